@@ -1,0 +1,37 @@
+// Builds, enumerates and clears a document of about 100,000 elements and prints the times.
+#include "core/FormDocument.h"
+
+#include <QElapsedTimer>
+#include <cstdio>
+
+int main() {
+    using namespace core;
+    FormDocument doc;
+    QElapsedTimer t;
+    t.start();
+    // 32,767 slots with a text anchor and a shape, 32,767 images: 98,301 elements.
+    for (int i = 0; i < 32767; ++i) {
+        int s = doc.nextSlot();
+        auto& a = doc.createText(s);
+        a.tag = QStringLiteral("square");
+        doc.createShape(s).left = float(i);
+        doc.createImage(doc.nextImage());
+    }
+    const double build = t.nsecsElapsed() / 1e6;
+    t.restart();
+    double sum = 0;
+    doc.textboxes.forEach([&](int, const TextElement& e) { sum += e.left; });
+    doc.shapeboxes.forEach([&](int, const ShapeElement& e) { sum += e.left; });
+    doc.graphicsboxes.forEach([&](int, const ImageElement& e) { sum += e.left; });
+    const double enumerate = t.nsecsElapsed() / 1e6;
+    t.restart();
+    auto order = doc.stackingOrder();
+    const double stacking = t.nsecsElapsed() / 1e6;
+    const int n = doc.elementCount();
+    t.restart();
+    doc.clearForm();
+    const double clear = t.nsecsElapsed() / 1e6;
+    std::printf("elements %d: build %.1f ms, enumerate %.2f ms, stacking order %.1f ms, clear %.1f ms (%g %zu)\n",
+                n, build, enumerate, stacking, clear, sum, order.size());
+    return 0;
+}

@@ -1,0 +1,40 @@
+#include "core/RotatedText.h"
+
+#include "core/Fonts.h"
+
+#include <QPainter>
+#include <cmath>
+
+namespace core {
+
+QFont rotatedTextFont(const RotatedTextElement& e) {
+    return elementFont(e.fontName, e.fontSize, e.fontBold, e.fontItalic, e.fontUnderline);
+}
+
+int quarterAngle(int angle) {
+    int a = ((angle % 360) + 360) % 360;
+    int q = int(std::lround(a / 90.0)) % 4;
+    return q * 90;
+}
+
+void drawRotatedText(QPainter& painter, const RotatedTextElement& e, const QRectF& rect, const QFont& font) {
+    painter.save();
+    if (e.backStyle != 0)
+        painter.fillRect(rect, toQColor(e.backColor));
+    painter.setFont(font);
+    painter.setPen(toQColor(e.foreColor));
+    const int a = quarterAngle(e.angle);
+    // Work in a frame where the text runs left to right: (w, h) are the rectangle's extents
+    // along and across the reading direction.
+    painter.translate(rect.center());
+    // Qt rotates clockwise for positive angles; reading upward (90) is a counter-clockwise turn.
+    painter.rotate(-a);
+    const bool across = (a == 90 || a == 270);
+    const double w = across ? rect.height() : rect.width();
+    const double h = across ? rect.width() : rect.height();
+    QRectF local(-w / 2.0, -h / 2.0, w, h);
+    painter.drawText(local, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, e.caption);
+    painter.restore();
+}
+
+} // namespace core

@@ -1,0 +1,101 @@
+#include "core/Numbers.h"
+
+#include <QTest>
+
+using namespace core;
+
+class TestNumbers : public QObject {
+    Q_OBJECT
+private slots:
+    void leadingNumber_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("plain") << "720" << 720.0;
+        QTest::newRow("decimal") << "316.8" << 316.8;
+        QTest::newRow("leading point") << ".5" << 0.5;
+        QTest::newRow("negative") << "-12.25" << -12.25;
+        QTest::newRow("blanks then number") << "  42abc" << 42.0;
+        QTest::newRow("text") << "abc" << 0.0;
+        QTest::newRow("empty") << "" << 0.0;
+        QTest::newRow("sign only") << "-" << 0.0;
+        QTest::newRow("exponent") << "1e3" << 1000.0;
+        QTest::newRow("huge exponent is finite") << "1e999" << 1.7976931348623157e308;
+        QTest::newRow("comma stops") << "12,5" << 12.0;
+    }
+    void leadingNumber() {
+        QFETCH(QString, text);
+        QFETCH(double, expected);
+        QCOMPARE(core::leadingNumber(text), expected);
+    }
+
+    void boolForms_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("True") << "True" << true;
+        QTest::newRow("lower false") << "false" << false;
+        QTest::newRow("upper TRUE") << "TRUE" << true;
+        QTest::newRow("minus one") << "-1" << true;
+        QTest::newRow("zero") << "0" << false;
+        QTest::newRow("garbage") << "yes" << false;
+    }
+    void boolForms() {
+        QFETCH(QString, text);
+        QFETCH(bool, expected);
+        QCOMPARE(readBool(text), expected);
+    }
+
+    void roundsHalfToEven_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<qint64>("expected");
+        QTest::newRow("2.5") << 2.5 << qint64(2);
+        QTest::newRow("3.5") << 3.5 << qint64(4);
+        QTest::newRow("-2.5") << -2.5 << qint64(-2);
+        QTest::newRow("2.6") << 2.6 << qint64(3);
+        QTest::newRow("nan") << qQNaN() << qint64(0);
+    }
+    void roundsHalfToEven() {
+        QFETCH(double, value);
+        QFETCH(qint64, expected);
+        QCOMPARE(qint64(roundHalfEven(value)), expected);
+    }
+
+    void int16Clamps() {
+        QCOMPARE(int(readInt16(u"1e30")), 32767);
+        QCOMPARE(int(readInt16(u"-99999")), -32768);
+        QCOMPARE(int(readInt16(u"12.5")), 12);
+    }
+
+    void divisionTruncatesAndSurvivesZero() {
+        QCOMPARE(qint64(intDiv(-7, 2)), qint64(-3));
+        QCOMPARE(qint64(intMod(-7, 2)), qint64(-1));
+        QCOMPARE(qint64(intDiv(7, 0)), qint64(0));
+        QCOMPARE(qint64(intMod(7, 0)), qint64(0));
+    }
+
+    void singleText_data() {
+        QTest::addColumn<float>("value");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("whole") << 720.0f << "720";
+        QTest::newRow("one decimal") << 316.8f << "316.8";
+        QTest::newRow("quarter") << 0.25f << "0.25";
+        QTest::newRow("negative") << -12.5f << "-12.5";
+        QTest::newRow("seven digits") << 1234567.0f << "1234567";
+        QTest::newRow("large no exponent") << 1.0e7f << "10000000";
+        QTest::newRow("zero") << 0.0f << "0";
+        QTest::newRow("negative zero") << -0.0f << "0";
+        QTest::newRow("third") << float(1.0 / 3.0) << "0.3333333";
+    }
+    void singleText() {
+        QFETCH(float, value);
+        QFETCH(QString, expected);
+        QCOMPARE(core::singleText(value), expected);
+    }
+
+    void singleTextReadsBack() {
+        for (float v : {0.1f, 1440.5f, 446.4f, 57.6f, 16387.0f, 3.14159f})
+            QCOMPARE(float(core::leadingNumber(core::singleText(v))), v);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestNumbers)
+#include "tst_numbers.moc"
