@@ -1,0 +1,72 @@
+#pragma once
+// What the parts of the Form Editor (canvas, panels, creation and edit commands) reach of each
+// other. The Form Editor window (Bizcard) implements it; tests may implement it with a small fake.
+// Commands change the document through FormDocument and the editor state through EditorState;
+// this interface adds what belongs to the window: decorations, panels, focus, hints, caption.
+
+#include "core/Dialogs.h"
+#include "core/EditorState.h"
+#include "core/FormDocument.h"
+#include "core/ProgramValues.h"
+
+#include <QPointF>
+#include <QRect>
+#include <QRectF>
+#include <QString>
+
+namespace editor {
+
+// Editor decorations drawn over the document by the canvas; never part of the document.
+struct Decorations {
+    struct Handle {
+        QRectF rect; // twips, label coordinates (96 x 96)
+        bool visible = false;
+        bool enabled = false; // red and resizing when enabled, white and inert when not
+    };
+    struct Marker {
+        QRectF rect; // twips (96 x 96), centred on a line end
+        bool visible = false;
+    };
+    Handle handles[8];
+    Marker markers[2];
+    QRect band; // pixels, canvas coordinates, while a resize is under way
+    bool bandVisible = false;
+
+    void hideHandles() {
+        for (auto& h : handles)
+            h.visible = false;
+    }
+    void hideMarkers() {
+        for (auto& m : markers)
+            m.visible = false;
+    }
+};
+
+enum class PanelId { None, Text, RotatedText, Graphics, Line, Shape };
+
+class EditorContext {
+public:
+    virtual ~EditorContext() = default;
+
+    virtual core::FormDocument& document() = 0;
+    virtual core::EditorState& state() = 0;
+    virtual core::Dialogs& dialogs() = 0;
+    virtual core::ProgramValues& program() = 0;
+
+    virtual Decorations& decorations() = 0;
+    // The canvas repaints the decorations (handles, markers, band) after a change.
+    virtual void decorationsChanged() = 0;
+
+    // Shows one property panel and hides the other four; None hides all five.
+    virtual void showPanel(PanelId panel) = 0;
+    // Gives the keyboard focus to the hidden Utility box that swallows typed characters.
+    virtual void focusUtility() = 0;
+    // The hint label below the instructions frame.
+    virtual void setComment(const QString& text) = 0;
+    // The instructions frame (Basepanel) with the welcome text.
+    virtual void setInstructionsVisible(bool visible) = 0;
+    // The editor window's caption.
+    virtual void setCaption(const QString& caption) = 0;
+};
+
+} // namespace editor
