@@ -67,6 +67,26 @@ public:
     virtual void setInstructionsVisible(bool visible) = 0;
     // The editor window's caption.
     virtual void setCaption(const QString& caption) = 0;
+
+    // --- editor commands shared between the canvas, the panels and the file commands ---
+    // Places the sizing handles (or line-end markers) around the current object and marks the
+    // form as changed.
+    virtual void showHandles() = 0;
+    // Copies an object's place and size to the elements that belong with it (shape to anchor,
+    // anchor to shape); see the objects code.
+    virtual void syncAnchor(const core::ElementRef& ref) = 0;
+    // Makes ref the current object and fills its property panel.
+    virtual void selectObject(const core::ElementRef& ref) = 0;
+    // Empties the form and resets the editor around it: handles, markers, panels, selection,
+    // the Text Panel's alignment choice.
+    virtual void clearForm() = 0;
+    // After the sheet format changed: label outline, canvas back to its origin, scroll bars,
+    // grid redraw.
+    virtual void formatApplied() = 0;
+    // Redraws the grid image of the canvas.
+    virtual void redrawCanvas() = 0;
+    // Shows or hides the canvas (the file reader hides it while it rebuilds the form).
+    virtual void setCanvasVisible(bool visible) = 0;
 };
 
 } // namespace editor
