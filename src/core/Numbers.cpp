@@ -157,12 +157,25 @@ QString doubleText(double value) {
     std::snprintf(buf, sizeof buf, "%.15g", value);
     QString s = QString::fromLatin1(buf);
     if (s.contains(u'e')) {
-        std::snprintf(buf, sizeof buf, "%.6f", value);
-        s = QString::fromLatin1(buf);
-        while (s.contains(u'.') && s.endsWith(u'0'))
-            s.chop(1);
-        if (s.endsWith(u'.'))
-            s.chop(1);
+        // Very large or tiny: spell the 15 significant digits out as plain decimals.
+        std::snprintf(buf, sizeof buf, "%.14e", value); // [-]d.dddddddddddddde[+-]x
+        const QString e = QString::fromLatin1(buf);
+        const qsizetype ePos = e.indexOf(u'e');
+        const bool negative = e.startsWith(u'-');
+        QString digits = e.left(ePos).remove(u'-').remove(u'.');
+        while (digits.size() > 1 && digits.endsWith(u'0'))
+            digits.chop(1);
+        const int exponent = e.mid(ePos + 1).toInt();
+        if (exponent >= 0) {
+            if (digits.size() <= exponent + 1)
+                s = digits + QString(exponent + 1 - digits.size(), u'0');
+            else
+                s = digits.left(exponent + 1) + u'.' + digits.mid(exponent + 1);
+        } else {
+            s = QStringLiteral("0.") + QString(-exponent - 1, u'0') + digits;
+        }
+        if (negative)
+            s.prepend(u'-');
     }
     if (s == QLatin1String("-0"))
         s = QStringLiteral("0");

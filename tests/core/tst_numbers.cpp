@@ -91,6 +91,28 @@ private slots:
         QCOMPARE(core::singleText(value), expected);
     }
 
+    void doubleText_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("whole") << 1440.0 << "1440";
+        QTest::newRow("fraction") << 0.3125 << "0.3125";
+        QTest::newRow("446.4") << 0.31 * 1440 << "446.4";
+        QTest::newRow("15 digits kept") << 123456789.012345 << "123456789.012345";
+        QTest::newRow("16th digit rounded") << 0.1234567890123456 << "0.123456789012346";
+        QTest::newRow("large, no exponent") << 1e30 << "1000000000000000000000000000000";
+        QTest::newRow("large with digits") << -1.5e20 << "-150000000000000000000";
+        QTest::newRow("tiny, no exponent") << 2.5e-7 << "0.00000025";
+        QTest::newRow("nan") << qQNaN() << "0";
+        QTest::newRow("negative zero") << -0.0 << "0";
+    }
+    void doubleText() {
+        QFETCH(double, value);
+        QFETCH(QString, expected);
+        QCOMPARE(core::doubleText(value), expected);
+        if (!qIsNaN(value))
+            QCOMPARE(core::leadingNumber(expected), std::stod(expected.toStdString()));
+    }
+
     void singleTextReadsBack() {
         for (float v : {0.1f, 1440.5f, 446.4f, 57.6f, 16387.0f, 3.14159f})
             QCOMPARE(float(core::leadingNumber(core::singleText(v))), v);
