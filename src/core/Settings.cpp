@@ -1,5 +1,7 @@
 #include "core/Settings.h"
 
+#include "core/Numbers.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -12,40 +14,33 @@ QString readProfileString(const QString& path, const QString& section, const QSt
             v.truncate(qMax(0, bufferSize - 1));
         return v;
     };
-    QFileInfo fi(path);
-    if (!fi.isFile())
+    if (!QFileInfo(path).isFile())
         return cut(fallback);
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return cut(fallback);
+    QByteArray bytes = f.read(kMaxProfileBytes);
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
 
-    constexpr qint64 kMaxBytes = 1 << 20; // a settings file is a few lines
-    constexpr qint64 kMaxLine = 4096;
-    qint64 consumed = 0;
     bool inSection = false;
-    while (!f.atEnd() && consumed < kMaxBytes) {
-        QByteArray raw = f.readLine(kMaxLine);
-        consumed += raw.size();
-        if (raw.size() >= kMaxLine - 1 && !raw.endsWith('\n')) {
-            // Skip the rest of an overlong line.
-            while (!f.atEnd() && consumed < kMaxBytes) {
-                QByteArray more = f.readLine(kMaxLine);
-                consumed += more.size();
-                if (more.endsWith('\n'))
-                    break;
-            }
-            continue;
-        }
-        QString line = QString::fromLatin1(raw).trimmed();
+    qsizetype i = 0;
+    const qsizetype n = bytes.size();
+    while (i < n) {
+        qsizetype end = i;
+        while (end < n && bytes[end] != '\n' && bytes[end] != '\r')
+            ++end;
+        const QString line = QString::fromLatin1(bytes.constData() + i, end - i).trimmed();
+        i = end + 1;
         if (line.startsWith(u'[')) {
-            qsizetype close = line.indexOf(u']');
-            QString name = line.mid(1, close < 0 ? -1 : close - 1).trimmed();
+            const qsizetype close = line.indexOf(u']');
+            const QString name = line.mid(1, close < 0 ? -1 : close - 1).trimmed();
             inSection = name.compare(section, Qt::CaseInsensitive) == 0;
             continue;
         }
         if (!inSection || line.startsWith(u';'))
             continue;
-        qsizetype eq = line.indexOf(u'=');
+        const qsizetype eq = line.indexOf(u'=');
         if (eq <= 0)
             continue;
         if (line.left(eq).trimmed().compare(key, Qt::CaseInsensitive) != 0)
@@ -56,6 +51,12 @@ QString readProfileString(const QString& path, const QString& section, const QSt
         return cut(value);
     }
     return cut(fallback);
+}
+
+std::int16_t readBarcodeSize(const QString& settingsPath) {
+    const QString text = readProfileString(settingsPath, QStringLiteral("Settings"),
+                                           QStringLiteral("BarcodeSize"), QStringLiteral("100"), 5);
+    return readInt16(text);
 }
 
 } // namespace core
