@@ -1,1 +1,844 @@
-// placeholder translation unit; replaced by the subsystem's sources
+#include "files/FormFile.h"
+
+#include "core/Numbers.h"
+#include "core/Units.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSignalBlocker>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace files {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+// ---------------------------------------------------------------- character set
+
+// Windows-1252's 0x80..0x9F; the five bytes it leaves undefined map to the C1 controls of the
+// same number, so every byte survives a round trip.
+constexpr std::array<char16_t, 32> kHigh1252 = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+QString decode1252(const QByteArray& bytes) {
+    QStringDecoder decoder("windows-1252");
+    if (decoder.isValid()) {
+        QString s = decoder.decode(bytes);
+        if (!decoder.hasError())
+            return s;
+    }
+    QString s(bytes.size(), Qt::Uninitialized);
+    QChar* out = s.data();
+    for (char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        *out++ = (b >= 0x80 && b < 0xA0) ? QChar(kHigh1252[b - 0x80]) : QChar(char16_t(b));
+    }
+    return s;
+}
+
+// The Windows-1252 bytes of text; false when a character has no byte there.
+bool encode1252(const QString& text, QByteArray& out) {
+    QStringEncoder encoder("windows-1252");
+    if (encoder.isValid()) {
+        out = encoder.encode(text);
+        return !encoder.hasError();
+    }
+    out.resize(text.size());
+    char* p = out.data();
+    for (QChar ch : text) {
+        const char16_t u = ch.unicode();
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            *p++ = static_cast<char>(u);
+            continue;
+        }
+        auto it = std::find(kHigh1252.begin(), kHigh1252.end(), u);
+        if (it == kHigh1252.end())
+            return false;
+        *p++ = static_cast<char>(0x80 + (it - kHigh1252.begin()));
+    }
+    return true;
+}
+
+bool hasNonAscii(const QByteArray& bytes) {
+    return std::any_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) != 0; });
+}
+
+// Well-formed UTF-8: no stray continuation bytes, no overlong forms, no surrogates, nothing
+// beyond U+10FFFF.
+bool isValidUtf8(const QByteArray& bytes) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const auto* end = p + bytes.size();
+    while (p < end) {
+        const unsigned char c = *p;
+        if (c < 0x80) {
+            ++p;
+            continue;
+        }
+        int more;
+        char32_t cp;
+        if (c >= 0xC2 && c <= 0xDF) {
+            more = 1;
+            cp = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            more = 2;
+            cp = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            more = 3;
+            cp = c & 0x07;
+        } else {
+            return false;
+        }
+        if (end - p <= more)
+            return false;
+        for (int k = 1; k <= more; ++k) {
+            if ((p[k] & 0xC0) != 0x80)
+                return false;
+            cp = (cp << 6) | (p[k] & 0x3F);
+        }
+        if ((more == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
+            (more == 3 && (cp < 0x10000 || cp > 0x10FFFF)))
+            return false;
+        p += more + 1;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- writing
+
+void line(QString& out, QStringView value) {
+    out += value;
+    out += kCrLf;
+}
+// Separate names: a string literal would otherwise pick a bool overload.
+void line(QString& out, float value) { line(out, core::singleText(value)); }
+void boolLine(QString& out, bool value) { line(out, core::boolText(value)); }
+void wholeLine(QString& out, int value) { line(out, QString::number(value)); }
+void colourLine(QString& out, core::Colour value) { line(out, QString::number(core::signedColour(value))); }
+
+// The lines of a caption: CR LF, a lone CR and a lone LF each end a line (the file has no other
+// way to hold them); an empty caption is one empty line.
+QList<QStringView> captionLines(QStringView caption) {
+    QList<QStringView> lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        const QChar c = caption[i];
+        if (c == u'\r' || c == u'\n') {
+            lines.append(caption.mid(start, i - start));
+            if (c == u'\r' && i + 1 < caption.size() && caption[i + 1] == u'\n')
+                ++i;
+            start = i + 1;
+        }
+    }
+    lines.append(caption.mid(start));
+    return lines;
+}
+
+void writeImage(QString& out, int index, const core::ImageElement& e) {
+    line(out, QStringView(u"*GRAPHICS*"));
+    wholeLine(out, index);
+    line(out, e.tag);
+    line(out, e.left);
+    line(out, e.top);
+    line(out, e.width);
+    line(out, e.height);
+    line(out, e.tag);
+    wholeLine(out, e.dragMode);
+}
+
+void writeShape(QString& out, int slot, const core::ShapeElement& e) {
+    line(out, QStringView(u"*SHAPE*"));
+    wholeLine(out, slot);
+    wholeLine(out, e.fillStyle);
+    wholeLine(out, e.borderStyle);
+    colourLine(out, e.fillColor);
+    colourLine(out, e.borderColor);
+    wholeLine(out, e.borderWidth);
+    line(out, e.left);
+    line(out, e.top);
+    line(out, e.width);
+    line(out, e.height);
+    wholeLine(out, e.shape);
+    line(out, e.tag);
+}
+
+void writeLine(QString& out, int slot, const core::LineElement& e) {
+    line(out, QStringView(u"*LINE*"));
+    wholeLine(out, slot);
+    wholeLine(out, e.borderStyle);
+    colourLine(out, e.borderColor);
+    wholeLine(out, e.borderWidth);
+    line(out, e.x1);
+    line(out, e.y1);
+    line(out, e.x2);
+    line(out, e.y2);
+}
+
+void writeText(QString& out, int slot, const core::TextElement& e) {
+    line(out, QStringView(u"*TEXT*"));
+    wholeLine(out, slot);
+    for (QStringView l : captionLines(e.caption))
+        line(out, l);
+    line(out, QStringView(u"*PROPERTIES*"));
+    line(out, e.fontSize);
+    line(out, e.fontName);
+    line(out, e.fontSize);
+    boolLine(out, e.fontBold);
+    boolLine(out, e.fontUnderline);
+    boolLine(out, e.fontItalic);
+    line(out, QStringView(u""));
+    colourLine(out, e.foreColor);
+    wholeLine(out, e.borderStyle);
+    line(out, e.left);
+    line(out, e.top);
+    line(out, e.width);
+    line(out, e.height);
+    boolLine(out, e.autoSize);
+    wholeLine(out, e.backStyle);
+    colourLine(out, e.backColor);
+    wholeLine(out, e.alignment);
+    line(out, e.linkItem);
+    line(out, e.tag);
+    wholeLine(out, e.dragMode);
+}
+
+void writeRotated(QString& out, int index, const core::RotatedTextElement& e) {
+    line(out, QStringView(u"*ROTATE*"));
+    wholeLine(out, index);
+    line(out, e.caption);
+    line(out, QStringView(u"*PROPERTIES*"));
+    line(out, e.fontSize);
+    line(out, e.fontName);
+    line(out, e.fontSize);
+    boolLine(out, e.fontBold);
+    boolLine(out, e.fontUnderline);
+    boolLine(out, e.fontItalic);
+    wholeLine(out, e.angle);
+    colourLine(out, e.foreColor);
+    line(out, e.left);
+    line(out, e.top);
+    line(out, e.width);
+    line(out, e.height);
+    wholeLine(out, e.backStyle);
+    colourLine(out, e.backColor);
+    line(out, e.tag);
+    wholeLine(out, e.dragMode);
+}
+
+// ---------------------------------------------------------------- reading
+
+enum class Section { None, Image, Text, Shape, Line, Rotated };
+
+enum class Marker { None, Graphics, Shape, Line, Text, Rotate, Properties };
+
+// Blanks are spaces here: the marker test trims nothing else.
+QStringView trimBlanks(QStringView s) {
+    qsizetype b = 0, e = s.size();
+    while (b < e && s[b] == u' ')
+        ++b;
+    while (e > b && s[e - 1] == u' ')
+        --e;
+    return s.mid(b, e - b);
+}
+
+Marker markerOf(QStringView lineText) {
+    // Cheap test first: every marker starts with '*' once trimmed and is at most 12 characters.
+    QStringView t = trimBlanks(lineText);
+    if (t.size() < 6 || t.size() > 12 || t.front() != u'*')
+        return Marker::None;
+    static const struct {
+        const char16_t* text;
+        Marker marker;
+    } markers[] = {{u"*GRAPHICS*", Marker::Graphics}, {u"*SHAPE*", Marker::Shape},
+                   {u"*LINE*", Marker::Line},         {u"*TEXT*", Marker::Text},
+                   {u"*ROTATE*", Marker::Rotate},     {u"*PROPERTIES*", Marker::Properties}};
+    for (const auto& m : markers)
+        if (t.compare(QStringView(m.text), Qt::CaseInsensitive) == 0)
+            return m.marker;
+    return Marker::None;
+}
+
+// Splits text into lines: CR LF, CR alone and LF alone each end a line; a last line without an
+// ending counts, an ending at the very end opens no further line.
+class LineReader {
+public:
+    explicit LineReader(QStringView text) : m_text(text) {}
+    bool next(QStringView& out) {
+        const qsizetype n = m_text.size();
+        if (m_pos >= n)
+            return false;
+        const QChar* d = m_text.data();
+        qsizetype i = m_pos;
+        while (i < n && d[i] != u'\r' && d[i] != u'\n')
+            ++i;
+        out = m_text.mid(m_pos, i - m_pos);
+        if (i < n && d[i] == u'\r' && i + 1 < n && d[i + 1] == u'\n')
+            i += 2;
+        else if (i < n)
+            ++i;
+        m_pos = i;
+        return true;
+    }
+
+private:
+    QStringView m_text;
+    qsizetype m_pos = 0;
+};
+
+// Value forms. Each returns false when the element refuses the value (no number where one is
+// wanted, or a value outside the property's range); the property then keeps its value.
+bool readLength(QStringView l, float lo, float hi, float& out) {
+    if (!core::hasLeadingNumber(l))
+        return false;
+    const double v = core::leadingNumber(l);
+    if (!(v >= lo && v <= hi))
+        return false;
+    out = static_cast<float>(v);
+    return true;
+}
+bool readPosition(QStringView l, float& out) { return readLength(l, -kMaxFileTwips, kMaxFileTwips, out); }
+bool readSize(QStringView l, float& out) { return readLength(l, 0.0f, kMaxFileTwips, out); }
+bool readFontSize(QStringView l, float& out) { return readLength(l, 1.0f, 2048.0f, out); }
+
+bool readWhole(QStringView l, int lo, int hi, std::int16_t& out) {
+    if (!core::hasLeadingNumber(l))
+        return false;
+    const std::int64_t v = core::roundHalfEven(core::leadingNumber(l));
+    if (v < lo || v > hi)
+        return false;
+    out = static_cast<std::int16_t>(v);
+    return true;
+}
+
+bool readBoolean(QStringView l, bool& out) {
+    QStringView t = l.trimmed();
+    if (t.compare(u"true", Qt::CaseInsensitive) == 0 || t.compare(u"false", Qt::CaseInsensitive) == 0 ||
+        core::hasLeadingNumber(t)) {
+        out = core::readBool(t);
+        return true;
+    }
+    return false;
+}
+
+bool readColour(QStringView l, core::Colour& out) {
+    if (!core::hasLeadingNumber(l))
+        return false;
+    const double v = core::leadingNumber(l);
+    // A 32-bit property: signed values (system colours) and unsigned ones alike.
+    if (!(v >= -2147483648.0 && v <= 4294967295.0))
+        return false;
+    out = core::colourFromNumber(v);
+    return true;
+}
+
+bool readValueText(QStringView l, QString& out) {
+    if (l.size() > kMaxValueChars)
+        return false;
+    out = l.toString();
+    return true;
+}
+
+bool readFontName(QStringView l, QString& out) {
+    if (l.trimmed().isEmpty())
+        return false;
+    return readValueText(l, out);
+}
+
+bool readIndex(QStringView l, int& out) {
+    if (!core::hasLeadingNumber(l))
+        return false;
+    const std::int64_t v = core::roundHalfEven(core::leadingNumber(l));
+    if (v < 1 || v > core::kMaxElementIndex)
+        return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
+// Header values are clamped into their range rather than refused: the sheet format has no
+// element to refuse them, and a header line without a number gives 0.
+float headerLength(QStringView l, float lo, float hi) {
+    return std::clamp(core::finiteFloat(core::leadingNumber(l), kMaxFileTwips), lo, hi);
+}
+
+class Reader {
+public:
+    explicit Reader(core::FormDocument& doc) : m_doc(doc) {}
+
+    void value(QStringView l) {
+        if (m_section == Section::None)
+            return;
+        ++m_n;
+        switch (m_section) {
+        case Section::Image: image(l); break;
+        case Section::Text: text(l); break;
+        case Section::Shape: shape(l); break;
+        case Section::Line: lineValue(l); break;
+        case Section::Rotated: rotated(l); break;
+        case Section::None: break;
+        }
+    }
+
+    void marker(Marker m) {
+        switch (m) {
+        case Marker::Graphics: open(Section::Image); break;
+        case Marker::Shape: open(Section::Shape); break;
+        case Marker::Line: open(Section::Line); break;
+        case Marker::Text:
+            open(Section::Text);
+            m_properties = false;
+            break;
+        case Marker::Rotate:
+            open(Section::Rotated);
+            m_properties = false;
+            break;
+        case Marker::Properties:
+            m_properties = true;
+            m_n = 2;
+            break;
+        case Marker::None: break;
+        }
+    }
+
+private:
+    void open(Section s) {
+        m_section = s;
+        m_n = 0;
+        m_index = 0;
+    }
+
+    void front(core::FamilyId family) { m_doc.bringToFront({family, m_index}); }
+
+    void image(QStringView l) {
+        if (m_n == 1) {
+            if (!readIndex(l, m_index))
+                return;
+            core::ImageElement* e = m_doc.image(m_index);
+            if (!e)
+                e = &m_doc.createImage(m_index);
+            e->viewer.autoRefresh = true;
+            e->viewer.displayMode = 2;
+            e->viewer.zoomPercent = 100;
+            e->visible = true;
+            front(core::FamilyId::Graphicsbox);
+            return;
+        }
+        core::ImageElement* e = m_index ? m_doc.image(m_index) : nullptr;
+        if (!e)
+            return;
+        switch (m_n) {
+        case 2:
+            if (l.size() <= kMaxValueChars)
+                e->viewer.setPicture(l.toString());
+            break;
+        case 3: readPosition(l, e->left); break;
+        case 4: readPosition(l, e->top); break;
+        case 5: readSize(l, e->width); break;
+        case 6: readSize(l, e->height); break;
+        case 7: readValueText(l, e->tag); break;
+        case 8: readWhole(l, 0, 1, e->dragMode); break;
+        default: break;
+        }
+        front(core::FamilyId::Graphicsbox);
+    }
+
+    void text(QStringView l) {
+        if (m_n == 1 && !m_properties) {
+            if (!readIndex(l, m_index))
+                return;
+            core::TextElement* e = m_doc.text(m_index);
+            if (!e)
+                e = &m_doc.createText(m_index);
+            e->visible = true;
+            front(core::FamilyId::Textbox);
+            return;
+        }
+        core::TextElement* e = m_index ? m_doc.text(m_index) : nullptr;
+        if (!e)
+            return;
+        if (!m_properties) {
+            // A caption line: the first one that is not empty starts the caption.
+            if (e->caption.isEmpty())
+                e->caption = l.left(kMaxCaptionChars).toString();
+            else if (e->caption.size() + 2 < kMaxCaptionChars) {
+                const qsizetype room = kMaxCaptionChars - e->caption.size() - 2;
+                e->caption += kCrLf;
+                e->caption += l.left(room);
+            }
+            front(core::FamilyId::Textbox);
+            return;
+        }
+        switch (m_n) {
+        case 3: readFontSize(l, e->fontSize); break;
+        case 4: readFontName(l, e->fontName); break;
+        case 5: readFontSize(l, e->fontSize); break;
+        case 6: readBoolean(l, e->fontBold); break;
+        case 7: readBoolean(l, e->fontUnderline); break;
+        case 8: readBoolean(l, e->fontItalic); break;
+        case 10: readColour(l, e->foreColor); break;
+        case 11: readWhole(l, 0, 1, e->borderStyle); break;
+        case 12: readPosition(l, e->left); break;
+        case 13: readPosition(l, e->top); break;
+        case 14: readSize(l, e->width); break;
+        case 15: readSize(l, e->height); break;
+        case 16: readBoolean(l, e->autoSize); break;
+        case 17: readWhole(l, 0, 1, e->backStyle); break;
+        case 18: readColour(l, e->backColor); break;
+        case 19: readWhole(l, 0, 2, e->alignment); break;
+        case 20: e->linkItem = core::doubleText(core::leadingNumber(l)); break;
+        case 21: readValueText(l, e->tag); break;
+        case 22: readWhole(l, 0, 1, e->dragMode); break;
+        default: break; // P7 and anything past P20
+        }
+        front(core::FamilyId::Textbox);
+    }
+
+    void shape(QStringView l) {
+        if (m_n == 1) {
+            if (!readIndex(l, m_index))
+                return;
+            core::ShapeElement* e = m_doc.shape(m_index);
+            if (!e)
+                e = &m_doc.createShape(m_index);
+            e->visible = true;
+            return;
+        }
+        core::ShapeElement* e = m_index ? m_doc.shape(m_index) : nullptr;
+        if (!e)
+            return;
+        switch (m_n) {
+        case 2: readWhole(l, 0, 7, e->fillStyle); break;
+        case 3: readWhole(l, 0, 6, e->borderStyle); break;
+        case 4: readColour(l, e->fillColor); break;
+        case 5: readColour(l, e->borderColor); break;
+        case 6: readWhole(l, 1, 100, e->borderWidth); break;
+        case 7: readPosition(l, e->left); break;
+        case 8: readPosition(l, e->top); break;
+        case 9: readSize(l, e->width); break;
+        case 10: readSize(l, e->height); break;
+        case 11: {
+            std::int16_t s = e->shape;
+            if (readWhole(l, 0, 2, s) && s != 1)
+                e->shape = s;
+            break;
+        }
+        case 12: readValueText(l, e->tag); break;
+        default: break;
+        }
+    }
+
+    void lineValue(QStringView l) {
+        if (m_n == 1) {
+            if (!readIndex(l, m_index))
+                return;
+            core::LineElement* e = m_doc.line(m_index);
+            if (!e)
+                e = &m_doc.createLine(m_index);
+            e->visible = true;
+            return;
+        }
+        core::LineElement* e = m_index ? m_doc.line(m_index) : nullptr;
+        if (!e)
+            return;
+        switch (m_n) {
+        case 2: readWhole(l, 0, 6, e->borderStyle); break;
+        case 3: readColour(l, e->borderColor); break;
+        case 4: readWhole(l, 1, 100, e->borderWidth); break;
+        case 5: readPosition(l, e->x1); break;
+        case 6: readPosition(l, e->y1); break;
+        case 7: readPosition(l, e->x2); break;
+        case 8: readPosition(l, e->y2); break;
+        default: break;
+        }
+    }
+
+    void rotated(QStringView l) {
+        if (m_n == 1 && !m_properties) {
+            if (!readIndex(l, m_index))
+                return;
+            core::RotatedTextElement* e = m_doc.rotated(m_index);
+            if (!e)
+                e = &m_doc.createRotated(m_index);
+            e->visible = true;
+            front(core::FamilyId::Rotextbox);
+            return;
+        }
+        core::RotatedTextElement* e = m_index ? m_doc.rotated(m_index) : nullptr;
+        if (!e)
+            return;
+        if (!m_properties) {
+            e->caption = l.left(kMaxCaptionChars).toString();
+            front(core::FamilyId::Rotextbox);
+            return;
+        }
+        switch (m_n) {
+        case 3: readFontSize(l, e->fontSize); break;
+        case 4: readFontName(l, e->fontName); break;
+        case 5: readFontSize(l, e->fontSize); break;
+        case 6: readBoolean(l, e->fontBold); break;
+        case 7: readBoolean(l, e->fontUnderline); break;
+        case 8: readBoolean(l, e->fontItalic); break;
+        case 9: {
+            std::int16_t a = e->angle;
+            if (readWhole(l, 0, 270, a) && a % 90 == 0)
+                e->angle = a;
+            break;
+        }
+        case 10: readColour(l, e->foreColor); break;
+        case 11: readPosition(l, e->left); break;
+        case 12: readPosition(l, e->top); break;
+        case 13: readSize(l, e->width); break;
+        case 14: readSize(l, e->height); break;
+        case 15: readWhole(l, 0, 1, e->backStyle); break;
+        case 16: readColour(l, e->backColor); break;
+        case 17: readValueText(l, e->tag); break;
+        case 18: readWhole(l, 0, 1, e->dragMode); break;
+        default: break;
+        }
+        front(core::FamilyId::Rotextbox);
+    }
+
+    core::FormDocument& m_doc;
+    Section m_section = Section::None;
+    int m_n = 0;
+    bool m_properties = false;
+    int m_index = 0; // 0 while the record's index was not read or was refused
+};
+
+// After reading: a Shapebox or Linebox whose slot has no Textbox anchor cannot be selected or
+// saved, so it is dropped; a slot holding both keeps the one its anchor's tag names.
+void dropOrphans(core::FormDocument& doc) {
+    std::vector<int> shapes, lines;
+    doc.shapeboxes.forEach([&](int i, const core::ShapeElement&) {
+        const core::TextElement* anchor = doc.textboxes.find(i);
+        if (!anchor || (doc.lineboxes.exists(i) && core::isLineKind(core::kindFromTag(anchor->tag))))
+            shapes.push_back(i);
+    });
+    doc.lineboxes.forEach([&](int i, const core::LineElement&) {
+        const core::TextElement* anchor = doc.textboxes.find(i);
+        if (!anchor || (doc.shapeboxes.exists(i) && !core::isLineKind(core::kindFromTag(anchor->tag))))
+            lines.push_back(i);
+    });
+    for (int i : shapes)
+        doc.shapeboxes.remove(i);
+    for (int i : lines)
+        doc.lineboxes.remove(i);
+}
+
+template <class T>
+int highestIndex(const core::Family<T>& family) {
+    for (int i = family.extent() - 1; i >= 1; --i)
+        if (family.exists(i))
+            return i;
+    return 0;
+}
+
+bool isMarkerLine(QStringView l) { return markerOf(l) != Marker::None; }
+
+bool badOneLineValue(const QString& v) {
+    return v.contains(u'\r') || v.contains(u'\n') || isMarkerLine(v);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- public
+
+QString decodeFormText(const QByteArray& bytes) {
+    if (hasNonAscii(bytes) && isValidUtf8(bytes))
+        return QString::fromUtf8(bytes);
+    return decode1252(bytes);
+}
+
+QByteArray encodeFormText(const QString& text) {
+    QByteArray bytes;
+    if (encode1252(text, bytes) && !(hasNonAscii(bytes) && isValidUtf8(bytes)))
+        return bytes;
+    return text.toUtf8();
+}
+
+QByteArray formFileBytes(const core::FormDocument& doc) {
+    const core::SheetFormat& f = doc.format();
+    QString out;
+    // About 25 lines of some 8 characters per object.
+    out.reserve(512 + static_cast<qsizetype>(doc.elementCount()) * 200);
+    line(out, QString::fromLatin1(kFormFileTag));
+    boolLine(out, f.inchUnits);
+    boolLine(out, f.mmUnits);
+    line(out, f.leftMargin);
+    line(out, f.topMargin);
+    line(out, f.labelWidth);
+    line(out, f.labelHeight);
+    wholeLine(out, f.rowCount);
+    wholeLine(out, f.columnCount);
+    line(out, f.columnGap);
+    line(out, f.rowGap);
+    wholeLine(out, f.cropMarks);
+    line(out, QStringView(u""));
+
+    const int slotCounter = doc.slotCount();
+    for (int i = 1; i <= doc.imageCount(); ++i)
+        if (const auto* e = doc.graphicsboxes.find(i))
+            writeImage(out, i, *e);
+    for (int i = 1; i <= slotCounter; ++i)
+        if (const auto* e = doc.shapeboxes.find(i))
+            writeShape(out, i, *e);
+    for (int i = 1; i <= slotCounter; ++i)
+        if (const auto* e = doc.lineboxes.find(i))
+            writeLine(out, i, *e);
+    for (int i = 1; i <= slotCounter; ++i)
+        if (const auto* e = doc.textboxes.find(i))
+            writeText(out, i, *e);
+    for (int i = 1; i <= doc.rotatedCount(); ++i)
+        if (const auto* e = doc.rotextboxes.find(i))
+            writeRotated(out, i, *e);
+    out += kCrLf;
+    return encodeFormText(out);
+}
+
+bool parseFormFile(const QByteArray& bytes, core::FormDocument& doc, QString* message) {
+    doc.clearForm();
+    const QString text = decodeFormText(bytes);
+    LineReader lines(text);
+    QStringView l;
+    if (!lines.next(l) || l.compare(QLatin1String(kFormFileTag), Qt::CaseInsensitive) != 0) {
+        if (message)
+            *message = QString::fromLatin1(kIncompatibleFormat);
+        return false;
+    }
+
+    core::SheetFormat f = doc.format();
+    {
+        // Rebuilding the families sends no notification per element; views hear once at the end.
+        const QSignalBlocker quiet(&doc);
+        for (int n = 2; n <= 13 && lines.next(l); ++n) {
+            switch (n) {
+            case 2: f.inchUnits = core::readBool(l); break;
+            case 3: f.mmUnits = core::readBool(l); break;
+            case 4: f.leftMargin = headerLength(l, -kMaxFileTwips, kMaxFileTwips); break;
+            case 5: f.topMargin = headerLength(l, -kMaxFileTwips, kMaxFileTwips); break;
+            case 6: f.labelWidth = headerLength(l, 0, kMaxFileTwips); break;
+            case 7: f.labelHeight = headerLength(l, 0, kMaxFileTwips); break;
+            case 8: f.rowCount = static_cast<std::int16_t>(core::readIntClamped(l, 0, 32767)); break;
+            case 9: f.columnCount = static_cast<std::int16_t>(core::readIntClamped(l, 0, 32767)); break;
+            case 10: f.columnGap = headerLength(l, -kMaxFileTwips, kMaxFileTwips); break;
+            case 11: f.rowGap = headerLength(l, -kMaxFileTwips, kMaxFileTwips); break;
+            case 12: f.cropMarks = core::readIntClamped(l, -32768, 32767) != 0 ? 1 : 0; break;
+            default: break; // line 13 is skipped whatever it holds
+            }
+        }
+
+        Reader reader(doc);
+        while (lines.next(l)) {
+            const Marker m = markerOf(l);
+            if (m != Marker::None)
+                reader.marker(m);
+            else
+                reader.value(l);
+        }
+        dropOrphans(doc);
+        // Each counter is the index of the last record of its family; records come in ascending
+        // order, so that is the highest. A file whose records are out of order must not leave an
+        // element beyond its counter, where it could neither be saved nor escape being overwritten.
+        doc.setCounters(highestIndex(doc.textboxes), highestIndex(doc.graphicsboxes),
+                        highestIndex(doc.rotextboxes));
+    }
+    doc.setFormat(f);
+    doc.touchAll();
+    return true;
+}
+
+bool readFormFile(const QString& path, core::FormDocument& doc, QString* message) {
+    QFileInfo info(path);
+    QFile file(path);
+    QByteArray bytes;
+    QString error;
+    if (!info.exists()) {
+        error = QStringLiteral("The file %1 does not exist.").arg(path);
+    } else if (!info.isFile()) {
+        error = QStringLiteral("%1 is not a file.").arg(path);
+    } else if (info.size() > kMaxFormFileBytes) {
+        error = QStringLiteral("%1 is too large to be a form file.").arg(path);
+    } else if (!file.open(QIODevice::ReadOnly)) {
+        error = file.errorString();
+    } else {
+        bytes = file.read(kMaxFormFileBytes + 1);
+        if (file.error() != QFileDevice::NoError)
+            error = file.errorString();
+    }
+    if (!error.isEmpty()) {
+        // The document is emptied as the reader does before it opens the file.
+        doc.clearForm();
+        if (message)
+            *message = error;
+        return false;
+    }
+    return parseFormFile(bytes, doc, message);
+}
+
+bool writeFormFile(const QString& path, const core::FormDocument& doc, QString* message) {
+    const QByteArray bytes = formFileBytes(doc);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        if (message)
+            *message = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+QStringList unreadableObjects(const core::FormDocument& doc) {
+    QStringList out;
+    for (int i = 1; i <= doc.imageCount(); ++i)
+        if (const auto* e = doc.graphicsboxes.find(i); e && badOneLineValue(e->tag))
+            out << QStringLiteral("image %1").arg(i);
+    for (int i = 1; i <= doc.slotCount(); ++i) {
+        const auto* e = doc.textboxes.find(i);
+        const auto* s = doc.shapeboxes.find(i);
+        if (s && badOneLineValue(s->tag)) {
+            out << QStringLiteral("object %1").arg(i);
+            continue;
+        }
+        if (!e)
+            continue;
+        const QList<QStringView> caption = captionLines(e->caption);
+        bool bad = caption.size() > 1 && caption.front().isEmpty();
+        for (QStringView l : caption)
+            bad = bad || isMarkerLine(l);
+        bad = bad || badOneLineValue(e->fontName) || badOneLineValue(e->tag) ||
+              badOneLineValue(e->linkItem);
+        if (bad) {
+            const core::ObjectKind k = core::kindFromTag(e->tag);
+            const QString what = k == core::ObjectKind::BarCode   ? QStringLiteral("bar code")
+                                 : k == core::ObjectKind::Postnet ? QStringLiteral("POSTNET code")
+                                 : k == core::ObjectKind::Text    ? QStringLiteral("text object")
+                                                                  : QStringLiteral("object");
+            out << QStringLiteral("%1 %2").arg(what).arg(i);
+        }
+    }
+    for (int i = 1; i <= doc.rotatedCount(); ++i)
+        if (const auto* e = doc.rotextboxes.find(i);
+            e && (badOneLineValue(e->caption) || badOneLineValue(e->fontName) || badOneLineValue(e->tag)))
+            out << QStringLiteral("rotated text %1").arg(i);
+    return out;
+}
+
+QString unreadableObjectsMessage(const core::FormDocument& doc) {
+    const QStringList objects = unreadableObjects(doc);
+    if (objects.isEmpty())
+        return QString();
+    return QStringLiteral("The form was saved, but these objects will not read back from the file as "
+                          "they are: %1.\n\nA line of text that reads as a record marker (such as "
+                          "*TEXT*), a text that starts with an empty line and a line break in a "
+                          "one-line text change when the file is opened again.")
+        .arg(objects.join(QStringLiteral(", ")));
+}
+
+} // namespace files

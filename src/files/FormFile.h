@@ -1,0 +1,59 @@
+#pragma once
+// The form file (".frm"): a header of 13 lines (the version tag "FORMAT2" and the sheet format)
+// followed by one record per element: images, then the shapes, lines and texts of the slots, then
+// rotated texts. Lines end with CR LF. The text is Windows-1252, or UTF-8 when the form holds a
+// character Windows-1252 cannot represent (the reader takes a valid UTF-8 file with non-ASCII
+// text as UTF-8).
+//
+// Values the reader meets out of an element's range are refused: the property keeps the value it
+// had (the template's for a new element). Header values are clamped into their range instead.
+// A record index outside 1..core::kMaxElementIndex refuses the whole record.
+
+#include "core/FormDocument.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace files {
+
+// The version tag on the first line.
+inline constexpr char kFormFileTag[] = "FORMAT2";
+// The message for a file whose first line is not the version tag.
+inline constexpr char kIncompatibleFormat[] = "Incompatible format.";
+// Files larger than this are refused before they are read.
+inline constexpr qint64 kMaxFormFileBytes = 64LL * 1024 * 1024;
+// Lengths the reader accepts, in twips: 30 inches either way, beyond any sheet.
+inline constexpr float kMaxFileTwips = 43200.0f;
+// A caption read from a file is cut at this many characters.
+inline constexpr qsizetype kMaxCaptionChars = 65535;
+// A one-line text value (font name, tag, image path) longer than this is refused.
+inline constexpr qsizetype kMaxValueChars = 4096;
+
+// Reads a form file into doc (clearing it first as the reader does). false + message on failure
+// ("Incompatible format." for a file whose first line is not the version tag; the system's text
+// for a file that cannot be opened).
+bool readFormFile(const QString& path, core::FormDocument& doc, QString* message = nullptr);
+// Writes doc to path through a temporary file renamed into place, so a failed write leaves the
+// old file as it was. false + the system's error text on failure.
+bool writeFormFile(const QString& path, const core::FormDocument& doc, QString* message = nullptr);
+
+// The bytes writeFormFile writes.
+QByteArray formFileBytes(const core::FormDocument& doc);
+// Rebuilds doc from the bytes of a form file. false + message when the first line is wrong.
+bool parseFormFile(const QByteArray& bytes, core::FormDocument& doc, QString* message = nullptr);
+
+// The objects of doc that the file layout cannot bring back as they are: a text whose caption has
+// a line that reads as a record marker or that starts with an empty line, a rotated text whose
+// caption has a line break or reads as a marker, a one-line value (image path, font name, tag)
+// with a line break or equal to a marker. One entry per object, e.g. "text object 3".
+QStringList unreadableObjects(const core::FormDocument& doc);
+// The message shown after saving a form that holds such objects; empty when there are none.
+QString unreadableObjectsMessage(const core::FormDocument& doc);
+
+// Text of a form file: Windows-1252 unless it is valid UTF-8 holding non-ASCII characters.
+QString decodeFormText(const QByteArray& bytes);
+// Windows-1252 when every character fits and the bytes cannot be mistaken for UTF-8; else UTF-8.
+QByteArray encodeFormText(const QString& text);
+
+} // namespace files
