@@ -1,5 +1,6 @@
 #include "core/ImageViewer.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -7,167 +8,447 @@
 #include <QSvgRenderer>
 #include <QTransform>
 #include <QXmlStreamReader>
+#include <cmath>
+#include <functional>
+#include <mutex>
 
 namespace core {
 
 namespace {
 
-quint32 be32(const QByteArray& b, qsizetype i) {
-    return (quint32(quint8(b[i])) << 24) | (quint32(quint8(b[i + 1])) << 16) |
-           (quint32(quint8(b[i + 2])) << 8) | quint32(quint8(b[i + 3]));
-}
-quint16 be16(const QByteArray& b, qsizetype i) { return quint16((quint8(b[i]) << 8) | quint8(b[i + 1])); }
-quint32 le32(const QByteArray& b, qsizetype i) {
-    return quint32(quint8(b[i])) | (quint32(quint8(b[i + 1])) << 8) | (quint32(quint8(b[i + 2])) << 16) |
-           (quint32(quint8(b[i + 3])) << 24);
-}
+// Reads length bytes at offset; fewer (or none) at the end of the data.
+using ReadAt = std::function<QByteArray(qint64 offset, qint64 length)>;
 
-double svgLength(const QString& text, double viewFallback) {
-    QString t = text.trimmed();
-    if (t.isEmpty())
-        return viewFallback;
-    static const struct {
-        const char* unit;
-        double pxPerUnit; // at 96 px per inch
-    } units[] = {{"px", 1.0}, {"pt", 96.0 / 72.0}, {"pc", 16.0}, {"mm", 96.0 / 25.4},
-                 {"cm", 96.0 / 2.54}, {"in", 96.0}};
-    double factor = 1.0;
-    for (const auto& u : units) {
-        if (t.endsWith(QLatin1String(u.unit))) {
-            factor = u.pxPerUnit;
-            t.chop(2);
-            break;
-        }
-    }
-    if (t.endsWith(u'%'))
-        return viewFallback;
-    bool ok = false;
-    double v = t.toDouble(&ok);
-    return ok && v > 0 ? v * factor : viewFallback;
+quint32 u32(const QByteArray& b, qsizetype i, bool little) {
+    const auto c = [&](qsizetype k) { return quint32(quint8(b[i + k])); };
+    return little ? c(0) | (c(1) << 8) | (c(2) << 16) | (c(3) << 24)
+                  : (c(0) << 24) | (c(1) << 16) | (c(2) << 8) | c(3);
+}
+quint16 u16(const QByteArray& b, qsizetype i, bool little) {
+    const auto c = [&](qsizetype k) { return quint16(quint8(b[i + k])); };
+    return little ? quint16(c(0) | (c(1) << 8)) : quint16((c(0) << 8) | c(1));
 }
 
-// The SVG's size in 96-dpi pixels from its root width/height (physical units converted),
-// falling back to the view box.
-QSize svgPixelSize(const QByteArray& data, const QSvgRenderer& r) {
-    QXmlStreamReader xml(data);
-    while (!xml.atEnd()) {
-        if (xml.readNext() == QXmlStreamReader::StartElement) {
-            const auto a = xml.attributes();
-            QRectF vb = r.viewBoxF();
-            double w = svgLength(a.value(QLatin1String("width")).toString(), vb.width());
-            double h = svgLength(a.value(QLatin1String("height")).toString(), vb.height());
-            if (w > 0 && h > 0 && w < 1e6 && h < 1e6)
-                return QSize(qMax(1, qRound(w)), qMax(1, qRound(h)));
-            break;
-        }
-    }
-    QSize d = r.defaultSize();
-    return d.isValid() ? d : QSize(100, 100);
+// A density stored per metre (or centimetre) as dots per inch. Per-metre integers cannot hold a
+// whole number of dots per inch; within their rounding (0.0127 dpi) the whole number is meant.
+double perMetreToDpi(double perMetre) {
+    const double dpi = perMetre * 0.0254;
+    const double whole = std::round(dpi);
+    return std::abs(dpi - whole) <= 0.02 ? whole : dpi;
 }
 
-} // namespace
-
-double storedResolution(const QByteArray& h) {
-    const qsizetype n = h.size();
-    if (n >= 8 && h.startsWith("\x89PNG\r\n\x1a\n")) {
-        qsizetype i = 8;
-        while (i + 12 <= n) {
-            quint32 len = be32(h, i);
-            QByteArray type = h.mid(i + 4, 4);
-            if (type == "pHYs" && len >= 9 && i + 8 + 9 <= n) {
-                quint32 ppuX = be32(h, i + 8);
-                quint8 unit = quint8(h[i + 16]);
-                if (unit == 1 && ppuX > 0)
-                    return ppuX * 0.0254;
-                return 0;
-            }
-            if (type == "IDAT" || type == "IEND" || len > quint32(n))
-                break;
-            i += 12 + qsizetype(len);
-        }
+// TIFF structure (a TIFF file, or the EXIF block of a JPEG): XResolution (282) in the unit of
+// ResolutionUnit (296: 1 none, 2 inch, the default, 3 centimetre) of the first directory.
+double tiffResolution(const ReadAt& at, qint64 base) {
+    const QByteArray head = at(base, 8);
+    if (head.size() < 8)
         return 0;
-    }
-    if (n >= 18 && quint8(h[0]) == 0xFF && quint8(h[1]) == 0xD8) {
-        qsizetype i = 2;
-        while (i + 4 <= n && quint8(h[i]) == 0xFF) {
-            quint8 marker = quint8(h[i + 1]);
-            quint16 len = be16(h, i + 2);
-            if (marker == 0xE0 && i + 4 + 12 <= n && h.mid(i + 4, 5) == QByteArray("JFIF\0", 5)) {
-                quint8 units = quint8(h[i + 4 + 7]);
-                quint16 dx = be16(h, i + 4 + 8);
-                if (dx == 0)
-                    return 0;
-                if (units == 1)
-                    return dx;
-                if (units == 2)
-                    return dx * 2.54;
-                return 0;
-            }
-            if (marker == 0xDA || len < 2)
-                break;
-            i += 2 + len;
-        }
+    bool little;
+    if (head.startsWith("II*\0"))
+        little = true;
+    else if (head.startsWith(QByteArray("MM\0*", 4)))
+        little = false;
+    else
+        return 0; // BigTIFF and anything else
+    const qint64 ifd = base + u32(head, 4, little);
+    const QByteArray countBytes = at(ifd, 2);
+    if (countBytes.size() < 2)
         return 0;
+    const int count = qMin<int>(u16(countBytes, 0, little), 1024);
+    const QByteArray entries = at(ifd + 2, qint64(count) * 12);
+    double value = -1;
+    int unit = 2;
+    for (int k = 0; k + 1 <= count && (k + 1) * 12 <= entries.size(); ++k) {
+        const qsizetype e = k * 12;
+        const quint16 tag = u16(entries, e, little);
+        const quint16 type = u16(entries, e + 2, little);
+        if (tag == 296 && type == 3) {
+            unit = u16(entries, e + 8, little);
+        } else if (tag == 282) {
+            if (type == 5) { // RATIONAL: two LONGs at the offset
+                const QByteArray r = at(base + u32(entries, e + 8, little), 8);
+                if (r.size() == 8) {
+                    const quint32 num = u32(r, 0, little), den = u32(r, 4, little);
+                    value = den ? double(num) / den : 0;
+                }
+            } else if (type == 3) {
+                value = u16(entries, e + 8, little);
+            } else if (type == 4) {
+                value = u32(entries, e + 8, little);
+            }
+        }
     }
-    if (n >= 42 && h.startsWith("BM")) {
-        qint32 ppm = qint32(le32(h, 38));
-        return ppm > 0 ? ppm * 0.0254 : 0;
+    if (value <= 0 || !std::isfinite(value))
+        return 0;
+    if (unit == 2)
+        return value;
+    if (unit == 3)
+        return perMetreToDpi(value * 100.0);
+    return 0;
+}
+
+double pngResolution(const ReadAt& at) {
+    qint64 i = 8;
+    for (int chunks = 0; chunks < 1000; ++chunks) {
+        const QByteArray h = at(i, 8);
+        if (h.size() < 8)
+            return 0;
+        const quint32 len = u32(h, 0, false);
+        const QByteArray type = h.mid(4, 4);
+        if (type == "pHYs") {
+            const QByteArray d = at(i + 8, 9);
+            if (len < 9 || d.size() < 9)
+                return 0;
+            const quint32 perUnitX = u32(d, 0, false);
+            return quint8(d[8]) == 1 && perUnitX > 0 ? perMetreToDpi(perUnitX) : 0;
+        }
+        if (type == "IDAT" || type == "IEND")
+            return 0; // pHYs comes before the image data
+        i += 12 + qint64(len);
     }
     return 0;
 }
 
-void ImageViewer::setPicture(const QString& path) {
-    m_path = path;
+double jpegResolution(const ReadAt& at) {
+    qint64 i = 2;
+    double exif = 0;
+    for (int markers = 0; markers < 1000; ++markers) {
+        const QByteArray h = at(i, 4);
+        if (h.size() < 4 || quint8(h[0]) != 0xFF)
+            break;
+        const quint8 marker = quint8(h[1]);
+        if (marker == 0xFF) { // fill byte
+            ++i;
+            continue;
+        }
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) { // no length
+            i += 2;
+            continue;
+        }
+        if (marker == 0xDA || marker == 0xD9) // image data or end: no more headers
+            break;
+        const quint16 len = u16(h, 2, false);
+        if (len < 2)
+            break;
+        if (marker == 0xE0) {
+            const QByteArray d = at(i + 4, 12);
+            if (d.size() >= 12 && d.startsWith(QByteArray("JFIF\0", 5))) {
+                const quint8 units = quint8(d[7]);
+                const quint16 density = u16(d, 8, false);
+                if (density > 0 && units == 1)
+                    return density;
+                if (density > 0 && units == 2)
+                    return perMetreToDpi(density * 100.0);
+            }
+        } else if (marker == 0xE1 && exif == 0) {
+            const QByteArray d = at(i + 4, qMin<qint64>(len - 2, 6));
+            if (d == QByteArray("Exif\0\0", 6))
+                exif = tiffResolution(at, i + 10);
+        }
+        i += 2 + len;
+    }
+    return exif;
+}
+
+double bmpResolution(const ReadAt& at) {
+    const QByteArray h = at(0, 46);
+    if (h.size() < 46 || u32(h, 14, true) < 40) // the old 12-byte header stores none
+        return 0;
+    const qint32 perMetre = qint32(u32(h, 38, true));
+    return perMetre > 0 ? perMetreToDpi(perMetre) : 0;
+}
+
+double resolutionOf(const ReadAt& at) {
+    const QByteArray magic = at(0, 8);
+    if (magic.startsWith("\x89PNG\r\n\x1a\n"))
+        return pngResolution(at);
+    if (magic.size() >= 3 && quint8(magic[0]) == 0xFF && quint8(magic[1]) == 0xD8)
+        return jpegResolution(at);
+    if (magic.startsWith("BM"))
+        return bmpResolution(at);
+    if (magic.startsWith("II*\0") || magic.startsWith(QByteArray("MM\0*", 4)))
+        return tiffResolution(at, 0);
+    return 0;
+}
+
+// Qt decodes the part of a truncated JPEG or GIF that is there and reports success; a picture
+// with a grey or missing lower part is no picture. A JPEG is complete when an end-of-image
+// marker follows its first scan (the coded data never holds FF D9: FF is stuffed as FF 00).
+bool jpegComplete(const ReadAt& at, qint64 size) {
+    qint64 i = 2;
+    for (int markers = 0; markers < 1000; ++markers) {
+        const QByteArray h = at(i, 4);
+        if (h.size() < 4 || quint8(h[0]) != 0xFF)
+            return false;
+        const quint8 marker = quint8(h[1]);
+        if (marker == 0xFF) {
+            ++i;
+            continue;
+        }
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+            i += 2;
+            continue;
+        }
+        if (marker == 0xD9)
+            return false;
+        const quint16 len = u16(h, 2, false);
+        if (len < 2)
+            return false;
+        i += 2 + len;
+        if (marker == 0xDA)
+            break;
+    }
+    constexpr qint64 kChunk = 1 << 20;
+    for (qint64 at0 = i; at0 < size; at0 += kChunk) {
+        if (at(at0, kChunk + 1).contains("\xFF\xD9"))
+            return true;
+    }
+    return false;
+}
+
+// A GIF is complete when the data blocks of its first image end with their terminator.
+bool gifComplete(const ReadAt& at) {
+    const QByteArray h = at(0, 13);
+    if (h.size() < 13)
+        return false;
+    qint64 i = 13;
+    if (quint8(h[10]) & 0x80)
+        i += 3LL << ((quint8(h[10]) & 7) + 1);
+    auto skipSubBlocks = [&at](qint64& pos) {
+        for (;;) {
+            const QByteArray n = at(pos, 1);
+            if (n.isEmpty())
+                return false;
+            pos += 1 + quint8(n[0]);
+            if (quint8(n[0]) == 0)
+                return true;
+        }
+    };
+    for (int blocks = 0; blocks < 100000; ++blocks) {
+        const QByteArray b = at(i, 1);
+        if (b.isEmpty())
+            return false;
+        if (b[0] == 0x21) { // extension: label, then data blocks
+            i += 2;
+            if (!skipSubBlocks(i))
+                return false;
+        } else if (b[0] == 0x2C) { // image descriptor
+            const QByteArray d = at(i, 10);
+            if (d.size() < 10)
+                return false;
+            i += 10;
+            if (quint8(d[9]) & 0x80)
+                i += 3LL << ((quint8(d[9]) & 7) + 1);
+            i += 1; // LZW minimum code size
+            return skipSubBlocks(i);
+        } else {
+            return false; // the trailer or garbage before any image
+        }
+    }
+    return false;
+}
+
+// An SVG length in 96-dpi pixels; physical tells whether it carried an absolute unit.
+double svgLength(QString t, double fallback, bool& physical) {
+    t = t.trimmed();
+    physical = false;
+    if (t.isEmpty() || t.endsWith(u'%'))
+        return fallback;
+    static const struct {
+        const char* unit;
+        double pxPerUnit;
+        bool physical;
+    } units[] = {{"px", 1.0, false},       {"pt", 96.0 / 72.0, true}, {"pc", 16.0, true},
+                 {"mm", 96.0 / 25.4, true}, {"cm", 96.0 / 2.54, true}, {"in", 96.0, true}};
+    double factor = 1.0;
+    for (const auto& u : units) {
+        if (t.endsWith(QLatin1String(u.unit))) {
+            factor = u.pxPerUnit;
+            physical = u.physical;
+            t.chop(2);
+            break;
+        }
+    }
+    bool ok = false;
+    const double v = t.trimmed().toDouble(&ok);
+    if (!ok || !(v > 0) || !std::isfinite(v)) {
+        physical = false;
+        return fallback;
+    }
+    return v * factor;
+}
+
+// The SVG's size in 96-dpi pixels from its root width/height (physical units converted), else
+// its view box, else what the renderer says; each side kept within [1, 1e6].
+QSize svgPixelSize(const QByteArray& data, const QSvgRenderer& r, bool& physical) {
+    physical = false;
+    const QRectF vb = r.viewBoxF();
+    double w = vb.width(), h = vb.height();
+    QXmlStreamReader xml(data);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement) {
+            const auto a = xml.attributes();
+            bool pw = false, ph = false;
+            w = svgLength(a.value(QLatin1String("width")).toString(), vb.width(), pw);
+            h = svgLength(a.value(QLatin1String("height")).toString(), vb.height(), ph);
+            physical = pw && ph;
+            break;
+        }
+    }
+    if (!(w > 0 && h > 0 && w <= 1e6 && h <= 1e6)) {
+        physical = false;
+        const QSize d = r.defaultSize();
+        w = d.width();
+        h = d.height();
+    }
+    if (!(w > 0 && h > 0)) {
+        w = 100;
+        h = 100;
+    }
+    return QSize(int(qBound(1.0, std::round(w), 1e6)), int(qBound(1.0, std::round(h), 1e6)));
+}
+
+void setAllocationLimitOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (QImageReader::allocationLimit() < ImageViewer::kAllocationLimitMB)
+            QImageReader::setAllocationLimit(ImageViewer::kAllocationLimitMB);
+    });
+}
+
+} // namespace
+
+double storedResolution(const QByteArray& bytes) {
+    return resolutionOf([&bytes](qint64 offset, qint64 length) {
+        if (offset < 0 || length <= 0 || offset >= bytes.size())
+            return QByteArray();
+        return bytes.mid(offset, length);
+    });
+}
+
+double storedResolution(QIODevice& device) {
+    const qint64 size = device.size();
+    const qint64 where = device.pos();
+    const double dpi = resolutionOf([&device, size](qint64 offset, qint64 length) {
+        if (offset < 0 || length <= 0 || offset >= size || !device.seek(offset))
+            return QByteArray();
+        return device.read(qMin<qint64>(length, 1 << 20));
+    });
+    device.seek(where);
+    return dpi;
+}
+
+QString ImageViewer::fileFilter() {
+    return QStringLiteral("Images (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp *.svg *.svgz);;"
+                          "All files (*)");
+}
+
+void ImageViewer::clear() {
     m_image = QImage();
     m_svg.reset();
     m_svgSize = QSize();
     m_dpi = 0;
-    m_err = 0;
+    m_err = NoError;
+}
 
-    QFileInfo fi(path);
+void ImageViewer::setPicture(const QString& path) {
+    m_path = path;
+    clear();
+    if (path.isEmpty())
+        return;
+    const QFileInfo fi(path);
     // Only regular files: a directory, device or FIFO would block or never end.
-    if (path.isEmpty() || !fi.exists() || !fi.isFile() || fi.size() > kMaxFileBytes) {
-        m_err = path.isEmpty() ? 0 : 1;
+    if (!fi.isFile()) {
+        m_err = NotAFile;
+        return;
+    }
+    if (fi.size() > kMaxFileBytes) {
+        m_err = TooLarge;
         return;
     }
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
-        m_err = 2;
+        m_err = CannotOpen;
         return;
     }
-    QByteArray head = f.peek(64 * 1024);
-    const QString suffix = fi.suffix().toLower();
-    const bool looksSvg = suffix == QLatin1String("svg") || suffix == QLatin1String("svgz") ||
-                          head.left(512).contains("<svg");
+    load(f, fi.suffix().toLower(), fi.size());
+}
+
+void ImageViewer::loadData(const QByteArray& bytes, const QString& nameHint) {
+    m_path = nameHint;
+    clear();
+    if (bytes.size() > kMaxFileBytes) {
+        m_err = TooLarge;
+        return;
+    }
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    load(buffer, QFileInfo(nameHint).suffix().toLower(), bytes.size());
+}
+
+void ImageViewer::load(QIODevice& device, const QString& suffix, qint64 size) {
+    setAllocationLimitOnce();
+    const QByteArray head = device.peek(4096);
+    const QByteArray format = QImageReader::imageFormat(&device);
+    const bool svgSuffix = suffix == QLatin1String("svg") || suffix == QLatin1String("svgz");
+    const bool looksSvg = format == "svg" || format == "svgz" ||
+                          (format.isEmpty() && (svgSuffix || head.contains("<svg")));
     if (looksSvg) {
-        QByteArray data = f.readAll();
-        auto r = std::make_shared<QSvgRenderer>(data);
-        if (!r->isValid()) {
-            m_err = 3;
+        if (size > kMaxSvgBytes) {
+            m_err = TooLarge;
             return;
         }
-        m_svgSize = svgPixelSize(data, *r);
+        const QByteArray data = device.readAll();
+        auto r = std::make_shared<QSvgRenderer>(data);
+        if (!r->isValid()) {
+            m_err = NotAnImage;
+            return;
+        }
+        bool physical = false;
+        m_svgSize = svgPixelSize(data, *r, physical);
+        m_dpi = physical ? 96 : 0;
         m_svg = std::move(r);
         return;
     }
-    QImageReader reader(&f);
-    reader.setAutoTransform(false);
-    QSize size = reader.size();
-    if (!size.isValid() || size.isEmpty()) {
-        m_err = 3;
+    if (format.isEmpty()) {
+        m_err = NotAnImage;
         return;
     }
-    if (qint64(size.width()) * size.height() > kMaxPixels) {
-        m_err = 4;
-        return;
+    QImageReader reader(&device, format);
+    reader.setAutoTransform(true);
+    const QSize claimed = reader.size();
+    if (claimed.isValid()) {
+        if (claimed.isEmpty()) {
+            m_err = NotAnImage;
+            return;
+        }
+        if (qint64(claimed.width()) * claimed.height() > kMaxPixels) {
+            m_err = TooLarge;
+            return;
+        }
     }
     QImage img;
     if (!reader.read(&img) || img.isNull()) {
-        m_err = 5;
+        m_err = DecodeFailed;
+        return;
+    }
+    if (qint64(img.width()) * img.height() > kMaxPixels) {
+        m_err = TooLarge;
+        return;
+    }
+    const qint64 total = device.size();
+    const ReadAt at = [&device, total](qint64 offset, qint64 length) {
+        if (offset < 0 || length <= 0 || offset >= total || !device.seek(offset))
+            return QByteArray();
+        return device.read(qMin<qint64>(length, 2 << 20));
+    };
+    if ((format == "jpeg" && !jpegComplete(at, total)) || (format == "gif" && !gifComplete(at))) {
+        m_err = DecodeFailed;
         return;
     }
     m_image = img;
-    m_dpi = storedResolution(head);
+    m_dpi = resolutionOf(at);
 }
 
 int ImageViewer::imageWidth() const { return m_svg ? m_svgSize.width() : m_image.width(); }
@@ -176,7 +457,7 @@ int ImageViewer::imageHeight() const { return m_svg ? m_svgSize.height() : m_ima
 void ImageViewer::rotate(int quarterTurns) {
     if (m_svg || m_image.isNull())
         return;
-    int q = ((quarterTurns % 4) + 4) % 4;
+    const int q = ((quarterTurns % 4) + 4) % 4;
     if (q == 0)
         return;
     QTransform t;
@@ -185,11 +466,17 @@ void ImageViewer::rotate(int quarterTurns) {
 }
 
 void ImageViewer::draw(QPainter& painter, const QRectF& rect) const {
+    const QRectF target = rect.normalized();
+    if (isEmpty() || target.isEmpty())
+        return;
+    painter.save();
     if (m_svg) {
-        m_svg->render(&painter, rect);
-    } else if (!m_image.isNull()) {
-        painter.drawImage(rect, m_image);
+        m_svg->render(&painter, target);
+    } else {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        painter.drawImage(target, m_image);
     }
+    painter.restore();
 }
 
 } // namespace core

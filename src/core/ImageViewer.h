@@ -4,12 +4,19 @@
 // images by quarter turns and draws itself stretched into a rectangle on any painter.
 //
 // Copies share the decoded picture (implicit sharing), so element values stay cheap to copy.
+//
+// Outside input: only regular files are opened (a directory, device or FIFO is refused at once),
+// files above kMaxFileBytes and images above kMaxPixels are refused before decoding, and Qt's
+// image reader runs with an allocation limit, so a small file that claims 50,000 x 50,000 pixels
+// costs nothing.
 
+#include <QByteArray>
 #include <QImage>
 #include <QRectF>
 #include <QString>
 #include <memory>
 
+class QIODevice;
 class QPainter;
 class QSvgRenderer;
 
@@ -17,31 +24,55 @@ namespace core {
 
 class ImageViewer {
 public:
+    // errCode() after a load.
+    enum Error {
+        NoError = 0,
+        NotAFile = 1,     // missing, a directory, a device, a FIFO, or an import placeholder
+        CannotOpen = 2,   // exists but cannot be read
+        NotAnImage = 3,   // no reader knows the content, or an SVG that does not parse
+        TooLarge = 4,     // file or pixel count beyond the limits
+        DecodeFailed = 5, // a known format that does not decode (truncated, corrupt)
+    };
+
     // ImageFlags value of a vector image; raster images report 0.
     static constexpr int kVectorFlag = 1;
-    // Images beyond this many pixels are refused (decompression bombs).
-    static constexpr qint64 kMaxPixels = 64LL * 1024 * 1024;
+    // Images beyond this many pixels are refused (40 megapixels: a 600-dpi scan of a Letter page
+    // is 34).
+    static constexpr qint64 kMaxPixels = 40'000'000;
     // Files beyond this size are refused before they are read.
     static constexpr qint64 kMaxFileBytes = 256LL * 1024 * 1024;
+    static constexpr qint64 kMaxSvgBytes = 32LL * 1024 * 1024;
+    // QImageReader's allocation limit, in megabytes: kMaxPixels at 8 bytes per pixel fits.
+    static constexpr int kAllocationLimitMB = 320;
 
     // Sets the picture: loads the file at path. A text that names no readable image (an import
     // placeholder, a missing file, a directory, a device) leaves an empty picture and a non-zero
-    // errCode(); picture() still returns the text.
+    // errCode(); picture() still returns the text. An empty text clears the picture (errCode 0).
     void setPicture(const QString& path);
     QString picture() const { return m_path; }
 
+    // Loads an image from bytes (picture() becomes nameHint); the same rules as for a file.
+    void loadData(const QByteArray& bytes, const QString& nameHint = {});
+
     bool isEmpty() const { return m_image.isNull() && !m_svg; }
+    bool isVector() const { return bool(m_svg); }
     int imageWidth() const;
     int imageHeight() const;
-    // Dots per inch stored in the file, 0 when the file stores none.
+    // Dots per inch stored in the file, 0 when the file stores none. An SVG whose root width and
+    // height are in physical units (mm, cm, in, pt, pc) reports 96, the density at which its
+    // pixel size is given; other SVGs report 0.
     double resolution() const { return m_dpi; }
     int imageFlags() const { return m_svg ? kVectorFlag : 0; }
     int errCode() const { return m_err; }
+    // The decoded raster picture (null for vector images and empty pictures).
+    QImage image() const { return m_image; }
 
-    // Turns a raster image clockwise by quarterTurns * 90 degrees; vector images are left alone.
+    // Turns a raster image clockwise by quarterTurns * 90 degrees (negative turns go the other
+    // way); vector images and empty pictures are left alone.
     void rotate(int quarterTurns = 1);
 
-    // Draws the picture stretched to rect (in the painter's coordinates).
+    // Draws the picture stretched to rect (in the painter's coordinates); an empty picture
+    // draws nothing. The painter's state is restored afterwards.
     void draw(QPainter& painter, const QRectF& rect) const;
 
     // Display settings of the component: kept as given, not used for drawing.
@@ -49,7 +80,13 @@ public:
     int displayMode = 0;
     int zoomPercent = 100;
 
+    // The file dialog filter for the formats this viewer reads.
+    static QString fileFilter();
+
 private:
+    void clear();
+    void load(QIODevice& device, const QString& suffix, qint64 size);
+
     QString m_path;
     QImage m_image;
     std::shared_ptr<QSvgRenderer> m_svg;
@@ -58,8 +95,12 @@ private:
     int m_err = 0;
 };
 
-// Reads the resolution stored in an image file's header (PNG pHYs, JPEG JFIF, BMP, TIFF), in dots
-// per inch; 0 when the file stores none or the format is unknown.
-double storedResolution(const QByteArray& header);
+// The resolution stored in an image file (PNG pHYs, JPEG JFIF or EXIF, BMP, TIFF), in dots per
+// inch; 0 when the file stores none or the format is unknown. A density stored per metre is
+// taken as the whole number of dots per inch that it stands for when it is within the rounding
+// of that number (3937 per metre reads as 100). The byte form looks only at the given bytes; the
+// device form may also seek (a TIFF's directory often follows the image data).
+double storedResolution(const QByteArray& bytes);
+double storedResolution(QIODevice& device);
 
 } // namespace core

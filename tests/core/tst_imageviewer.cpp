@@ -1,0 +1,337 @@
+#include "core/ImageViewer.h"
+
+#include <QBuffer>
+#include <QtEndian>
+#include <QDir>
+#include <QFile>
+#include <QImageWriter>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <sys/stat.h>
+
+using core::ImageViewer;
+
+namespace {
+
+QString fixture(const QString& name) { return QStringLiteral(LUMETTA_FIXTURES "/images/") + name; }
+
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Colours of the 300 x 150 fixtures: left half red, right half blue, a green 10 x 10 square in
+// the top-left corner. Lossy formats come close.
+bool near(QColor c, QColor want, int tolerance = 40) {
+    return std::abs(c.red() - want.red()) <= tolerance &&
+           std::abs(c.green() - want.green()) <= tolerance &&
+           std::abs(c.blue() - want.blue()) <= tolerance;
+}
+
+const QColor kRed(255, 0, 0), kBlue(0, 0, 255), kGreen(0, 255, 0), kWhite(255, 255, 255);
+
+} // namespace
+
+class TestImageViewer : public QObject {
+    Q_OBJECT
+private slots:
+    void rasterFiles_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<double>("dpi");
+        QTest::newRow("PNG with pHYs") << "png_100dpi.png" << 300 << 150 << 100.0;
+        QTest::newRow("PNG without pHYs") << "png_nodpi.png" << 300 << 150 << 0.0;
+        QTest::newRow("PNG pHYs aspect only") << "png_aspect_only.png" << 40 << 20 << 0.0;
+        QTest::newRow("JPEG JFIF dpi") << "jpeg_300dpi.jpg" << 300 << 150 << 300.0;
+        QTest::newRow("JPEG JFIF dots per cm") << "jpeg_118dpcm.jpg" << 300 << 150 << 299.72;
+        QTest::newRow("JPEG JFIF density 0") << "jpeg_density0.jpg" << 300 << 150 << 0.0;
+        QTest::newRow("JPEG JFIF aspect only") << "jpeg_aspect_only.jpg" << 300 << 150 << 0.0;
+        QTest::newRow("JPEG EXIF only") << "jpeg_exif_240dpi.jpg" << 300 << 150 << 240.0;
+        QTest::newRow("BMP pixels per metre") << "bmp_200dpi.bmp" << 300 << 150 << 200.0;
+        QTest::newRow("BMP without") << "bmp_nodpi.bmp" << 300 << 150 << 0.0;
+        QTest::newRow("GIF") << "gif_plain.gif" << 300 << 150 << 0.0;
+        QTest::newRow("TIFF dpi") << "tiff_150dpi.tif" << 300 << 150 << 150.0;
+        QTest::newRow("TIFF dots per cm") << "tiff_40dpcm.tif" << 300 << 150 << 101.6;
+        QTest::newRow("TIFF without") << "tiff_nodpi.tif" << 4 << 2 << 0.0;
+        QTest::newRow("TIFF big-endian") << "tiff_bigendian_72dpi.tif" << 4 << 2 << 72.0;
+        QTest::newRow("WebP") << "webp_plain.webp" << 300 << 150 << 0.0;
+    }
+    void rasterFiles() {
+        QFETCH(QString, file);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(double, dpi);
+        ImageViewer v;
+        v.setPicture(fixture(file));
+        QCOMPARE(v.errCode(), 0);
+        QVERIFY(!v.isEmpty());
+        QCOMPARE(v.picture(), fixture(file));
+        QCOMPARE(v.imageFlags(), 0);
+        QCOMPARE(v.imageWidth(), width);
+        QCOMPARE(v.imageHeight(), height);
+        QVERIFY2(qAbs(v.resolution() - dpi) < 0.005,
+                 qPrintable(QString::number(v.resolution(), 'f', 4)));
+        // The same from the bytes of the file.
+        QCOMPARE(core::storedResolution(fileBytes(fixture(file))), v.resolution());
+        if (width == 300) {
+            const QImage img = v.image();
+            QVERIFY(near(img.pixelColor(4, 4), kGreen));
+            QVERIFY(near(img.pixelColor(75, 100), kRed));
+            QVERIFY(near(img.pixelColor(225, 75), kBlue));
+        }
+    }
+
+    void tiffDirectoryAfterTheImageData() {
+        // libtiff writes the directory after the pixels: beyond the first 64 KiB here.
+        QTemporaryDir dir;
+        const QString path = dir.filePath("big.tif");
+        QImage img(200, 200, QImage::Format_RGB32);
+        img.fill(Qt::red);
+        img.setDotsPerMeterX(5906); // 150 dpi
+        img.setDotsPerMeterY(5906);
+        QImageWriter w(path, "tiff");
+        w.setCompression(0);
+        QVERIFY2(w.write(img), qPrintable(w.errorString()));
+        const QByteArray bytes = fileBytes(path);
+        QVERIFY(bytes.startsWith("II*"));
+        QVERIFY(qFromLittleEndian<quint32>(bytes.constData() + 4) > 65536);
+        ImageViewer v;
+        v.setPicture(path);
+        QCOMPARE(v.errCode(), 0);
+        QCOMPARE(v.resolution(), 150.0);
+        QCOMPARE(core::storedResolution(bytes.left(65536)), 0.0);
+    }
+
+    void perMetreDensityMeansWholeDpi_data() {
+        QTest::addColumn<int>("perMetre");
+        QTest::addColumn<double>("dpi");
+        QTest::newRow("3937 is 100") << 3937 << 100.0;
+        QTest::newRow("2835 is 72") << 2835 << 72.0;
+        QTest::newRow("3780 is 96") << 3780 << 96.0;
+        QTest::newRow("11811 is 300") << 11811 << 300.0;
+        QTest::newRow("1000 stays 25.4") << 1000 << 25.4;
+    }
+    void perMetreDensityMeansWholeDpi() {
+        QFETCH(int, perMetre);
+        QFETCH(double, dpi);
+        QByteArray bmp = fileBytes(fixture("bmp_200dpi.bmp"));
+        QVERIFY(bmp.size() > 46);
+        qToLittleEndian<qint32>(perMetre, bmp.data() + 38);
+        QVERIFY(qAbs(core::storedResolution(bmp) - dpi) < 1e-9);
+    }
+
+    void svgFiles_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<double>("dpi");
+        QTest::newRow("millimetres") << "svg_mm.svg" << 192 << 96 << 96.0;
+        QTest::newRow("inches") << "svg_in.svg" << 192 << 96 << 96.0;
+        QTest::newRow("points") << "svg_pt.svg" << 192 << 96 << 96.0;
+        QTest::newRow("pixels") << "svg_px.svg" << 300 << 150 << 0.0;
+        QTest::newRow("no unit") << "svg_unitless.svg" << 120 << 60 << 0.0;
+        QTest::newRow("view box only") << "svg_viewbox_only.svg" << 200 << 100 << 0.0;
+    }
+    void svgFiles() {
+        QFETCH(QString, file);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(double, dpi);
+        ImageViewer v;
+        v.setPicture(fixture(file));
+        QCOMPARE(v.errCode(), 0);
+        QVERIFY(!v.isEmpty());
+        QCOMPARE(v.imageFlags(), ImageViewer::kVectorFlag);
+        QCOMPARE(v.imageWidth(), width);
+        QCOMPARE(v.imageHeight(), height);
+        QCOMPARE(v.resolution(), dpi);
+        v.rotate(1); // vector images are not turned
+        QCOMPARE(v.imageWidth(), width);
+        QCOMPARE(v.imageHeight(), height);
+    }
+
+    void badInputGivesAnEmptyPicture_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("error");
+        QTest::newRow("missing") << "missing" << int(ImageViewer::NotAFile);
+        QTest::newRow("import placeholder") << "*Import*[1]" << int(ImageViewer::NotAFile);
+        QTest::newRow("directory") << "directory" << int(ImageViewer::NotAFile);
+        QTest::newRow("/dev/zero") << "/dev/zero" << int(ImageViewer::NotAFile);
+        QTest::newRow("FIFO") << "fifo" << int(ImageViewer::NotAFile);
+        QTest::newRow("empty file") << "empty" << int(ImageViewer::NotAnImage);
+        QTest::newRow("text named .png") << "not_an_image.png" << int(ImageViewer::NotAnImage);
+        QTest::newRow("truncated PNG") << "truncated.png" << int(ImageViewer::DecodeFailed);
+        QTest::newRow("truncated JPEG") << "truncated.jpg" << int(ImageViewer::DecodeFailed);
+        QTest::newRow("truncated GIF") << "truncated.gif" << int(ImageViewer::DecodeFailed);
+        QTest::newRow("PNG bomb 50000 x 50000") << "bomb_50000.png" << int(ImageViewer::TooLarge);
+        QTest::newRow("GIF bomb 50000 x 50000") << "bomb_50000.gif" << int(ImageViewer::TooLarge);
+        QTest::newRow("broken SVG") << "svg_broken.svg" << int(ImageViewer::NotAnImage);
+    }
+    void badInputGivesAnEmptyPicture() {
+        QFETCH(QString, kind);
+        QFETCH(int, error);
+        QTemporaryDir dir;
+        QString path;
+        if (kind == "missing")
+            path = dir.filePath("none.png");
+        else if (kind == "directory")
+            path = dir.path();
+        else if (kind == "fifo") {
+            path = dir.filePath("pipe.png");
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (kind == "empty") {
+            path = dir.filePath("empty.png");
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        } else if (kind.startsWith(u'/') || kind.startsWith(u'*'))
+            path = kind;
+        else
+            path = fixture(kind);
+
+        ImageViewer v;
+        v.setPicture(fixture("png_100dpi.png")); // a picture that the failed load must clear
+        v.setPicture(path); // a FIFO or /dev/zero would block or never end here
+        QCOMPARE(v.errCode(), error);
+        QVERIFY(v.isEmpty());
+        QCOMPARE(v.picture(), path);
+        QCOMPARE(v.imageWidth(), 0);
+        QCOMPARE(v.imageHeight(), 0);
+        QCOMPARE(v.resolution(), 0.0);
+        v.rotate(1); // harmless on an empty picture
+        QImage canvas(20, 20, QImage::Format_RGB32);
+        canvas.fill(Qt::white);
+        QPainter p(&canvas);
+        v.draw(p, QRectF(0, 0, 20, 20));
+        p.end();
+        QCOMPARE(canvas.pixelColor(10, 10), kWhite);
+
+        // The same bytes through loadData.
+        if (QFileInfo(path).isFile()) {
+            ImageViewer b;
+            b.loadData(fileBytes(path), path);
+            QCOMPARE(b.errCode(), error);
+            QVERIFY(b.isEmpty());
+        }
+    }
+
+    void emptyTextClearsWithoutError() {
+        ImageViewer v;
+        v.setPicture(fixture("png_100dpi.png"));
+        v.setPicture(QString());
+        QVERIFY(v.isEmpty());
+        QCOMPARE(v.errCode(), 0);
+        QCOMPARE(v.picture(), QString());
+    }
+
+    void quarterTurns() {
+        ImageViewer v;
+        v.setPicture(fixture("png_100dpi.png"));
+        const QImage original = v.image();
+        v.rotate(1);
+        QCOMPARE(v.imageWidth(), 150);
+        QCOMPARE(v.imageHeight(), 300);
+        // Clockwise: the green top-left corner goes to the top right, the red left half on top.
+        QVERIFY(near(v.image().pixelColor(145, 4), kGreen));
+        QVERIFY(near(v.image().pixelColor(75, 75), kRed));
+        QVERIFY(near(v.image().pixelColor(75, 225), kBlue));
+        // Same size and the same colour at every pixel.
+        const auto argb = [](const QImage& i) {
+            QList<QRgb> pixels{QRgb(i.width()), QRgb(i.height())};
+            const QImage c = i.convertToFormat(QImage::Format_ARGB32);
+            for (int y = 0; y < c.height(); ++y)
+                for (int x = 0; x < c.width(); ++x)
+                    pixels.append(c.pixel(x, y));
+            return pixels;
+        };
+        v.rotate(1); // two turns make a half turn
+        QCOMPARE(argb(v.image()), argb(original.mirrored(true, true)));
+        v.rotate(2);
+        QCOMPARE(argb(v.image()), argb(original));
+        v.rotate(-1);
+        ImageViewer three;
+        three.setPicture(fixture("png_100dpi.png"));
+        three.rotate(3);
+        QCOMPARE(argb(v.image()), argb(three.image()));
+        QCOMPARE(v.resolution(), 100.0); // turning keeps the stored resolution
+    }
+
+    void drawsStretchedIntoARectangle_data() {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("PNG") << "png_100dpi.png";
+        QTest::newRow("SVG") << "svg_mm.svg";
+    }
+    void drawsStretchedIntoARectangle() {
+        QFETCH(QString, file);
+        ImageViewer v;
+        v.setPicture(fixture(file));
+        QCOMPARE(v.errCode(), 0);
+        QImage canvas(100, 200, QImage::Format_RGB32);
+        canvas.fill(Qt::white);
+        QPainter p(&canvas);
+        p.setPen(Qt::black);
+        v.draw(p, QRectF(10, 20, 60, 120)); // a 2:1 picture squeezed into 1:2
+        QCOMPARE(p.pen().color(), QColor(Qt::black));
+        p.end();
+        QVERIFY(near(canvas.pixelColor(25, 80), kRed));
+        QVERIFY(near(canvas.pixelColor(55, 80), kBlue));
+        QVERIFY(near(canvas.pixelColor(55, 138), kBlue)); // stretched to the bottom edge
+        for (QPoint outside : {QPoint(5, 80), QPoint(75, 80), QPoint(40, 15), QPoint(40, 145)})
+            QCOMPARE(canvas.pixelColor(outside), kWhite);
+    }
+
+    void drawsOnAPdfPage_data() {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("PNG") << "png_100dpi.png";
+        QTest::newRow("SVG") << "svg_in.svg";
+    }
+    void drawsOnAPdfPage() {
+        QFETCH(QString, file);
+        ImageViewer v;
+        v.setPicture(fixture(file));
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("page.pdf");
+        {
+            QPdfWriter writer(pdf);
+            writer.setResolution(1440); // one device unit per twip
+            writer.setPageSize(QPageSize(QPageSize::Letter));
+            writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+            QPainter p(&writer);
+            v.draw(p, QRectF(1440, 1440, 2880, 1440)); // 2 x 1 inches, 1 inch from the corner
+        }
+        const QByteArray bytes = fileBytes(pdf);
+        QVERIFY(bytes.startsWith("%PDF"));
+        if (!v.isVector())
+            QVERIFY(bytes.contains("/Subtype /Image"));
+        const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
+        if (pdftoppm.isEmpty())
+            QSKIP("pdftoppm (poppler-utils) is not installed");
+        QProcess render;
+        render.start(pdftoppm, {"-png", "-r", "50", "-singlefile", pdf, dir.filePath("page")});
+        QVERIFY(render.waitForFinished(30000));
+        QCOMPARE(render.exitCode(), 0);
+        const QImage page(dir.filePath("page.png"));
+        QVERIFY(!page.isNull());
+        // At 50 dpi the picture covers x 50..150, y 50..100: red left, blue right.
+        QVERIFY(near(page.pixelColor(75, 75), kRed));
+        QVERIFY(near(page.pixelColor(125, 75), kBlue));
+        QCOMPARE(page.pixelColor(40, 75), kWhite);
+        QCOMPARE(page.pixelColor(100, 110), kWhite);
+    }
+
+    void copiesShareThePicture() {
+        ImageViewer a;
+        a.setPicture(fixture("png_100dpi.png"));
+        ImageViewer b = a;
+        b.rotate(1);
+        QCOMPARE(a.imageWidth(), 300); // turning a copy leaves the original
+        QCOMPARE(b.imageWidth(), 150);
+    }
+};
+
+QTEST_MAIN(TestImageViewer)
+#include "tst_imageviewer.moc"
