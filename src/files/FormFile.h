@@ -23,8 +23,8 @@ inline constexpr char kFormFileTag[] = "FORMAT2";
 inline constexpr char kIncompatibleFormat[] = "Incompatible format.";
 // Files larger than this are refused before they are read.
 inline constexpr qint64 kMaxFormFileBytes = 64LL * 1024 * 1024;
-// Lengths the reader accepts, in twips: 30 inches either way, beyond any sheet.
-inline constexpr float kMaxFileTwips = 43200.0f;
+// Lengths the reader accepts, in twips: 100 inches either way, as for sheet formats.
+inline constexpr float kMaxFileTwips = 144000.0f;
 // A caption read from a file is cut at this many characters.
 inline constexpr qsizetype kMaxCaptionChars = 65535;
 // A one-line text value (font name, tag, image path) longer than this is refused.
