@@ -1,0 +1,37 @@
+#pragma once
+// The fields of the current import record (importFields) and the record splitter.
+
+#include <QString>
+#include <QStringView>
+#include <array>
+#include <cstdint>
+
+namespace print {
+
+// Fields 1 to 60 of one record. Index 0 and any index outside 1..60 read as an empty text, so a
+// reference to a field the record does not have merges as nothing.
+class Fields {
+public:
+    static constexpr int kMaxFields = 60;
+
+    const QString& field(std::int64_t n) const;
+    // Stores field n (1..60); other indices are ignored.
+    void set(int n, QStringView text);
+    // Empties every field; the strings keep their storage for the next record.
+    void clear();
+    // The highest field index that is not empty (0 when all are).
+    int lastNonEmpty() const;
+
+private:
+    std::array<QString, kMaxFields + 1> m_values;
+};
+
+// Splits one record into fields (all fields are emptied first). Fields are separated by commas; a
+// field is quoted when its first character (right after the comma before it, or the record's
+// start) is a double quote, and then ends at the first quote that a comma follows (quotes inside
+// are neither doubled nor escaped); a quoted field with no such pair is the rest of the record
+// without its last character. Two commas in a row give an empty field; a comma at the end adds
+// none. Fields past the 60th are dropped. Returns the number of fields stored (0..60).
+int splitFields(QStringView record, Fields& fields);
+
+} // namespace print

@@ -1,0 +1,321 @@
+#include "print/ImportReader.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <cstring>
+
+namespace print {
+
+namespace {
+
+constexpr qsizetype kChunkBytes = 64 * 1024;
+
+// Windows-1252 bytes 0x80-0x9F; the five bytes the code page leaves unassigned keep their value,
+// as the system's own conversion does.
+constexpr char16_t kCp1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+// A streaming UTF-8 validity check (shortest forms only, no surrogates, nothing past U+10FFFF).
+class Utf8Check {
+public:
+    bool feed(const unsigned char* p, qsizetype n) {
+        qsizetype i = 0;
+        while (i < n) {
+            if (m_need == 0) {
+                // Plain ASCII goes eight bytes at a time.
+                while (i + 8 <= n) {
+                    std::uint64_t word;
+                    std::memcpy(&word, p + i, 8);
+                    if (word & 0x8080808080808080ull)
+                        break;
+                    i += 8;
+                }
+                if (i >= n)
+                    break;
+                const unsigned char b = p[i++];
+                if (b < 0x80)
+                    continue;
+                m_lo = 0x80;
+                m_hi = 0xBF;
+                if (b >= 0xC2 && b <= 0xDF) {
+                    m_need = 1;
+                } else if (b == 0xE0) {
+                    m_need = 2;
+                    m_lo = 0xA0;
+                } else if ((b >= 0xE1 && b <= 0xEC) || b == 0xEE || b == 0xEF) {
+                    m_need = 2;
+                } else if (b == 0xED) {
+                    m_need = 2;
+                    m_hi = 0x9F;
+                } else if (b == 0xF0) {
+                    m_need = 3;
+                    m_lo = 0x90;
+                } else if (b >= 0xF1 && b <= 0xF3) {
+                    m_need = 3;
+                } else if (b == 0xF4) {
+                    m_need = 3;
+                    m_hi = 0x8F;
+                } else {
+                    return false;
+                }
+            } else {
+                const unsigned char b = p[i++];
+                if (b < m_lo || b > m_hi)
+                    return false;
+                --m_need;
+                m_lo = 0x80;
+                m_hi = 0xBF;
+            }
+        }
+        return true;
+    }
+    bool complete() const { return m_need == 0; }
+
+private:
+    int m_need = 0;
+    unsigned char m_lo = 0x80;
+    unsigned char m_hi = 0xBF;
+};
+
+// Drops an incomplete UTF-8 sequence at the end of bytes (left by cutting an over-long record).
+void dropPartialUtf8Tail(QByteArray& bytes) {
+    const qsizetype size = bytes.size();
+    qsizetype k = size - 1;
+    while (k >= 0 && size - k < 4 && (static_cast<unsigned char>(bytes[k]) & 0xC0) == 0x80)
+        --k;
+    if (k < 0)
+        return;
+    const unsigned char lead = static_cast<unsigned char>(bytes[k]);
+    const qsizetype length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    if (k + length > size)
+        bytes.truncate(k);
+}
+
+} // namespace
+
+ImportReader::ImportReader() = default;
+ImportReader::~ImportReader() = default;
+
+bool ImportReader::open(const QString& path, QString* error) {
+    close();
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        if (error)
+            *error = QStringLiteral("The file does not exist.");
+        return false;
+    }
+    // Only regular files: a FIFO would block the open, a device never ends.
+    if (!info.isFile()) {
+        if (error)
+            *error = QStringLiteral("Not a regular file.");
+        return false;
+    }
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file->errorString();
+        return false;
+    }
+    m_device = std::move(file);
+    start();
+    return true;
+}
+
+void ImportReader::setData(const QByteArray& bytes) {
+    close();
+    auto buffer = std::make_unique<QBuffer>();
+    buffer->setData(bytes);
+    buffer->open(QIODevice::ReadOnly);
+    m_device = std::move(buffer);
+    start();
+}
+
+void ImportReader::close() {
+    m_device.reset();
+    m_chunk.clear();
+    m_pos = 0;
+    m_eof = true;
+    m_afterCR = false;
+    m_record.clear();
+    m_truncated = false;
+}
+
+void ImportReader::start() {
+    // One pass over the file decides the encoding; memory stays one chunk.
+    Utf8Check check;
+    bool valid = true;
+    m_chunk.resize(kChunkBytes);
+    for (;;) {
+        const qint64 n = m_device->read(m_chunk.data(), kChunkBytes);
+        if (n <= 0)
+            break;
+        if (!check.feed(reinterpret_cast<const unsigned char*>(m_chunk.constData()), n)) {
+            valid = false;
+            break;
+        }
+    }
+    valid = valid && check.complete();
+    m_encoding = valid ? Encoding::Utf8 : Encoding::Windows1252;
+    m_device->seek(0);
+    m_chunk.resize(0);
+    m_pos = 0;
+    m_eof = false;
+    m_afterCR = false;
+    if (m_encoding == Encoding::Utf8 && fill() && m_chunk.startsWith("\xEF\xBB\xBF"))
+        m_pos = 3;
+}
+
+bool ImportReader::fill() {
+    if (m_pos < m_chunk.size())
+        return true;
+    if (m_eof || !m_device)
+        return false;
+    m_chunk.resize(kChunkBytes);
+    const qint64 n = m_device->read(m_chunk.data(), kChunkBytes);
+    if (n <= 0) {
+        m_eof = true;
+        m_chunk.resize(0);
+        m_pos = 0;
+        return false;
+    }
+    m_chunk.resize(n);
+    m_pos = 0;
+    return true;
+}
+
+bool ImportReader::skipEmptyLines() {
+    for (;;) {
+        if (!fill())
+            return false;
+        const char c = m_chunk[m_pos];
+        if (c == '\n') {
+            ++m_pos;
+            m_afterCR = false; // an LF right after a CR belongs to that line end
+            continue;
+        }
+        m_afterCR = false;
+        if (c == '\r') {
+            ++m_pos;
+            m_afterCR = true;
+            continue;
+        }
+        return true;
+    }
+}
+
+bool ImportReader::atEnd() {
+    if (!m_device)
+        return true;
+    return !skipEmptyLines();
+}
+
+bool ImportReader::readRecord(QString& record) {
+    record.resize(0);
+    m_record.resize(0);
+    m_truncated = false;
+    if (!m_device || !skipEmptyLines())
+        return false;
+
+    // Where the record's last field stands, as the splitter will see it.
+    enum State { FieldStart, Unquoted, Quoted, QuoteInQuoted };
+    State state = FieldStart;
+
+    const auto append = [this](const char* p, qsizetype n) {
+        const qsizetype room = kMaxRecordBytes - m_record.size();
+        if (n > room) {
+            m_truncated = true;
+            n = room;
+        }
+        if (n > 0)
+            m_record.append(p, n);
+    };
+
+    for (;;) {
+        // One line: up to CR, LF or the end of the file.
+        char last = 0;
+        bool lineEnded = false;
+        if (m_afterCR) {
+            if (fill() && m_chunk[m_pos] == '\n')
+                ++m_pos;
+            m_afterCR = false;
+        }
+        while (!lineEnded && fill()) {
+            const char* data = m_chunk.constData();
+            const qsizetype n = m_chunk.size();
+            const qsizetype begin = m_pos;
+            qsizetype i = begin;
+            for (; i < n; ++i) {
+                const char c = data[i];
+                if (c == '\r' || c == '\n')
+                    break;
+                switch (state) {
+                case FieldStart:
+                    state = c == '"' ? Quoted : c == ',' ? FieldStart : Unquoted;
+                    break;
+                case Unquoted:
+                    if (c == ',')
+                        state = FieldStart;
+                    break;
+                case Quoted:
+                    if (c == '"')
+                        state = QuoteInQuoted;
+                    break;
+                case QuoteInQuoted:
+                    state = c == ',' ? FieldStart : c == '"' ? QuoteInQuoted : Quoted;
+                    break;
+                }
+            }
+            append(data + begin, i - begin);
+            if (i > begin)
+                last = data[i - 1];
+            if (i < n) {
+                m_afterCR = data[i] == '\r';
+                m_pos = i + 1;
+                lineEnded = true;
+            } else {
+                m_pos = n;
+            }
+        }
+        // Only a quoted field still open carries the record on, and only to a line that exists.
+        const bool carry = lineEnded && state == Quoted && last != '"';
+        if (!carry)
+            break;
+        if (m_afterCR) {
+            if (fill() && m_chunk[m_pos] == '\n')
+                ++m_pos;
+            m_afterCR = false;
+        }
+        if (!fill())
+            break;
+        append("\r\n", 2);
+    }
+    decode(record);
+    return true;
+}
+
+void ImportReader::decode(QString& record) {
+    if (m_encoding == Encoding::Utf8) {
+        if (m_truncated)
+            dropPartialUtf8Tail(m_record);
+        record.resize(m_utf8.requiredSpace(m_record.size()));
+        QChar* end = m_utf8.appendToBuffer(record.data(), m_record);
+        record.resize(end - record.constData());
+        m_utf8.resetState();
+        return;
+    }
+    const qsizetype n = m_record.size();
+    record.resize(n);
+    QChar* out = record.data();
+    const auto* in = reinterpret_cast<const unsigned char*>(m_record.constData());
+    for (qsizetype i = 0; i < n; ++i) {
+        const unsigned char b = in[i];
+        out[i] = (b >= 0x80 && b < 0xA0) ? QChar(kCp1252High[b - 0x80]) : QChar(b);
+    }
+}
+
+} // namespace print

@@ -1,0 +1,75 @@
+#pragma once
+// Reads a text import file one record at a time, never the whole file.
+//
+// Lines end at CR LF, LF or CR. A record is one line, carried on over further lines only while a
+// quoted field is still open at the end of a line (its opening quote seen, and no quote followed
+// by a comma since); each carried line break stays in the record as CR LF. A line whose last
+// character is a double quote always ends the record. So "a","b" lines and plain a,b lines are
+// one record per line, a quoted field may hold line breaks, and an opening quote that is never
+// closed takes the rest of the file into one record.
+//
+// Empty lines outside a quoted field are skipped: they give no record (a trailing blank line
+// prints no empty label). Inside an open quoted field an empty line is part of the field.
+//
+// Encoding: before the first record the whole file is scanned once (in fixed chunks) for UTF-8
+// validity; a valid file is read as UTF-8 (a leading byte order mark is dropped), any other as
+// Windows-1252.
+//
+// Memory is bounded: a record keeps at most kMaxRecordBytes bytes of the file; the rest of an
+// over-long record is read past (so the next record starts where it should) and dropped, and
+// recordTruncated() tells so.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringDecoder>
+#include <memory>
+
+class QIODevice;
+
+namespace print {
+
+class ImportReader {
+public:
+    enum class Encoding { Utf8, Windows1252 };
+    static constexpr qsizetype kMaxRecordBytes = 1 << 20;
+
+    ImportReader();
+    ~ImportReader();
+    ImportReader(const ImportReader&) = delete;
+    ImportReader& operator=(const ImportReader&) = delete;
+
+    // Opens a regular file for reading (directories, devices and FIFOs are refused without being
+    // opened). false, with a reason in *error, when it cannot be read.
+    bool open(const QString& path, QString* error = nullptr);
+    // Reads the records of bytes held in memory instead of a file (tests, fuzzing).
+    void setData(const QByteArray& bytes);
+    void close();
+    bool isOpen() const { return m_device != nullptr; }
+
+    // True when no record is left (skips empty lines to find out). A closed reader is at its end.
+    bool atEnd();
+    // Reads the next record into record; false (record emptied) when the file is at its end.
+    bool readRecord(QString& record);
+
+    Encoding encoding() const { return m_encoding; }
+    // The last record read was longer than kMaxRecordBytes and was cut there.
+    bool recordTruncated() const { return m_truncated; }
+
+private:
+    void start();
+    bool fill();
+    bool skipEmptyLines();
+    void decode(QString& record);
+
+    std::unique_ptr<QIODevice> m_device;
+    QByteArray m_chunk;
+    qsizetype m_pos = 0;
+    bool m_eof = false;
+    bool m_afterCR = false; // the last line ended at a CR: a following LF belongs to it
+    QByteArray m_record;
+    bool m_truncated = false;
+    Encoding m_encoding = Encoding::Utf8;
+    QStringDecoder m_utf8{QStringDecoder::Utf8};
+};
+
+} // namespace print
