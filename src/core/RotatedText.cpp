@@ -3,12 +3,21 @@
 #include "core/Fonts.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace core {
 
 QFont rotatedTextFont(const RotatedTextElement& e) {
     return elementFont(e.fontName, e.fontSize, e.fontBold, e.fontItalic, e.fontUnderline);
+}
+
+QFont rotatedTextFont(const RotatedTextElement& e, double unitsPerPoint) {
+    QFont f = rotatedTextFont(e);
+    const double pt = std::isfinite(e.fontSize) ? std::clamp(double(e.fontSize), 1.0, 1000.0) : 9.0;
+    const double units = std::isfinite(unitsPerPoint) && unitsPerPoint > 0 ? unitsPerPoint : 1.0;
+    f.setPixelSize(std::max(1, int(std::lround(pt * units))));
+    return f;
 }
 
 int quarterAngle(int angle) {
