@@ -1,6 +1,132 @@
+// The program: the main frame with the Form Editor, or one of the command-line actions.
+
+#include "app/CommandLine.h"
+#include "app/MDIForm1.h"
+#include "app/Startup.h"
+#include "core/Fonts.h"
+#include "core/ScreenMetrics.h"
+#include "editor/Bizcard.h"
+#include "editor/canvas/Canvas.h"
+#include "help/HelpViewer.h"
+
+// The print subcommand runs without a display; its entry point comes with the print job.
+#if __has_include("print/PrintCommandLine.h")
+#include "print/PrintCommandLine.h"
+#define LUMETTA_HAVE_PRINT_COMMAND 1
+#endif
+// The form file argument is opened with the form file reader.
+#if __has_include("files/FormFile.h")
+#include "files/FormFile.h"
+#define LUMETTA_HAVE_FORM_FILES 1
+#endif
+
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+#include <chrono>
+#include <cstdio>
+
+namespace {
+
+// Writes the wall-clock time (nanoseconds since the epoch) at which the editor first paints to
+// the file that LUMETTA_STARTUP_STAMP names; bench/startup_time measures start-up with it.
+class StartupStamp : public QObject {
+public:
+    explicit StartupStamp(QString path) : m_path(std::move(path)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !m_done) {
+            m_done = true;
+            const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                std::chrono::system_clock::now().time_since_epoch())
+                                .count();
+            QFile f(m_path);
+            if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                f.write(QByteArray::number(qint64(ns)) + '\n');
+            watched->removeEventFilter(this);
+        }
+        return false;
+    }
+
+private:
+    QString m_path;
+    bool m_done = false;
+};
+
+void openFormArgument(editor::Bizcard& editor, const QString& path) {
+#ifdef LUMETTA_HAVE_FORM_FILES
+    editor.clearForm();
+    editor.setCanvasVisible(false);
+    QString message;
+    const bool ok = files::readFormFile(path, editor.document(), &message);
+    editor.setCanvasVisible(true);
+    if (ok) {
+        editor.setInstructionsVisible(false);
+        editor.setCaption(QStringLiteral("Form Editor (") + path + u')');
+        editor.formatApplied();
+        editor.state().setChanged(false);
+    } else {
+        editor.dialogs().message(message.isEmpty() ? QStringLiteral("The form file could not be read.") : message,
+                                 QString(), core::MsgButtons::Ok, core::MsgIcon::Exclamation);
+    }
+#else
+    editor.dialogs().message(QStringLiteral("Form files cannot be opened by this build: ") + path, QString(),
+                             core::MsgButtons::Ok, core::MsgIcon::Exclamation);
+#endif
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    return 0;
+    switch (app::CommandLine::early(argc, argv)) {
+    case app::CommandLine::Action::Help:
+        std::fputs(app::CommandLine::usage().toLocal8Bit().constData(), stdout);
+        return 0;
+    case app::CommandLine::Action::Version:
+        std::printf("%s\n", app::CommandLine::version().toLocal8Bit().constData());
+        return 0;
+    case app::CommandLine::Action::Print:
+#ifdef LUMETTA_HAVE_PRINT_COMMAND
+        return print::runPrintCommand(argc, argv);
+#else
+        std::fputs("lumetta: printing from the command line is not available in this build\n", stderr);
+        return 2;
+#endif
+    default:
+        break;
+    }
+
+    QApplication application(argc, argv);
+    QString formFile, error;
+    if (app::CommandLine::parse(QApplication::arguments(), &formFile, &error) == app::CommandLine::Action::Error) {
+        std::fprintf(stderr, "%s\n", error.toLocal8Bit().constData());
+        return 2;
+    }
+
+    core::installFontSubstitutions();
+    core::ScreenMetrics::instance().refresh();
+
+    // Main window load: the program's directory, settings and help file, the bar code size.
+    const core::ProgramValues program = app::Startup::programValues(
+        QApplication::applicationDirPath(), QFileInfo(QApplication::applicationFilePath()).completeBaseName());
+    help::HelpViewer::setHelpFile(program.helpPath);
+
+    app::MDIForm1 frame(program);
+    editor::Bizcard::Options options;
+    options.program = program;
+    auto* editor = new editor::Bizcard(options);
+    frame.openEditor(editor);
+
+    StartupStamp* stamp = nullptr;
+    if (const QByteArray path = qgetenv("LUMETTA_STARTUP_STAMP"); !path.isEmpty()) {
+        stamp = new StartupStamp(QString::fromLocal8Bit(path));
+        stamp->setParent(&frame);
+        editor->canvas()->installEventFilter(stamp);
+    }
+    frame.showMaximized();
+
+    if (!formFile.isEmpty())
+        openFormArgument(*editor, formFile);
+
+    return application.exec();
 }

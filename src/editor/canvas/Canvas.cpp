@@ -1,1 +1,229 @@
-// placeholder translation unit; replaced by the subsystem's sources
+#include "editor/canvas/Canvas.h"
+
+#include "core/Colour.h"
+#include "core/Fonts.h"
+#include "core/ScreenMetrics.h"
+#include "editor/EditorContext.h"
+#include "editor/canvas/ElementPainters.h"
+#include "editor/canvas/Grid.h"
+#include "editor/canvas/GridSurface.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace editor::canvas {
+
+namespace {
+
+// Pixel coordinates are kept well inside the int range whatever a label size holds.
+constexpr double kPixelLimit = 1.0e6;
+
+int clampPixel(double v) {
+    if (!std::isfinite(v))
+        return v > 0 ? int(kPixelLimit) : v < 0 ? -int(kPixelLimit) : 0;
+    return int(std::lround(std::clamp(v, -kPixelLimit, kPixelLimit)));
+}
+
+// The canvas's drawing colour (&H00008000) and font.
+const QColor kGridColour(0, 128, 0);
+
+// Draws the grid into the persistent image and passes it on to a recorder.
+class ImageGridSurface : public GridSurface {
+public:
+    ImageGridSurface(QPainter& painter, GridSurface* recorder) : m_painter(painter), m_recorder(recorder) {}
+    void line(const QPointF& a, const QPointF& b) override {
+        m_painter.drawLine(Canvas::pixelPoint(a), Canvas::pixelPoint(b));
+        if (m_recorder)
+            m_recorder->line(a, b);
+    }
+    void text(const QPointF& topLeft, const QString& text) override {
+        const QPoint p = Canvas::pixelPoint(topLeft);
+        m_painter.drawText(QRect(p, QSize(4000, 400)), int(Qt::AlignLeft | Qt::AlignTop), text);
+        if (m_recorder)
+            m_recorder->text(topLeft, text);
+    }
+
+private:
+    QPainter& m_painter;
+    GridSurface* m_recorder;
+};
+
+// The hourglass for the length of a redraw, restored on every way out.
+class WaitCursor {
+public:
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+};
+
+void yieldOnce() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
+} // namespace
+
+Canvas::Canvas(EditorContext& context, QWidget* parent) : QWidget(parent), m_context(context) {
+    setObjectName(QStringLiteral("Bizcardimage"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAutoFillBackground(false);
+    setMouseTracking(true);
+    m_painters[int(core::FamilyId::Textbox)] = &ElementPainters::paintText;
+    m_painters[int(core::FamilyId::Shapebox)] = &ElementPainters::paintShape;
+    m_painters[int(core::FamilyId::Linebox)] = &ElementPainters::paintLine;
+    m_painters[int(core::FamilyId::Graphicsbox)] = &ElementPainters::paintImage;
+    m_painters[int(core::FamilyId::Rotextbox)] = &ElementPainters::paintRotated;
+
+    core::FormDocument& doc = m_context.document();
+    connect(&doc, &core::FormDocument::elementChanged, this, &Canvas::elementChanged);
+    connect(&doc, &core::FormDocument::elementRemoved, this, &Canvas::elementChanged);
+    connect(&doc, &core::FormDocument::everythingChanged, this, qOverload<>(&Canvas::update));
+}
+
+QRect Canvas::pixelRect(const QRectF& twips) {
+    const auto& m = core::ScreenMetrics::instance();
+    const int l = clampPixel(twips.left() / m.twipsPerPixelX());
+    const int t = clampPixel(twips.top() / m.twipsPerPixelY());
+    const int r = clampPixel(twips.right() / m.twipsPerPixelX());
+    const int b = clampPixel(twips.bottom() / m.twipsPerPixelY());
+    return QRect(QPoint(l, t), QPoint(r - 1, b - 1));
+}
+
+QPoint Canvas::pixelPoint(const QPointF& twips) {
+    const auto& m = core::ScreenMetrics::instance();
+    return QPoint(clampPixel(twips.x() / m.twipsPerPixelX()), clampPixel(twips.y() / m.twipsPerPixelY()));
+}
+
+QPointF Canvas::twipsPoint(const QPoint& pixels) {
+    const auto& m = core::ScreenMetrics::instance();
+    return QPointF(m.pixelsToTwipsX(pixels.x()), m.pixelsToTwipsY(pixels.y()));
+}
+
+double Canvas::widthTwips(int pixels) { return core::ScreenMetrics::instance().pixelsToTwipsX(pixels); }
+double Canvas::heightTwips(int pixels) { return core::ScreenMetrics::instance().pixelsToTwipsY(pixels); }
+
+void Canvas::setElementPainter(core::FamilyId family, ElementPainter painter) {
+    m_painters[int(family)] = std::move(painter);
+    update();
+}
+
+void Canvas::redrawCanvas() {
+    // A yield inside the redraw may deliver another request: run it once the current one ends.
+    if (m_redrawing) {
+        m_redrawAgain = true;
+        return;
+    }
+    m_redrawing = true;
+    do {
+        m_redrawAgain = false;
+        drawGrid();
+    } while (m_redrawAgain);
+    m_redrawing = false;
+}
+
+void Canvas::drawGrid() {
+    WaitCursor wait;
+    const QSize size = this->size().expandedTo(QSize(1, 1));
+    m_grid = QImage(size, QImage::Format_RGB32);
+    m_grid.fill(Qt::white);
+    {
+        QPainter p(&m_grid);
+        p.setPen(QPen(kGridColour, 0));
+        p.setFont(core::elementFont(QStringLiteral("MS Sans Serif"), 9.75, true, false, false));
+        ImageGridSurface surface(p, m_recorder);
+        const core::SheetFormat& f = m_context.document().format();
+        Grid::draw(surface, f.labelWidth, f.labelHeight, m_context.state().gridSize,
+                   widthTwips(size.width()), heightTwips(size.height()), yieldOnce);
+    }
+    update();
+    yieldOnce();
+}
+
+void Canvas::elementChanged(const core::ElementRef& ref, const QRectF& before) {
+    // Room for wide borders, italic overhang and anti-aliasing round the element.
+    constexpr int kMargin = 24;
+    QRect area = pixelRect(m_context.document().bounds(ref));
+    if (!before.isNull())
+        area = area.united(pixelRect(before));
+    update(area.adjusted(-kMargin, -kMargin, kMargin, kMargin).intersected(rect()));
+}
+
+QRect Canvas::decorationArea() const {
+    Decorations& d = m_context.decorations();
+    QRect area;
+    for (const auto& h : d.handles)
+        if (h.visible)
+            area = area.united(pixelRect(h.rect));
+    for (const auto& m : d.markers)
+        if (m.visible)
+            area = area.united(pixelRect(m.rect));
+    if (d.bandVisible)
+        area = area.united(d.band.normalized());
+    return area.isNull() ? area : area.adjusted(-2, -2, 2, 2);
+}
+
+void Canvas::decorationsChanged() {
+    const QRect now = decorationArea();
+    const QRect area = now.united(m_lastDecorations);
+    m_lastDecorations = now;
+    if (!area.isNull())
+        update(area.intersected(rect()));
+}
+
+void Canvas::paintEvent(QPaintEvent* event) {
+    QPainter p(this);
+    p.setClipRegion(event->region());
+    p.fillRect(event->rect(), Qt::white);
+    if (!m_grid.isNull())
+        p.drawImage(QPoint(0, 0), m_grid);
+
+    const core::FormDocument& doc = m_context.document();
+    const QRect dirty = event->rect();
+    for (const core::ElementRef& ref : doc.stackingOrder()) {
+        const core::ElementBase* e = doc.element(ref);
+        if (!e || !e->visible)
+            continue;
+        // Lines and wide borders reach a little beyond their bounds.
+        if (!pixelRect(doc.bounds(ref)).adjusted(-24, -24, 24, 24).intersects(dirty))
+            continue;
+        if (const ElementPainter& painter = m_painters[int(ref.family)])
+            painter(p, doc, ref);
+    }
+    paintDecorations(p);
+}
+
+void Canvas::paintDecorations(QPainter& p) {
+    Decorations& d = m_context.decorations();
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    for (const auto& h : d.handles) {
+        if (!h.visible)
+            continue;
+        const QRect r = pixelRect(h.rect);
+        // Red handles resize; white ones only mark the selection.
+        p.fillRect(r, h.enabled ? QColor(255, 0, 0) : QColor(255, 255, 255));
+        p.setPen(QPen(Qt::black, 0));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+    }
+    for (const auto& m : d.markers) {
+        if (!m.visible)
+            continue;
+        p.fillRect(pixelRect(m.rect), Qt::black);
+    }
+    if (d.bandVisible) {
+        // The resize band: a dotted black pen, inverted against what lies below.
+        p.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
+        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(d.band.normalized());
+    }
+    p.restore();
+}
+
+void Canvas::mousePressEvent(QMouseEvent* event) { emit mousePressed(event); }
+void Canvas::mouseMoveEvent(QMouseEvent* event) { emit mouseMoved(event); }
+void Canvas::mouseReleaseEvent(QMouseEvent* event) { emit mouseReleased(event); }
+
+} // namespace editor::canvas

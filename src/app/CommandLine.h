@@ -1,0 +1,23 @@
+#pragma once
+// The program's command line: lumetta [--help] [--version] [FORM.frm], and lumetta print ...
+
+#include <QString>
+#include <QStringList>
+
+namespace app {
+
+class CommandLine {
+public:
+    enum class Action { Run, Help, Version, Print, Error };
+
+    // Looks only at what decides before any window exists: --help, --version, the print
+    // subcommand. Everything else is left to parse().
+    static Action early(int argc, char** argv);
+    // The arguments left after Qt took its own: at most one form file, no unknown option.
+    static Action parse(const QStringList& arguments, QString* formFile, QString* error);
+
+    static QString usage();
+    static QString version();
+};
+
+} // namespace app

@@ -1,0 +1,46 @@
+#pragma once
+// The main window: a frame that fills the screen and holds the program's windows as children,
+// the Form Editor first. Closing it ends the program after the editor's question about unsaved
+// changes.
+
+#include "core/ProgramValues.h"
+#include "editor/WindowHost.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+class QMdiArea;
+class QMdiSubWindow;
+
+namespace editor {
+class Bizcard;
+}
+
+namespace app {
+
+class MDIForm1 : public QMainWindow, public editor::WindowHost {
+    Q_OBJECT
+public:
+    explicit MDIForm1(const core::ProgramValues& program, QWidget* parent = nullptr);
+
+    // Opens the Form Editor as the first child window.
+    void openEditor(editor::Bizcard* editor);
+    editor::Bizcard* editor() const;
+    QMdiArea* mdiArea() const { return m_area; }
+    QMdiSubWindow* editorWindow() const;
+
+    // --- WindowHost ---
+    void showChild(QWidget* window, const QPoint& topLeft) override;
+    void raiseChild(QWidget* window) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QMdiSubWindow* subWindowOf(QWidget* window) const;
+    QMdiArea* m_area = nullptr;
+    QPointer<editor::Bizcard> m_editor;
+    QPointer<QMdiSubWindow> m_editorWindow;
+};
+
+} // namespace app

@@ -1,0 +1,499 @@
+#include "editor/Bizcard.h"
+
+#include "core/Fonts.h"
+#include "core/ScreenMetrics.h"
+#include "editor/QtDialogs.h"
+#include "editor/WindowHost.h"
+#include "editor/canvas/Canvas.h"
+#include "editor/canvas/GridMenu.h"
+#include "editor/canvas/ScrollBars.h"
+#include "help/HelpViewer.h"
+#include "help/Support.h"
+#include "help/TechInfo.h"
+
+#if __has_include("formats/StandardFormats.h")
+#include "formats/StandardFormats.h"
+#define LUMETTA_HAVE_STANDARD_FORMATS 1
+#endif
+#if __has_include("formats/FormatTemplate.h")
+#include "formats/FormatTemplate.h"
+#define LUMETTA_HAVE_FORMAT_TEMPLATES 1
+#endif
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolButton>
+
+namespace editor {
+
+namespace {
+
+int px(double twips) { return core::ScreenMetrics::instance().toPixelsX(twips); }
+int py(double twips) { return core::ScreenMetrics::instance().toPixelsY(twips); }
+QRect twipsRect(double l, double t, double w, double h) { return QRect(px(l), py(t), px(w), py(h)); }
+
+const QColor kPanelGrey(192, 192, 192);
+
+void paintGrey(QWidget* w) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, kPanelGrey);
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
+struct PanelInfo {
+    PanelId id;
+    const char* name;
+    const char* caption;
+};
+
+const PanelInfo kPanels[5] = {
+    {PanelId::Text, "Textpanel", "Text Panel"},
+    {PanelId::RotatedText, "Rotatepanel", "Rotated Text Panel"},
+    {PanelId::Graphics, "Graphicspanel", "Graphics Panel"},
+    {PanelId::Line, "Linepanel", "Line Panel"},
+    {PanelId::Shape, "Shapepanel", "Shape Panel"},
+};
+
+int panelSlot(PanelId id) {
+    for (int i = 0; i < 5; ++i)
+        if (kPanels[i].id == id)
+            return i;
+    return -1;
+}
+
+// The tool bar buttons from left to right.
+const char* const kButtonNames[8] = {"Txt_button",  "Rotate_Button", "Pict_button",    "Line_button",
+                                     "Rect_button", "Oval_Button",   "Barcode_button", "Postnet_Button"};
+
+} // namespace
+
+QString Bizcard::welcomeText() {
+    return QStringLiteral("Welcome to Sorvane Lumetta.\r\n\r\n") +
+           QStringLiteral("To create a form, first select the format from the Formats menu, then simply pick the 'objects' ") +
+           QStringLiteral("from the Objects menu or tool bar, one at the time.  Objects can be text boxes, images, ") +
+           QStringLiteral("frames, circles, lines, bar codes, etc.  When the object has been picked, you can drag it to its position, re-size ") +
+           QStringLiteral("it, and give it special effects, such as fonts, alignment, color, etc.  ");
+}
+
+Bizcard::Bizcard(Options options, QWidget* parent) : QMainWindow(parent), m_program(std::move(options.program)) {
+    setObjectName(QStringLiteral("Bizcard"));
+    if (options.dialogs) {
+        m_dialogs = options.dialogs;
+    } else {
+        m_ownDialogs = std::make_unique<QtDialogs>(this, m_program.productTitle);
+        m_dialogs = m_ownDialogs.get();
+    }
+    m_quit = [] { QCoreApplication::quit(); };
+
+    // Editor load: place and size everything, then the format and the grid.
+    core::ScreenMetrics::instance().refresh();
+    m_editorWidth = core::ScreenMetrics::instance().screenWidthTwips();
+    m_editorHeight = core::ScreenMetrics::instance().screenHeightTwips() - 105;
+
+    buildLayout();
+    buildMenus();
+
+    const QLocale::MeasurementSystem ms = options.measurement.value_or(QLocale::system().measurementSystem());
+    const bool metric = ms == QLocale::MetricSystem;
+    m_state.gridSize = metric ? 288 : 360;
+
+    loadDefaultFormat(metric);
+    m_gridMenu->checkCurrentSize();
+
+    // Handles and line-end markers: 96 x 96 twips, hidden until an object is selected.
+    for (auto& h : m_decorations.handles)
+        h.rect = QRectF(0, 0, 96, 96);
+    for (auto& m : m_decorations.markers)
+        m.rect = QRectF(0, 0, 96, 96);
+
+    // The scroll bars follow the loaded format at once, so a large default label can be
+    // scrolled without a Refresh first.
+    m_scroll->setupScrollBars();
+    redrawCanvas();
+    setCaption(QStringLiteral("Form Editor"));
+    m_state.setChanged(false);
+    m_utility->setFocus();
+}
+
+Bizcard::~Bizcard() {
+    if (m_support)
+        delete m_support.data();
+}
+
+void Bizcard::buildLayout() {
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("BizcardClient"));
+    m_client->setFixedSize(px(m_editorWidth), py(m_editorHeight));
+    setCentralWidget(m_client);
+
+    // The focus holder lies under the canvas: it takes the keyboard focus and keeps no text.
+    m_utility = new QLineEdit(m_client);
+    m_utility->setObjectName(QStringLiteral("Utility"));
+    m_utility->setFrame(false);
+    m_utility->setGeometry(0, 0, 1, 1);
+    connect(m_utility, &QLineEdit::textChanged, m_utility, [this](const QString& t) {
+        if (!t.isEmpty())
+            m_utility->clear();
+    });
+
+    m_canvas = new canvas::Canvas(*this, m_client);
+    m_scroll = new canvas::ScrollBars(*this, *m_canvas, m_client);
+    m_scroll->layout(m_editorWidth, m_editorHeight);
+
+    // The column of frames at the right edge of the screen.
+    const double panelLeft = m_editorWidth - kPanelWidth - 240;
+    for (int i = 0; i < 5; ++i) {
+        auto* g = new QGroupBox(QString::fromLatin1(kPanels[i].caption), m_client);
+        g->setObjectName(QString::fromLatin1(kPanels[i].name));
+        g->setGeometry(twipsRect(panelLeft, kPanelTop, kPanelWidth, kPanelHeight));
+        paintGrey(g);
+        g->hide();
+        m_panels[std::size_t(i)] = g;
+    }
+    m_basepanel = new QGroupBox(m_client);
+    m_basepanel->setObjectName(QStringLiteral("Basepanel"));
+    m_basepanel->setGeometry(twipsRect(panelLeft, kPanelTop, kPanelWidth, kPanelHeight));
+    paintGrey(m_basepanel);
+    m_instructions = new QLabel(m_basepanel);
+    m_instructions->setObjectName(QStringLiteral("Instructionslabel"));
+    m_instructions->setGeometry(twipsRect(120, 240, kPanelWidth - 240, kPanelHeight - 360));
+    m_instructions->setFont(core::elementFont(QStringLiteral("MS Sans Serif"), 9.75, false, false, false));
+    m_instructions->setWordWrap(true);
+    m_instructions->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_instructions->setText(welcomeText());
+
+    m_comment = new QLabel(m_client);
+    m_comment->setObjectName(QStringLiteral("Commentbox"));
+    m_comment->setGeometry(twipsRect(panelLeft, kPanelTop + kPanelHeight + 60, kPanelWidth, 855));
+    m_comment->setFont(core::elementFont(QStringLiteral("MS Sans Serif"), 8.25, false, false, false));
+    m_comment->setWordWrap(true);
+    m_comment->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    // The tool bar: eight buttons side by side from the panel column's left edge, at top 60.
+    m_toolBar = new QWidget(m_client);
+    m_toolBar->setObjectName(QStringLiteral("Toolbar"));
+    m_toolBar->setGeometry(twipsRect(panelLeft, 60, 8 * kButtonWidth, kButtonHeight));
+    for (int i = 0; i < 8; ++i) {
+        auto* b = new QToolButton(m_toolBar);
+        b->setObjectName(QString::fromLatin1(kButtonNames[i]));
+        b->setGeometry(twipsRect(i * kButtonWidth, 0, kButtonWidth, kButtonHeight));
+        b->setAutoRaise(false);
+        b->setFocusPolicy(Qt::NoFocus);
+        m_buttons[std::size_t(i)] = b;
+    }
+}
+
+QAction* Bizcard::addItem(QMenu* menu, const QString& name, const QString& caption, const QKeySequence& shortcut,
+                          bool enabled) {
+    auto* a = new QAction(caption, menu);
+    a->setObjectName(name);
+    if (!shortcut.isEmpty())
+        a->setShortcut(shortcut);
+    a->setEnabled(enabled);
+    menu->addAction(a);
+    return a;
+}
+
+void Bizcard::buildMenus() {
+    QMenuBar* bar = menuBar();
+
+    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    addItem(file, QStringLiteral("mnuNew"), QStringLiteral("&New/Clear"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    addItem(file, QStringLiteral("mnuOpen"), QStringLiteral("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    addItem(file, QStringLiteral("mnuSave"), QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    addItem(file, QStringLiteral("mnuSaveAs"), QStringLiteral("Save &As"), QKeySequence(Qt::CTRL | Qt::Key_A));
+    file->addSeparator();
+    addItem(file, QStringLiteral("mnuPrint"), QStringLiteral("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    file->addSeparator();
+    QAction* exit = addItem(file, QStringLiteral("mnuExit"), QStringLiteral("E&xit"), QKeySequence(), true);
+    connect(exit, &QAction::triggered, this, &Bizcard::exitCommand);
+
+    QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
+    edit->setObjectName(QStringLiteral("mnuEdit"));
+    addItem(edit, QStringLiteral("mnuUndo"), QStringLiteral("&Undo"));
+    addItem(edit, QStringLiteral("mnuCut"), QStringLiteral("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X));
+    addItem(edit, QStringLiteral("mnuCopy"), QStringLiteral("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    addItem(edit, QStringLiteral("mnuPaste"), QStringLiteral("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V));
+    edit->addSeparator();
+    addItem(edit, QStringLiteral("mnuAscii"), QStringLiteral("&ASCII Char"));
+
+    QMenu* formats = bar->addMenu(QStringLiteral("For&mats"));
+    formats->setObjectName(QStringLiteral("mnuFormats"));
+    QMenu* standard = formats->addMenu(QStringLiteral("&Standard Formats"));
+    standard->setObjectName(QStringLiteral("mnuStandard"));
+#ifdef LUMETTA_HAVE_STANDARD_FORMATS
+    const auto& table = formats::standardFormats();
+    for (int i = 0; i < int(table.size()); ++i) {
+        QAction* a = addItem(standard, QStringLiteral("mnuStandard%1").arg(i), table[std::size_t(i)].menuCaption,
+                             QKeySequence(), true);
+        connect(a, &QAction::triggered, this, [this, i] { applyStandardFormat(i); });
+        if (i == 6)
+            standard->addSeparator();
+    }
+#else
+    // The table of standard formats is not built into this program yet.
+    for (int i = 0; i < 11; ++i) {
+        addItem(standard, QStringLiteral("mnuStandard%1").arg(i), QStringLiteral("Standard Format %1").arg(i + 1));
+        if (i == 6)
+            standard->addSeparator();
+    }
+#endif
+    addItem(formats, QStringLiteral("mnuPrivate"), QStringLiteral("&Private Formats"));
+    QAction* customize = addItem(formats, QStringLiteral("mnuCustomize"), QStringLiteral("&Customize"), QKeySequence(), true);
+    connect(customize, &QAction::triggered, this, [this] {
+        setCaption(QStringLiteral("Form Editor"));
+        emit formatControlRequested();
+    });
+
+    QMenu* objects = bar->addMenu(QStringLiteral("&Objects"));
+    objects->setObjectName(QStringLiteral("mnuObjects"));
+    addItem(objects, QStringLiteral("mnuText"), QStringLiteral("&Text Object"), QKeySequence(Qt::CTRL | Qt::Key_T));
+    addItem(objects, QStringLiteral("mnuRotated"), QStringLiteral("&Rotated Text"), QKeySequence(Qt::CTRL | Qt::Key_R));
+    addItem(objects, QStringLiteral("mnuGraphics"), QStringLiteral("&Graphics / Image"), QKeySequence(Qt::CTRL | Qt::Key_G));
+    addItem(objects, QStringLiteral("mnuLine"), QStringLiteral("&Line"), QKeySequence(Qt::CTRL | Qt::Key_L));
+    addItem(objects, QStringLiteral("mnuSquare"), QStringLiteral("S&quare or Rectangle"), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    addItem(objects, QStringLiteral("mnuCircle"), QStringLiteral("C&ircle or Oval"), QKeySequence(Qt::CTRL | Qt::Key_I));
+    addItem(objects, QStringLiteral("mnuPostnet"), QStringLiteral("&PostNet Code"));
+    addItem(objects, QStringLiteral("mnuBarcode"), QStringLiteral("&Bar Code"));
+    objects->addSeparator();
+    addItem(objects, QStringLiteral("mnuRemove"), QStringLiteral("&Remove  Object"));
+
+    QMenu* tools = bar->addMenu(QStringLiteral("&Tools"));
+    tools->setObjectName(QStringLiteral("mnuTools"));
+    QMenu* grid = tools->addMenu(QStringLiteral("&Grid"));
+    grid->setObjectName(QStringLiteral("mnuGrid"));
+    m_gridMenu = new canvas::GridMenu(*this, grid, [this] { refresh(); });
+    QAction* locked = addItem(tools, QStringLiteral("mnuLocked"), QStringLiteral("&Locked"));
+    locked->setCheckable(true);
+
+    QMenu* helpMenu = bar->addMenu(QStringLiteral("&Help"));
+    helpMenu->setObjectName(QStringLiteral("mnuHelpMenu"));
+    QAction* online = addItem(helpMenu, QStringLiteral("mnuHelp"), QStringLiteral("&Online Help"), QKeySequence(), true);
+    connect(online, &QAction::triggered, this, [this] {
+        // As F1 pressed in the active window: the topic of the control that has the focus.
+        QWidget* focus = QApplication::focusWidget();
+        help::HelpViewer::showHelpFor(focus ? focus : this);
+    });
+    QAction* support = addItem(helpMenu, QStringLiteral("mnuSupport"), QStringLiteral("&Technical Support"), QKeySequence(), true);
+    connect(support, &QAction::triggered, this, &Bizcard::showSupport);
+    QAction* info = addItem(helpMenu, QStringLiteral("mnuTechInfo"), QStringLiteral("Tech&Info"), QKeySequence(), true);
+    connect(info, &QAction::triggered, this, [this] { help::TechInfo::show(dialogs(), program()); });
+}
+
+core::SheetFormat Bizcard::fallbackFormat(bool metric) const {
+    core::SheetFormat f;
+    f.inchUnits = !metric;
+    f.mmUnits = metric;
+    f.leftMargin = 720;
+    f.topMargin = 720;
+    f.labelWidth = float(canvas::Canvas::widthTwips(m_canvas->width()) - 120);
+    f.labelHeight = float(canvas::Canvas::heightTwips(m_canvas->height()) - 120);
+    f.rowCount = 1;
+    f.columnCount = 1;
+    f.columnGap = 0;
+    f.rowGap = 0;
+    f.cropMarks = 0;
+    return f;
+}
+
+void Bizcard::loadDefaultFormat(bool metric) {
+    core::SheetFormat f = fallbackFormat(metric);
+#ifdef LUMETTA_HAVE_FORMAT_TEMPLATES
+    core::SheetFormat read = f;
+    read.columnGap = 0;
+    read.rowGap = 0;
+    read.cropMarks = 0;
+    if (formats::readDefaultFormat(m_program.defaultFormatPath(), read))
+        f = read;
+#endif
+    m_document.setFormat(f);
+}
+
+QAction* Bizcard::action(const QString& objectName) const { return findChild<QAction*>(objectName); }
+
+QWidget* Bizcard::panelFrame(PanelId panel) const {
+    const int i = panelSlot(panel);
+    return i < 0 ? nullptr : m_panels[std::size_t(i)];
+}
+
+QWidget* Bizcard::basePanel() const { return m_basepanel; }
+
+void Bizcard::showChildWindow(QWidget* window, const QPoint& topLeft) {
+    if (m_host) {
+        m_host->showChild(window, topLeft);
+        return;
+    }
+    window->setParent(nullptr, Qt::Window);
+    window->move(topLeft);
+    window->show();
+}
+
+void Bizcard::raiseChildWindow(QWidget* window) {
+    if (m_host) {
+        m_host->raiseChild(window);
+        return;
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+bool Bizcard::confirmClose() {
+    if (!m_state.changed())
+        return true;
+    return dialogs().message(QStringLiteral("The changes have not been saved.  OK to discard?"), QStringLiteral("Exit"),
+                             core::MsgButtons::OkCancel, core::MsgIcon::Question) == core::MsgResult::Ok;
+}
+
+void Bizcard::exitCommand() {
+    if (!confirmClose())
+        return;
+    m_state.setChanged(false);
+    if (m_quit)
+        m_quit();
+}
+
+void Bizcard::closeEvent(QCloseEvent* event) {
+    if (!confirmClose()) {
+        event->ignore();
+        return;
+    }
+    // The editor lives as long as the program: closing it ends the program.
+    m_state.setChanged(false);
+    event->accept();
+    if (m_quit)
+        m_quit();
+}
+
+bool Bizcard::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && isWindow())
+        activated();
+    return QMainWindow::event(event);
+}
+
+void Bizcard::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!m_shown) {
+        m_shown = true;
+        emit firstShown();
+    }
+}
+
+void Bizcard::activated() {
+    core::ScreenMetrics::instance().refresh();
+    m_decorations.hideHandles();
+    m_decorations.hideMarkers();
+    m_decorations.bandVisible = false;
+    decorationsChanged();
+    m_state.clearSelection();
+    showPanel(PanelId::None);
+}
+
+void Bizcard::applyStandardFormat(int index) {
+#ifdef LUMETTA_HAVE_STANDARD_FORMATS
+    const auto& table = formats::standardFormats();
+    if (index < 0 || index >= int(table.size()))
+        return;
+    core::SheetFormat f = m_document.format();
+    formats::applyStandardFormat(index, f);
+    m_document.setFormat(f);
+    formatApplied();
+    setCaption(table[std::size_t(index)].editorCaption);
+    emit formatControlCloseRequested();
+#else
+    Q_UNUSED(index);
+#endif
+}
+
+help::Support* Bizcard::supportWindow() const { return m_support; }
+
+void Bizcard::showSupport() {
+    if (m_support) {
+        raiseChildWindow(m_support);
+        return;
+    }
+    m_support = new help::Support(help::Support::readContact(m_program.settingsPath));
+    m_support->setAttribute(Qt::WA_DeleteOnClose);
+    // Centred on the screen when it opens.
+    const auto& m = core::ScreenMetrics::instance();
+    const double left = (m.screenWidthTwips() - help::Support::kWidth) / 2;
+    const double top = (m.screenHeightTwips() - help::Support::kHeight) / 2;
+    showChildWindow(m_support, QPoint(px(left), py(top)));
+}
+
+// --- EditorContext ---
+
+void Bizcard::decorationsChanged() { m_canvas->decorationsChanged(); }
+
+void Bizcard::showPanel(PanelId panel) {
+    const int shown = panelSlot(panel);
+    for (int i = 0; i < 5; ++i)
+        m_panels[std::size_t(i)]->setVisible(i == shown);
+    if (shown >= 0)
+        m_basepanel->hide();
+}
+
+void Bizcard::focusUtility() { m_utility->setFocus(); }
+
+void Bizcard::setComment(const QString& text) { m_comment->setText(text); }
+
+void Bizcard::setInstructionsVisible(bool visible) { m_basepanel->setVisible(visible); }
+
+void Bizcard::setCaption(const QString& caption) {
+    // A caption is shown as it is: Qt's "[*]" placeholder is escaped.
+    QString t = caption;
+    t.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+    setWindowTitle(t);
+}
+
+void Bizcard::showHandles() {
+    // Placed round the current object by the objects code.
+}
+
+void Bizcard::syncAnchor(const core::ElementRef& ref) { Q_UNUSED(ref); }
+
+void Bizcard::selectObject(const core::ElementRef& ref) {
+    const core::ElementBase* e = m_document.element(ref);
+    if (!e) {
+        m_state.clearSelection();
+        return;
+    }
+    m_state.currentObject = ref;
+    m_state.aspectRatio = e->width != 0 ? double(e->height) / double(e->width) : 0;
+}
+
+void Bizcard::clearForm() {
+    m_document.clearForm();
+    m_decorations.hideHandles();
+    m_decorations.hideMarkers();
+    m_decorations.bandVisible = false;
+    decorationsChanged();
+    showPanel(PanelId::None);
+    m_state.clearSelection();
+    m_canvas->update();
+}
+
+void Bizcard::formatApplied() {
+    m_scroll->resetToOrigin();
+    m_scroll->setupScrollBars();
+    redrawCanvas();
+}
+
+void Bizcard::redrawCanvas() { m_canvas->redrawCanvas(); }
+
+void Bizcard::setCanvasVisible(bool visible) { m_canvas->setVisible(visible); }
+
+void Bizcard::refresh() {
+    m_scroll->setupScrollBars();
+    redrawCanvas();
+}
+
+} // namespace editor

@@ -1,0 +1,139 @@
+#include "editor/QtDialogs.h"
+
+#include <QColorDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace editor {
+
+QtDialogs::QtDialogs(QWidget* parent, QString programTitle) : m_parent(parent), m_title(std::move(programTitle)) {}
+
+core::MsgResult QtDialogs::message(const QString& text, const QString& title, core::MsgButtons buttons,
+                                   core::MsgIcon icon) {
+    QMessageBox box(m_parent);
+    box.setWindowTitle(titleOr(title));
+    box.setText(text);
+    switch (icon) {
+    case core::MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case core::MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case core::MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+    case core::MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case core::MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+    }
+    switch (buttons) {
+    case core::MsgButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case core::MsgButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case core::MsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case core::MsgButtons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Ok: return core::MsgResult::Ok;
+    case QMessageBox::Yes: return core::MsgResult::Yes;
+    case QMessageBox::No: return core::MsgResult::No;
+    default:
+        // Closing the box with Escape or its close button answers as its last choice would.
+        return buttons == core::MsgButtons::Ok ? core::MsgResult::Ok
+               : buttons == core::MsgButtons::YesNo ? core::MsgResult::No
+                                                    : core::MsgResult::Cancel;
+    }
+}
+
+std::optional<QString> QtDialogs::input(const QString& prompt, const QString& title, const QString& initial) {
+    bool ok = false;
+    const QString text = QInputDialog::getText(m_parent, titleOr(title), prompt, QLineEdit::Normal, initial, &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
+}
+
+QString QtDialogs::qtFilter(const QString& filter) {
+    const QStringList parts = filter.split(u'|');
+    QStringList out;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString desc = parts[i].trimmed();
+        const QString patterns = parts[i + 1].trimmed().replace(u';', u' ');
+        if (!desc.contains(u'('))
+            desc += QStringLiteral(" (") + patterns + u')';
+        out << desc;
+    }
+    return out.join(QStringLiteral(";;"));
+}
+
+namespace {
+QString startPath(const core::FileRequest& r) {
+    if (r.directory.isEmpty())
+        return r.fileName;
+    return r.fileName.isEmpty() ? r.directory : QDir(r.directory).filePath(r.fileName);
+}
+} // namespace
+
+std::optional<QString> QtDialogs::openFile(const core::FileRequest& request) {
+    const QString path = QFileDialog::getOpenFileName(m_parent, titleOr(request.title), startPath(request),
+                                                      qtFilter(request.filter));
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
+std::optional<QString> QtDialogs::saveFile(const core::FileRequest& request) {
+    // The commands ask about overwriting themselves.
+    const QString path = QFileDialog::getSaveFileName(m_parent, titleOr(request.title), startPath(request),
+                                                      qtFilter(request.filter), nullptr,
+                                                      QFileDialog::DontConfirmOverwrite);
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
+std::optional<core::FontChoice> QtDialogs::chooseFont(const core::FontChoice& initial, int flags) {
+    QFont f(initial.name);
+    f.setPointSizeF(initial.size > 0 ? initial.size : 9);
+    f.setBold(initial.bold);
+    f.setItalic(initial.italic);
+    f.setUnderline(initial.underline);
+    f.setStrikeOut(initial.strikeout);
+    // Qt's font dialog always lists every font and shows the effects; the flags need no more.
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, f, m_parent);
+    if (!ok)
+        return std::nullopt;
+    core::FontChoice c = initial;
+    c.name = chosen.family();
+    c.size = float(chosen.pointSizeF());
+    c.bold = chosen.bold();
+    c.italic = chosen.italic();
+    c.underline = chosen.underline();
+    c.strikeout = chosen.strikeOut();
+    return c;
+}
+
+std::optional<core::Colour> QtDialogs::chooseColour(core::Colour initial) {
+    const QColor c = QColorDialog::getColor(core::toQColor(initial), m_parent);
+    if (!c.isValid())
+        return std::nullopt;
+    return core::fromQColor(c);
+}
+
+std::optional<core::PrintSetup> QtDialogs::printSetup(const core::PrintSetup& initial) {
+    QPrinter printer;
+    if (!initial.printerName.isEmpty())
+        printer.setPrinterName(initial.printerName);
+    printer.setCopyCount(std::max(1, initial.copies));
+    QPrintDialog dialog(&printer, m_parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    core::PrintSetup s;
+    s.printerName = printer.printerName();
+    s.copies = printer.copyCount();
+    return s;
+}
+
+} // namespace editor

@@ -1,0 +1,51 @@
+#pragma once
+// The canvas's two scroll bars, VScroll1 and HScroll1, and the canvas movement they drive.
+// Values are twips. Scrolling moves and grows the canvas rather than changing its scale: the
+// canvas's right and bottom edges stay where they are while its top-left part slides out.
+
+#include <QObject>
+
+class QScrollBar;
+class QWidget;
+
+namespace editor {
+class EditorContext;
+}
+
+namespace editor::canvas {
+
+class Canvas;
+
+class ScrollBars : public QObject {
+    Q_OBJECT
+public:
+    // Scroll ranges are signed 16-bit in twips: a label beyond 32767 twips scrolls as far as
+    // 32767 and no further (its remaining part stays out of reach of the scroll bar).
+    static constexpr int kMaxRange = 32767;
+
+    ScrollBars(EditorContext& context, Canvas& canvas, QWidget* client);
+
+    // Places the canvas and both bars for an editor of the given size (twips), as at load.
+    void layout(double editorWidth, double editorHeight);
+    // Shows or hides each bar from the label size against the canvas's current size and sets
+    // its maximum (the whole label length) and small step (a tenth of it).
+    void setupScrollBars();
+    // Canvas back to (0, 0) and both bars to 0.
+    void resetToOrigin();
+
+    QScrollBar* vertical() const { return m_v; }
+    QScrollBar* horizontal() const { return m_h; }
+
+private:
+    void verticalChanged(int value);
+    void horizontalChanged(int value);
+
+    EditorContext& m_context;
+    Canvas& m_canvas;
+    QScrollBar* m_v = nullptr;
+    QScrollBar* m_h = nullptr;
+    double m_editorWidth = 0;
+    double m_editorHeight = 0;
+};
+
+} // namespace editor::canvas

@@ -1,0 +1,148 @@
+// Start-up values, the command line and the main frame.
+
+#include "ScriptedDialogs.h"
+#include "app/CommandLine.h"
+#include "app/MDIForm1.h"
+#include "app/Startup.h"
+#include "core/ScreenMetrics.h"
+#include "editor/Bizcard.h"
+#include "help/Support.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
+#include <QTest>
+
+using app::CommandLine;
+
+class TestApp : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { core::ScreenMetrics::instance().setFixed(15, 15); }
+
+    void paths() {
+        const core::ProgramValues p = app::Startup::programValues(QStringLiteral("/opt/lumetta"), QStringLiteral("lumetta"));
+        QCOMPARE(p.appDirectory, QStringLiteral("/opt/lumetta/"));
+        QCOMPARE(p.settingsPath, QStringLiteral("/opt/lumetta/lumetta.ini"));
+        QCOMPARE(p.helpPath, QStringLiteral("/opt/lumetta/lumetta.hlp"));
+        QCOMPARE(p.defaultFormatPath(), QStringLiteral("/opt/lumetta/DEFAULT.fmt"));
+        const core::ProgramValues q = app::Startup::programValues(QStringLiteral("/opt/x/"), QStringLiteral("card"));
+        QCOMPARE(q.appDirectory, QStringLiteral("/opt/x/"));
+        QCOMPARE(q.settingsPath, QStringLiteral("/opt/x/card.ini"));
+    }
+
+    void barcodeSize_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("size");
+        QTest::newRow("five digits: the first four count") << "fivedigits.ini" << 1234;
+        QTest::newRow("no number gives 0") << "text.ini" << 0;
+        QTest::newRow("section and key in any case") << "case.ini" << 250;
+        QTest::newRow("missing file gives 100") << "missing.ini" << 100;
+        QTest::newRow("a directory gives 100") << "" << 100;
+    }
+    void barcodeSize() {
+        QFETCH(QString, file);
+        QFETCH(int, size);
+        QCOMPARE(int(app::Startup::readBarcodeSize(QStringLiteral(LUMETTA_FIXTURES "/app/") + file)), size);
+    }
+
+    void earlyActions_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("action");
+        QTest::newRow("nothing") << QStringList{"lumetta"} << int(CommandLine::Action::Run);
+        QTest::newRow("version") << QStringList{"lumetta", "--version"} << int(CommandLine::Action::Version);
+        QTest::newRow("help") << QStringList{"lumetta", "--help"} << int(CommandLine::Action::Help);
+        QTest::newRow("help after a file") << QStringList{"lumetta", "a.frm", "-h"} << int(CommandLine::Action::Help);
+        QTest::newRow("print") << QStringList{"lumetta", "print", "a.frm"} << int(CommandLine::Action::Print);
+        QTest::newRow("print help is the print command's") << QStringList{"lumetta", "print", "--help"}
+                                                          << int(CommandLine::Action::Print);
+        QTest::newRow("a file named --help after --") << QStringList{"lumetta", "--", "--help"}
+                                                     << int(CommandLine::Action::Run);
+    }
+    void earlyActions() {
+        QFETCH(QStringList, args);
+        QFETCH(int, action);
+        std::vector<QByteArray> bytes;
+        std::vector<char*> argv;
+        for (const QString& a : args)
+            bytes.push_back(a.toLocal8Bit());
+        for (auto& b : bytes)
+            argv.push_back(b.data());
+        QCOMPARE(int(CommandLine::early(int(argv.size()), argv.data())), action);
+    }
+
+    void parse_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("none") << QStringList{"lumetta"} << true << "";
+        QTest::newRow("one form") << QStringList{"lumetta", "card.frm"} << true << "card.frm";
+        QTest::newRow("two forms") << QStringList{"lumetta", "a.frm", "b.frm"} << false << "";
+        QTest::newRow("unknown option") << QStringList{"lumetta", "--frobnicate"} << false << "";
+        QTest::newRow("dash file after --") << QStringList{"lumetta", "--", "-odd.frm"} << true << "-odd.frm";
+    }
+    void parse() {
+        QFETCH(QStringList, args);
+        QFETCH(bool, ok);
+        QFETCH(QString, file);
+        QString form, error;
+        const auto a = CommandLine::parse(args, &form, &error);
+        QCOMPARE(a == CommandLine::Action::Run, ok);
+        QCOMPARE(error.isEmpty(), ok);
+        if (ok)
+            QCOMPARE(form, file);
+    }
+
+    void versionText() { QCOMPARE(CommandLine::version(), QStringLiteral("Sorvane Lumetta 4.2 (8-July-97)")); }
+
+    void frameHoldsTheEditor() {
+        QTemporaryDir dir;
+        ScriptedDialogs dialogs;
+        core::ProgramValues program = app::Startup::programValues(dir.path(), QStringLiteral("lumetta"));
+        app::MDIForm1 frame(program);
+        QCOMPARE(frame.windowTitle(), QStringLiteral("Sorvane Lumetta 4.2"));
+        editor::Bizcard::Options o;
+        o.program = program;
+        o.dialogs = &dialogs;
+        o.measurement = QLocale::ImperialUSSystem;
+        auto* ed = new editor::Bizcard(o);
+        int quits = 0;
+        ed->setQuitHandler([&] { ++quits; });
+        frame.openEditor(ed);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QCOMPARE(frame.mdiArea()->subWindowList().size(), 1);
+        QCOMPARE(frame.editorWindow()->widget(), static_cast<QWidget*>(ed));
+        QCOMPARE(frame.editorWindow()->windowTitle(), QStringLiteral("Form Editor"));
+        // The editor has no close box.
+        QVERIFY(!(frame.editorWindow()->windowFlags() & Qt::WindowCloseButtonHint));
+
+        // Technical Support opens as a second child, centred, and is raised when chosen again.
+        ed->action(QStringLiteral("mnuSupport"))->trigger();
+        QCOMPARE(frame.mdiArea()->subWindowList().size(), 2);
+        QWidget* support = ed->supportWindow();
+        QVERIFY(support);
+        QCOMPARE(frame.mdiArea()->activeSubWindow()->widget(), support);
+        const QPoint at = frame.mdiArea()->activeSubWindow()->pos();
+        QCOMPARE(at, QPoint(qRound((core::ScreenMetrics::instance().screenWidthTwips() - 8580) / 2.0 / 15),
+                            qRound((core::ScreenMetrics::instance().screenHeightTwips() - 4515) / 2.0 / 15)));
+        frame.mdiArea()->setActiveSubWindow(frame.editorWindow());
+        frame.mdiArea()->activeSubWindow()->move(0, 0);
+        ed->action(QStringLiteral("mnuSupport"))->trigger();
+        QCOMPARE(frame.mdiArea()->subWindowList().size(), 2);
+        QCOMPARE(frame.mdiArea()->activeSubWindow()->widget(), support);
+
+        // Closing the frame with unsaved changes asks; Cancel keeps it open.
+        ed->state().setChanged(true);
+        dialogs.messageAnswers << core::MsgResult::Cancel;
+        QVERIFY(!frame.close());
+        QVERIFY(frame.isVisible());
+        QCOMPARE(dialogs.count(QStringLiteral("message")), 1);
+        dialogs.messageAnswers << core::MsgResult::Ok;
+        QVERIFY(frame.close());
+        QCOMPARE(dialogs.count(QStringLiteral("message")), 2);
+    }
+};
+
+QTEST_MAIN(TestApp)
+#include "tst_app.moc"

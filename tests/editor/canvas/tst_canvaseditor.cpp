@@ -1,0 +1,525 @@
+// The Form Editor's canvas through the real window: layout, scroll bars, the Grid submenu,
+// Refresh, Exit and the element drawing.
+
+#include "GridRecorder.h"
+#include "ScriptedDialogs.h"
+#include "core/ScreenMetrics.h"
+#include "editor/Bizcard.h"
+#include "editor/canvas/Canvas.h"
+#include "editor/canvas/GridMenu.h"
+#include "editor/canvas/ScrollBars.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QTest>
+#include <memory>
+
+using editor::Bizcard;
+
+namespace {
+
+core::SheetFormat labelFormat(float w, float h) {
+    core::SheetFormat f;
+    f.labelWidth = w;
+    f.labelHeight = h;
+    return f;
+}
+
+} // namespace
+
+class TestCanvasEditor : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    ScriptedDialogs m_dialogs;
+    int m_quits = 0;
+
+    std::unique_ptr<Bizcard> makeEditor(QLocale::MeasurementSystem ms = QLocale::ImperialUSSystem) {
+        m_dialogs.reset();
+        m_quits = 0;
+        Bizcard::Options o;
+        o.program.setLocation(m_dir.path(), QStringLiteral("lumetta"));
+        o.dialogs = &m_dialogs;
+        o.measurement = ms;
+        auto b = std::make_unique<Bizcard>(o);
+        b->setQuitHandler([this] { ++m_quits; });
+        return b;
+    }
+
+private slots:
+    void initTestCase() {
+        core::ScreenMetrics::instance().setFixed(15, 15);
+        QVERIFY(m_dir.isValid());
+    }
+
+    void layoutFollowsTheScreenInTwips() {
+        auto b = makeEditor();
+        const double W = b->editorWidthTwips(), H = b->editorHeightTwips();
+        QCOMPARE(W, double(core::ScreenMetrics::instance().screenWidthTwips()));
+        QCOMPARE(H, double(core::ScreenMetrics::instance().screenHeightTwips() - 105));
+        auto* c = b->canvas();
+        QCOMPARE(c->objectName(), QStringLiteral("Bizcardimage"));
+        QCOMPARE(c->geometry(), QRect(0, 0, qRound((W - 3600) / 15), qRound((H - 1440) / 15)));
+        QCOMPARE(b->scrollBars()->vertical()->geometry(), QRect(c->width(), 0, 17, c->height()));
+        QCOMPARE(b->scrollBars()->horizontal()->geometry(), QRect(0, c->height(), c->width(), 16));
+        const int left = qRound((W - 2835 - 240) / 15);
+        for (auto id : {editor::PanelId::Text, editor::PanelId::RotatedText, editor::PanelId::Graphics,
+                        editor::PanelId::Line, editor::PanelId::Shape}) {
+            QWidget* p = b->panelFrame(id);
+            QVERIFY(p);
+            QCOMPARE(p->geometry(), QRect(left, qRound(636 / 15.0), 189, 353));
+            QVERIFY(p->isHidden());
+            QCOMPARE(p->palette().color(QPalette::Window), QColor(192, 192, 192));
+        }
+        QCOMPARE(b->basePanel()->geometry(), QRect(left, qRound(636 / 15.0), 189, 353));
+        QVERIFY(!b->basePanel()->isHidden());
+        QCOMPARE(b->commentBox()->geometry(), QRect(left, qRound((636 + 5295 + 60) / 15.0), 189, 57));
+        for (int i = 0; i < 8; ++i)
+            QCOMPARE(b->toolButton(i)->geometry().topLeft(), QPoint(24 * i, 0));
+        QCOMPARE(b->toolBarArea()->geometry().topLeft(), QPoint(left, 4));
+        auto* label = b->basePanel()->findChild<QLabel*>(QStringLiteral("Instructionslabel"));
+        QVERIFY(label);
+        QCOMPARE(label->text(), Bizcard::welcomeText());
+        QVERIFY(Bizcard::welcomeText().startsWith(QStringLiteral("Welcome to Sorvane Lumetta.\r\n\r\nTo create a form")));
+        QVERIFY(Bizcard::welcomeText().endsWith(QStringLiteral("such as fonts, alignment, color, etc.  ")));
+        QCOMPARE(b->windowTitle(), QStringLiteral("Form Editor"));
+        QVERIFY(!b->state().changed());
+    }
+
+    // Without DEFAULT.fmt the first label fills the canvas less 120 twips each way.
+    void fallbackFormatWithoutDefaultFile() {
+        auto b = makeEditor();
+        const core::SheetFormat& f = b->document().format();
+        QCOMPARE(f.leftMargin, 720.f);
+        QCOMPARE(f.topMargin, 720.f);
+        QCOMPARE(f.labelWidth, float(b->canvas()->width() * 15 - 120));
+        QCOMPARE(f.labelHeight, float(b->canvas()->height() * 15 - 120));
+        QCOMPARE(f.rowCount, std::int16_t(1));
+        QCOMPARE(f.columnCount, std::int16_t(1));
+        QVERIFY(f.inchUnits);
+        QVERIFY(!f.mmUnits);
+        QVERIFY(b->scrollBars()->vertical()->isHidden());
+        QVERIFY(b->scrollBars()->horizontal()->isHidden());
+    }
+
+    void localeChoosesUnitsGridAndCheckMark_data() {
+        QTest::addColumn<int>("system");
+        QTest::addColumn<int>("grid");
+        QTest::addColumn<int>("checked");
+        QTest::addColumn<bool>("mm");
+        QTest::newRow("U.S.") << int(QLocale::ImperialUSSystem) << 360 << 2 << false;
+        QTest::newRow("metric") << int(QLocale::MetricSystem) << 288 << 7 << true;
+    }
+    void localeChoosesUnitsGridAndCheckMark() {
+        QFETCH(int, system);
+        QFETCH(int, grid);
+        QFETCH(int, checked);
+        QFETCH(bool, mm);
+        auto b = makeEditor(QLocale::MeasurementSystem(system));
+        QCOMPARE(int(b->state().gridSize), grid);
+        QCOMPARE(b->document().format().mmUnits, mm);
+        QCOMPARE(b->document().format().inchUnits, !mm);
+        for (int k = 1; k <= 14; ++k)
+            QCOMPARE(b->action(QStringLiteral("mnusnapsize%1").arg(k))->isChecked(), k == checked);
+    }
+
+    void redrawDrawsTheGridOfTheLabel() {
+        auto b = makeEditor();
+        GridRecorder r;
+        b->canvas()->setGridRecorder(&r);
+        b->document().setFormat(labelFormat(5040, 2880));
+        b->formatApplied();
+        b->canvas()->setGridRecorder(nullptr);
+        QCOMPARE(r.vertical().size(), 14);
+        QCOMPARE(r.horizontal().size(), 8);
+        QCOMPARE(r.texts.size(), 5);
+        // The grid image shows the lines in dark green on white, in pixels.
+        const QImage& img = b->canvas()->gridImage();
+        QCOMPARE(img.size(), b->canvas()->size());
+        QCOMPARE(img.pixelColor(24, 100), QColor(0, 128, 0));  // x = 360 twips
+        QCOMPARE(img.pixelColor(30, 100), QColor(255, 255, 255));
+        QCOMPARE(img.pixelColor(336, 100), QColor(0, 128, 0)); // the right edge, 5040 twips
+        QCOMPARE(img.pixelColor(340, 100), QColor(255, 255, 255)); // nothing beyond the label
+    }
+
+    void gridEntriesSetTheSize_data() {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<int>("size");
+        QTest::newRow("1/2 inch") << 1 << 720;
+        QTest::newRow("1/4 inch") << 2 << 360;
+        QTest::newRow("1/8 inch") << 3 << 180;
+        QTest::newRow("1/16 inch") << 4 << 90;
+        QTest::newRow("1 cm") << 6 << 576;
+        QTest::newRow("1/2 cm") << 7 << 288;
+        QTest::newRow("1/4 cm") << 8 << 144;
+        QTest::newRow("1/8 cm") << 9 << 72;
+        QTest::newRow("disabled") << 14 << 12;
+    }
+    void gridEntriesSetTheSize() {
+        QFETCH(int, entry);
+        QFETCH(int, size);
+        auto b = makeEditor();
+        GridRecorder r;
+        b->canvas()->setGridRecorder(&r);
+        b->action(QStringLiteral("mnusnapsize%1").arg(entry))->trigger();
+        QCOMPARE(int(b->state().gridSize), size);
+        QVERIFY(!r.lines.isEmpty()); // redrawn
+        for (int k = 1; k <= 14; ++k)
+            QCOMPARE(b->action(QStringLiteral("mnusnapsize%1").arg(k))->isChecked(), k == entry);
+        QCOMPARE(m_dialogs.calls.size(), 0);
+    }
+
+    void menuCaptionsAndSeparators() {
+        auto b = makeEditor();
+        const QStringList captions{"1/2 inch &L", "1/4 inch &M", "1/8 inch &S", "1/16 inch &VS", "",
+                                   "&1 cm ", "1/&2 cm", "1/&4 cm", "1/&8 cm", "",
+                                   "Customize (inches)", "Customize (cm)", "", "&Disabled"};
+        for (int k = 1; k <= 14; ++k) {
+            QAction* a = b->action(QStringLiteral("mnusnapsize%1").arg(k));
+            QVERIFY(a);
+            QCOMPARE(a->isSeparator(), k == 5 || k == 10 || k == 13);
+            if (!a->isSeparator())
+                QCOMPARE(a->text(), captions[k - 1]);
+        }
+        QCOMPARE(b->action(QStringLiteral("mnuRefresh"))->shortcut(), QKeySequence(Qt::Key_F9));
+    }
+
+    void disabledThenEighthInchLeavesOneCheckMark() {
+        auto b = makeEditor();
+        b->action(QStringLiteral("mnusnapsize14"))->trigger();
+        b->action(QStringLiteral("mnusnapsize3"))->trigger();
+        for (int k = 1; k <= 14; ++k)
+            QCOMPARE(b->action(QStringLiteral("mnusnapsize%1").arg(k))->isChecked(), k == 3);
+        QCOMPARE(int(b->state().gridSize), 180);
+    }
+
+    void customEntries_data() {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("cancel");
+        QTest::addColumn<int>("size");
+        // The grid starts at 360; an answer that gives no size leaves it there.
+        QTest::newRow("0.25 inch") << 11 << "0.25" << false << 360;
+        QTest::newRow("1 inch") << 11 << "1" << false << 1440;
+        QTest::newRow("1.25 cm") << 12 << "1.25" << false << 720;
+        QTest::newRow("half rounds down to even") << 12 << "0.0078125" << false << 4;
+        QTest::newRow("half rounds up to even") << 12 << "0.0234375" << false << 14;
+        QTest::newRow("blanks around") << 11 << " 0.5 " << false << 720;
+        QTest::newRow("zero is taken") << 11 << "0" << false << 0;
+        QTest::newRow("negative is taken") << 12 << "-1" << false << -576;
+        QTest::newRow("largest 16-bit") << 12 << "56.8871527" << false << 32767;
+        QTest::newRow("beyond 16 bits") << 11 << "23" << false << 360;
+        QTest::newRow("far beyond") << 11 << "1e300" << false << 360;
+        QTest::newRow("not a number") << 11 << "abc" << false << 360;
+        QTest::newRow("number then text") << 12 << "2cm" << false << 360;
+        QTest::newRow("empty") << 11 << "" << false << 360;
+        QTest::newRow("cancel") << 12 << "" << true << 360;
+        QTest::newRow("infinity") << 11 << "inf" << false << 360;
+        QTest::newRow("nan") << 11 << "nan" << false << 360;
+    }
+    void customEntries() {
+        QFETCH(int, entry);
+        QFETCH(QString, answer);
+        QFETCH(bool, cancel);
+        QFETCH(int, size);
+        auto b = makeEditor();
+        if (cancel)
+            m_dialogs.inputAnswers << std::nullopt;
+        else
+            m_dialogs.inputAnswers << answer;
+        GridRecorder r;
+        b->canvas()->setGridRecorder(&r);
+        b->action(QStringLiteral("mnusnapsize%1").arg(entry))->trigger();
+        QCOMPARE(m_dialogs.count(QStringLiteral("input")), 1);
+        const DialogCall call = m_dialogs.last(QStringLiteral("input"));
+        QCOMPARE(call.title, QStringLiteral("Grid Size"));
+        QCOMPARE(call.text, entry == 11 ? QStringLiteral("Enter grid size in inches.")
+                                        : QStringLiteral("Enter grid size in centimeters."));
+        QCOMPARE(int(b->state().gridSize), size);
+        // The check mark is on the Customize entry whatever the answer, and the canvas is redrawn.
+        for (int k = 1; k <= 14; ++k)
+            QCOMPARE(b->action(QStringLiteral("mnusnapsize%1").arg(k))->isChecked(), k == entry);
+        // Redrawn: a grid wider than the label draws no line at all.
+        if (size < 72)
+            QCOMPARE(r.lines.size(), 2);
+        else if (size <= b->document().format().labelWidth)
+            QVERIFY(!r.lines.isEmpty());
+    }
+
+    void legalShowsTheVerticalScrollBar() {
+        auto b = makeEditor();
+        b->document().setFormat(labelFormat(11520, 19440));
+        b->formatApplied();
+        QScrollBar* v = b->scrollBars()->vertical();
+        QVERIFY(b->canvas()->height() * 15 < 19440);
+        QVERIFY(!v->isHidden());
+        QCOMPARE(v->minimum(), 0);
+        QCOMPARE(v->maximum(), 19440);
+        QCOMPARE(v->singleStep(), 1944);
+        QCOMPARE(v->pageStep(), 1);
+        QScrollBar* h = b->scrollBars()->horizontal();
+        QCOMPARE(h->isHidden(), b->canvas()->width() * 15 >= 11520);
+        if (!h->isHidden()) {
+            QCOMPARE(h->maximum(), 11520);
+            QCOMPARE(h->singleStep(), 1152);
+        }
+        // A business card fits: both bars go away.
+        b->document().setFormat(labelFormat(5040, 2880));
+        b->formatApplied();
+        QVERIFY(v->isHidden());
+        QVERIFY(h->isHidden());
+    }
+
+    void scrollingMovesAndGrowsTheCanvas() {
+        auto b = makeEditor();
+        b->document().setFormat(labelFormat(11520, 19440));
+        b->formatApplied();
+        auto* c = b->canvas();
+        const double H = b->editorHeightTwips();
+        b->scrollBars()->vertical()->setValue(3000);
+        QCOMPARE(c->y(), -200);
+        QCOMPARE(c->height(), qRound((H - 1200 + 3000) / 15));
+        // The grid image follows the grown canvas.
+        QCOMPARE(b->canvas()->gridImage().height(), c->height());
+        // A new format brings the canvas back to its origin.
+        b->document().setFormat(labelFormat(5040, 2880));
+        b->formatApplied();
+        QCOMPARE(c->pos(), QPoint(0, 0));
+        QCOMPARE(b->scrollBars()->vertical()->value(), 0);
+    }
+
+    // Scroll ranges are 16-bit: a taller label scrolls as far as 32767 twips.
+    void hugeLabelIsClampedToTheScrollRange() {
+        auto b = makeEditor();
+        b->document().setFormat(labelFormat(1e30f, 40000));
+        GridRecorder r;
+        b->canvas()->setGridRecorder(&r);
+        b->formatApplied();
+        QCOMPARE(b->scrollBars()->vertical()->maximum(), 32767);
+        QCOMPARE(b->scrollBars()->horizontal()->maximum(), 32767);
+        QCOMPARE(b->scrollBars()->horizontal()->singleStep(), 3277);
+        QVERIFY(r.vertical().size() <= b->canvas()->width() * 15 / 360 + 1);
+        b->scrollBars()->vertical()->setValue(32767);
+        QVERIFY(b->canvas()->height() > 0);
+    }
+
+    void refreshOnF9() {
+        auto b = makeEditor();
+        b->show();
+        QVERIFY(QTest::qWaitForWindowExposed(b.get()));
+        b->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(b.get()));
+        b->document().setFormat(labelFormat(11520, 19440));
+        QVERIFY(b->scrollBars()->vertical()->isHidden());
+        GridRecorder r;
+        b->canvas()->setGridRecorder(&r);
+        QTest::keyClick(b.get(), Qt::Key_F9);
+        QVERIFY(!b->scrollBars()->vertical()->isHidden());
+        QVERIFY(!r.lines.isEmpty());
+    }
+
+    void exitAsksBeforeDiscarding_data() {
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<int>("quits");
+        QTest::newRow("no changes: no question") << false << int(core::MsgResult::Ok) << 0 << 1;
+        QTest::newRow("changes, OK") << true << int(core::MsgResult::Ok) << 1 << 1;
+        QTest::newRow("changes, Cancel") << true << int(core::MsgResult::Cancel) << 1 << 0;
+    }
+    void exitAsksBeforeDiscarding() {
+        QFETCH(bool, changed);
+        QFETCH(int, answer);
+        QFETCH(int, questions);
+        QFETCH(int, quits);
+        auto b = makeEditor();
+        b->state().setChanged(changed);
+        m_dialogs.messageAnswers << core::MsgResult(answer);
+        b->action(QStringLiteral("mnuExit"))->trigger();
+        QCOMPARE(m_dialogs.count(QStringLiteral("message")), questions);
+        if (questions) {
+            const DialogCall c = m_dialogs.last(QStringLiteral("message"));
+            QCOMPARE(c.text, QStringLiteral("The changes have not been saved.  OK to discard?"));
+            QCOMPARE(c.title, QStringLiteral("Exit"));
+            QCOMPARE(c.buttons, core::MsgButtons::OkCancel);
+            QCOMPARE(c.icon, core::MsgIcon::Question);
+        }
+        QCOMPARE(m_quits, quits);
+        // Cancel leaves everything as it was.
+        QCOMPARE(b->state().changed(), changed && quits == 0);
+    }
+
+    void closingAsksToo() {
+        auto b = makeEditor();
+        b->show();
+        QVERIFY(QTest::qWaitForWindowExposed(b.get()));
+        b->state().setChanged(true);
+        m_dialogs.messageAnswers << core::MsgResult::Cancel;
+        QVERIFY(!b->close());
+        QVERIFY(b->isVisible());
+        QCOMPARE(m_quits, 0);
+        m_dialogs.messageAnswers << core::MsgResult::Ok;
+        QVERIFY(b->close());
+        QCOMPARE(m_dialogs.count(QStringLiteral("message")), 2);
+        QCOMPARE(m_quits, 1);
+    }
+
+    void activationClearsTheSelection() {
+        auto b = makeEditor();
+        core::TextElement& t = b->document().createText(b->document().nextSlot());
+        t.width = 1000;
+        t.height = 500;
+        b->selectObject({core::FamilyId::Textbox, 1});
+        QCOMPARE(b->state().aspectRatio, 0.5);
+        b->decorations().handles[0].visible = true;
+        b->decorations().markers[1].visible = true;
+        b->showPanel(editor::PanelId::Text);
+        QVERIFY(b->basePanel()->isHidden());
+        b->show();
+        b->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(b.get()));
+        QVERIFY(!b->state().currentObject.has_value());
+        QCOMPARE(b->state().aspectRatio, 0.0);
+        QVERIFY(!b->decorations().handles[0].visible);
+        QVERIFY(!b->decorations().markers[1].visible);
+        QVERIFY(b->panelFrame(editor::PanelId::Text)->isHidden());
+    }
+
+    void utilitySwallowsTypedCharacters() {
+        auto b = makeEditor();
+        b->show();
+        b->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(b.get()));
+        b->focusUtility();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(b->utility()));
+        QTest::keyClicks(b->utility(), QStringLiteral("abc"));
+        QCOMPARE(b->utility()->text(), QString());
+    }
+
+    void menuBarItems_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QKeySequence>("shortcut");
+        QTest::addColumn<bool>("enabled");
+        const QKeySequence none;
+        QTest::newRow("new") << "mnuNew" << "&New/Clear" << QKeySequence("Ctrl+N") << false;
+        QTest::newRow("open") << "mnuOpen" << "&Open" << QKeySequence("Ctrl+O") << false;
+        QTest::newRow("save") << "mnuSave" << "&Save" << QKeySequence("Ctrl+S") << false;
+        QTest::newRow("save as") << "mnuSaveAs" << "Save &As" << QKeySequence("Ctrl+A") << false;
+        QTest::newRow("print") << "mnuPrint" << "&Print" << QKeySequence("Ctrl+P") << false;
+        QTest::newRow("exit") << "mnuExit" << "E&xit" << none << true;
+        QTest::newRow("undo") << "mnuUndo" << "&Undo" << none << false;
+        QTest::newRow("cut") << "mnuCut" << "Cu&t" << QKeySequence("Ctrl+X") << false;
+        QTest::newRow("copy") << "mnuCopy" << "&Copy" << QKeySequence("Ctrl+C") << false;
+        QTest::newRow("paste") << "mnuPaste" << "&Paste" << QKeySequence("Ctrl+V") << false;
+        QTest::newRow("ascii") << "mnuAscii" << "&ASCII Char" << none << false;
+        QTest::newRow("private") << "mnuPrivate" << "&Private Formats" << none << false;
+        QTest::newRow("customize") << "mnuCustomize" << "&Customize" << none << true;
+        QTest::newRow("text") << "mnuText" << "&Text Object" << QKeySequence("Ctrl+T") << false;
+        QTest::newRow("rotated") << "mnuRotated" << "&Rotated Text" << QKeySequence("Ctrl+R") << false;
+        QTest::newRow("graphics") << "mnuGraphics" << "&Graphics / Image" << QKeySequence("Ctrl+G") << false;
+        QTest::newRow("line") << "mnuLine" << "&Line" << QKeySequence("Ctrl+L") << false;
+        QTest::newRow("square") << "mnuSquare" << "S&quare or Rectangle" << QKeySequence("Ctrl+Q") << false;
+        QTest::newRow("circle") << "mnuCircle" << "C&ircle or Oval" << QKeySequence("Ctrl+I") << false;
+        QTest::newRow("postnet") << "mnuPostnet" << "&PostNet Code" << none << false;
+        QTest::newRow("barcode") << "mnuBarcode" << "&Bar Code" << none << false;
+        QTest::newRow("remove") << "mnuRemove" << "&Remove  Object" << none << false;
+        QTest::newRow("refresh") << "mnuRefresh" << "&Refresh" << QKeySequence("F9") << true;
+        QTest::newRow("locked") << "mnuLocked" << "&Locked" << none << false;
+        QTest::newRow("help") << "mnuHelp" << "&Online Help" << none << true;
+        QTest::newRow("support") << "mnuSupport" << "&Technical Support" << none << true;
+        QTest::newRow("tech info") << "mnuTechInfo" << "Tech&Info" << none << true;
+    }
+    void menuBarItems() {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QKeySequence, shortcut);
+        QFETCH(bool, enabled);
+        auto b = makeEditor();
+        QAction* a = b->action(name);
+        QVERIFY2(a, qPrintable(name));
+        QCOMPARE(a->text(), caption);
+        QCOMPARE(a->shortcut(), shortcut);
+        QCOMPARE(a->isEnabled(), enabled);
+    }
+
+    void customizeSetsTheCaption() {
+        auto b = makeEditor();
+        b->setCaption(QStringLiteral("Form Editor (Business Cards)"));
+        int requests = 0;
+        connect(b.get(), &Bizcard::formatControlRequested, this, [&] { ++requests; });
+        b->action(QStringLiteral("mnuCustomize"))->trigger();
+        QCOMPARE(b->windowTitle(), QStringLiteral("Form Editor"));
+        QCOMPARE(requests, 1);
+    }
+
+    void captionKeepsTrailingBlanksAndBrackets() {
+        auto b = makeEditor();
+        const QString caption = QStringLiteral("Form Editor (/tmp/a[*]b.frm)") + QString(31, u' ');
+        b->setCaption(caption);
+        QCOMPARE(b->windowTitle().replace(QLatin1String("[*][*]"), QLatin1String("[*]")), caption);
+        b->show();
+        QVERIFY(QTest::qWaitForWindowExposed(b.get()));
+        QCOMPARE(b->windowHandle()->title(), caption);
+    }
+
+    // The canvas repaints the old and the new place of a changed element; its drawing shows it.
+    void elementsAreDrawnInStackingOrder() {
+        auto b = makeEditor();
+        b->document().setFormat(labelFormat(5040, 2880));
+        b->formatApplied();
+        core::ShapeElement& back = b->document().createShape(1);
+        back.left = 300;
+        back.top = 300;
+        back.width = 1500;
+        back.height = 1500;
+        back.fillStyle = 0;
+        back.fillColor = core::rgbColour(0, 0, 255);
+        core::ShapeElement& front = b->document().createShape(2);
+        front.left = 900;
+        front.top = 900;
+        front.width = 1500;
+        front.height = 1500;
+        front.fillStyle = 0;
+        front.fillColor = core::rgbColour(255, 0, 0);
+        b->document().touchAll();
+        QImage shot = b->canvas()->grab().toImage();
+        QCOMPARE(shot.pixelColor(30, 30), QColor(0, 0, 255));   // the back shape alone
+        QCOMPARE(shot.pixelColor(90, 90), QColor(255, 0, 0));   // overlap: the front one
+        b->document().bringToFront({core::FamilyId::Shapebox, 1});
+        b->document().touchAll();
+        shot = b->canvas()->grab().toImage();
+        QCOMPARE(shot.pixelColor(90, 90), QColor(0, 0, 255));
+        // Moving an element repaints the place it left.
+        const QRectF before = b->document().bounds({core::FamilyId::Shapebox, 1});
+        back.left = 3000;
+        b->document().touch({core::FamilyId::Shapebox, 1}, before);
+        shot = b->canvas()->grab().toImage();
+        QCOMPARE(shot.pixelColor(30, 30), QColor(255, 255, 255));
+        QCOMPARE(shot.pixelColor(210, 30), QColor(0, 0, 255));
+    }
+
+    void handlesAreDrawnOverTheElements() {
+        auto b = makeEditor();
+        auto& d = b->decorations();
+        d.handles[0].rect = QRectF(1500, 1500, 96, 96);
+        d.handles[0].visible = true;
+        d.handles[0].enabled = true;
+        d.handles[1].rect = QRectF(3000, 1500, 96, 96);
+        d.handles[1].visible = true;
+        d.handles[1].enabled = false;
+        b->decorationsChanged();
+        const QImage shot = b->canvas()->grab().toImage();
+        QCOMPARE(shot.pixelColor(103, 103), QColor(255, 0, 0));
+        QCOMPARE(shot.pixelColor(203, 103), QColor(255, 255, 255));
+        QCOMPARE(shot.pixelColor(200, 100), QColor(0, 0, 0)); // the handle's border
+    }
+};
+
+QTEST_MAIN(TestCanvasEditor)
+#include "tst_canvaseditor.moc"
