@@ -18,13 +18,13 @@ QRect twipsRect(double l, double t, double w, double h) {
 } // namespace
 
 Support::Contact Support::readContact(const QString& settingsPath) {
-    const QString section = QStringLiteral("Support");
+    const QString section = QStringLiteral("Settings");
     Contact c;
-    c.telephone = core::readProfileString(settingsPath, section, QStringLiteral("Telephone"),
+    c.telephone = core::readProfileString(settingsPath, section, QStringLiteral("SupportPhone"),
                                           QStringLiteral("+1 555 0100"), 128);
-    c.email = core::readProfileString(settingsPath, section, QStringLiteral("EMail"),
+    c.email = core::readProfileString(settingsPath, section, QStringLiteral("SupportEmail"),
                                       QStringLiteral("support@example.com"), 128);
-    c.webPage = core::readProfileString(settingsPath, section, QStringLiteral("WebPage"),
+    c.webPage = core::readProfileString(settingsPath, section, QStringLiteral("SupportWeb"),
                                         QStringLiteral("www.example.com"), 128);
     return c;
 }

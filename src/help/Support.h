@@ -1,6 +1,7 @@
 #pragma once
 // The Technical Support window: how to reach the maker's support. The telephone number, e-mail
-// address and web page come from section [Support] of the settings file.
+// address and web page come from the settings file (section [Settings], keys SupportPhone,
+// SupportEmail and SupportWeb).
 
 #include <QWidget>
 

@@ -8,11 +8,13 @@
 #include "editor/canvas/Canvas.h"
 #include "editor/canvas/GridMenu.h"
 #include "editor/canvas/ScrollBars.h"
+#include "formats/StandardFormats.h"
 
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -39,11 +41,12 @@ class TestCanvasEditor : public QObject {
     ScriptedDialogs m_dialogs;
     int m_quits = 0;
 
-    std::unique_ptr<Bizcard> makeEditor(QLocale::MeasurementSystem ms = QLocale::ImperialUSSystem) {
+    std::unique_ptr<Bizcard> makeEditor(QLocale::MeasurementSystem ms = QLocale::ImperialUSSystem,
+                                        const QString& programDir = QString()) {
         m_dialogs.reset();
         m_quits = 0;
         Bizcard::Options o;
-        o.program.setLocation(m_dir.path(), QStringLiteral("lumetta"));
+        o.program.setLocation(programDir.isEmpty() ? m_dir.path() : programDir, QStringLiteral("lumetta"));
         o.dialogs = &m_dialogs;
         o.measurement = ms;
         auto b = std::make_unique<Bizcard>(o);
@@ -105,6 +108,78 @@ private slots:
         QVERIFY(!f.mmUnits);
         QVERIFY(b->scrollBars()->vertical()->isHidden());
         QVERIFY(b->scrollBars()->horizontal()->isHidden());
+    }
+
+    // A DEFAULT.fmt saved in millimetres switches the units, but the grid follows the locale.
+    void defaultFormatInMillimetresOnAUsLocale() {
+        auto b = makeEditor(QLocale::ImperialUSSystem, QStringLiteral(LUMETTA_FIXTURES "/editor/mm"));
+        const core::SheetFormat& f = b->document().format();
+        QVERIFY(f.mmUnits);
+        QVERIFY(!f.inchUnits);
+        QCOMPARE(f.leftMargin, 360.f);
+        QCOMPARE(f.topMargin, 360.f);
+        QCOMPARE(f.labelWidth, 11376.f);
+        QCOMPARE(f.labelHeight, 16387.f);
+        QCOMPARE(int(b->state().gridSize), 360);
+        QVERIFY(b->action(QStringLiteral("mnusnapsize2"))->isChecked());
+        QCOMPARE(b->windowTitle(), QStringLiteral("Form Editor"));
+        QVERIFY(!b->state().changed());
+        // The label is taller than the canvas: the scroll bar is there at once.
+        QVERIFY(!b->scrollBars()->vertical()->isHidden());
+        QCOMPARE(b->scrollBars()->vertical()->maximum(), 16387);
+    }
+
+    // A DEFAULT.fmt of random bytes still gives a usable canvas with a finite label.
+    void binaryDefaultFormatStillStarts() {
+        auto b = makeEditor(QLocale::ImperialUSSystem, QStringLiteral(LUMETTA_FIXTURES "/editor/bad"));
+        const core::SheetFormat& f = b->document().format();
+        QVERIFY(std::isfinite(f.labelWidth) && std::isfinite(f.labelHeight));
+        QVERIFY(!b->canvas()->gridImage().isNull());
+        QVERIFY(b->scrollBars()->vertical()->maximum() <= 32767);
+    }
+
+    void standardFormatsFromTheMenu() {
+        auto b = makeEditor();
+        const auto& table = formats::standardFormats();
+        QCOMPARE(int(table.size()), 11);
+        int closes = 0;
+        connect(b.get(), &Bizcard::formatControlCloseRequested, this, [&] { ++closes; });
+        for (int i = 0; i < 11; ++i) {
+            QAction* a = b->action(QStringLiteral("mnuStandard%1").arg(i));
+            QVERIFY(a);
+            QVERIFY(a->isEnabled());
+            QCOMPARE(a->text(), table[std::size_t(i)].menuCaption);
+            // Scrolled away before: the format brings the canvas back to its origin.
+            b->scrollBars()->vertical()->setMaximum(5000);
+            b->scrollBars()->vertical()->setValue(1000);
+            b->state().setChanged(false);
+            a->trigger();
+            core::SheetFormat expected = b->document().format();
+            formats::applyStandardFormat(i, expected);
+            QCOMPARE(b->document().format(), expected);
+            QCOMPARE(b->document().format().labelWidth, table[std::size_t(i)].labelWidth);
+            QCOMPARE(b->windowTitle(), table[std::size_t(i)].editorCaption);
+            QCOMPARE(b->canvas()->pos(), QPoint(0, 0));
+            QCOMPARE(b->scrollBars()->vertical()->value(), 0);
+            QVERIFY(!b->state().changed());
+            QCOMPARE(closes, i + 1);
+        }
+        // The separator follows the seventh item.
+        QMenu* menu = b->findChild<QMenu*>(QStringLiteral("mnuStandard"));
+        QVERIFY(menu);
+        const auto actions = menu->actions();
+        QCOMPARE(actions.size(), 12);
+        QVERIFY(actions[7]->isSeparator());
+    }
+
+    void businessCardsFromTheMenuDrawTheCardGrid() {
+        auto b = makeEditor();
+        GridRecorder r;
+        b->canvas()->setGridRecorder(&r);
+        b->action(QStringLiteral("mnuStandard0"))->trigger();
+        QCOMPARE(r.vertical().size(), 14);
+        QCOMPARE(r.horizontal().size(), 8);
+        QCOMPARE(b->windowTitle(), QStringLiteral("Form Editor (Business Cards 2'' x 3\u00bd'', 2 c, 5 r)") + QString(31, u' '));
     }
 
     void localeChoosesUnitsGridAndCheckMark_data() {
