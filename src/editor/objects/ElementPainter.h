@@ -1,0 +1,37 @@
+#pragma once
+// Draws the elements of a form on the canvas: text labels (text, bar code and POSTNET objects),
+// shapes, lines, images and rotated texts, in pixel space. Pens and brushes come from
+// core::Styles, the mapping that printing uses too. Anchor labels draw nothing of their own.
+
+#include "core/ObjectKind.h"
+
+#include <QRectF>
+
+class QPainter;
+
+namespace core {
+class FormDocument;
+}
+
+namespace editor::objects {
+
+class ElementPainter {
+public:
+    // twipsPerPixelX/Y: the scale from the document's twips to the painter's pixels.
+    ElementPainter(double twipsPerPixelX, double twipsPerPixelY) : m_tx(twipsPerPixelX), m_ty(twipsPerPixelY) {}
+
+    // Paints one element; a missing or hidden element paints nothing.
+    void paint(QPainter& painter, const core::FormDocument& doc, const core::ElementRef& ref) const;
+    // Paints every element in stacking order (back to front) whose area meets clip (pixels; an
+    // empty clip paints all).
+    void paintAll(QPainter& painter, const core::FormDocument& doc, const QRectF& clip = QRectF()) const;
+
+    // The pixel rectangle of a twips rectangle.
+    QRectF toPixels(const QRectF& twips) const;
+
+private:
+    double m_tx = 15;
+    double m_ty = 15;
+};
+
+} // namespace editor::objects

@@ -1,0 +1,141 @@
+#include "editor/objects/GraphicsPanel.h"
+
+#include "core/FormDocument.h"
+#include "editor/objects/Anchors.h"
+#include "editor/objects/InsertCommands.h"
+#include "editor/objects/Objects.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace editor::objects {
+
+namespace {
+QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setFocusPolicy(Qt::TabFocus);
+    return b;
+}
+} // namespace
+
+GraphicsPanel::GraphicsPanel(Objects& objects, QWidget* parent)
+    : PanelFrame(QStringLiteral("Graphicspanel"), QStringLiteral("Graphics Panel"), parent), m_objects(objects) {
+    theLabel = new QLabel(QStringLiteral("Graphics File Name"), this);
+    theLabel->setObjectName(QStringLiteral("Thelabel1"));
+    place(theLabel, 180, 600, 2175, 255);
+    pictureFile = new QLabel(this);
+    pictureFile->setObjectName(QStringLiteral("Picturefile"));
+    pictureFile->setFrameStyle(QFrame::Box | QFrame::Plain);
+    pictureFile->setTextFormat(Qt::PlainText);
+    setGrey(pictureFile);
+    place(pictureFile, 180, 900, 2475, 315);
+    theLabel->installEventFilter(this);
+    pictureFile->installEventFilter(this);
+
+    importButton = button(this, "Importbutton2", QStringLiteral("&Import "));
+    place(importButton, 660, 1380, 1515, 315);
+    importList = new QListWidget(this);
+    importList->setObjectName(QStringLiteral("Importlist2"));
+    importList->setSelectionMode(QAbstractItemView::SingleSelection);
+    fillImportList(importList);
+    place(importList, 1140, 1770, 615, 1395);
+    importList->hide();
+
+    snapButton = button(this, "Snapbutton3", QStringLiteral("Snap-to-&Grid"));
+    place(snapButton, 660, 4140, 1515, 315);
+    reproportionButton = button(this, "Reproportionbutton", QStringLiteral("Re&proportion"));
+    place(reproportionButton, 660, 4500, 1515, 315);
+    rotateButton = button(this, "Rotatebutton", QStringLiteral("R&otate"));
+    place(rotateButton, 660, 4860, 1515, 315);
+
+    connect(importButton, &QPushButton::clicked, this, &GraphicsPanel::importClicked);
+    connect(reproportionButton, &QPushButton::clicked, this, [this] {
+        m_objects.context().focusUtility();
+        reproportion();
+    });
+    connect(rotateButton, &QPushButton::clicked, this, &GraphicsPanel::rotateImage);
+}
+
+bool GraphicsPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
+        (watched == theLabel || watched == pictureFile)) {
+        auto* w = static_cast<QWidget*>(watched);
+        if (!w->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint()))
+            return false;
+        if (auto ref = m_objects.current(core::FamilyId::Graphicsbox)) {
+            m_objects.loadImageFile(ref->index);
+            if (watched == pictureFile)
+                m_objects.showCurrentHandles();
+        }
+        return true;
+    }
+    return PanelFrame::eventFilter(watched, event);
+}
+
+void GraphicsPanel::reproportion() {
+    auto ref = m_objects.current(core::FamilyId::Graphicsbox);
+    if (!ref)
+        return;
+    auto& ctx = m_objects.context();
+    core::ImageElement* e = ctx.document().image(ref->index);
+    const int pw = e->viewer.imageWidth(), ph = e->viewer.imageHeight();
+    if (pw > 0 && ph > 0) {
+        const QRectF before = ctx.document().bounds(*ref);
+        const double ratio = double(pw) / double(ph);
+        e->height = float(e->width / ratio);
+        m_objects.touch(*ref, before);
+    }
+    setBand(ctx.state(), ctx.document().bounds(*ref));
+    m_objects.showCurrentHandles();
+    if (e->width != 0)
+        ctx.state().aspectRatio = double(e->height) / double(e->width);
+}
+
+void GraphicsPanel::rotateImage() {
+    auto& ctx = m_objects.context();
+    ctx.focusUtility();
+    auto ref = m_objects.current(core::FamilyId::Graphicsbox);
+    if (!ref)
+        return;
+    core::ImageElement* e = ctx.document().image(ref->index);
+    if (e->viewer.imageFlags() == core::ImageViewer::kVectorFlag) {
+        ctx.dialogs().message(QStringLiteral("Only raster images (not vector images) can be rotated."), QString(),
+                              core::MsgButtons::Ok, core::MsgIcon::None);
+        return;
+    }
+    const QRectF before = ctx.document().bounds(*ref);
+    e->viewer.rotate(1);
+    std::swap(e->width, e->height);
+    m_objects.touch(*ref, before);
+    syncAnchor(ctx, *ref);
+    m_objects.showCurrentHandles();
+}
+
+void GraphicsPanel::importClicked() {
+    if (!importListOpen(importButton)) {
+        // The earlier choice stays.
+        openImportList(importList, importButton, false);
+        return;
+    }
+    int n = 0;
+    const auto chosen = importList->selectedItems();
+    if (!chosen.isEmpty())
+        n = importList->row(chosen.first());
+    const QString name = imageImportPlaceholder(n);
+    pictureFile->setText(name);
+    if (auto ref = m_objects.current(core::FamilyId::Graphicsbox)) {
+        core::ImageElement* e = m_objects.context().document().image(ref->index);
+        e->viewer.setPicture(name);
+        e->tag = name;
+        m_objects.touch(*ref);
+    }
+    importButton->setText(QStringLiteral("&Import"));
+    importList->hide();
+}
+
+} // namespace editor::objects

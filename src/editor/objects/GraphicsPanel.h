@@ -1,0 +1,42 @@
+#pragma once
+// The Graphics Panel: the current image's file name (a click chooses another file), the image
+// import field, Reproportion and Rotate.
+
+#include "editor/objects/PanelFrame.h"
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace editor::objects {
+
+class Objects;
+
+class GraphicsPanel : public PanelFrame {
+    Q_OBJECT
+public:
+    GraphicsPanel(Objects& objects, QWidget* parent);
+
+    QLabel* theLabel = nullptr;    // Thelabel(1), "Graphics File Name"
+    QLabel* pictureFile = nullptr; // Picturefile
+    QPushButton* importButton = nullptr; // Importbutton2
+    QListWidget* importList = nullptr;   // Importlist2
+    QPushButton* snapButton = nullptr;   // Snapbutton3
+    QPushButton* reproportionButton = nullptr;
+    QPushButton* rotateButton = nullptr;
+
+    // Height = Width x pixel height / pixel width, then the band, the handles and aspectRatio.
+    void reproportion();
+    // Turns a raster image a quarter turn and exchanges its Width and Height.
+    void rotateImage();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void importClicked();
+
+    Objects& m_objects;
+};
+
+} // namespace editor::objects

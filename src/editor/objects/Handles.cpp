@@ -1,0 +1,90 @@
+#include "editor/objects/Handles.h"
+
+#include "editor/EditorContext.h"
+
+namespace editor::objects {
+
+std::array<QRectF, 8> handleRects(const QRectF& b) {
+    const double L = b.left(), T = b.top(), W = b.width(), H = b.height();
+    const double s = kHandleSize, half = kHandleSize / 2;
+    const QPointF at[8] = {
+        {L + W / 2 - half, T - s}, {L + W, T - s},        {L + W, T + H / 2 - half}, {L + W, T + H},
+        {L + W / 2 - half, T + H}, {L - s, T + H},        {L - s, T + H / 2 - half}, {L - s, T - s},
+    };
+    std::array<QRectF, 8> out;
+    for (int i = 0; i < 8; ++i)
+        out[static_cast<std::size_t>(i)] = QRectF(at[i], QSizeF(s, s));
+    return out;
+}
+
+Qt::CursorShape handleCursor(int handle) {
+    switch (((handle % 4) + 4) % 4) {
+    case 0: return Qt::SizeVerCursor;
+    case 1: return Qt::SizeBDiagCursor;
+    case 2: return Qt::SizeHorCursor;
+    default: return Qt::SizeFDiagCursor;
+    }
+}
+
+bool handlesResize(const QString& tag) {
+    const QString t = tag.toUpper();
+    return !(t == QLatin1String("BARCODE") || t == QLatin1String("POSTNET") || t == QLatin1String("TEXT") ||
+             t == QLatin1String("ROTATE"));
+}
+
+namespace {
+
+void place(EditorContext& ctx, const core::ElementRef& ref) {
+    const core::ElementBase* e = ctx.document().element(ref);
+    if (!e)
+        return;
+    auto& deco = ctx.decorations();
+    const auto rects = handleRects(QRectF(e->left, e->top, e->width, e->height));
+    const bool live = handlesResize(e->tag);
+    for (int i = 0; i < 8; ++i) {
+        auto& h = deco.handles[i];
+        h.rect = rects[static_cast<std::size_t>(i)];
+        h.enabled = live;
+        h.visible = true;
+    }
+    deco.hideMarkers();
+}
+
+} // namespace
+
+void showHandles(EditorContext& ctx, const std::optional<core::ElementRef>& object) {
+    if (!object || !ctx.document().exists(*object))
+        return;
+    ctx.state().setChanged(true);
+    place(ctx, *object);
+    ctx.decorationsChanged();
+}
+
+void followHandles(EditorContext& ctx, const core::ElementRef& object) {
+    auto& deco = ctx.decorations();
+    if (!deco.handles[0].visible || !ctx.document().exists(object))
+        return;
+    place(ctx, object);
+    ctx.decorationsChanged();
+}
+
+void hideHandlesAndMarkers(EditorContext& ctx) {
+    ctx.decorations().hideHandles();
+    ctx.decorations().hideMarkers();
+    ctx.decorationsChanged();
+}
+
+void showLineMarkers(EditorContext& ctx, int slot) {
+    const core::LineElement* l = ctx.document().line(slot);
+    if (!l)
+        return;
+    auto& deco = ctx.decorations();
+    deco.hideHandles();
+    const double half = kHandleSize / 2;
+    deco.markers[0].rect = QRectF(l->x1 - half, l->y1 - half, kHandleSize, kHandleSize);
+    deco.markers[1].rect = QRectF(l->x2 - half, l->y2 - half, kHandleSize, kHandleSize);
+    deco.markers[0].visible = deco.markers[1].visible = true;
+    ctx.decorationsChanged();
+}
+
+} // namespace editor::objects

@@ -1,0 +1,119 @@
+#include "editor/objects/Hints.h"
+
+#include "core/Fonts.h"
+#include "core/ScreenMetrics.h"
+#include "editor/EditorContext.h"
+#include "editor/objects/ToolButton.h"
+
+#include <QAbstractScrollArea>
+#include <QEvent>
+#include <QLabel>
+#include <QTimer>
+
+namespace editor::objects {
+
+Hints::Hints(EditorContext& ctx, QWidget* window, QObject* parent) : QObject(parent), m_ctx(ctx), m_window(window) {
+    m_yellow = new QLabel(window);
+    m_yellow->setObjectName(QStringLiteral("Yellowbox"));
+    m_yellow->setFrameStyle(QFrame::Box | QFrame::Plain);
+    m_yellow->setLineWidth(1);
+    m_yellow->setAlignment(Qt::AlignCenter);
+    m_yellow->setFont(core::elementFont(QStringLiteral("MS Sans Serif"), 8.25, false, false, false));
+    QPalette p = m_yellow->palette();
+    p.setColor(QPalette::Window, QColor(255, 255, 128));
+    p.setColor(QPalette::WindowText, Qt::black);
+    m_yellow->setPalette(p);
+    m_yellow->setAutoFillBackground(true);
+    const auto& m = core::ScreenMetrics::instance();
+    m_yellow->resize(m.toPixelsX(855), m.toPixelsY(210));
+    m_yellow->hide();
+
+    m_timer1 = new QTimer(this);
+    m_timer1->setObjectName(QStringLiteral("Timer1"));
+    m_timer1->setInterval(kShowDelayMs);
+    m_timer2 = new QTimer(this);
+    m_timer2->setObjectName(QStringLiteral("Timer2"));
+    m_timer2->setInterval(kHideDelayMs);
+    connect(m_timer1, &QTimer::timeout, this, &Hints::showTimerFired);
+    connect(m_timer2, &QTimer::timeout, this, &Hints::hideTimerFired);
+    // The hide delay runs from the start until the mouse moves over the window background.
+    m_timer2->start();
+
+    if (window) {
+        window->setMouseTracking(true);
+        window->installEventFilter(this);
+    }
+}
+
+void Hints::addHint(QWidget* control, const QString& hint) {
+    QWidget* target = control;
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(control)) {
+        target = area->viewport();
+        control->setMouseTracking(true);
+        control->installEventFilter(this);
+        m_hints.insert(control, hint);
+    }
+    target->setMouseTracking(true);
+    target->installEventFilter(this);
+    m_hints.insert(target, hint);
+}
+
+void Hints::addSilent(QWidget* control) { control->setAttribute(Qt::WA_NoMousePropagation); }
+
+void Hints::addToolButton(ToolButton* button) {
+    connect(button, &ToolButton::hovered, this, [this, button] { toolButtonMoved(button); });
+    connect(button, &ToolButton::pressed, this, &Hints::toolButtonPressed);
+}
+
+bool Hints::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove) {
+        if (watched == m_window) {
+            backgroundMoved();
+        } else {
+            auto it = m_hints.constFind(watched);
+            if (it != m_hints.constEnd())
+                m_ctx.setComment(*it);
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void Hints::toolButtonMoved(ToolButton* button) {
+    if (!m_timer1->isActive())
+        m_timer1->start();
+    m_timer2->start(); // restarts the 900 ms count
+    if (m_yellow->text() != button->toolTipText())
+        m_yellow->setText(button->toolTipText());
+    // Under the button: the buttons sit at Top 60 of the window, the tool tip at Top 420.
+    if (m_window) {
+        const QPoint at = button->mapTo(m_window, QPoint(0, 0));
+        const int below = core::ScreenMetrics::instance().toPixelsY(420 - 60);
+        m_yellow->move(at.x(), at.y() + below);
+    }
+}
+
+void Hints::toolButtonPressed() {
+    m_timer1->stop();
+    m_yellow->hide();
+}
+
+void Hints::backgroundMoved() {
+    m_timer1->stop();
+    m_timer2->stop();
+    m_yellow->hide();
+    m_ctx.setComment(QString());
+}
+
+void Hints::showTimerFired() {
+    m_yellow->show();
+    m_yellow->raise();
+    m_timer2->start();
+    m_timer1->stop();
+}
+
+void Hints::hideTimerFired() {
+    m_timer1->stop();
+    m_yellow->hide();
+}
+
+} // namespace editor::objects

@@ -1,0 +1,62 @@
+#pragma once
+// Hints and tool tips: a one-line hint in the comment box when the mouse moves over a panel
+// control that has one, and a yellow tool tip that names a tool-bar button 600 ms after the mouse
+// came onto it and goes 900 ms after it showed or after the last move over the tool bar.
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+class QLabel;
+class QTimer;
+class QWidget;
+
+namespace editor {
+class EditorContext;
+}
+
+namespace editor::objects {
+
+class ToolButton;
+
+class Hints : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kShowDelayMs = 600;
+    static constexpr int kHideDelayMs = 900;
+
+    // window: the editor window; moves over its own background clear the hint and the tool tip.
+    Hints(EditorContext& ctx, QWidget* window, QObject* parent = nullptr);
+
+    // A control whose hint the comment box shows while the mouse moves over it.
+    void addHint(QWidget* control, const QString& hint);
+    // A control that sets no hint: moves over it leave the last hint.
+    void addSilent(QWidget* control);
+    // A tool-bar button with its tool tip.
+    void addToolButton(ToolButton* button);
+
+    QLabel* yellowBox() const { return m_yellow; }
+    QTimer* showTimer() const { return m_timer1; }
+    QTimer* hideTimer() const { return m_timer2; }
+
+    // Mouse moved over a tool-bar button; a button was pressed; over the window background.
+    void toolButtonMoved(ToolButton* button);
+    void toolButtonPressed();
+    void backgroundMoved();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void showTimerFired();
+    void hideTimerFired();
+
+    EditorContext& m_ctx;
+    QWidget* m_window = nullptr;
+    QLabel* m_yellow = nullptr;
+    QTimer* m_timer1 = nullptr;
+    QTimer* m_timer2 = nullptr;
+    QHash<QObject*, QString> m_hints;
+};
+
+} // namespace editor::objects

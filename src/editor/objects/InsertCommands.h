@@ -1,0 +1,38 @@
+#pragma once
+// What the Import, Numbering and ASCII Char commands write: import field placeholders, the
+// numbering placeholder and the characters 161 to 255 of the single-byte character set.
+
+#include <QString>
+
+class QListWidget;
+class QPushButton;
+
+namespace editor::objects {
+
+inline constexpr char16_t kOkImportCaption[] = u"&OK Import";
+
+// Fills a field list with its 16 entries: an empty entry, then "1" to "15".
+void fillImportList(QListWidget* list);
+// Opens a field list: (deselects its entries when asked,) shows it, and the button reads "&OK Import".
+void openImportList(QListWidget* list, QPushButton* button, bool deselect);
+// Closes it: entries deselected, hidden, the button reads "&Import".
+void closeImportList(QListWidget* list, QPushButton* button);
+bool importListOpen(const QPushButton* button);
+
+// "[n]" for every chosen entry in list order, joined by CR LF; empty when none is chosen.
+QString importFieldPart(const QListWidget* list);
+// The text placeholder: "*Import*" followed by the field part.
+QString textImportPlaceholder(const QListWidget* list);
+// The image placeholder for field n: "*Import*[n]".
+QString imageImportPlaceholder(int field);
+
+// The Numbering input box.
+QString numberingPrompt();
+QString numberingTitle();
+// The text that an answer writes, or an empty text when the answer is blank.
+QString numberingPlaceholder(const QString& answer);
+
+// The character with a code of the single-byte (Windows-1252) character set; 161..255 here.
+QChar singleByteCharacter(int code);
+
+} // namespace editor::objects

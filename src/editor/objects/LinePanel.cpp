@@ -1,0 +1,104 @@
+#include "editor/objects/LinePanel.h"
+
+#include "core/FormDocument.h"
+#include "editor/objects/Objects.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace editor::objects {
+
+LinePanel::LinePanel(Objects& objects, QWidget* parent)
+    : PanelFrame(QStringLiteral("Linepanel"), QStringLiteral("Line Panel"), parent), m_objects(objects) {
+    label4 = new QLabel(QStringLiteral("Line Width and Style"), this);
+    label4->setObjectName(QStringLiteral("Label4"));
+    place(label4, 420, 960, 1995, 255);
+
+    lineWidthList = new QListWidget(this);
+    lineWidthList->setObjectName(QStringLiteral("Linewidthlist"));
+    lineWidthList->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
+                             QStringLiteral("5"), QStringLiteral("6")});
+    setGrey(lineWidthList);
+    place(lineWidthList, 420, 1260, 615, 1785);
+
+    lineStyleList = new QListWidget(this);
+    lineStyleList->setObjectName(QStringLiteral("Linestylelist"));
+    lineStyleList->addItems({QStringLiteral("Solid"), QStringLiteral("Dash"), QStringLiteral("Dot"),
+                             QStringLiteral("Dash-Dot"), QStringLiteral("Dash-Dot-Dot")});
+    setGrey(lineStyleList);
+    place(lineStyleList, 1140, 1260, 1275, 1785);
+    lineStyleList->setCurrentRow(0);
+
+    snapButton = new QPushButton(QStringLiteral("Snap-to-&Grid"), this);
+    snapButton->setObjectName(QStringLiteral("Snapbutton"));
+    place(snapButton, 660, 4500, 1515, 315);
+    colorButton = new QPushButton(QStringLiteral("&Color"), this);
+    colorButton->setObjectName(QStringLiteral("Colorbutton2"));
+    place(colorButton, 660, 4860, 1515, 315);
+
+    connect(lineWidthList, &QListWidget::currentRowChanged, this, &LinePanel::widthChosen);
+    connect(lineStyleList, &QListWidget::currentRowChanged, this, &LinePanel::styleChosen);
+    connect(colorButton, &QPushButton::clicked, this, &LinePanel::colourClicked);
+}
+
+void LinePanel::setWidthEntry(int entry) {
+    if (lineWidthList->currentRow() == entry)
+        widthChosen(entry);
+    else
+        lineWidthList->setCurrentRow(entry);
+}
+
+void LinePanel::setStyleEntry(int entry) {
+    if (lineStyleList->currentRow() == entry)
+        styleChosen(entry);
+    else
+        lineStyleList->setCurrentRow(entry);
+}
+
+void LinePanel::widthChosen(int entry) {
+    if (entry < 0)
+        return;
+    // A line wider than one pixel is always solid.
+    if (entry == 0) {
+        lineStyleList->setEnabled(true);
+    } else {
+        setStyleEntry(0);
+        lineStyleList->setEnabled(false);
+    }
+    auto& ctx = m_objects.context();
+    if (auto ref = m_objects.current(core::FamilyId::Textbox)) {
+        if (core::LineElement* l = ctx.document().line(ref->index)) {
+            l->borderWidth = std::int16_t(lineWidthList->item(entry)->text().toInt());
+            m_objects.touch({core::FamilyId::Linebox, ref->index});
+        }
+    }
+    ctx.focusUtility();
+}
+
+void LinePanel::styleChosen(int entry) {
+    if (entry < 0)
+        return;
+    auto& ctx = m_objects.context();
+    if (auto ref = m_objects.current(core::FamilyId::Textbox)) {
+        if (core::LineElement* l = ctx.document().line(ref->index)) {
+            l->borderStyle = std::int16_t(entry + 1);
+            m_objects.touch({core::FamilyId::Linebox, ref->index});
+        }
+    }
+    ctx.focusUtility();
+}
+
+void LinePanel::colourClicked() {
+    const auto colour = m_objects.chooseColour();
+    if (!colour)
+        return;
+    if (auto ref = m_objects.current(core::FamilyId::Textbox)) {
+        if (core::LineElement* l = m_objects.context().document().line(ref->index)) {
+            l->borderColor = *colour;
+            m_objects.touch({core::FamilyId::Linebox, ref->index});
+        }
+    }
+}
+
+} // namespace editor::objects

@@ -1,0 +1,852 @@
+#include "editor/objects/Objects.h"
+
+#include "core/FormDocument.h"
+#include "core/Numbers.h"
+#include "core/ScreenMetrics.h"
+#include "editor/objects/Anchors.h"
+#include "editor/objects/CharacterPicker.h"
+#include "editor/objects/GraphicsPanel.h"
+#include "editor/objects/Handles.h"
+#include "editor/objects/Hints.h"
+#include "editor/objects/InsertCommands.h"
+#include "editor/objects/LinePanel.h"
+#include "editor/objects/RotatedTextPanel.h"
+#include "editor/objects/ShapePanel.h"
+#include "editor/objects/TextPanel.h"
+#include "editor/objects/ToolBar.h"
+#include "editor/objects/ToolButton.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cmath>
+
+namespace editor::objects {
+
+using core::ElementRef;
+using core::FamilyId;
+using core::ObjectKind;
+
+namespace {
+
+QHash<const EditorContext*, Objects*>& registry() {
+    static QHash<const EditorContext*, Objects*> r;
+    return r;
+}
+
+const QString kPlaceholder = QStringLiteral("Text Placeholder");
+
+// A restored pointer whatever way the image command ends.
+struct WaitCursor {
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+} // namespace
+
+Objects::Objects(EditorContext& ctx, const ObjectsHost& host, QObject* parent)
+    : QObject(parent), m_ctx(ctx), m_host(host) {
+    m_hints = new Hints(ctx, host.window, this);
+    m_text = new TextPanel(*this, host.panelFrames[0]);
+    m_rotated = new RotatedTextPanel(*this, host.panelFrames[1]);
+    m_graphics = new GraphicsPanel(*this, host.panelFrames[2]);
+    m_line = new LinePanel(*this, host.panelFrames[3]);
+    m_shape = new ShapePanel(*this, host.panelFrames[4]);
+    m_toolBar = new ToolBar(host.toolBarArea);
+    m_picker = new CharacterPicker(host.window);
+
+    connect(m_toolBar, &ToolBar::createRequested, this, &Objects::create);
+    connect(m_picker, &CharacterPicker::picked, this, [this](int code) {
+        const QString ch = code >= CharacterPicker::kFirstCode && code <= CharacterPicker::kLastCode
+                               ? QString(singleByteCharacter(code))
+                               : QString();
+        if (panelShown(PanelId::Text)) {
+            if (!ch.isEmpty())
+                m_text->field->insertPlainText(ch);
+            m_text->field->setFocus();
+        } else if (panelShown(PanelId::RotatedText)) {
+            if (!ch.isEmpty())
+                m_rotated->field->insert(ch);
+            m_rotated->field->setFocus();
+        }
+        m_picker->hide();
+    });
+
+    // Hints of the panel controls; the other controls keep the last hint.
+    Hints& h = *m_hints;
+    const QString fieldHint = QStringLiteral("Type the text for the text object. ");
+    const QString fontHint = QStringLiteral("Press this button for a selection of fonts.");
+    const QString ansiHint = QStringLiteral("Press this button for a selection of ASCII characters and symbols.");
+    const QString propHint = QStringLiteral("Select a property (bold, underline, italic).");
+    const QString numberingHint = QStringLiteral("Press this button for auto-incrementing serial numbers.");
+    const QString importHint = QStringLiteral("Select the field from the text import file.");
+    const QString snapHint = QStringLiteral("Snap-to-Grid");
+    const QString colourHint = QStringLiteral("To select a color, click this box.");
+    h.addHint(m_text->field, fieldHint);
+    h.addHint(m_rotated->field, fieldHint);
+    h.addHint(m_text->fontButton, fontHint);
+    h.addHint(m_rotated->fontButton, fontHint);
+    h.addHint(m_text->ansiButton, ansiHint);
+    h.addHint(m_rotated->ansiButton, ansiHint);
+    for (int i = 0; i < 3; ++i) {
+        h.addHint(m_text->fontProp[i], propHint);
+        h.addHint(m_rotated->fontProp[i], propHint);
+        h.addSilent(m_text->alignCheck[i]);
+    }
+    h.addHint(m_text->alignmentPanel, QStringLiteral("For multi-line text object, select the alignment method."));
+    h.addHint(m_text->numberingButton, numberingHint);
+    h.addHint(m_rotated->numberingButton, numberingHint);
+    for (QWidget* w : {static_cast<QWidget*>(m_text->importButton), static_cast<QWidget*>(m_graphics->importButton),
+                       static_cast<QWidget*>(m_rotated->importButton), static_cast<QWidget*>(m_text->importList),
+                       static_cast<QWidget*>(m_graphics->importList), static_cast<QWidget*>(m_rotated->importList)})
+        h.addHint(w, importHint);
+    h.addHint(m_text->snapButton, snapHint);
+    h.addHint(m_rotated->snapButton, snapHint);
+    h.addHint(m_graphics->snapButton, snapHint);
+    h.addHint(m_shape->snapButton, QStringLiteral("Snap the object UP and LEFT to the nearest grid line."));
+    h.addHint(m_line->snapButton,
+              QStringLiteral("Press this button to stretch the line to the next grid line at both ends."));
+    h.addHint(m_text->colorButton, colourHint);
+    h.addHint(m_rotated->colorButton, colourHint);
+    h.addHint(m_line->colorButton, QStringLiteral("Click this box to select a color."));
+    h.addHint(m_shape->borderColorButton, QStringLiteral("Select a BORDER color."));
+    h.addHint(m_shape->fillColorButton, QStringLiteral("Select a FILLER color.  Set the Fill Pattern to Solid."));
+    h.addHint(m_rotated->label6, QStringLiteral("The text can be rotated 90, 180 and 270 degrees. "));
+    h.addHint(m_graphics->pictureFile, QStringLiteral("Click here to change the graphics file name"));
+    h.addHint(m_graphics->reproportionButton,
+              QStringLiteral("Click this button to re-adjust the image to its proper proportions."));
+    h.addHint(m_graphics->rotateButton,
+              QStringLiteral("Press this button to rotate a raster type image by 90 degrees."));
+    h.addHint(m_line->lineWidthList, QStringLiteral("Select the width of the line."));
+    h.addHint(m_line->lineStyleList, QStringLiteral("Select the style of the line."));
+    h.addHint(m_shape->thicknessList, QStringLiteral("Select the thickness of the border."));
+    h.addHint(m_shape->borderStyleList,
+              QStringLiteral("Select the line style of the border.  This option is available only for thin borders."));
+    h.addHint(m_shape->fillStyleList,
+              QStringLiteral("Select the fill pattern.  Choose 'Solid' for plain color."));
+    h.addSilent(m_rotated->rotateList);
+    h.addSilent(m_picker);
+    for (int i = 0; i < m_toolBar->count(); ++i)
+        h.addToolButton(m_toolBar->button(i));
+    if (m_host.toolBarArea)
+        m_host.toolBarArea->setMinimumSize(m_toolBar->size());
+
+    wireMenu();
+    registry().insert(&m_ctx, this);
+}
+
+Objects::~Objects() {
+    if (registry().value(&m_ctx) == this)
+        registry().remove(&m_ctx);
+}
+
+Objects* Objects::of(const EditorContext& ctx) { return registry().value(&ctx, nullptr); }
+
+void Objects::wireMenu() {
+    if (!m_host.action)
+        return;
+    const struct {
+        const char* name;
+        ObjectKind kind;
+        const char* shortcut;
+    } items[] = {
+        {"mnuText", ObjectKind::Text, "Ctrl+T"},       {"mnuRotated", ObjectKind::RotatedText, "Ctrl+R"},
+        {"mnuGraphics", ObjectKind::Image, "Ctrl+G"},  {"mnuLine", ObjectKind::Line, "Ctrl+L"},
+        {"mnuSquare", ObjectKind::Square, "Ctrl+Q"},   {"mnuCircle", ObjectKind::Circle, "Ctrl+I"},
+        {"mnuPostnet", ObjectKind::Postnet, nullptr},  {"mnuBarcode", ObjectKind::BarCode, nullptr},
+    };
+    for (const auto& item : items) {
+        QAction* a = m_host.action(QLatin1String(item.name));
+        if (!a)
+            continue;
+        if (item.shortcut && a->shortcut().isEmpty())
+            a->setShortcut(QKeySequence(QLatin1String(item.shortcut)));
+        a->setEnabled(true);
+        const ObjectKind kind = item.kind;
+        connect(a, &QAction::triggered, this, [this, kind] { create(kind); });
+    }
+    if (QAction* a = m_host.action(QStringLiteral("mnuAscii"))) {
+        a->setEnabled(true);
+        connect(a, &QAction::triggered, this, &Objects::toggleCharacterPicker);
+    }
+}
+
+// --- shared helpers ---
+
+bool Objects::panelShown(PanelId panel) const {
+    QWidget* w = nullptr;
+    switch (panel) {
+    case PanelId::Text: w = m_text; break;
+    case PanelId::RotatedText: w = m_rotated; break;
+    case PanelId::Graphics: w = m_graphics; break;
+    case PanelId::Line: w = m_line; break;
+    case PanelId::Shape: w = m_shape; break;
+    case PanelId::None: return false;
+    }
+    if (!w)
+        return false;
+    return m_host.window ? w->isVisibleTo(m_host.window) : !w->isHidden();
+}
+
+std::optional<ElementRef> Objects::current(FamilyId family) const {
+    const auto& cur = m_ctx.state().currentObject;
+    if (!cur || cur->family != family || !m_ctx.document().exists(*cur))
+        return std::nullopt;
+    return cur;
+}
+
+void Objects::touch(const ElementRef& ref, const QRectF& before) { m_ctx.document().touch(ref, before); }
+
+void Objects::showCurrentHandles() {
+    if (m_ctx.state().currentObject)
+        m_ctx.showHandles();
+}
+
+void Objects::setEditMenuEnabled(bool enabled) {
+    if (m_host.setEditMenuEnabled)
+        m_host.setEditMenuEnabled(enabled);
+}
+
+bool Objects::failCreation(const QString& text) {
+    m_ctx.dialogs().message(text, QString(), core::MsgButtons::Ok, core::MsgIcon::Exclamation);
+    return false;
+}
+
+// --- creation ---
+
+void Objects::create(ObjectKind kind) {
+    switch (kind) {
+    case ObjectKind::Text: createText(); break;
+    case ObjectKind::RotatedText: createRotatedText(); break;
+    case ObjectKind::Image: createImage(); break;
+    case ObjectKind::Line: createLine(); break;
+    case ObjectKind::Square: createSquare(); break;
+    case ObjectKind::Circle: createCircle(); break;
+    case ObjectKind::BarCode: createBarcode(); break;
+    case ObjectKind::Postnet: createPostnet(); break;
+    default: break;
+    }
+}
+
+namespace {
+const QString kFullForm = QStringLiteral("No more objects of this kind can be added to the form.");
+}
+
+// Steps 6 to 9 of the text-like kinds: front, handles, focus.
+void Objects::finishTextLike(const ElementRef& ref) {
+    auto& doc = m_ctx.document();
+    doc.bringToFront(ref);
+    hideHandlesAndMarkers(m_ctx);
+    syncAnchor(m_ctx, ref);
+    m_ctx.showHandles();
+    doc.element(ref)->dragMode = 1;
+    touch(ref);
+}
+
+void Objects::createText() {
+    auto& doc = m_ctx.document();
+    const int slot = doc.nextSlot();
+    if (slot == 0) {
+        failCreation(kFullForm);
+        return;
+    }
+    const ElementRef ref{FamilyId::Textbox, slot};
+    core::TextElement& e = doc.createText(slot);
+    m_ctx.state().currentObject = ref;
+    e.left = 300;
+    e.top = 100;
+    e.caption = kPlaceholder;
+    e.fontName = QStringLiteral("Arial");
+    e.fontSize = 12;
+    e.fontBold = e.fontUnderline = e.fontItalic = false;
+    e.backStyle = 0;
+    e.alignment = 0;
+    e.autoSize = true;
+    e.tag = QStringLiteral("text");
+    e.linkItem.clear();
+    e.visible = true;
+    fitToCaption(e);
+    m_ctx.state().aspectRatio = e.width != 0 ? double(e.height) / e.width : 0;
+
+    m_ctx.setInstructionsVisible(false);
+    m_ctx.showPanel(PanelId::Text);
+    m_text->importList->setCurrentRow(-1);
+    m_text->importList->clearSelection();
+    m_text->setTextControlsEnabled(true);
+    m_text->numberingButton->setEnabled(true);
+    for (int i = 0; i < 3; ++i)
+        m_text->setStyle(i, false);
+    m_text->setAlignment(0);
+    m_rotated->setRotationEntry(0);
+    m_text->setFieldText(QString());
+    setEditMenuEnabled(true);
+    finishTextLike(ref);
+    m_text->field->setFocus();
+}
+
+void Objects::createBarcode() {
+    auto& doc = m_ctx.document();
+    const int slot = doc.nextSlot();
+    if (slot == 0) {
+        failCreation(kFullForm);
+        return;
+    }
+    const ElementRef ref{FamilyId::Textbox, slot};
+    core::TextElement& e = doc.createText(slot);
+    m_ctx.state().currentObject = ref;
+    e.left = 300;
+    e.top = 100;
+    e.width = 2880;
+    e.height = 480;
+    e.caption = QStringLiteral("Barcode");
+    e.autoSize = false;
+    e.backStyle = 1;
+    e.backColor = core::rgbColour(255, 255, 0);
+    e.alignment = 0;
+    e.tag = QStringLiteral("barcode");
+    e.linkItem = QStringLiteral("1");
+    e.visible = true;
+    m_ctx.state().aspectRatio = double(e.height) / e.width;
+
+    m_ctx.setInstructionsVisible(false);
+    m_ctx.showPanel(PanelId::Text);
+    m_text->closeImportList();
+    m_text->setTextControlsEnabled(false);
+    for (int i = 0; i < 3; ++i)
+        m_text->setStyle(i, false);
+    m_text->setAlignment(0);
+    m_text->numberingButton->setEnabled(true);
+    m_text->setFieldText(QString());
+    setEditMenuEnabled(true);
+    finishTextLike(ref);
+    m_text->field->setFocus();
+}
+
+void Objects::createPostnet() {
+    auto& doc = m_ctx.document();
+    const int slot = doc.nextSlot();
+    if (slot == 0) {
+        failCreation(kFullForm);
+        return;
+    }
+    const ElementRef ref{FamilyId::Textbox, slot};
+    core::TextElement& e = doc.createText(slot);
+    m_ctx.state().currentObject = ref;
+    e.left = 300;
+    e.top = 100;
+    e.width = 2880;
+    e.height = 240;
+    e.caption = QStringLiteral("Postnet");
+    e.autoSize = false;
+    e.backStyle = 1;
+    e.backColor = core::rgbColour(0, 128, 0);
+    e.alignment = 0;
+    e.tag = QStringLiteral("postnet");
+    e.linkItem = QStringLiteral("2");
+    e.visible = true;
+    m_ctx.state().aspectRatio = double(e.height) / e.width;
+
+    m_ctx.setInstructionsVisible(false);
+    m_ctx.showPanel(PanelId::Text);
+    m_text->closeImportList();
+    m_text->setTextControlsEnabled(false);
+    for (int i = 0; i < 3; ++i)
+        m_text->setStyle(i, false);
+    m_text->setAlignment(0);
+    m_text->numberingButton->setEnabled(false);
+    m_text->setFieldText(QString());
+    setEditMenuEnabled(true);
+    finishTextLike(ref);
+    m_text->field->setFocus();
+}
+
+void Objects::createRotatedText() {
+    auto& doc = m_ctx.document();
+    const int index = doc.nextRotated();
+    if (index == 0)
+        return; // failures of this command are not reported
+    const ElementRef ref{FamilyId::Rotextbox, index};
+    core::RotatedTextElement& e = doc.createRotated(index);
+    m_ctx.state().currentObject = ref;
+    measuringFont.name = QStringLiteral("Arial");
+    measuringFont.size = 12;
+    measuringFont.bold = false;
+    measuringFont.underline = false;
+    e.left = 300;
+    e.top = 100;
+    e.caption = kPlaceholder;
+    e.fontName = QStringLiteral("Arial");
+    e.fontSize = 12;
+    e.fontBold = e.fontUnderline = e.fontItalic = false;
+    e.backStyle = 0;
+    e.tag = QStringLiteral("rotate");
+    e.visible = true;
+
+    m_ctx.setInstructionsVisible(false);
+    m_ctx.showPanel(PanelId::RotatedText);
+    m_rotated->importList->setCurrentRow(-1);
+    m_rotated->importList->clearSelection();
+    m_rotated->setRotationEntry(1); // "Down": angle 270, sized from the caption
+    for (int i = 0; i < 3; ++i)
+        m_rotated->setStyle(i, false);
+    m_rotated->setFieldText(QString());
+    setEditMenuEnabled(true);
+    if (core::RotatedTextElement* r = doc.rotated(index))
+        m_ctx.state().aspectRatio = r->width != 0 ? double(r->height) / r->width : 0;
+    finishTextLike(ref);
+    m_rotated->field->setFocus();
+}
+
+void Objects::createImage() {
+    auto& doc = m_ctx.document();
+    WaitCursor wait;
+    const int index = doc.nextImage();
+    if (index == 0) {
+        failCreation(kFullForm);
+        return;
+    }
+    const ElementRef ref{FamilyId::Graphicsbox, index};
+    core::ImageElement& e = doc.createImage(index);
+    m_ctx.state().currentObject = ref;
+    e.left = 100;
+    e.top = 100;
+    e.width = 720;
+    e.height = 720;
+    e.tag.clear();
+    e.visible = true;
+    loadImageFile(index);
+    core::ImageElement* img = doc.image(index);
+    if (!img || img->viewer.picture().isEmpty()) {
+        // No file chosen: the index stays empty and nothing is current.
+        doc.removeElement(ref);
+        m_ctx.state().clearSelection();
+        return;
+    }
+    m_ctx.state().aspectRatio = img->width != 0 ? double(img->height) / img->width : 0;
+    m_ctx.setInstructionsVisible(false);
+    m_ctx.showPanel(PanelId::Graphics);
+    m_graphics->pictureFile->setText(img->tag);
+    setEditMenuEnabled(false);
+    doc.bringToFront(ref);
+    hideHandlesAndMarkers(m_ctx);
+    syncAnchor(m_ctx, ref);
+    m_ctx.showHandles();
+    img->dragMode = 1;
+    touch(ref);
+}
+
+void Objects::createLine() {
+    auto& doc = m_ctx.document();
+    const int slot = doc.nextSlot();
+    if (slot == 0) {
+        failCreation(kFullForm);
+        return;
+    }
+    const ElementRef ref{FamilyId::Textbox, slot};
+    core::TextElement& a = doc.createText(slot);
+    m_ctx.state().currentObject = ref;
+    a.left = 200;
+    a.top = 100;
+    a.width = 1080;
+    a.height = 200;
+    a.caption.clear();
+    a.backStyle = 0;
+    a.borderStyle = 0;
+    a.autoSize = false;
+    a.tag = QStringLiteral("line");
+    a.visible = true;
+    m_ctx.state().aspectRatio = double(a.height) / a.width;
+
+    m_ctx.setInstructionsVisible(false);
+    m_ctx.showPanel(PanelId::Line);
+    setEditMenuEnabled(false);
+    core::LineElement& l = doc.createLine(slot);
+    l.x1 = 200;
+    l.y1 = 200;
+    l.x2 = 1280;
+    l.y2 = 200;
+    l.borderColor = core::kWindowTextColour;
+    m_line->setWidthEntry(0);
+    m_line->setStyleEntry(0);
+    l.visible = true;
+    // The anchor takes the mouse: it lies in front of its line.
+    doc.bringToFront(ref);
+    showLineMarkers(m_ctx, slot);
+    a.dragMode = 1;
+    touch({FamilyId::Linebox, slot});
+}
+
+void Objects::createSquare() {
+    auto& doc = m_ctx.document();
+    const int slot = doc.nextSlot();
+    if (slot == 0) {
+        failCreation(kFullForm);
+        return;
+    }
+    const ElementRef ref{FamilyId::Textbox, slot};
+    core::TextElement& a = doc.createText(slot);
+    m_ctx.state().currentObject = ref;
+    a.left = 300;
+    a.top = 100;
+    a.width = 720;
+    a.height = 720;
+    a.caption.clear();
+    a.backStyle = 0;
+    a.borderStyle = 0;
+    a.autoSize = false;
+    a.tag = QStringLiteral("square");
+    a.visible = true;
+    m_ctx.state().aspectRatio = 1;
+    createShapeOf(ref, 0);
+}
+
+void Objects::createCircle() {
+    auto& doc = m_ctx.document();
+    const int slot = doc.nextSlot();
+    if (slot == 0) {
+        failCreation(kFullForm);
+        return;
+    }
+    const ElementRef ref{FamilyId::Textbox, slot};
+    core::TextElement& a = doc.createText(slot);
+    m_ctx.state().currentObject = ref;
+    a.left = 300;
+    a.top = 100;
+    a.width = 720;
+    a.height = 720;
+    a.caption.clear();
+    a.backStyle = 0;
+    a.borderStyle = 0;
+    a.autoSize = false;
+    a.tag = QStringLiteral("circle");
+    a.visible = true;
+    m_ctx.state().aspectRatio = 1;
+    createShapeOf(ref, 2);
+}
+
+void Objects::createShapeOf(const ElementRef& ref, int shapeKind) {
+    auto& doc = m_ctx.document();
+    core::TextElement* a = doc.text(ref.index);
+    m_ctx.setInstructionsVisible(false);
+    m_ctx.showPanel(PanelId::Shape);
+    setEditMenuEnabled(false);
+    core::ShapeElement& s = doc.createShape(ref.index);
+    s.shape = std::int16_t(shapeKind);
+    s.tag = a->tag;
+    s.left = a->left;
+    s.top = a->top;
+    s.borderColor = core::kBlack;
+    s.borderStyle = 1;
+    s.borderWidth = 1;
+    s.fillColor = core::kWhite;
+    s.fillStyle = 1;
+    s.visible = true;
+    m_shape->setFillStyleEntry(1);   // "Transparent"
+    m_shape->setBorderStyleEntry(0); // "Solid"
+    m_shape->setThicknessEntry(0);   // "1", which enables the border style list
+    doc.bringToFront(ref);
+    hideHandlesAndMarkers(m_ctx);
+    syncAnchor(m_ctx, ref);
+    m_ctx.showHandles();
+    a->dragMode = 1;
+    touch({FamilyId::Shapebox, ref.index});
+}
+
+// --- images ---
+
+void Objects::loadImageFile(int index) {
+    auto& doc = m_ctx.document();
+    core::ImageElement* e = doc.image(index);
+    if (!e)
+        return;
+    const ElementRef ref{FamilyId::Graphicsbox, index};
+    const QRectF before = doc.bounds(ref);
+
+    core::FileRequest request;
+    request.title = QStringLiteral("Graphics File Name");
+    request.filter = QStringLiteral("Images (*.bmp;*.png;*.jpg;*.jpeg;*.gif;*.tif;*.tiff;*.webp;*.svg)|"
+                                    "*.bmp;*.png;*.jpg;*.jpeg;*.gif;*.tif;*.tiff;*.webp;*.svg|All Files (*.*)|*.*");
+    const QString old = e->viewer.picture();
+    if (!old.isEmpty()) {
+        const QFileInfo fi(old);
+        request.directory = fi.absolutePath();
+        request.fileName = fi.fileName();
+    }
+    if (const auto path = m_ctx.dialogs().openFile(request); path && !path->isEmpty()) {
+        e->viewer.setPicture(*path);
+        if (e->viewer.isEmpty())
+            m_ctx.dialogs().message(QStringLiteral("The file \"%1\" could not be read as an image.")
+                                        .arg(QFileInfo(*path).fileName()),
+                                    QString(), core::MsgButtons::Ok, core::MsgIcon::Exclamation);
+    }
+    e->viewer.zoomPercent = 100;
+
+    // Natural size at the stored resolution (none stored counts as 400 dpi); a vector drawing is
+    // 720 twips wide. An image that could not be read keeps its size.
+    const int pw = e->viewer.imageWidth(), ph = e->viewer.imageHeight();
+    if (!e->viewer.isEmpty() && pw > 0 && ph > 0) {
+        double dpi = e->viewer.resolution();
+        if (!(dpi > 0) || !std::isfinite(dpi))
+            dpi = 400;
+        const double w = pw * 1440.0 / dpi, h = ph * 1440.0 / dpi;
+        double width = w, height = h;
+        if (e->viewer.imageFlags() == core::ImageViewer::kVectorFlag) {
+            width = 720;
+            height = 720 * h / w;
+        }
+        // Never below one twip or beyond what a float place can hold.
+        e->width = core::finiteFloat(std::max(width, 1.0), 1.0e7f, 720);
+        e->height = core::finiteFloat(std::max(height, 1.0), 1.0e7f, 720);
+    }
+    e->tag = e->viewer.picture();
+    m_graphics->pictureFile->setText(e->tag);
+    touch(ref, before);
+}
+
+// --- font and colour dialogs ---
+
+std::optional<core::Colour> Objects::chooseColour() {
+    m_ctx.focusUtility();
+    const auto c = m_ctx.dialogs().chooseColour(lastColour);
+    if (c)
+        lastColour = *c;
+    return c;
+}
+
+void Objects::chooseFont() {
+    const auto& cur = m_ctx.state().currentObject;
+    if (!cur)
+        return;
+    auto& doc = m_ctx.document();
+    core::TextElement* text = cur->family == FamilyId::Textbox ? doc.text(cur->index) : nullptr;
+    core::RotatedTextElement* rot = cur->family == FamilyId::Rotextbox ? doc.rotated(cur->index) : nullptr;
+    if (!text && !rot)
+        return;
+    core::FontChoice initial;
+    initial.name = text ? text->fontName : rot->fontName;
+    initial.size = text ? text->fontSize : rot->fontSize;
+    initial.bold = text ? text->fontBold : rot->fontBold;
+    initial.underline = text ? text->fontUnderline : rot->fontUnderline;
+    initial.italic = text ? text->fontItalic : rot->fontItalic;
+    initial.colour = lastColour;
+    const auto choice = m_ctx.dialogs().chooseFont(initial, core::ScreenFonts | core::PrinterFonts | core::FontEffects);
+    if (!choice)
+        return;
+    lastColour = choice->colour;
+    const QRectF before = doc.bounds(*cur);
+    // The style boxes of the visible panel take the choice; their handling applies it.
+    if (panelShown(PanelId::Text)) {
+        m_text->setStyle(0, choice->bold);
+        m_text->setStyle(1, choice->underline);
+        m_text->setStyle(2, choice->italic);
+    } else if (panelShown(PanelId::RotatedText)) {
+        m_rotated->setStyle(0, choice->bold);
+        m_rotated->setStyle(1, choice->underline);
+        m_rotated->setStyle(2, choice->italic);
+    }
+    const float size = core::finiteFloat(choice->size, 1000, 12);
+    // The style box handlers may have run on the element; look it up again.
+    if ((text = cur->family == FamilyId::Textbox ? doc.text(cur->index) : nullptr)) {
+        text->foreColor = choice->colour;
+        text->fontSize = size;
+        text->fontName = choice->name;
+        text->fontBold = choice->bold;
+        text->fontUnderline = choice->underline;
+    }
+    if ((rot = cur->family == FamilyId::Rotextbox ? doc.rotated(cur->index) : nullptr)) {
+        rot->foreColor = choice->colour;
+        rot->fontSize = size;
+        rot->fontName = choice->name;
+        rot->fontBold = choice->bold;
+        rot->fontUnderline = choice->underline;
+    }
+    measuringFont.size = size;
+    measuringFont.name = choice->name;
+    measuringFont.bold = choice->bold;
+    measuringFont.underline = choice->underline;
+    if (text) {
+        // A text label follows its caption in its own font, whatever the rotation list shows.
+        fitToCaption(*text);
+        touch(*cur, before);
+    } else if (rot) {
+        touch(*cur, before);
+        applyRotation(*cur, m_rotated->rotationAngle());
+    }
+}
+
+void Objects::applyRotation(const ElementRef& ref, int angle) {
+    auto& doc = m_ctx.document();
+    const QRectF before = doc.bounds(ref);
+    if (ref.family == FamilyId::Textbox) {
+        if (core::TextElement* t = doc.text(ref.index))
+            fitToCaption(*t);
+    } else if (ref.family == FamilyId::Rotextbox) {
+        core::RotatedTextElement* e = doc.rotated(ref.index);
+        if (!e)
+            return;
+        const QSizeF s = captionSize(e->caption, measuringFont.font());
+        if (angle == 90 || angle == 270) {
+            e->width = float(s.height());
+            e->height = float(s.width());
+        } else {
+            e->width = float(s.width());
+            e->height = float(s.height());
+        }
+    } else {
+        return;
+    }
+    touch(ref, before);
+}
+
+// --- selection ---
+
+bool Objects::loadPanelFor(const ElementRef& ref) {
+    auto& doc = m_ctx.document();
+    const core::ElementBase* base = doc.element(ref);
+    if (!base) {
+        m_ctx.dialogs().message(QStringLiteral("(update screen) The object does not exist."), QString(),
+                                core::MsgButtons::Ok, core::MsgIcon::None);
+        return false;
+    }
+    const ObjectKind kind = doc.objectKind(ref);
+    switch (kind) {
+    case ObjectKind::Square:
+    case ObjectKind::Circle: {
+        m_ctx.showPanel(PanelId::Shape);
+        setEditMenuEnabled(false);
+        m_text->setTextControlsEnabled(false);
+        if (const core::ShapeElement* s = doc.shape(ref.index)) {
+            for (int i = 0; i < m_shape->thicknessList->count(); ++i)
+                if (m_shape->thicknessList->item(i)->text().toInt() == s->borderWidth) {
+                    m_shape->setThicknessEntry(i);
+                    break;
+                }
+            const int fill = s->fillStyle;
+            m_shape->setBorderStyleEntry(ShapePanel::entryOfBorderStyle(s->borderStyle));
+            if (fill >= 0 && fill <= 7)
+                m_shape->setFillStyleEntry(fill);
+        }
+        return true;
+    }
+    case ObjectKind::Line:
+    case ObjectKind::HorizontalLine:
+    case ObjectKind::VerticalLine: {
+        m_ctx.showPanel(PanelId::Line);
+        setEditMenuEnabled(false);
+        m_text->setTextControlsEnabled(false);
+        if (const core::LineElement* l = doc.line(ref.index)) {
+            const int style = l->borderStyle;
+            m_line->setWidthEntry(std::clamp<int>(l->borderWidth - 1, 0, 5));
+            m_line->setStyleEntry(std::clamp(style - 1, 0, 4));
+        }
+        return true;
+    }
+    case ObjectKind::Image: {
+        m_ctx.showPanel(PanelId::Graphics);
+        setEditMenuEnabled(false);
+        m_ctx.state().aspectRatio = base->width != 0 ? double(base->height) / base->width : 0;
+        m_graphics->pictureFile->setText(base->tag);
+        return true;
+    }
+    case ObjectKind::RotatedText: {
+        m_ctx.showPanel(PanelId::RotatedText);
+        setEditMenuEnabled(true);
+        panelLoading = 1;
+        loadTextPanel();
+        panelLoading = 0;
+        return true;
+    }
+    default: {
+        m_ctx.showPanel(PanelId::Text);
+        setEditMenuEnabled(true);
+        panelLoading = 1;
+        loadTextPanel();
+        panelLoading = 0;
+        core::TextElement* t = doc.text(ref.index);
+        if (!t)
+            return true;
+        const bool code = kind == ObjectKind::BarCode || kind == ObjectKind::Postnet;
+        t->backStyle = code ? 1 : 0;
+        m_text->setTextControlsEnabled(!code);
+        m_text->numberingButton->setEnabled(kind != ObjectKind::Postnet);
+        touch(ref);
+        return true;
+    }
+    }
+}
+
+void Objects::loadTextPanel() {
+    const auto& cur = m_ctx.state().currentObject;
+    if (!cur)
+        return;
+    auto& doc = m_ctx.document();
+    if (panelShown(PanelId::Text)) {
+        if (const core::TextElement* t = cur->family == FamilyId::Textbox ? doc.text(cur->index) : nullptr) {
+            const bool placeholder = t->caption == kPlaceholder || t->caption == QLatin1String("Barcode") ||
+                                     t->caption == QLatin1String("Postnet");
+            const QString caption = placeholder ? QString() : t->caption;
+            const bool bold = t->fontBold, underline = t->fontUnderline, italic = t->fontItalic;
+            const int alignment = std::clamp<int>(t->alignment, 0, 2);
+            m_text->setFieldText(caption);
+            m_text->setStyle(0, bold);
+            m_text->setStyle(1, underline);
+            m_text->setStyle(2, italic);
+            m_text->setAlignment(alignment);
+        }
+    } else if (panelShown(PanelId::RotatedText)) {
+        if (const core::RotatedTextElement* r = cur->family == FamilyId::Rotextbox ? doc.rotated(cur->index) : nullptr) {
+            measuringFont.name = r->fontName;
+            measuringFont.size = r->fontSize;
+            measuringFont.bold = r->fontBold;
+            measuringFont.underline = r->fontUnderline;
+            measuringFont.italic = r->fontItalic;
+            // The box shows the caption without the blank that the box adds on either side, so
+            // that editing it gives the same caption back; the placeholder shows as empty.
+            QString shown = r->caption;
+            if (shown == kPlaceholder) {
+                shown.clear();
+            } else {
+                if (shown.startsWith(u' '))
+                    shown.remove(0, 1);
+                if (shown.endsWith(u' '))
+                    shown.chop(1);
+            }
+            const bool bold = r->fontBold, underline = r->fontUnderline, italic = r->fontItalic;
+            const int entry = RotatedTextPanel::entryOfAngle(r->angle);
+            m_rotated->setFieldText(shown);
+            m_rotated->setStyle(0, bold);
+            m_rotated->setStyle(1, underline);
+            m_rotated->setStyle(2, italic);
+            m_rotated->rotateList->setCurrentIndex(entry);
+        }
+    }
+}
+
+void Objects::toggleCharacterPicker() {
+    if (!m_picker->isHidden()) {
+        m_picker->hide();
+        return;
+    }
+    m_picker->move(core::ScreenMetrics::instance().toPixelsX(720), 0);
+    m_picker->raise();
+    m_picker->show();
+    m_picker->update();
+}
+
+bool loadPanelFor(EditorContext& ctx, const ElementRef& ref) {
+    Objects* o = Objects::of(ctx);
+    return o ? o->loadPanelFor(ref) : false;
+}
+
+} // namespace editor::objects

@@ -1,0 +1,119 @@
+#pragma once
+// The objects side of the Form Editor: the eight creation commands, the tool bar, the five
+// property panels, the hints and tool tips, the insert commands and the character picker, with
+// the state they share (measuring font, last colour chosen, panelLoading). One instance serves one
+// editor window; it is installed with the window's places (ObjectsHost) and found again from the
+// window's EditorContext.
+
+#include "core/Colour.h"
+#include "core/ObjectKind.h"
+#include "editor/EditorContext.h"
+#include "editor/objects/MeasuringFont.h"
+#include "editor/objects/ObjectsHost.h"
+
+#include <QObject>
+#include <QRectF>
+#include <optional>
+
+namespace editor::objects {
+
+class TextPanel;
+class RotatedTextPanel;
+class GraphicsPanel;
+class LinePanel;
+class ShapePanel;
+class ToolBar;
+class Hints;
+class CharacterPicker;
+
+class Objects : public QObject {
+    Q_OBJECT
+public:
+    Objects(EditorContext& ctx, const ObjectsHost& host, QObject* parent = nullptr);
+    ~Objects() override;
+
+    // The instance installed for an editor window, or nullptr.
+    static Objects* of(const EditorContext& ctx);
+
+    EditorContext& context() { return m_ctx; }
+    const ObjectsHost& host() const { return m_host; }
+
+    // --- creation commands (Objects menu and tool bar) ---
+    void create(core::ObjectKind kind);
+    void createText();
+    void createRotatedText();
+    void createImage();
+    void createLine();
+    void createSquare();
+    void createCircle();
+    void createBarcode();
+    void createPostnet();
+
+    // Lets the user choose the file of the image at index and sizes the image to it.
+    void loadImageFile(int index);
+
+    // --- font and colour dialogs shared by the panels ---
+    // The colour dialog, opening at the colour last chosen; nullopt on cancel.
+    std::optional<core::Colour> chooseColour();
+    // The font dialog for the current object; applies the choice to it and to the measuring font.
+    void chooseFont();
+    // Sizes a rotated text from its caption in the measuring font for an angle; a text label
+    // fits its caption in its own font.
+    void applyRotation(const core::ElementRef& ref, int angle);
+
+    MeasuringFont measuringFont;
+    core::Colour lastColour = core::kBlack;
+    // 1 while the Text Panel is filled from an object: the next style box change only clears it.
+    int panelLoading = 0;
+
+    // --- selection: shows the object's panel, sets the Edit menu and fills the panel ---
+    // Returns false (after the "(update screen)" message) when the object does not exist.
+    bool loadPanelFor(const core::ElementRef& ref);
+    // Fills the Text Panel or the Rotated Text Panel from the current object.
+    void loadTextPanel();
+
+    // Opens or closes the character picker.
+    void toggleCharacterPicker();
+
+    TextPanel* textPanel() const { return m_text; }
+    RotatedTextPanel* rotatedTextPanel() const { return m_rotated; }
+    GraphicsPanel* graphicsPanel() const { return m_graphics; }
+    LinePanel* linePanel() const { return m_line; }
+    ShapePanel* shapePanel() const { return m_shape; }
+    ToolBar* toolBar() const { return m_toolBar; }
+    Hints* hints() const { return m_hints; }
+    CharacterPicker* characterPicker() const { return m_picker; }
+
+    // Whether a panel is shown in the window (its frame and itself not hidden).
+    bool panelShown(PanelId panel) const;
+
+    // The current object, when it is an element of the given family that exists.
+    std::optional<core::ElementRef> current(core::FamilyId family) const;
+    // Repaints an element after a change (before: its area before the change).
+    void touch(const core::ElementRef& ref, const QRectF& before = QRectF());
+    // showHandles on the current object.
+    void showCurrentHandles();
+    void setEditMenuEnabled(bool enabled);
+
+private:
+    bool failCreation(const QString& text);
+    void finishTextLike(const core::ElementRef& ref);
+    void createShapeOf(const core::ElementRef& anchor, int shapeKind);
+    void wireMenu();
+
+    EditorContext& m_ctx;
+    ObjectsHost m_host;
+    TextPanel* m_text = nullptr;
+    RotatedTextPanel* m_rotated = nullptr;
+    GraphicsPanel* m_graphics = nullptr;
+    LinePanel* m_line = nullptr;
+    ShapePanel* m_shape = nullptr;
+    ToolBar* m_toolBar = nullptr;
+    Hints* m_hints = nullptr;
+    CharacterPicker* m_picker = nullptr;
+};
+
+// Free forms for the window's EditorContext bodies and for selectObject.
+bool loadPanelFor(EditorContext& ctx, const core::ElementRef& ref);
+
+} // namespace editor::objects

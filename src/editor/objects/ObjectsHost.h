@@ -1,0 +1,25 @@
+#pragma once
+// The places of the Form Editor window that the objects code fills: the five panel frames, the
+// tool-bar strip, the window itself (hints over its background, the character picker) and a way
+// to reach the menu items and the Edit menu.
+
+#include <QString>
+#include <functional>
+
+class QAction;
+class QWidget;
+
+namespace editor::objects {
+
+struct ObjectsHost {
+    QWidget* window = nullptr;
+    // Text, Rotated Text, Graphics, Line, Shape (the order of editor::PanelId after None).
+    QWidget* panelFrames[5] = {};
+    QWidget* toolBarArea = nullptr;
+    // Finds a menu item by its objectName ("mnuText"); may return nullptr.
+    std::function<QAction*(const QString&)> action;
+    // Enables or disables the whole Edit menu.
+    std::function<void(bool)> setEditMenuEnabled;
+};
+
+} // namespace editor::objects

@@ -1,0 +1,55 @@
+#include "editor/objects/PanelFrame.h"
+
+#include "core/Fonts.h"
+#include "core/ScreenMetrics.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace editor::objects {
+
+PanelFrame::PanelFrame(const QString& objectName, const QString& caption, QWidget* parent)
+    : QFrame(parent), m_caption(caption) {
+    setObjectName(objectName);
+    setGrey(this);
+    // Moves over the panel between its controls leave the last hint: they stop here.
+    setAttribute(Qt::WA_NoMousePropagation);
+    setMouseTracking(true);
+    place(this, 0, 0, kWidthTwips, kHeightTwips);
+    setFont(core::elementFont(QStringLiteral("MS Sans Serif"), 8.25, false, false, false));
+}
+
+void PanelFrame::place(QWidget* w, int left, int top, int width, int height) {
+    const auto& m = core::ScreenMetrics::instance();
+    w->setGeometry(m.toPixelsX(left), m.toPixelsY(top), m.toPixelsX(width), m.toPixelsY(height));
+}
+
+void PanelFrame::setGrey(QWidget* w) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, QColor(192, 192, 192));
+    p.setColor(QPalette::Base, QColor(192, 192, 192));
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void PanelFrame::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);
+    QPainter p(this);
+    const QFontMetrics fm(font());
+    const int top = fm.height() / 2;
+    // An etched group frame with the caption set into its top edge.
+    QRect r = rect().adjusted(1, top, -2, -2);
+    p.setPen(QColor(128, 128, 128));
+    p.drawRect(r);
+    p.setPen(Qt::white);
+    p.drawRect(r.translated(1, 1));
+    if (!m_caption.isEmpty()) {
+        const int x = core::ScreenMetrics::instance().toPixelsX(120);
+        const int w = fm.horizontalAdvance(m_caption) + 4;
+        p.fillRect(QRect(x, 0, w, fm.height()), palette().color(QPalette::Window));
+        p.setPen(Qt::black);
+        p.drawText(QRect(x + 2, 0, w, fm.height()), Qt::AlignLeft | Qt::AlignVCenter, m_caption);
+    }
+}
+
+} // namespace editor::objects

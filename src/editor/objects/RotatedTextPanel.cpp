@@ -1,0 +1,243 @@
+#include "editor/objects/RotatedTextPanel.h"
+
+#include "core/FormDocument.h"
+#include "editor/objects/Anchors.h"
+#include "editor/objects/Handles.h"
+#include "editor/objects/InsertCommands.h"
+#include "editor/objects/Objects.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace editor::objects {
+
+namespace {
+QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setFocusPolicy(Qt::TabFocus);
+    return b;
+}
+} // namespace
+
+int RotatedTextPanel::angleOfEntry(int entry) {
+    switch (entry) {
+    case 1: return 270;
+    case 2: return 90;
+    case 3: return 180;
+    default: return 0;
+    }
+}
+
+int RotatedTextPanel::entryOfAngle(int angle) {
+    switch (angle) {
+    case 270: return 1;
+    case 90: return 2;
+    case 180: return 3;
+    default: return 0;
+    }
+}
+
+RotatedTextPanel::RotatedTextPanel(Objects& objects, QWidget* parent)
+    : PanelFrame(QStringLiteral("Rotatepanel"), QStringLiteral("Rotated Text Panel"), parent), m_objects(objects) {
+    label7 = new QLabel(QStringLiteral("Text Edit"), this);
+    label7->setObjectName(QStringLiteral("Label7"));
+    place(label7, 180, 360, 1695, 195);
+
+    field = new QLineEdit(this);
+    field->setObjectName(QStringLiteral("Field1"));
+    field->setProperty("tag", QStringLiteral("input"));
+    QPalette fp = field->palette();
+    fp.setColor(QPalette::Base, Qt::white);
+    field->setPalette(fp);
+    place(field, 120, 600, 2595, 345);
+
+    fontButton = button(this, "Fontbutton2", QStringLiteral("&Fonts"));
+    place(fontButton, 180, 1320, 672, 312);
+    ansiButton = button(this, "Ansibutton2", QStringLiteral("&ASCII Char"));
+    place(ansiButton, 1560, 1320, 1155, 315);
+
+    const QString styleCaptions[3] = {QStringLiteral("&Bold"), QStringLiteral("&Underline"), QStringLiteral("&Italic")};
+    const int styleTops[3] = {1860, 2100, 2370};
+    for (int i = 0; i < 3; ++i) {
+        fontProp[i] = new QCheckBox(styleCaptions[i], this);
+        fontProp[i]->setObjectName(QStringLiteral("Fontprop2_%1").arg(i));
+        place(fontProp[i], 180, styleTops[i], 1275, 255);
+        connect(fontProp[i], &QCheckBox::toggled, this, [this, i](bool on) { styleToggled(i, on); });
+    }
+
+    numberingButton = button(this, "Numberingbutton2", QStringLiteral("&Numbering"));
+    place(numberingButton, 180, 3030, 1092, 312);
+    importButton = button(this, "Importbutton3", QStringLiteral("&Import "));
+    place(importButton, 1620, 3030, 1092, 312);
+    importList = new QListWidget(this);
+    importList->setObjectName(QStringLiteral("Importlist3"));
+    importList->setSelectionMode(QAbstractItemView::MultiSelection);
+    fillImportList(importList);
+    place(importList, 2100, 3420, 615, 810);
+    importList->hide();
+
+    label6 = new QLabel(QStringLiteral("Rotation"), this);
+    label6->setObjectName(QStringLiteral("Label6"));
+    place(label6, 180, 3510, 1335, 255);
+    rotateList = new QComboBox(this);
+    rotateList->setObjectName(QStringLiteral("Rotatelist"));
+    rotateList->addItems({QStringLiteral("None"), QStringLiteral("Down"), QStringLiteral("Up"), QStringLiteral("Upside")});
+    rotateList->setCurrentIndex(0);
+    place(rotateList, 180, 3720, 1095, 315);
+
+    snapButton = button(this, "Command3", QStringLiteral("Snap-to-&Grid"));
+    place(snapButton, 660, 4500, 1455, 315);
+    colorButton = button(this, "Command2", QStringLiteral("&Color"));
+    place(colorButton, 660, 4860, 1455, 315);
+
+    connect(field, &QLineEdit::textChanged, this, &RotatedTextPanel::fieldChanged);
+    connect(rotateList, &QComboBox::currentIndexChanged, this, &RotatedTextPanel::rotationChosen);
+    connect(fontButton, &QPushButton::clicked, this, &RotatedTextPanel::fontClicked);
+    connect(colorButton, &QPushButton::clicked, this, &RotatedTextPanel::colourClicked);
+    connect(importButton, &QPushButton::clicked, this, &RotatedTextPanel::importClicked);
+    connect(importList, &QListWidget::currentRowChanged, this, &RotatedTextPanel::importListChosen);
+    connect(importList, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { importListChosen(importList->row(item)); });
+    connect(numberingButton, &QPushButton::clicked, this, &RotatedTextPanel::numberingClicked);
+    connect(ansiButton, &QPushButton::clicked, this, [this] { m_objects.toggleCharacterPicker(); });
+}
+
+void RotatedTextPanel::setFieldText(const QString& text) {
+    if (field->text() != text)
+        field->setText(text);
+}
+
+void RotatedTextPanel::setStyle(int i, bool on) { fontProp[i]->setChecked(on); }
+
+void RotatedTextPanel::setRotationEntry(int entry) {
+    if (rotateList->currentIndex() == entry)
+        rotationChosen(entry);
+    else
+        rotateList->setCurrentIndex(entry);
+}
+
+int RotatedTextPanel::rotationAngle() const { return angleOfEntry(rotateList->currentIndex()); }
+
+void RotatedTextPanel::fieldChanged() {
+    auto& ctx = m_objects.context();
+    auto& doc = ctx.document();
+    const auto ref = ctx.state().currentObject;
+    if (!ref)
+        return;
+    const QRectF before = doc.bounds(*ref);
+    const QString text = field->text();
+    QString* caption = nullptr;
+    if (ref->family == core::FamilyId::Rotextbox && doc.rotated(ref->index))
+        caption = &doc.rotated(ref->index)->caption;
+    else if (ref->family == core::FamilyId::Textbox && doc.text(ref->index))
+        caption = &doc.text(ref->index)->caption;
+    if (!caption)
+        return;
+    const bool blank = text.trimmed().isEmpty();
+    if (blank) {
+        const QString tag = doc.element(*ref)->tag;
+        *caption = tag == QLatin1String("barcode")   ? QStringLiteral("Barcode")
+                   : tag == QLatin1String("postnet") ? QStringLiteral("Postnet")
+                                                     : QStringLiteral("Text Placeholder");
+    } else {
+        *caption = QLatin1Char(' ') + text + QLatin1Char(' ');
+    }
+    // The caption's length runs along the reading direction: with "Down" or "Up" it is the
+    // height, otherwise the width; the other dimension is the one-line height of the last
+    // rotation. The placeholder that comes back for an emptied box is measured the same way, so
+    // the object never keeps the size of the text that was removed.
+    if (ref->family == core::FamilyId::Rotextbox && m_objects.panelShown(PanelId::RotatedText)) {
+        core::RotatedTextElement* e = doc.rotated(ref->index);
+        const double length = captionSize(e->caption, m_objects.measuringFont.font()).width();
+        const int a = rotationAngle();
+        if (a == 270 || a == 90)
+            e->height = float(length);
+        else
+            e->width = float(length);
+    } else if (ref->family == core::FamilyId::Textbox) {
+        fitToCaption(*doc.text(ref->index));
+    }
+    m_objects.touch(*ref, before);
+    if (blank)
+        syncAnchor(ctx, *ref);
+    m_objects.showCurrentHandles();
+}
+
+void RotatedTextPanel::styleToggled(int i, bool on) {
+    auto& mf = m_objects.measuringFont;
+    (i == 0 ? mf.bold : i == 1 ? mf.underline : mf.italic) = on;
+    if (auto ref = m_objects.current(core::FamilyId::Rotextbox)) {
+        core::RotatedTextElement* e = m_objects.context().document().rotated(ref->index);
+        (i == 0 ? e->fontBold : i == 1 ? e->fontUnderline : e->fontItalic) = on;
+        m_objects.applyRotation(*ref, rotationAngle());
+    }
+}
+
+void RotatedTextPanel::rotationChosen(int entry) {
+    auto& ctx = m_objects.context();
+    const auto ref = ctx.state().currentObject;
+    if (!ref || !ctx.document().exists(*ref))
+        return;
+    const int angle = angleOfEntry(entry);
+    if (core::RotatedTextElement* e = ref->family == core::FamilyId::Rotextbox ? ctx.document().rotated(ref->index)
+                                                                              : nullptr)
+        e->angle = std::int16_t(angle);
+    m_objects.applyRotation(*ref, angle);
+    m_objects.showCurrentHandles();
+}
+
+void RotatedTextPanel::fontClicked() {
+    auto& ctx = m_objects.context();
+    m_objects.chooseFont();
+    ctx.decorations().hideHandles();
+    ctx.decorationsChanged();
+    ctx.state().setChanged(true);
+    ctx.focusUtility();
+}
+
+void RotatedTextPanel::colourClicked() {
+    const auto colour = m_objects.chooseColour();
+    if (!colour)
+        return;
+    if (auto ref = m_objects.current(core::FamilyId::Rotextbox)) {
+        m_objects.context().document().rotated(ref->index)->foreColor = *colour;
+        m_objects.touch(*ref);
+    }
+}
+
+void RotatedTextPanel::importClicked() {
+    auto& ctx = m_objects.context();
+    if (!importListOpen(importButton)) {
+        openImportList(importList, importButton, true);
+        return;
+    }
+    setFieldText(textImportPlaceholder(importList));
+    closeImportList(importList, importButton);
+    m_objects.showCurrentHandles();
+    ctx.focusUtility();
+}
+
+void RotatedTextPanel::importListChosen(int row) {
+    if (row != 0 || importList->isHidden())
+        return;
+    closeImportList(importList, importButton);
+    setFieldText(QStringLiteral("Text Placeholder"));
+}
+
+void RotatedTextPanel::numberingClicked() {
+    auto& ctx = m_objects.context();
+    const auto answer = ctx.dialogs().input(numberingPrompt(), numberingTitle(), QString());
+    if (answer) {
+        const QString text = numberingPlaceholder(*answer);
+        if (!text.isEmpty())
+            setFieldText(text);
+    }
+    ctx.focusUtility();
+}
+
+} // namespace editor::objects

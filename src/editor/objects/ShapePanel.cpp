@@ -1,0 +1,186 @@
+#include "editor/objects/ShapePanel.h"
+
+#include "core/FormDocument.h"
+#include "core/Numbers.h"
+#include "editor/objects/Objects.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace editor::objects {
+
+namespace {
+constexpr int kBorderCodes[7] = {1, 2, 3, 4, 5, 0, 6};
+constexpr int kTransparentEntry = 1;
+constexpr int kInsideEntry = 6;
+
+core::ShapeElement* currentShape(Objects& objects, core::ElementRef* shapeRef) {
+    if (auto ref = objects.current(core::FamilyId::Textbox)) {
+        if (core::ShapeElement* s = objects.context().document().shape(ref->index)) {
+            *shapeRef = {core::FamilyId::Shapebox, ref->index};
+            return s;
+        }
+    }
+    return nullptr;
+}
+} // namespace
+
+int ShapePanel::borderStyleOfEntry(int entry) { return entry >= 0 && entry < 7 ? kBorderCodes[entry] : 1; }
+
+int ShapePanel::entryOfBorderStyle(int style) {
+    if (style == 0)
+        return 5;
+    if (style >= 1 && style <= 5)
+        return style - 1;
+    return 6;
+}
+
+ShapePanel::ShapePanel(Objects& objects, QWidget* parent)
+    : PanelFrame(QStringLiteral("Shapepanel"), QStringLiteral("Shape Panel"), parent), m_objects(objects) {
+    label2 = new QLabel(QStringLiteral("Border Width and Style"), this);
+    label2->setObjectName(QStringLiteral("Label2"));
+    place(label2, 420, 480, 2115, 195);
+
+    thicknessList = new QListWidget(this);
+    thicknessList->setObjectName(QStringLiteral("Thicknesslist"));
+    thicknessList->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("5"),
+                             QStringLiteral("7"), QStringLiteral("10"), QStringLiteral("15"), QStringLiteral("20")});
+    setGrey(thicknessList);
+    place(thicknessList, 420, 720, 615, 1590);
+
+    borderStyleList = new QListWidget(this);
+    borderStyleList->setObjectName(QStringLiteral("Borderstylelist"));
+    borderStyleList->addItems({QStringLiteral("Solid"), QStringLiteral("Dash"), QStringLiteral("Dot"),
+                               QStringLiteral("Dash-Dot"), QStringLiteral("Dash-Dot-Dot"), QStringLiteral("None"),
+                               QStringLiteral("Inside")});
+    setGrey(borderStyleList);
+    place(borderStyleList, 1200, 720, 1215, 1590);
+    borderStyleList->setCurrentRow(0);
+
+    label3 = new QLabel(QStringLiteral("Fill Pattern"), this);
+    label3->setObjectName(QStringLiteral("Label3"));
+    place(label3, 420, 2460, 1215, 195);
+
+    fillStyleList = new QListWidget(this);
+    fillStyleList->setObjectName(QStringLiteral("Fillstylelist"));
+    fillStyleList->addItems({QStringLiteral("Solid"), QStringLiteral("Transparent"), QStringLiteral("Horizontal Lines"),
+                             QStringLiteral("Vertical Lines"), QStringLiteral("Upward Diagonal"),
+                             QStringLiteral("Downward Diagonal"), QStringLiteral("Cross"),
+                             QStringLiteral("Diagonal Cross")});
+    setGrey(fillStyleList);
+    place(fillStyleList, 420, 2700, 1995, 1200);
+
+    snapButton = new QPushButton(QStringLiteral("Snap-to-&Grid"), this);
+    snapButton->setObjectName(QStringLiteral("Snapbutton2"));
+    place(snapButton, 660, 4140, 1515, 315);
+    borderColorButton = new QPushButton(QStringLiteral("&Border Color"), this);
+    borderColorButton->setObjectName(QStringLiteral("Colorbutton3"));
+    place(borderColorButton, 660, 4500, 1515, 315);
+    fillColorButton = new QPushButton(QStringLiteral("&Fill Color"), this);
+    fillColorButton->setObjectName(QStringLiteral("Colorbutton4"));
+    place(fillColorButton, 660, 4860, 1515, 315);
+
+    connect(thicknessList, &QListWidget::currentRowChanged, this, &ShapePanel::thicknessChosen);
+    connect(borderStyleList, &QListWidget::currentRowChanged, this, &ShapePanel::borderStyleChosen);
+    connect(fillStyleList, &QListWidget::currentRowChanged, this, &ShapePanel::fillStyleChosen);
+    connect(borderColorButton, &QPushButton::clicked, this, &ShapePanel::borderColourClicked);
+    connect(fillColorButton, &QPushButton::clicked, this, &ShapePanel::fillColourClicked);
+}
+
+void ShapePanel::setThicknessEntry(int entry) {
+    if (thicknessList->currentRow() == entry)
+        thicknessChosen(entry);
+    else
+        thicknessList->setCurrentRow(entry);
+}
+
+void ShapePanel::setBorderStyleEntry(int entry) {
+    if (borderStyleList->currentRow() == entry)
+        borderStyleChosen(entry);
+    else
+        borderStyleList->setCurrentRow(entry);
+}
+
+void ShapePanel::setFillStyleEntry(int entry) {
+    if (fillStyleList->currentRow() == entry)
+        fillStyleChosen(entry);
+    else
+        fillStyleList->setCurrentRow(entry);
+}
+
+void ShapePanel::thicknessChosen(int entry) {
+    if (entry < 0)
+        return;
+    // A border thicker than one pixel is always drawn solid inside the shape.
+    if (entry == 0) {
+        borderStyleList->setEnabled(true);
+    } else {
+        setBorderStyleEntry(kInsideEntry);
+        borderStyleList->setEnabled(false);
+    }
+    core::ElementRef sref;
+    if (core::ShapeElement* s = currentShape(m_objects, &sref)) {
+        const QRectF before = m_objects.context().document().bounds(sref);
+        const auto width = std::int16_t(thicknessList->item(entry)->text().toInt());
+        s->borderWidth = width;
+        // The place and size are set again in whole twips, then the width once more.
+        s->left = float(core::roundHalfEven(s->left));
+        s->top = float(core::roundHalfEven(s->top));
+        s->width = float(core::roundHalfEven(s->width));
+        s->height = float(core::roundHalfEven(s->height));
+        s->borderWidth = width;
+        m_objects.touch(sref, before);
+    }
+    m_objects.context().focusUtility();
+}
+
+void ShapePanel::borderStyleChosen(int entry) {
+    if (entry < 0)
+        return;
+    core::ElementRef sref;
+    if (core::ShapeElement* s = currentShape(m_objects, &sref)) {
+        s->borderStyle = std::int16_t(borderStyleOfEntry(entry));
+        m_objects.touch(sref);
+    }
+    m_objects.context().focusUtility();
+}
+
+void ShapePanel::fillStyleChosen(int entry) {
+    if (entry < 0)
+        return;
+    core::ElementRef sref;
+    if (core::ShapeElement* s = currentShape(m_objects, &sref)) {
+        s->fillStyle = std::int16_t(entry);
+        m_objects.touch(sref);
+    }
+    m_objects.context().focusUtility();
+}
+
+void ShapePanel::borderColourClicked() {
+    const auto colour = m_objects.chooseColour();
+    if (!colour)
+        return;
+    core::ElementRef sref;
+    if (core::ShapeElement* s = currentShape(m_objects, &sref)) {
+        s->borderColor = *colour;
+        m_objects.touch(sref);
+    }
+}
+
+void ShapePanel::fillColourClicked() {
+    const auto colour = m_objects.chooseColour();
+    if (!colour)
+        return;
+    core::ElementRef sref;
+    if (core::ShapeElement* s = currentShape(m_objects, &sref)) {
+        s->fillColor = *colour;
+        m_objects.touch(sref);
+    }
+    // A fill colour shows only with a pattern: a transparent fill turns solid.
+    const int row = fillStyleList->currentRow();
+    if (row == kTransparentEntry || row < 0)
+        setFillStyleEntry(0);
+}
+
+} // namespace editor::objects

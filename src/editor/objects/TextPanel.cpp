@@ -1,0 +1,250 @@
+#include "editor/objects/TextPanel.h"
+
+#include "core/FormDocument.h"
+#include "editor/objects/Anchors.h"
+#include "editor/objects/Handles.h"
+#include "editor/objects/InsertCommands.h"
+#include "editor/objects/Objects.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace editor::objects {
+
+namespace {
+QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setFocusPolicy(Qt::TabFocus);
+    return b;
+}
+} // namespace
+
+TextPanel::TextPanel(Objects& objects, QWidget* parent)
+    : PanelFrame(QStringLiteral("Textpanel"), QStringLiteral("Text Panel"), parent), m_objects(objects) {
+    label1 = new QLabel(QStringLiteral("Text Edit"), this);
+    label1->setObjectName(QStringLiteral("Label1"));
+    place(label1, 180, 360, 1695, 195);
+
+    field = new QPlainTextEdit(this);
+    field->setObjectName(QStringLiteral("Field0"));
+    field->setProperty("tag", QStringLiteral("input"));
+    QPalette fp = field->palette();
+    fp.setColor(QPalette::Base, Qt::white);
+    field->setPalette(fp);
+    field->setTabChangesFocus(true);
+    place(field, 120, 600, 2595, 615);
+
+    fontButton = button(this, "Fontbutton", QStringLiteral("&Fonts"));
+    place(fontButton, 180, 1320, 672, 312);
+    ansiButton = button(this, "Ansibutton", QStringLiteral("&ASCII Char"));
+    place(ansiButton, 1500, 1320, 1215, 315);
+
+    const QString styleCaptions[3] = {QStringLiteral("&Bold"), QStringLiteral("&Underline"), QStringLiteral("&Italic")};
+    const int styleTops[3] = {1860, 2100, 2370};
+    for (int i = 0; i < 3; ++i) {
+        fontProp[i] = new QCheckBox(styleCaptions[i], this);
+        fontProp[i]->setObjectName(QStringLiteral("Fontprop%1").arg(i));
+        place(fontProp[i], 180, styleTops[i], 1275, 255);
+        connect(fontProp[i], &QCheckBox::toggled, this, [this, i](bool on) { styleToggled(i, on); });
+    }
+
+    alignmentPanel = new QGroupBox(QStringLiteral("Alignment"), this);
+    alignmentPanel->setObjectName(QStringLiteral("Alignmentpanel"));
+    place(alignmentPanel, 1620, 1800, 1095, 1095);
+    const QString alignCaptions[3] = {QStringLiteral("Left"), QStringLiteral("Right"), QStringLiteral("Center")};
+    const int alignTops[3] = {300, 540, 780};
+    for (int i = 0; i < 3; ++i) {
+        alignCheck[i] = new QRadioButton(alignCaptions[i], alignmentPanel);
+        alignCheck[i]->setObjectName(QStringLiteral("Aligncheck%1").arg(i));
+        place(alignCheck[i], 120, alignTops[i], 915, 225);
+        connect(alignCheck[i], &QRadioButton::toggled, this, [this, i](bool on) { alignmentToggled(i, on); });
+    }
+    alignCheck[0]->setChecked(true);
+
+    numberingButton = button(this, "Numberingbutton", QStringLiteral("&Numbering"));
+    place(numberingButton, 180, 3030, 1092, 312);
+    importButton = button(this, "Importbutton", QStringLiteral("&Import "));
+    place(importButton, 1620, 3030, 1092, 312);
+    importList = new QListWidget(this);
+    importList->setObjectName(QStringLiteral("Importlist"));
+    importList->setSelectionMode(QAbstractItemView::MultiSelection);
+    fillImportList(importList);
+    place(importList, 2100, 3420, 615, 810);
+    importList->hide();
+
+    snapButton = button(this, "Snapbutton4", QStringLiteral("Snap-to-&Grid"));
+    place(snapButton, 660, 4500, 1455, 315);
+    colorButton = button(this, "Colorbutton", QStringLiteral("&Color"));
+    place(colorButton, 660, 4860, 1455, 315);
+
+    connect(field, &QPlainTextEdit::textChanged, this, &TextPanel::fieldChanged);
+    connect(fontButton, &QPushButton::clicked, this, &TextPanel::fontClicked);
+    connect(colorButton, &QPushButton::clicked, this, &TextPanel::colourClicked);
+    connect(importButton, &QPushButton::clicked, this, &TextPanel::importClicked);
+    connect(importList, &QListWidget::currentRowChanged, this, &TextPanel::importListChosen);
+    connect(importList, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { importListChosen(importList->row(item)); });
+    connect(numberingButton, &QPushButton::clicked, this, &TextPanel::numberingClicked);
+    connect(ansiButton, &QPushButton::clicked, this, [this] { m_objects.toggleCharacterPicker(); });
+}
+
+void TextPanel::setFieldText(const QString& text) {
+    QString plain = text;
+    plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (field->toPlainText() != plain)
+        field->setPlainText(plain);
+}
+
+QString TextPanel::fieldText() const {
+    QString t = field->toPlainText();
+    t.replace(QLatin1String("\n"), QLatin1String("\r\n"));
+    return t;
+}
+
+void TextPanel::setStyle(int i, bool on) { fontProp[i]->setChecked(on); }
+
+void TextPanel::setAlignment(int i) {
+    if (alignCheck[i]->isChecked())
+        alignmentToggled(i, true);
+    else
+        alignCheck[i]->setChecked(true);
+}
+
+void TextPanel::closeImportList() { editor::objects::closeImportList(importList, importButton); }
+
+void TextPanel::setTextControlsEnabled(bool enabled) {
+    alignmentPanel->setEnabled(enabled);
+    for (int i = 0; i < 3; ++i) {
+        fontProp[i]->setEnabled(enabled);
+        alignCheck[i]->setEnabled(enabled);
+    }
+    fontButton->setEnabled(enabled);
+    ansiButton->setEnabled(enabled);
+    colorButton->setEnabled(enabled);
+}
+
+void TextPanel::fieldChanged() {
+    auto& ctx = m_objects.context();
+    auto& doc = ctx.document();
+    const auto ref = ctx.state().currentObject;
+    if (!ref)
+        return;
+    const QRectF before = doc.bounds(*ref);
+    const QString text = fieldText();
+    QString* caption = nullptr;
+    core::TextElement* label = nullptr;
+    if (ref->family == core::FamilyId::Textbox && (label = doc.text(ref->index)))
+        caption = &label->caption;
+    else if (ref->family == core::FamilyId::Rotextbox && doc.rotated(ref->index))
+        caption = &doc.rotated(ref->index)->caption;
+    if (!caption)
+        return;
+    if (text.trimmed().isEmpty()) {
+        const QString tag = doc.element(*ref)->tag;
+        *caption = tag == QLatin1String("barcode")   ? QStringLiteral("Barcode")
+                   : tag == QLatin1String("postnet") ? QStringLiteral("Postnet")
+                                                     : QStringLiteral("Text Placeholder");
+    } else {
+        *caption = text;
+    }
+    if (label)
+        fitToCaption(*label);
+    m_objects.touch(*ref, before);
+    syncAnchor(ctx, *ref);
+    m_objects.showCurrentHandles();
+}
+
+void TextPanel::styleToggled(int i, bool on) {
+    if (m_objects.panelLoading == 1) {
+        m_objects.panelLoading = 0;
+        return;
+    }
+    auto& ctx = m_objects.context();
+    if (auto ref = m_objects.current(core::FamilyId::Textbox)) {
+        core::TextElement* e = ctx.document().text(ref->index);
+        const QRectF before = ctx.document().bounds(*ref);
+        (i == 0 ? e->fontBold : i == 1 ? e->fontUnderline : e->fontItalic) = on;
+        fitToCaption(*e);
+        m_objects.touch(*ref, before);
+        followHandles(ctx, *ref);
+    }
+    ctx.focusUtility();
+}
+
+void TextPanel::alignmentToggled(int i, bool on) {
+    if (!on)
+        return;
+    auto& ctx = m_objects.context();
+    if (auto ref = m_objects.current(core::FamilyId::Textbox)) {
+        ctx.document().text(ref->index)->alignment = std::int16_t(i);
+        m_objects.touch(*ref);
+    }
+    ctx.focusUtility();
+}
+
+void TextPanel::fontClicked() {
+    auto& ctx = m_objects.context();
+    m_objects.chooseFont();
+    if (ctx.state().currentObject) {
+        syncAnchor(ctx, *ctx.state().currentObject);
+        m_objects.showCurrentHandles();
+    }
+    ctx.focusUtility();
+}
+
+void TextPanel::colourClicked() {
+    const auto colour = m_objects.chooseColour();
+    if (!colour)
+        return;
+    if (auto ref = m_objects.current(core::FamilyId::Textbox)) {
+        m_objects.context().document().text(ref->index)->foreColor = *colour;
+        m_objects.touch(*ref);
+    }
+}
+
+void TextPanel::importClicked() {
+    auto& ctx = m_objects.context();
+    if (!importListOpen(importButton)) {
+        openImportList(importList, importButton, true);
+        return;
+    }
+    const QString part = importFieldPart(importList);
+    if (auto ref = m_objects.current(core::FamilyId::Textbox)) {
+        const QString tag = ctx.document().text(ref->index)->tag;
+        if ((tag == QLatin1String("barcode") || tag == QLatin1String("postnet")) && part.contains(u'\n')) {
+            ctx.dialogs().message(QStringLiteral("Select only one field."), QString(), core::MsgButtons::Ok,
+                                  core::MsgIcon::None);
+            return;
+        }
+    }
+    setFieldText(QStringLiteral("*Import*") + part);
+    closeImportList();
+    m_objects.showCurrentHandles();
+    ctx.focusUtility();
+}
+
+void TextPanel::importListChosen(int row) {
+    if (row != 0 || importList->isHidden())
+        return;
+    closeImportList();
+    setFieldText(QStringLiteral("Text Placeholder"));
+}
+
+void TextPanel::numberingClicked() {
+    auto& ctx = m_objects.context();
+    const auto answer = ctx.dialogs().input(numberingPrompt(), numberingTitle(), QString());
+    if (answer) {
+        const QString text = numberingPlaceholder(*answer);
+        if (!text.isEmpty())
+            setFieldText(text);
+    }
+    ctx.focusUtility();
+}
+
+} // namespace editor::objects
