@@ -1,0 +1,116 @@
+#pragma once
+// A small stand-in for the Form Editor window: the document, the editor state, scripted dialogs,
+// five panel frames, a tool-bar strip, a hint label, a Utility box and the menu items the objects
+// code connects. It runs the objects code exactly as the window does.
+
+#include "ScriptedDialogs.h"
+#include "core/ScreenMetrics.h"
+#include "editor/EditorContext.h"
+#include "editor/objects/Anchors.h"
+#include "editor/objects/Handles.h"
+#include "editor/objects/Objects.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QWidget>
+#include <memory>
+
+class FakeEditorContext : public editor::EditorContext {
+public:
+    FakeEditorContext() {
+        core::ScreenMetrics::instance().setFixed(15, 15);
+        window = std::make_unique<QWidget>();
+        window->setObjectName(QStringLiteral("Bizcard"));
+        window->resize(1000, 700);
+        const auto& m = core::ScreenMetrics::instance();
+        for (int i = 0; i < 5; ++i) {
+            frames[i] = new QFrame(window.get());
+            frames[i]->setGeometry(600, m.toPixelsY(420), m.toPixelsX(2835), m.toPixelsY(5295));
+            frames[i]->hide();
+        }
+        basePanel = new QFrame(window.get());
+        basePanel->setGeometry(frames[0]->geometry());
+        toolBarArea = new QWidget(window.get());
+        toolBarArea->setGeometry(600, m.toPixelsY(60), 300, 30);
+        comment = new QLabel(window.get());
+        comment->setGeometry(600, 800 - 100, 189, 57);
+        utility = new QLineEdit(window.get());
+        utility->setObjectName(QStringLiteral("Utility"));
+        utility->setGeometry(0, 0, 1, 1);
+        for (const char* name : {"mnuText", "mnuRotated", "mnuGraphics", "mnuLine", "mnuSquare", "mnuCircle",
+                                 "mnuPostnet", "mnuBarcode", "mnuAscii"}) {
+            auto* a = new QAction(window.get());
+            a->setObjectName(QLatin1String(name));
+            a->setEnabled(false);
+            window->addAction(a);
+        }
+        editor::objects::ObjectsHost host;
+        host.window = window.get();
+        for (int i = 0; i < 5; ++i)
+            host.panelFrames[i] = frames[i];
+        host.toolBarArea = toolBarArea;
+        host.action = [this](const QString& name) { return window->findChild<QAction*>(name); };
+        host.setEditMenuEnabled = [this](bool on) { editMenuEnabled = on; };
+        objects = std::make_unique<editor::objects::Objects>(*this, host);
+    }
+    ~FakeEditorContext() override { objects.reset(); }
+
+    core::FormDocument& document() override { return doc; }
+    core::EditorState& state() override { return editorState; }
+    core::Dialogs& dialogs() override { return scripted; }
+    core::ProgramValues& program() override { return values; }
+    editor::Decorations& decorations() override { return deco; }
+    void decorationsChanged() override { ++decorationChanges; }
+    void showPanel(editor::PanelId panel) override {
+        for (int i = 0; i < 5; ++i)
+            frames[i]->setVisible(int(panel) == i + 1);
+        shownPanel = panel;
+    }
+    void focusUtility() override {
+        utility->setFocus();
+        ++utilityFocus;
+    }
+    void setComment(const QString& text) override { comment->setText(text); }
+    void setInstructionsVisible(bool visible) override { basePanel->setVisible(visible); }
+    void setCaption(const QString& caption) override { window->setWindowTitle(caption); }
+    void showHandles() override { editor::objects::showHandles(*this, editorState.currentObject); }
+    void syncAnchor(const core::ElementRef& ref) override { editor::objects::syncAnchor(*this, ref); }
+    void selectObject(const core::ElementRef& ref) override {
+        editorState.currentObject = ref;
+        editor::objects::loadPanelFor(*this, ref);
+    }
+    void clearForm() override {
+        doc.clearForm();
+        editorState.clearSelection();
+    }
+    void formatApplied() override {}
+    void redrawCanvas() override {}
+    void setCanvasVisible(bool) override {}
+
+    QAction* action(const char* name) const { return window->findChild<QAction*>(QLatin1String(name)); }
+    // The element of the current object (nullptr when none).
+    core::ElementBase* currentElement() {
+        return editorState.currentObject ? doc.element(*editorState.currentObject) : nullptr;
+    }
+
+    core::FormDocument doc;
+    core::EditorState editorState;
+    ScriptedDialogs scripted;
+    core::ProgramValues values;
+    editor::Decorations deco;
+    std::unique_ptr<QWidget> window;
+    QFrame* frames[5] = {};
+    QFrame* basePanel = nullptr;
+    QWidget* toolBarArea = nullptr;
+    QLabel* comment = nullptr;
+    QLineEdit* utility = nullptr;
+    std::unique_ptr<editor::objects::Objects> objects;
+    editor::PanelId shownPanel = editor::PanelId::None;
+    bool editMenuEnabled = true;
+    int decorationChanges = 0;
+    int utilityFocus = 0;
+};
+
+inline QString fixture(const char* name) { return QStringLiteral(LUMETTA_FIXTURES "/objects/") + QLatin1String(name); }
