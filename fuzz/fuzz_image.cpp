@@ -1,0 +1,51 @@
+// Fuzz target for the image viewer: any bytes, as any of the formats it reads, must load or fail
+// without a crash, a hang or a huge allocation; a loaded picture has a sane size, turns and
+// draws.
+#include "core/ImageViewer.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int qtArgc = 1;
+    static char* qtArgv[] = {(*argv)[0], nullptr};
+    static QGuiApplication app(qtArgc, qtArgv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0)
+        return 0;
+    // The first byte picks the name the bytes come under (the suffix guides format detection).
+    static const char* const names[] = {"a.png", "a.jpg", "a.bmp", "a.gif",
+                                        "a.tif", "a.webp", "a.svg", "a"};
+    const char* name = names[data[0] % 8];
+    const QByteArray bytes(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
+
+    (void)core::storedResolution(bytes);
+
+    core::ImageViewer v;
+    v.loadData(bytes, QString::fromLatin1(name));
+    if (v.isEmpty()) {
+        if (v.errCode() == 0 || v.imageWidth() != 0 || v.imageHeight() != 0)
+            std::abort();
+        return 0;
+    }
+    if (v.errCode() != 0 || v.imageWidth() <= 0 || v.imageHeight() <= 0 ||
+        qint64(v.imageWidth()) * v.imageHeight() > core::ImageViewer::kMaxPixels * 4 ||
+        !(v.resolution() >= 0))
+        std::abort();
+    const int w = v.imageWidth(), h = v.imageHeight();
+    v.rotate(1);
+    if (!v.isVector() && (v.imageWidth() != h || v.imageHeight() != w))
+        std::abort();
+    QImage canvas(32, 32, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    QPainter p(&canvas);
+    v.draw(p, QRectF(2, 2, 28, 20));
+    return 0;
+}
