@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -38,10 +39,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (merged.size() > print::kMaxMergedLength)
                 std::abort();
         }
+        // Text without a bracket merges to itself.
+        if (!record.contains(u'[') && record.size() <= print::kMaxMergedLength &&
+            print::mergeFields(record, fields, false) != record)
+            std::abort();
         (void)print::textSlotText(record, fields, k, nullptr, nullptr);
         (void)print::rotatedTextText(record, fields, k, nullptr, nullptr);
         (void)print::imageFileName(record, fields);
         const QString serial = print::serialText(fields.field(1), k);
+        // A start text of digits only keeps its width.
+        const QString& first = fields.field(1);
+        if (!first.isEmpty() && std::all_of(first.begin(), first.end(), [](QChar c) {
+                return c >= u'0' && c <= u'9';
+            }) && serial.size() != first.size())
+            std::abort();
         const QString serialFar = print::serialText(record, k * 7919 + 32767);
         (void)serialFar;
         print::code39Symbol(serial, geometry, 1.2, bars);

@@ -14,9 +14,10 @@ namespace print {
 // - a field reference found inside text that an earlier replacement inserted is replaced too, but
 //   at most kMaxNestedReplacements times per merge (references of the template itself always
 //   are); past that the inserted text prints as it stands;
-// - the merged text stops growing at kMaxMergedLength characters and is cut there.
+// - the merged text stops growing at kMaxMergedLength characters and is cut there (far more
+//   than a label can show; it keeps the renderer from measuring megabytes of text).
 inline constexpr int kMaxNestedReplacements = 1000;
-inline constexpr qsizetype kMaxMergedLength = qsizetype(1) << 21;
+inline constexpr qsizetype kMaxMergedLength = qsizetype(1) << 18; // 262,144
 
 // "*IMPORT*" at the start of, or anywhere in, a text, without regard to case.
 bool startsWithImportMarker(QStringView text);
