@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# End to end: the real program in a real X window. Starts lumetta on a virtual display with a
+# U.S. locale, chooses Formats > Standard Formats > Business Cards with the keyboard, and checks
+# the screen: the card shows 14 vertical and 8 horizontal grid lines in dark green, 24 pixels
+# apart (1/4 inch at 96 dpi). Exits 77 (skipped) where no virtual display can be started.
+set -euo pipefail
+prog="$1"
+out="${2:-$(mktemp -d)}"
+mkdir -p "$out"
+for tool in xvfb-run xdotool import convert python3; do
+  command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is missing"; exit 77; }
+done
+if [ -z "${LUMETTA_E2E_INNER:-}" ]; then
+  LUMETTA_E2E_INNER=1 exec xvfb-run -a -s "-screen 0 1600x1000x24 -dpi 96" "$0" "$prog" "$out"
+fi
+unset QT_QPA_PLATFORM
+export LC_ALL=en_US.UTF-8 LANG=en_US.UTF-8 LC_MEASUREMENT=en_US.UTF-8
+workdir=$(mktemp -d)
+cp "$prog" "$workdir/lumetta" # no DEFAULT.fmt beside it: the fallback format
+"$workdir/lumetta" &
+pid=$!
+trap 'kill $pid 2>/dev/null || true; rm -rf "$workdir"' EXIT
+wid=$(xdotool search --sync --name "Sorvane Lumetta 4.2" | head -1)
+sleep 0.5
+xdotool windowfocus --sync "$wid" || true
+xdotool key alt+m
+sleep 0.3
+xdotool key s
+sleep 0.3
+xdotool key b
+sleep 0.8
+import -window root "$out/business_cards.png"
+convert "$out/business_cards.png" -depth 8 ppm:"$out/business_cards.ppm"
+python3 - "$out/business_cards.ppm" <<'PY'
+import sys
+data = open(sys.argv[1], 'rb').read()
+# P6 header: magic, width, height, maxval, each followed by whitespace.
+parts = data.split(maxsplit=4)
+w, h = int(parts[1]), int(parts[2])
+pix = parts[4]
+def green(x, y):
+    i = 3 * (y * w + x)
+    return pix[i] == 0 and pix[i + 1] == 128 and pix[i + 2] == 0
+cols = [x for x in range(w) if sum(green(x, y) for y in range(h)) >= 150]
+rows = [y for y in range(h) if sum(green(x, y) for x in range(0, w, 1)) >= 300]
+print("vertical grid lines at x =", cols)
+print("horizontal grid lines at y =", rows)
+ok = len(cols) == 14 and len(rows) == 8
+ok = ok and all(b - a == 24 for a, b in zip(cols, cols[1:])) and all(b - a == 24 for a, b in zip(rows, rows[1:]))
+sys.exit(0 if ok else 1)
+PY
+echo "PASS: business card grid of 14 x 8 lines at 1/4 inch"
