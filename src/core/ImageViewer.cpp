@@ -11,6 +11,7 @@
 #include <cmath>
 #include <functional>
 #include <mutex>
+#include <zlib.h>
 
 namespace core {
 
@@ -308,6 +309,44 @@ QSize svgPixelSize(const QByteArray& data, const QSvgRenderer& r, bool& physical
     return QSize(int(qBound(1.0, std::round(w), 1e6)), int(qBound(1.0, std::round(h), 1e6)));
 }
 
+// Inflates a gzip-compressed SVG (".svgz") into out, refusing more than limit bytes: Qt's own
+// inflater takes whatever the stream holds, and a 1.5 MB file can hold gigabytes.
+enum class Inflate { Ok, TooLarge, Broken };
+Inflate inflateGzip(const QByteArray& in, QByteArray& out, qint64 limit) {
+    z_stream z{};
+    if (inflateInit2(&z, 16 + MAX_WBITS) != Z_OK)
+        return Inflate::Broken;
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.constData()));
+    z.avail_in = uInt(in.size());
+    out.clear();
+    char buffer[64 * 1024];
+    int rc = Z_OK;
+    Inflate result = Inflate::Ok;
+    while (rc != Z_STREAM_END) {
+        z.next_out = reinterpret_cast<Bytef*>(buffer);
+        z.avail_out = sizeof buffer;
+        rc = inflate(&z, Z_NO_FLUSH);
+        if (rc != Z_OK && rc != Z_STREAM_END) {
+            result = Inflate::Broken;
+            break;
+        }
+        const qsizetype produced = qsizetype(sizeof buffer - z.avail_out);
+        if (out.size() + produced > limit) {
+            result = Inflate::TooLarge;
+            break;
+        }
+        out.append(buffer, produced);
+        if (rc == Z_OK && produced == 0 && z.avail_in == 0) {
+            result = Inflate::Broken; // the stream ends early
+            break;
+        }
+    }
+    inflateEnd(&z);
+    if (result != Inflate::Ok)
+        out.clear();
+    return result;
+}
+
 void setAllocationLimitOnce() {
     static std::once_flag once;
     std::call_once(once, [] {
@@ -399,7 +438,16 @@ void ImageViewer::load(QIODevice& device, const QString& suffix, qint64 size) {
             m_err = TooLarge;
             return;
         }
-        const QByteArray data = device.readAll();
+        QByteArray data = device.readAll();
+        if (data.startsWith("\x1f\x8b")) {
+            QByteArray plain;
+            const Inflate inflated = inflateGzip(data, plain, kMaxSvgBytes);
+            if (inflated != Inflate::Ok) {
+                m_err = inflated == Inflate::TooLarge ? TooLarge : NotAnImage;
+                return;
+            }
+            data = plain;
+        }
         auto r = std::make_shared<QSvgRenderer>(data);
         if (!r->isValid()) {
             m_err = NotAnImage;

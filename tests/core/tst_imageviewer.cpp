@@ -136,6 +136,7 @@ private slots:
         QTest::newRow("pixels") << "svg_px.svg" << 300 << 150 << 0.0;
         QTest::newRow("no unit") << "svg_unitless.svg" << 120 << 60 << 0.0;
         QTest::newRow("view box only") << "svg_viewbox_only.svg" << 200 << 100 << 0.0;
+        QTest::newRow("compressed") << "svgz_mm.svgz" << 192 << 96 << 96.0;
     }
     void svgFiles() {
         QFETCH(QString, file);
@@ -171,6 +172,9 @@ private slots:
         QTest::newRow("PNG bomb 50000 x 50000") << "bomb_50000.png" << int(ImageViewer::TooLarge);
         QTest::newRow("GIF bomb 50000 x 50000") << "bomb_50000.gif" << int(ImageViewer::TooLarge);
         QTest::newRow("broken SVG") << "svg_broken.svg" << int(ImageViewer::NotAnImage);
+        QTest::newRow("truncated SVGZ") << "truncated.svgz" << int(ImageViewer::NotAnImage);
+        // 40 KB that inflate to 40 MB: refused while inflating, at 32 MB.
+        QTest::newRow("SVGZ bomb") << "bomb_40mb.svgz" << int(ImageViewer::TooLarge);
     }
     void badInputGivesAnEmptyPicture() {
         QFETCH(QString, kind);
