@@ -2,6 +2,8 @@
 
 #include "core/Numbers.h"
 #include "core/Settings.h"
+#include "editor/Bizcard.h"
+#include "files/FormFile.h"
 
 namespace app {
 
@@ -15,6 +17,29 @@ core::ProgramValues Startup::programValues(const QString& directory, const QStri
 std::int16_t Startup::readBarcodeSize(const QString& settingsPath) {
     return core::readInt16(core::readProfileString(settingsPath, QStringLiteral("Settings"),
                                                    QStringLiteral("BarcodeSize"), QStringLiteral("100"), 5));
+}
+
+bool Startup::openFormFile(editor::Bizcard& editor, const QString& path) {
+    editor.setInstructionsVisible(false);
+    editor.clearForm();
+    editor.setCanvasVisible(false);
+    QString message;
+    const bool ok = files::readFormFile(path, editor.document(), &message);
+    editor.setCanvasVisible(true);
+    if (ok) {
+        editor.setCaption(QStringLiteral("Form Editor (") + path + u')' + QString(31, u' '));
+    } else {
+        editor.dialogs().message(message.isEmpty() ? QString::fromLatin1(files::kIncompatibleFormat) : message,
+                                 QString(), core::MsgButtons::Ok, core::MsgIcon::Exclamation);
+    }
+    editor.decorations().hideHandles();
+    editor.decorations().hideMarkers();
+    editor.decorationsChanged();
+    emit editor.formatControlCloseRequested();
+    editor.formatApplied();
+    editor.document().touchAll();
+    editor.state().setChanged(false);
+    return ok;
 }
 
 } // namespace app

@@ -4,6 +4,10 @@
 
 #include "core/ProgramValues.h"
 
+namespace editor {
+class Bizcard;
+}
+
 namespace app {
 
 class Startup {
@@ -14,6 +18,11 @@ public:
     // "BarcodeSize" of section "Settings", default "100", read through a 5-character buffer (at
     // most 4 characters count), as the whole number of its leading number (no number gives 0).
     static std::int16_t readBarcodeSize(const QString& settingsPath);
+    // Opens the form file named on the command line as the Open command opens a chosen file:
+    // instructions hidden, the form read, the caption "Form Editor (" + path + ")" and 31 blanks,
+    // handles and markers hidden, the canvas back to its origin with the new label. A file that
+    // cannot be read gets the reader's message and leaves an empty form. Returns whether it was read.
+    static bool openFormFile(editor::Bizcard& editor, const QString& path);
 };
 
 } // namespace app

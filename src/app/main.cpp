@@ -14,11 +14,6 @@
 #include "print/PrintCommandLine.h"
 #define LUMETTA_HAVE_PRINT_COMMAND 1
 #endif
-// The form file argument is opened with the form file reader.
-#if __has_include("files/FormFile.h")
-#include "files/FormFile.h"
-#define LUMETTA_HAVE_FORM_FILES 1
-#endif
 
 #include <QApplication>
 #include <QFile>
@@ -52,28 +47,6 @@ private:
     QString m_path;
     bool m_done = false;
 };
-
-void openFormArgument(editor::Bizcard& editor, const QString& path) {
-#ifdef LUMETTA_HAVE_FORM_FILES
-    editor.clearForm();
-    editor.setCanvasVisible(false);
-    QString message;
-    const bool ok = files::readFormFile(path, editor.document(), &message);
-    editor.setCanvasVisible(true);
-    if (ok) {
-        editor.setInstructionsVisible(false);
-        editor.setCaption(QStringLiteral("Form Editor (") + path + u')');
-        editor.formatApplied();
-        editor.state().setChanged(false);
-    } else {
-        editor.dialogs().message(message.isEmpty() ? QStringLiteral("The form file could not be read.") : message,
-                                 QString(), core::MsgButtons::Ok, core::MsgIcon::Exclamation);
-    }
-#else
-    editor.dialogs().message(QStringLiteral("Form files cannot be opened by this build: ") + path, QString(),
-                             core::MsgButtons::Ok, core::MsgIcon::Exclamation);
-#endif
-}
 
 } // namespace
 
@@ -126,7 +99,7 @@ int main(int argc, char** argv) {
     frame.showMaximized();
 
     if (!formFile.isEmpty())
-        openFormArgument(*editor, formFile);
+        app::Startup::openFormFile(*editor, formFile);
 
     return application.exec();
 }

@@ -6,8 +6,10 @@
 #include "app/Startup.h"
 #include "core/ScreenMetrics.h"
 #include "editor/Bizcard.h"
+#include "files/FormFile.h"
 #include "help/Support.h"
 
+#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
@@ -94,6 +96,52 @@ private slots:
     }
 
     void versionText() { QCOMPARE(CommandLine::version(), QStringLiteral("Sorvane Lumetta 4.2 (8-July-97)")); }
+
+    void formFileArgument() {
+        QTemporaryDir dir;
+        ScriptedDialogs dialogs;
+        editor::Bizcard::Options o;
+        o.program = app::Startup::programValues(dir.path(), QStringLiteral("lumetta"));
+        o.dialogs = &dialogs;
+        o.measurement = QLocale::ImperialUSSystem;
+        editor::Bizcard ed(o);
+
+        // A form of a post card with one text, written by the form file writer.
+        core::FormDocument source;
+        core::SheetFormat f;
+        f.labelWidth = 8640;
+        f.labelHeight = 5040;
+        source.setFormat(f);
+        core::TextElement& t = source.createText(source.nextSlot());
+        t.tag = QStringLiteral("text");
+        t.caption = QStringLiteral("Hello");
+        const QString path = dir.filePath(QStringLiteral("card.frm"));
+        QVERIFY(files::writeFormFile(path, source));
+
+        ed.document().createText(ed.document().nextSlot());
+        ed.document().createText(ed.document().nextSlot());
+        ed.state().setChanged(true);
+        QVERIFY(app::Startup::openFormFile(ed, path));
+        QCOMPARE(ed.document().slotCount(), 1);
+        QCOMPARE(ed.document().text(1)->caption, QStringLiteral("Hello"));
+        QCOMPARE(ed.document().format().labelWidth, 8640.f);
+        QCOMPARE(ed.windowTitle(), QStringLiteral("Form Editor (") + path + u')' + QString(31, u' '));
+        QVERIFY(ed.basePanel()->isHidden());
+        QVERIFY(!ed.state().changed());
+        QCOMPARE(dialogs.calls.size(), 0);
+
+        // A file whose first line is not the version tag: the message, an empty form.
+        const QString bad = dir.filePath(QStringLiteral("bad.frm"));
+        QFile b(bad);
+        QVERIFY(b.open(QIODevice::WriteOnly));
+        b.write("FORMAT1\r\n");
+        b.close();
+        QVERIFY(!app::Startup::openFormFile(ed, bad));
+        QCOMPARE(dialogs.last(QStringLiteral("message")).text, QStringLiteral("Incompatible format."));
+        QCOMPARE(dialogs.last(QStringLiteral("message")).icon, core::MsgIcon::Exclamation);
+        QCOMPARE(ed.document().elementCount(), 0);
+        QCOMPARE(ed.windowTitle(), QStringLiteral("Form Editor (") + path + u')' + QString(31, u' '));
+    }
 
     void frameHoldsTheEditor() {
         QTemporaryDir dir;
