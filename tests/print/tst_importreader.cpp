@@ -236,6 +236,22 @@ private slots:
         QVERIFY(record.endsWith(QChar(0x20AC)));
     }
 
+    // Line ends, quotes and carried lines at every place around the 64 KiB read chunk.
+    void chunkBoundaries_data() {
+        QTest::addColumn<int>("pad");
+        for (int pad = 65530; pad <= 65540; ++pad)
+            QTest::newRow(qPrintable(QString::number(pad))) << pad;
+    }
+    void chunkBoundaries() {
+        QFETCH(int, pad);
+        const QByteArray a(pad, 'a');
+        ImportReader reader;
+        reader.setData(a + "\r\n\"q\r\nr\",s\r\n\r\nb\r");
+        QCOMPARE(readAll(reader), (QStringList{QString::fromLatin1(a), "\"q\r\nr\",s", "b"}));
+        reader.setData("\"" + a + "\r\nz\"\r\ny");
+        QCOMPARE(readAll(reader), (QStringList{"\"" + QString::fromLatin1(a) + "\r\nz\"", "y"}));
+    }
+
     void manyShortRecords() {
         QByteArray bytes;
         bytes.reserve(1000000 * 4);
