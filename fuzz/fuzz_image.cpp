@@ -35,9 +35,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         return 0;
     }
-    if (v.errCode() != 0 || v.imageWidth() <= 0 || v.imageHeight() <= 0 ||
-        qint64(v.imageWidth()) * v.imageHeight() > core::ImageViewer::kMaxPixels * 4 ||
-        !(v.resolution() >= 0))
+    // A raster picture stays within the pixel limit; a drawing's nominal size within 1e6 a side.
+    if (v.errCode() != 0 || v.imageWidth() <= 0 || v.imageHeight() <= 0 || !(v.resolution() >= 0))
+        std::abort();
+    if (v.isVector() ? (v.imageWidth() > 1000000 || v.imageHeight() > 1000000)
+                     : qint64(v.imageWidth()) * v.imageHeight() > core::ImageViewer::kMaxPixels)
         std::abort();
     const int w = v.imageWidth(), h = v.imageHeight();
     v.rotate(1);

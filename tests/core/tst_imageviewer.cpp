@@ -137,6 +137,9 @@ private slots:
         QTest::newRow("no unit") << "svg_unitless.svg" << 120 << 60 << 0.0;
         QTest::newRow("view box only") << "svg_viewbox_only.svg" << 200 << 100 << 0.0;
         QTest::newRow("compressed") << "svgz_mm.svgz" << 192 << 96 << 96.0;
+        // Found by fuzzing: a width that is no length falls back to the view box, a height of
+        // 25e4 mm stays a (tall) nominal size; nothing is allocated for it.
+        QTest::newRow("odd lengths") << "fuzz_svg_odd_lengths.svg" << 200 << 944882 << 0.0;
     }
     void svgFiles() {
         QFETCH(QString, file);
