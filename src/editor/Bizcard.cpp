@@ -7,6 +7,10 @@
 #include "editor/canvas/Canvas.h"
 #include "editor/canvas/GridMenu.h"
 #include "editor/canvas/ScrollBars.h"
+#include "editor/objects/Anchors.h"
+#include "editor/objects/Handles.h"
+#include "editor/objects/Install.h"
+#include "editor/objects/Objects.h"
 #include "help/HelpViewer.h"
 #include "help/Support.h"
 #include "help/TechInfo.h"
@@ -99,6 +103,7 @@ Bizcard::Bizcard(Options options, QWidget* parent) : QMainWindow(parent), m_prog
 
     buildLayout();
     buildMenus();
+    objects::install(*this);
 
     const QLocale::MeasurementSystem ms = options.measurement.value_or(QLocale::system().measurementSystem());
     const bool metric = ms == QLocale::MetricSystem;
@@ -454,11 +459,9 @@ void Bizcard::setCaption(const QString& caption) {
     setWindowTitle(t);
 }
 
-void Bizcard::showHandles() {
-    // Placed round the current object by the objects code.
-}
+void Bizcard::showHandles() { objects::showHandles(*this, m_state.currentObject); }
 
-void Bizcard::syncAnchor(const core::ElementRef& ref) { Q_UNUSED(ref); }
+void Bizcard::syncAnchor(const core::ElementRef& ref) { objects::syncAnchor(*this, ref); }
 
 void Bizcard::selectObject(const core::ElementRef& ref) {
     const core::ElementBase* e = m_document.element(ref);
@@ -468,6 +471,7 @@ void Bizcard::selectObject(const core::ElementRef& ref) {
     }
     m_state.currentObject = ref;
     m_state.aspectRatio = e->width != 0 ? double(e->height) / double(e->width) : 0;
+    objects::loadPanelFor(*this, ref);
 }
 
 void Bizcard::clearForm() {

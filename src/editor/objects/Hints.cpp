@@ -3,7 +3,6 @@
 #include "core/Fonts.h"
 #include "core/ScreenMetrics.h"
 #include "editor/EditorContext.h"
-#include "editor/objects/ToolButton.h"
 
 #include <QAbstractScrollArea>
 #include <QEvent>
@@ -60,11 +59,6 @@ void Hints::addHint(QWidget* control, const QString& hint) {
 
 void Hints::addSilent(QWidget* control) { control->setAttribute(Qt::WA_NoMousePropagation); }
 
-void Hints::addToolButton(ToolButton* button) {
-    connect(button, &ToolButton::hovered, this, [this, button] { toolButtonMoved(button); });
-    connect(button, &ToolButton::pressed, this, &Hints::toolButtonPressed);
-}
-
 bool Hints::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove) {
         if (watched == m_window) {
@@ -78,12 +72,12 @@ bool Hints::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-void Hints::toolButtonMoved(ToolButton* button) {
+void Hints::toolButtonMoved(QWidget* button, const QString& tip) {
     if (!m_timer1->isActive())
         m_timer1->start();
     m_timer2->start(); // restarts the 900 ms count
-    if (m_yellow->text() != button->toolTipText())
-        m_yellow->setText(button->toolTipText());
+    if (m_yellow->text() != tip)
+        m_yellow->setText(tip);
     // Under the button: the buttons sit at Top 60 of the window, the tool tip at Top 420.
     if (m_window) {
         const QPoint at = button->mapTo(m_window, QPoint(0, 0));

@@ -17,7 +17,6 @@ class EditorContext;
 
 namespace editor::objects {
 
-class ToolButton;
 
 class Hints : public QObject {
     Q_OBJECT
@@ -32,15 +31,13 @@ public:
     void addHint(QWidget* control, const QString& hint);
     // A control that sets no hint: moves over it leave the last hint.
     void addSilent(QWidget* control);
-    // A tool-bar button with its tool tip.
-    void addToolButton(ToolButton* button);
 
     QLabel* yellowBox() const { return m_yellow; }
     QTimer* showTimer() const { return m_timer1; }
     QTimer* hideTimer() const { return m_timer2; }
 
     // Mouse moved over a tool-bar button; a button was pressed; over the window background.
-    void toolButtonMoved(ToolButton* button);
+    void toolButtonMoved(QWidget* button, const QString& tip);
     void toolButtonPressed();
     void backgroundMoved();
 

@@ -14,8 +14,8 @@
 #include "editor/objects/ShapePanel.h"
 #include "editor/objects/TextPanel.h"
 #include "editor/objects/ToolBar.h"
-#include "editor/objects/ToolButton.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -63,7 +63,7 @@ Objects::Objects(EditorContext& ctx, const ObjectsHost& host, QObject* parent)
     m_graphics = new GraphicsPanel(*this, host.panelFrames[2]);
     m_line = new LinePanel(*this, host.panelFrames[3]);
     m_shape = new ShapePanel(*this, host.panelFrames[4]);
-    m_toolBar = new ToolBar(host.toolBarArea);
+    m_toolBar = new ToolBar(host.toolBarArea, host.toolButtons, this);
     m_picker = new CharacterPicker(host.window);
 
     connect(m_toolBar, &ToolBar::createRequested, this, &Objects::create);
@@ -137,10 +137,9 @@ Objects::Objects(EditorContext& ctx, const ObjectsHost& host, QObject* parent)
               QStringLiteral("Select the fill pattern.  Choose 'Solid' for plain color."));
     h.addSilent(m_rotated->rotateList);
     h.addSilent(m_picker);
-    for (int i = 0; i < m_toolBar->count(); ++i)
-        h.addToolButton(m_toolBar->button(i));
-    if (m_host.toolBarArea)
-        m_host.toolBarArea->setMinimumSize(m_toolBar->size());
+    connect(m_toolBar, &ToolBar::buttonMoved, this,
+            [this](int i) { m_hints->toolButtonMoved(m_toolBar->button(i), m_toolBar->toolTipText(i)); });
+    connect(m_toolBar, &ToolBar::buttonPressed, m_hints, &Hints::toolButtonPressed);
 
     wireMenu();
     registry().insert(&m_ctx, this);

@@ -4,8 +4,10 @@
 // to reach the menu items and the Edit menu.
 
 #include <QString>
+#include <array>
 #include <functional>
 
+class QAbstractButton;
 class QAction;
 class QWidget;
 
@@ -16,6 +18,8 @@ struct ObjectsHost {
     // Text, Rotated Text, Graphics, Line, Shape (the order of editor::PanelId after None).
     QWidget* panelFrames[5] = {};
     QWidget* toolBarArea = nullptr;
+    // The window's eight tool-bar buttons in order, or none: they are then made in toolBarArea.
+    std::array<QAbstractButton*, 8> toolButtons{};
     // Finds a menu item by its objectName ("mnuText"); may return nullptr.
     std::function<QAction*(const QString&)> action;
     // Enables or disables the whole Edit menu.

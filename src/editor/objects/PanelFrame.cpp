@@ -4,14 +4,25 @@
 #include "core/ScreenMetrics.h"
 
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QPainter>
 
 namespace editor::objects {
 
 PanelFrame::PanelFrame(const QString& objectName, const QString& caption, QWidget* parent)
     : QFrame(parent), m_caption(caption) {
-    setObjectName(objectName);
-    setGrey(this);
+    setObjectName(objectName + QStringLiteral("Controls"));
+    // A frame of the window that draws its own caption (a group box) keeps it; otherwise the
+    // panel draws the frame and the caption itself.
+    auto* box = qobject_cast<QGroupBox*>(parent);
+    m_ownFrame = !(box && !box->title().isEmpty());
+    if (m_ownFrame)
+        setGrey(this);
+    // Greyed-out captions stay readable on the light grey of the panels.
+    QPalette pal = palette();
+    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        pal.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
+    setPalette(pal);
     // Moves over the panel between its controls leave the last hint: they stop here.
     setAttribute(Qt::WA_NoMousePropagation);
     setMouseTracking(true);
@@ -34,6 +45,8 @@ void PanelFrame::setGrey(QWidget* w) {
 
 void PanelFrame::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
+    if (!m_ownFrame)
+        return;
     QPainter p(this);
     const QFontMetrics fm(font());
     const int top = fm.height() / 2;

@@ -27,6 +27,7 @@ protected:
 
 private:
     QString m_caption;
+    bool m_ownFrame = true;
 };
 
 } // namespace editor::objects

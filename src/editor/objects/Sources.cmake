@@ -8,6 +8,7 @@ target_sources(lumetta_editor PRIVATE
   objects/Handles.cpp
   objects/Hints.cpp
   objects/InsertCommands.cpp
+  objects/Install.cpp
   objects/LinePanel.cpp
   objects/Objects.cpp
   objects/PanelFrame.cpp
@@ -15,6 +16,5 @@ target_sources(lumetta_editor PRIVATE
   objects/ShapePanel.cpp
   objects/TextPanel.cpp
   objects/ToolBar.cpp
-  objects/ToolButton.cpp
   objects/ToolIcons.cpp
 )

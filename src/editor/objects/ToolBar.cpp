@@ -1,8 +1,11 @@
 #include "editor/objects/ToolBar.h"
 
 #include "core/ScreenMetrics.h"
-#include "editor/objects/ToolButton.h"
 #include "editor/objects/ToolIcons.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QToolButton>
 
 namespace editor::objects {
 
@@ -17,29 +20,78 @@ const std::vector<ToolBar::Entry>& ToolBar::entries() {
     return e;
 }
 
-ToolBar::ToolBar(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("ToolBar"));
+ToolBar::ToolBar(QWidget* area, const std::array<QAbstractButton*, 8>& existing, QObject* parent)
+    : QObject(parent) {
     const auto& m = core::ScreenMetrics::instance();
     // Each picture is 360 x 330 twips.
     const QSize size(m.toPixelsX(360), m.toPixelsY(330));
-    int x = 0;
-    for (const Entry& e : entries()) {
-        auto* b = new ToolButton(QLatin1String(e.name), QLatin1String(e.tip), toolPicture(e.kind, false, size),
-                                 toolPicture(e.kind, true, size), this);
-        b->move(x, 0);
-        x += size.width();
-        const core::ObjectKind kind = e.kind;
-        connect(b, &ToolButton::released, this, [this, kind] { emit createRequested(kind); });
-        m_buttons.push_back(b);
+    for (int i = 0; i < 8; ++i) {
+        const Entry& e = entries()[std::size_t(i)];
+        QAbstractButton* b = existing[std::size_t(i)];
+        if (!b) {
+            auto* t = new QToolButton(area);
+            t->setObjectName(QLatin1String(e.name));
+            t->setGeometry(i * size.width(), 0, size.width(), size.height());
+            t->setFocusPolicy(Qt::NoFocus);
+            b = t;
+        }
+        m_pictures[std::size_t(i)][1] = toolPicture(e.kind, false, b->size());
+        m_pictures[std::size_t(i)][2] = toolPicture(e.kind, true, b->size());
+        // The picture is the whole button: no face of the style's own under it.
+        b->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0px; margin: 0px; }"));
+        b->setIconSize(b->size());
+        b->setMouseTracking(true);
+        b->installEventFilter(this);
+        m_buttons[std::size_t(i)] = b;
+        showPicture(i, 1);
     }
-    setFixedSize(x, size.height());
 }
 
-ToolButton* ToolBar::button(const QString& objectName) const {
-    for (ToolButton* b : m_buttons)
-        if (b->objectName() == objectName)
+QAbstractButton* ToolBar::button(const QString& objectName) const {
+    for (QAbstractButton* b : m_buttons)
+        if (b && b->objectName() == objectName)
             return b;
     return nullptr;
+}
+
+int ToolBar::indexOf(const QObject* button) const {
+    for (int i = 0; i < 8; ++i)
+        if (m_buttons[std::size_t(i)] == button)
+            return i;
+    return -1;
+}
+
+QString ToolBar::toolTipText(int i) const { return QLatin1String(entries().at(std::size_t(i)).tip); }
+
+void ToolBar::showPicture(int i, int picture) {
+    m_shown[std::size_t(i)] = picture;
+    m_buttons[std::size_t(i)]->setIcon(QIcon(m_pictures[std::size_t(i)][std::size_t(picture)]));
+}
+
+bool ToolBar::eventFilter(QObject* watched, QEvent* event) {
+    const int i = indexOf(watched);
+    if (i < 0)
+        return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            showPicture(i, 2);
+            emit buttonPressed(i);
+        }
+        return true;
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && m_shown[std::size_t(i)] == 2) {
+            showPicture(i, 1);
+            emit createRequested(entries()[std::size_t(i)].kind);
+        }
+        return true;
+    case QEvent::MouseMove:
+        emit buttonMoved(i);
+        return true;
+    default:
+        return QObject::eventFilter(watched, event);
+    }
 }
 
 } // namespace editor::objects

@@ -1,20 +1,24 @@
 #pragma once
-// The tool bar: eight picture buttons side by side that run the creation commands.
+// The tool bar: eight picture buttons side by side that run the creation commands. Each button
+// shows its normal picture, its pressed picture while the mouse button is down, and runs its
+// command when the mouse button comes up. The buttons may be the window's own (they get the
+// pictures and the behaviour) or be made here in the tool-bar strip.
 
 #include "core/ObjectKind.h"
 
-#include <QWidget>
+#include <QObject>
+#include <QPixmap>
+#include <array>
 #include <vector>
+
+class QAbstractButton;
+class QWidget;
 
 namespace editor::objects {
 
-class ToolButton;
-
-class ToolBar : public QWidget {
+class ToolBar : public QObject {
     Q_OBJECT
 public:
-    explicit ToolBar(QWidget* parent);
-
     struct Entry {
         const char* name;
         core::ObjectKind kind;
@@ -23,16 +27,32 @@ public:
     // The buttons from left to right.
     static const std::vector<Entry>& entries();
 
-    ToolButton* button(int i) const { return m_buttons.at(std::size_t(i)); }
-    ToolButton* button(const QString& objectName) const;
+    // existing: the window's eight buttons in order (or all nullptr: they are made in area).
+    ToolBar(QWidget* area, const std::array<QAbstractButton*, 8>& existing, QObject* parent = nullptr);
+
+    QAbstractButton* button(int i) const { return m_buttons.at(std::size_t(i)); }
+    QAbstractButton* button(const QString& objectName) const;
+    int indexOf(const QObject* button) const;
     int count() const { return int(m_buttons.size()); }
+    QString toolTipText(int i) const;
+    // 1 while button i shows its normal picture, 2 while it shows the pressed one.
+    int shownPicture(int i) const { return m_shown.at(std::size_t(i)); }
 
 signals:
-    // A button was released: create an object of this kind.
+    void buttonPressed(int i);
+    void buttonMoved(int i);
+    // A button came up: create an object of this kind.
     void createRequested(core::ObjectKind kind);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
-    std::vector<ToolButton*> m_buttons;
+    void showPicture(int i, int picture);
+
+    std::array<QAbstractButton*, 8> m_buttons{};
+    std::array<int, 8> m_shown{1, 1, 1, 1, 1, 1, 1, 1};
+    std::array<std::array<QPixmap, 3>, 8> m_pictures; // [i][1] normal, [i][2] pressed
 };
 
 } // namespace editor::objects

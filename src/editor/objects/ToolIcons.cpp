@@ -43,17 +43,29 @@ void drawGlyph(QPainter& p, core::ObjectKind kind, const QRectF& g) {
         break;
     }
     case K::RotatedText: {
+        // A letter lying on its side with an arrow that shows the turn.
         QFont f(QStringLiteral("Liberation Serif"));
-        f.setPixelSize(int(g.height() * 0.9));
+        f.setPixelSize(int(g.height() * 1.1));
         f.setBold(true);
         p.save();
-        p.translate(g.center());
-        p.rotate(-90);
+        p.translate(g.left() + g.width() * 0.35, g.center().y());
+        p.rotate(90);
         p.setFont(f);
         p.setPen(QColor(0, 0, 128));
         p.drawText(QRectF(-g.height() / 2, -g.width() / 2, g.height(), g.width()), Qt::AlignCenter,
-                   QStringLiteral("A"));
+                   QStringLiteral("T"));
         p.restore();
+        QPainterPath arc;
+        const QRectF ar(g.right() - g.width() * 0.45, g.top(), g.width() * 0.45, g.height() * 0.8);
+        arc.arcMoveTo(ar, 90);
+        arc.arcTo(ar, 90, -150);
+        p.setPen(QPen(QColor(128, 0, 0), 1.2));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(arc);
+        const QPointF tip = arc.currentPosition();
+        p.setBrush(QColor(128, 0, 0));
+        p.setPen(Qt::NoPen);
+        p.drawPolygon(QPolygonF({tip + QPointF(-2.5, -1), tip + QPointF(2.5, -1), tip + QPointF(0, 2.5)}));
         break;
     }
     case K::Image: {

@@ -10,7 +10,6 @@
 #include "editor/objects/ShapePanel.h"
 #include "editor/objects/TextPanel.h"
 #include "editor/objects/ToolBar.h"
-#include "editor/objects/ToolButton.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -440,17 +439,21 @@ private slots:
             x = bar->button(i)->x();
             QCOMPARE(bar->button(i)->size(), QSize(24, 22)); // 360 x 330 twips
         }
-        editor::objects::ToolButton* square = bar->button(QStringLiteral("Rect_button"));
+        QAbstractButton* square = bar->button(QStringLiteral("Rect_button"));
+        const int i = bar->indexOf(square);
+        QCOMPARE(i, 4);
+        QCOMPARE(bar->toolTipText(i), QStringLiteral("Box"));
         // A tool tip that shows is hidden by the press.
         QTest::mouseMove(square, QPoint(5, 5));
         QTRY_VERIFY_WITH_TIMEOUT(ctx.objects->hints()->yellowBox()->isVisible(), 3000);
+        QCOMPARE(ctx.objects->hints()->yellowBox()->text(), QStringLiteral("Box"));
         QTest::mousePress(square, Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(square->shownPicture(), 2);
+        QCOMPARE(bar->shownPicture(i), 2);
         QVERIFY(!ctx.objects->hints()->yellowBox()->isVisible());
         QVERIFY(!ctx.objects->hints()->showTimer()->isActive());
         QVERIFY(!ctx.editorState.currentObject);
         QTest::mouseRelease(square, Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(square->shownPicture(), 1);
+        QCOMPARE(bar->shownPicture(i), 1);
         QVERIFY(ctx.editorState.currentObject);
         QCOMPARE(ctx.doc.objectKind(*ctx.editorState.currentObject), ObjectKind::Square);
 

@@ -1,0 +1,43 @@
+#include "editor/objects/Install.h"
+
+#include "core/ScreenMetrics.h"
+#include "editor/Bizcard.h"
+#include "editor/canvas/Canvas.h"
+#include "editor/objects/ElementPainter.h"
+#include "editor/objects/Objects.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QToolButton>
+
+namespace editor::objects {
+
+Objects* install(Bizcard& window) {
+    ObjectsHost host;
+    host.window = window.clientArea() ? window.clientArea() : &window;
+    const PanelId panels[5] = {PanelId::Text, PanelId::RotatedText, PanelId::Graphics, PanelId::Line, PanelId::Shape};
+    for (int i = 0; i < 5; ++i)
+        host.panelFrames[i] = window.panelFrame(panels[i]);
+    host.toolBarArea = window.toolBarArea();
+    for (int i = 0; i < 8; ++i)
+        host.toolButtons[std::size_t(i)] = window.toolButton(i);
+    host.action = [&window](const QString& name) { return window.action(name); };
+    host.setEditMenuEnabled = [&window](bool on) {
+        if (QMenu* edit = window.findChild<QMenu*>(QStringLiteral("mnuEdit")))
+            edit->menuAction()->setEnabled(on);
+    };
+    auto* objects = new Objects(window, host, &window);
+
+    if (canvas::Canvas* c = window.canvas()) {
+        auto paint = [](QPainter& p, const core::FormDocument& doc, const core::ElementRef& ref) {
+            const auto& m = core::ScreenMetrics::instance();
+            ElementPainter(m.twipsPerPixelX(), m.twipsPerPixelY()).paint(p, doc, ref);
+        };
+        for (core::FamilyId f : {core::FamilyId::Textbox, core::FamilyId::Shapebox, core::FamilyId::Linebox,
+                                 core::FamilyId::Graphicsbox, core::FamilyId::Rotextbox})
+            c->setElementPainter(f, paint);
+    }
+    return objects;
+}
+
+} // namespace editor::objects

@@ -1,0 +1,17 @@
+#pragma once
+// Puts the objects side into the Form Editor window: panels into its frames, pictures and
+// behaviour onto its tool-bar buttons, the Objects menu and "&ASCII Char" enabled and connected,
+// and the canvas drawing every element through ElementPainter.
+
+namespace editor {
+class Bizcard;
+}
+
+namespace editor::objects {
+
+class Objects;
+
+// Returns the installed instance (owned by the window).
+Objects* install(Bizcard& window);
+
+} // namespace editor::objects
