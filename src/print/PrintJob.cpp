@@ -1,0 +1,279 @@
+#include "print/PrintJob.h"
+
+#include "core/Numbers.h"
+#include "print/Code39.h"
+#include "print/Merge.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace print {
+
+namespace {
+const QString kDots = QStringLiteral("...");
+
+struct RunningFlag {
+    bool& flag;
+    explicit RunningFlag(bool& f) : flag(f) { flag = true; }
+    ~RunningFlag() { flag = false; }
+};
+} // namespace
+
+PrintJob::PrintJob(core::FormDocument& document, core::Dialogs& dialogs) : m_doc(document), m_dialogs(dialogs) {}
+
+QString PrintJob::statusText(int sheet, int label) {
+    return QStringLiteral("Now printing\r\nSheet %1\r\nLabel %2").arg(sheet).arg(label);
+}
+
+QString PrintJob::activationStatus(int columnCount, int rowCount) {
+    return QStringLiteral("Paper stock:\r\nColumns: %1\r\nRows:      %2\r\n").arg(columnCount).arg(rowCount);
+}
+
+bool PrintJob::needsImport() const {
+    const int slotTop = m_doc.slotCount();
+    bool used = false;
+    m_doc.textboxes.forEach([&](int i, const core::TextElement& e) {
+        if (i <= slotTop && containsImportMarker(e.caption))
+            used = true;
+    });
+    const int rotated = m_doc.rotatedCount();
+    m_doc.rotextboxes.forEach([&](int i, const core::RotatedTextElement& e) {
+        if (i <= rotated && containsImportMarker(e.caption))
+            used = true;
+    });
+    const int images = m_doc.imageCount();
+    m_doc.graphicsboxes.forEach([&](int i, const core::ImageElement& e) {
+        if (i <= images && containsImportMarker(e.viewer.picture()))
+            used = true;
+    });
+    return used;
+}
+
+void PrintJob::endChecks(PrintJobHost& host) {
+    m_reader.close();
+    host.setBusy(false);
+}
+
+PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
+    if (m_running)
+        return Outcome::Busy;
+    RunningFlag runningFlag(m_running);
+    m_sheetsPrinted = 0;
+
+    // 1. Pointer and crop marks.
+    host.setBusy(true);
+    m_printCropMarks = host.cropMarksChecked() ? 1 : 0;
+
+    // 3. Pitches; a count below 1 becomes 1 in the sheet format itself.
+    core::SheetFormat format = m_doc.format();
+    const double horizontalPitch = double(format.labelWidth) + double(format.columnGap);
+    const double verticalPitch = double(format.labelHeight) + double(format.rowGap);
+    if (format.rowCount < 1 || format.columnCount < 1) {
+        format.rowCount = std::max<std::int16_t>(format.rowCount, 1);
+        format.columnCount = std::max<std::int16_t>(format.columnCount, 1);
+        m_doc.setFormat(format);
+    }
+
+    // 4. Flags.
+    m_stopRequested = 0;
+    m_importExhausted = 0;
+    m_importUsed = false;
+    m_labelCounter = 0;
+    m_fields.clear();
+
+    // 5. Number of sheets.
+    QString sheetsText = host.sheetsText();
+    double sheets = core::leadingNumber(sheetsText);
+    if (sheets < 1 && sheetsText != kDots) {
+        std::optional<QString> answer =
+            m_dialogs.input(QStringLiteral("Enter number of sheets to be printed"), QString(), QString());
+        const double value = answer ? core::leadingNumber(*answer) : 0;
+        // A negative answer would print nothing at all: it ends the job like 0 does.
+        if (!answer || answer->isEmpty() || value < 1) {
+            endChecks(host);
+            return Outcome::EndedInChecks;
+        }
+        sheets = value;
+        sheetsText = core::doubleText(value);
+        host.setSheetsText(sheetsText);
+    }
+
+    // 6. Merge check.
+    m_importUsed = needsImport();
+    const QString importPath = host.importPath();
+    if (m_importUsed && importPath.isEmpty()) {
+        endChecks(host);
+        m_dialogs.message(QStringLiteral("Please specify file name for imported text."), QString(),
+                          core::MsgButtons::Ok, core::MsgIcon::None);
+        return Outcome::EndedInChecks;
+    }
+    // 7. An import file without merge fields.
+    if (!importPath.isEmpty() && !m_importUsed) {
+        endChecks(host);
+        m_dialogs.message(QStringLiteral("There is an import file, but no import fields are specified'"), QString(),
+                          core::MsgButtons::Ok, core::MsgIcon::None);
+        return Outcome::EndedInChecks;
+    }
+    // 8. Open the import file.
+    bool sheetsFollowFile = false;
+    if (!importPath.trimmed().isEmpty() && m_importUsed) {
+        if (!m_reader.open(importPath)) {
+            endChecks(host);
+            m_dialogs.message(importPath + QStringLiteral(" import file not found"), QString(), core::MsgButtons::Ok,
+                              core::MsgIcon::None);
+            return Outcome::EndedInChecks;
+        }
+        if (sheetsText == kDots) {
+            host.setSheetsText(QStringLiteral("9999"));
+            sheets = 9999;
+            sheetsFollowFile = true;
+        }
+    }
+
+    // 9. Fit tests with the sheet format's own margins.
+    format = m_doc.format();
+    if (double(format.topMargin) + format.rowCount * verticalPitch - double(format.rowGap) > surface.paperHeight()) {
+        if (m_dialogs.message(QStringLiteral("Warning! Labels may not fit on page (vertical).  OK to proceed?"),
+                              QStringLiteral("Warning"), core::MsgButtons::OkCancel,
+                              core::MsgIcon::Exclamation) != core::MsgResult::Ok) {
+            endChecks(host);
+            return Outcome::EndedInChecks;
+        }
+    }
+    if (double(format.leftMargin) + format.columnCount * horizontalPitch - double(format.columnGap) >
+        surface.paperWidth()) {
+        if (m_dialogs.message(QStringLiteral("Warning! Labels may not fit on page (horizontal).  OK to proceed?"),
+                              QStringLiteral("Warning"), core::MsgButtons::OkCancel,
+                              core::MsgIcon::Exclamation) != core::MsgResult::Ok) {
+            endChecks(host);
+            return Outcome::EndedInChecks;
+        }
+    }
+
+    // 10. Label placement from the printable area's corner.
+    const QPointF offset = surface.printableOffset();
+    m_placement.printLeft = std::max(0.0, double(format.leftMargin) - offset.x());
+    m_placement.printTop = std::max(0.0, double(format.topMargin) - offset.y());
+    m_placement.horizontalPitch = horizontalPitch;
+    m_placement.verticalPitch = verticalPitch;
+    m_placement.columnCount = format.columnCount;
+
+    // The document begins once the checks have passed.
+    if (!surface.beginDocument()) {
+        endChecks(host);
+        return Outcome::Cancelled;
+    }
+
+    // 11. The sheets.
+    const std::int64_t sheetCount =
+        std::isfinite(sheets) ? std::int64_t(std::min(sheets, 9.0e15)) : std::int64_t(0);
+    printSheets(surface, host, sheetsFollowFile ? -sheetCount : sheetCount);
+
+    // 12. End of the job.
+    if (host.importPath().trimmed().isEmpty())
+        host.setStatus(QString());
+    surface.endDocument();
+    host.setBusy(false);
+    host.setSheetsText(QStringLiteral("1"));
+    m_reader.close();
+    if (surface.failed()) {
+        m_dialogs.message(surface.errorText(), QString(), core::MsgButtons::Ok, core::MsgIcon::Critical);
+        return Outcome::DeviceFailed;
+    }
+    return m_sheetsPrinted > 0 ? Outcome::Printed : Outcome::NothingPrinted;
+}
+
+// sheets < 0: -sheets sheets at most, their number following the import file.
+void PrintJob::printSheets(PrintSurface& surface, PrintJobHost& host, std::int64_t sheets) {
+    const bool followsFile = sheets < 0;
+    const std::int64_t sheetCount = followsFile ? -sheets : sheets;
+    const core::SheetFormat& format = m_doc.format();
+    const int labels = int(format.rowCount) * int(format.columnCount);
+    const int progressSheets = followsFile ? 0 : int(std::min<std::int64_t>(sheetCount, INT32_MAX));
+
+    Renderer renderer(surface, m_doc);
+    renderer.placement = m_placement;
+    renderer.fields = &m_fields;
+    renderer.screenTwipsPerPixel = screenTwipsPerPixel;
+    renderer.code39 = Code39Geometry::forBarcodeSize(barcodeSize);
+    renderer.yield = [&host] { host.yield(); };
+    renderer.beep = beep;
+
+    const int slotTop = m_doc.slotCount();
+    const int rotated = m_doc.rotatedCount();
+    const int images = m_doc.imageCount();
+
+    for (std::int64_t sheet = 1; sheet <= sheetCount; ++sheet) {
+        const int sheetNumber = int(std::min<std::int64_t>(sheet, INT32_MAX));
+        if (m_importUsed && m_reader.atEnd()) {
+            // No record left: no sheet of label stock is fed for nothing.
+            m_importExhausted = 1;
+        } else {
+            // 11.1 The page begins.
+            surface.setFontBold(true);
+            surface.print(QStringLiteral("     "), true);
+            surface.setFontBold(false);
+            ++m_sheetsPrinted;
+
+            // 11.2 Pass 1.
+            for (int n = 1; n <= labels; ++n) {
+                ++m_labelCounter;
+                renderer.labelCounter = m_labelCounter;
+                if (m_importUsed) {
+                    if (m_reader.atEnd()) {
+                        m_importExhausted = 1;
+                    } else {
+                        m_reader.readRecord(m_record);
+                        splitFields(m_record, m_fields);
+                    }
+                }
+                host.yield();
+                if (m_stopRequested || m_importExhausted) {
+                    host.setBusy(false);
+                    break;
+                }
+                host.setStatus(statusText(sheetNumber, n));
+                host.progress(sheetNumber, progressSheets, n, labels);
+                if (m_printCropMarks == 1)
+                    renderer.cropMarks(n);
+                m_doc.shapeboxes.forEach([&](int i, const core::ShapeElement&) {
+                    if (i <= slotTop)
+                        renderer.shape(i, n);
+                });
+                m_doc.lineboxes.forEach([&](int i, const core::LineElement&) {
+                    if (i <= slotTop)
+                        renderer.line(i, n);
+                });
+                m_doc.textboxes.forEach([&](int i, const core::TextElement&) {
+                    if (i <= slotTop)
+                        renderer.textSlot(i, n);
+                });
+                m_doc.rotextboxes.forEach([&](int i, const core::RotatedTextElement&) {
+                    if (i <= rotated)
+                        renderer.rotatedText(i, n);
+                });
+            }
+
+            // 11.3 Pass 2: the images of every label, on top of everything else.
+            for (int n = 1; n <= labels; ++n) {
+                m_doc.graphicsboxes.forEach([&](int i, const core::ImageElement& e) {
+                    if (i <= images && !e.viewer.picture().isEmpty())
+                        renderer.image(i, n);
+                });
+            }
+
+            // 11.4 The sheet ends.
+            surface.newPage();
+        }
+
+        // 11.5 Early end.
+        if (m_stopRequested || m_importExhausted) {
+            host.setBusy(false);
+            host.setSheetsText(QStringLiteral("1"));
+            host.setImportPath(QString());
+            break;
+        }
+    }
+}
+
+} // namespace print

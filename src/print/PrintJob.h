@@ -1,0 +1,85 @@
+#pragma once
+// The print job of the Print Control window as plain logic over a print surface, the dialogs,
+// the document and the window's controls (PrintJobHost): the checks with their messages, the
+// number of sheets, the fit warnings, the walk over sheets and labels in two passes, the import
+// records, Stop, and the resets at the end. The window, the preview and the command line run
+// this same job.
+//
+// Unlike the printer of old, nothing is begun before the checks pass: a job that ends in its
+// checks leaves no document behind (no PDF file is written, the next job starts a fresh page).
+// With an import file in use, a sheet is begun only when a record is left for it.
+
+#include "core/Dialogs.h"
+#include "core/FormDocument.h"
+#include "print/Fields.h"
+#include "print/ImportReader.h"
+#include "print/PrintJobHost.h"
+#include "print/PrintSurface.h"
+#include "print/Renderer.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace print {
+
+class PrintJob {
+public:
+    enum class Outcome {
+        Printed,        // at least one sheet printed (also when stopped or the import file ran out)
+        NothingPrinted, // the checks passed but no sheet was begun (an import file without records)
+        EndedInChecks,  // a check, the number of sheets or a fit warning ended the job
+        Cancelled,      // the output was not chosen (a PDF path dialog cancelled)
+        DeviceFailed,   // the printer or the PDF file could not be written; a message said so
+        Busy,           // a job is already running
+    };
+
+    PrintJob(core::FormDocument& document, core::Dialogs& dialogs);
+
+    // The settings value that sizes Code 39 (66, 75, anything else full size).
+    int barcodeSize = 100;
+    // The screen's twips per pixel (whole number) for border widths.
+    int screenTwipsPerPixel = 15;
+    // Called for a serial text that cannot be formed.
+    std::function<void()> beep;
+
+    Outcome run(PrintSurface& surface, PrintJobHost& host);
+    // Stop: only sets the flag, which the job reads at the start of its next label.
+    void requestStop() { m_stopRequested = 1; }
+    bool running() const { return m_running; }
+
+    // Job state, kept until the next job clears it.
+    std::int64_t labelCounter() const { return m_labelCounter; }
+    int stopRequested() const { return m_stopRequested; }
+    int importExhausted() const { return m_importExhausted; }
+    bool importUsed() const { return m_importUsed; }
+    int printCropMarks() const { return m_printCropMarks; }
+    const Renderer::Placement& placement() const { return m_placement; }
+    const Fields& importFields() const { return m_fields; }
+    int sheetsPrinted() const { return m_sheetsPrinted; }
+
+    // The job's texts.
+    static QString statusText(int sheet, int label);
+    static QString activationStatus(int columnCount, int rowCount);
+
+private:
+    bool needsImport() const;
+    void printSheets(PrintSurface& surface, PrintJobHost& host, std::int64_t sheets);
+    void endChecks(PrintJobHost& host);
+
+    core::FormDocument& m_doc;
+    core::Dialogs& m_dialogs;
+    ImportReader m_reader;
+    Fields m_fields;
+    QString m_record;
+    Renderer::Placement m_placement;
+
+    bool m_running = false;
+    std::int64_t m_labelCounter = 0;
+    int m_stopRequested = 0;
+    int m_importExhausted = 0;
+    bool m_importUsed = false;
+    int m_printCropMarks = 0;
+    int m_sheetsPrinted = 0;
+};
+
+} // namespace print

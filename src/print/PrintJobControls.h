@@ -1,0 +1,48 @@
+#pragma once
+// The Print Control window's values without a window: for the command line and the tests. Hooks
+// let a caller act at a yield or when the status changes (a Stop, a progress line).
+
+#include "print/PrintJobHost.h"
+
+#include <functional>
+
+namespace print {
+
+class PrintJobControls : public PrintJobHost {
+public:
+    QString sheets = QStringLiteral("1");
+    QString path;
+    bool cropMarks = false;
+    QString status;
+    bool busy = false;
+    int busyChanges = 0;
+
+    std::function<void()> onYield;
+    std::function<void(const QString&)> onStatus;
+    std::function<void(int, int, int, int)> onProgress;
+
+    QString sheetsText() const override { return sheets; }
+    void setSheetsText(const QString& text) override { sheets = text; }
+    QString importPath() const override { return path; }
+    void setImportPath(const QString& p) override { path = p; }
+    bool cropMarksChecked() const override { return cropMarks; }
+    void setStatus(const QString& text) override {
+        status = text;
+        if (onStatus)
+            onStatus(text);
+    }
+    void setBusy(bool b) override {
+        busy = b;
+        ++busyChanges;
+    }
+    void yield() override {
+        if (onYield)
+            onYield();
+    }
+    void progress(int sheet, int sheets, int label, int labels) override {
+        if (onProgress)
+            onProgress(sheet, sheets, label, labels);
+    }
+};
+
+} // namespace print

@@ -1,0 +1,30 @@
+#pragma once
+// What the print job reads from and shows in the Print Control window: the Number of Sheets box,
+// the import file name, the Crop Marks box, the status lines, the mouse pointer and progress.
+// The window implements it over its controls; the command line and tests over plain values.
+
+#include <QString>
+
+namespace print {
+
+class PrintJobHost {
+public:
+    virtual ~PrintJobHost() = default;
+
+    virtual QString sheetsText() const = 0;
+    virtual void setSheetsText(const QString& text) = 0;
+    virtual QString importPath() const = 0;
+    virtual void setImportPath(const QString& path) = 0;
+    virtual bool cropMarksChecked() const = 0;
+    // The status lines, each ended by CR LF in the job's texts.
+    virtual void setStatus(const QString& text) = 0;
+    // The hourglass pointer on (true) or back to normal.
+    virtual void setBusy(bool busy) = 0;
+    // Lets queued events run, so that a Stop can be handled.
+    virtual void yield() {}
+    // Called as label `label` of `labels` on sheet `sheet` begins; sheets is 0 when the number of
+    // sheets follows the import file.
+    virtual void progress(int sheet, int sheets, int label, int labels) {}
+};
+
+} // namespace print

@@ -1,0 +1,293 @@
+#include "print/PrintSurface.h"
+
+#include <QFontMetricsF>
+#include <algorithm>
+#include <cmath>
+
+namespace print {
+
+QColor surfaceColour(core::Colour c) {
+    if (core::isSystemColour(c))
+        return core::toQColor(c);
+    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+}
+
+PrintSurface::PrintSurface() = default;
+PrintSurface::~PrintSurface() = default;
+
+bool PrintSurface::beginDocument() {
+    m_failed = false;
+    m_error.clear();
+    m_pages = 0;
+    return true;
+}
+
+bool PrintSurface::ensurePage() {
+    if (m_failed)
+        return false;
+    if (!m_open) {
+        QString error;
+        if (!deviceOpen(&error)) {
+            m_failed = true;
+            m_error = error;
+            return false;
+        }
+        m_open = true;
+        m_pageOpen = true;
+        m_pages = 1;
+        return true;
+    }
+    if (!m_pageOpen) {
+        deviceNewPage();
+        m_pageOpen = true;
+        ++m_pages;
+    }
+    return true;
+}
+
+void PrintSurface::newPage() {
+    // The eject happens when the next page draws, so a page break before the end adds nothing.
+    if (m_open)
+        m_pageOpen = false;
+}
+
+void PrintSurface::endDocument() {
+    if (m_open)
+        deviceClose();
+    m_open = false;
+    m_pageOpen = false;
+}
+
+// --- font ---
+
+void PrintSurface::setFontName(const QString& name) {
+    if (name != m_fontName) {
+        m_fontName = name;
+        m_fontDirty = true;
+    }
+}
+
+void PrintSurface::setFontSize(double points) {
+    if (!std::isfinite(points))
+        return;
+    points = std::clamp(points, 1.0, 1000.0);
+    if (points != m_fontSize) {
+        m_fontSize = points;
+        m_fontDirty = true;
+    }
+}
+
+void PrintSurface::setFontBold(bool on) {
+    if (on != m_fontBold) {
+        m_fontBold = on;
+        m_fontDirty = true;
+    }
+}
+
+void PrintSurface::setFontItalic(bool on) {
+    if (on != m_fontItalic) {
+        m_fontItalic = on;
+        m_fontDirty = true;
+    }
+}
+
+void PrintSurface::setFontUnderline(bool on) {
+    if (on != m_fontUnderline) {
+        m_fontUnderline = on;
+        m_fontDirty = true;
+    }
+}
+
+void PrintSurface::setFont(const QString& name, double points, bool bold, bool italic, bool underline) {
+    setFontName(name);
+    setFontSize(points);
+    setFontBold(bold);
+    setFontItalic(italic);
+    setFontUnderline(underline);
+}
+
+const QFont& PrintSurface::font() const {
+    if (m_fontDirty) {
+        QFont f(m_fontName.isEmpty() ? QStringLiteral("Arial") : m_fontName);
+        // The painter draws in twips: 20 twips to the point.
+        f.setPixelSize(std::max(1, int(std::lround(m_fontSize * 20.0))));
+        f.setBold(m_fontBold);
+        f.setItalic(m_fontItalic);
+        f.setUnderline(m_fontUnderline);
+        f.setHintingPreference(QFont::PreferNoHinting);
+        m_font = f;
+        m_metrics = std::make_unique<QFontMetricsF>(m_font);
+        m_fontDirty = false;
+    }
+    return m_font;
+}
+
+const QFontMetricsF& PrintSurface::metrics() const {
+    font();
+    return *m_metrics;
+}
+
+// --- text ---
+
+namespace {
+// Calls f(line, breakFollows) for each line of text; CR LF, a lone CR and a lone LF end a line.
+template <class F>
+void forEachLine(const QString& text, F&& f) {
+    const QChar* p = text.constData();
+    const qsizetype n = text.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = p[i];
+        if (c == u'\r' || c == u'\n') {
+            f(QStringView(p + start, i - start), true);
+            if (c == u'\r' && i + 1 < n && p[i + 1] == u'\n')
+                ++i;
+            start = i + 1;
+        }
+    }
+    f(QStringView(p + start, n - start), false);
+}
+
+bool isBlank(QStringView s) {
+    for (QChar c : s)
+        if (!c.isSpace())
+            return false;
+    return true;
+}
+} // namespace
+
+double PrintSurface::lineHeight() const { return metrics().height(); }
+
+double PrintSurface::textWidth(const QString& text) const {
+    const QFontMetricsF& fm = metrics();
+    double w = 0;
+    forEachLine(text, [&](QStringView line, bool) {
+        if (!line.isEmpty())
+            w = std::max(w, fm.horizontalAdvance(line.toString()));
+    });
+    return w;
+}
+
+void PrintSurface::print(const QString& text, bool lineBreakAfter) {
+    if (!ensurePage())
+        return;
+    const QFontMetricsF& fm = metrics();
+    const double height = fm.height();
+    const double ascent = fm.ascent();
+    const QColor colour = surfaceColour(foreColor);
+    forEachLine(text, [&](QStringView line, bool breakFollows) {
+        if (!isBlank(line)) {
+            const QString s = line.toString();
+            deviceText(toPage(currentX, currentY), ascent, s, font(), colour);
+            if (!breakFollows)
+                currentX += fm.horizontalAdvance(s);
+        } else if (!breakFollows && !line.isEmpty()) {
+            currentX += fm.horizontalAdvance(line.toString());
+        }
+        if (breakFollows) {
+            currentX = 0;
+            currentY += height;
+        }
+    });
+    if (lineBreakAfter) {
+        currentX = 0;
+        currentY += height;
+    }
+}
+
+// --- figures ---
+
+Stroke PrintSurface::currentStroke(core::Colour colour) const {
+    return Stroke{drawStyle, std::max(1, drawWidth), surfaceColour(colour)};
+}
+
+Fill PrintSurface::currentFill() const { return Fill{fillStyle, surfaceColour(fillColor)}; }
+
+void PrintSurface::line(double x1, double y1, double x2, double y2, core::Colour colour) {
+    if (ensurePage() && drawStyle != 5)
+        deviceLine(toPage(x1, y1), toPage(x2, y2), currentStroke(colour));
+    currentX = x2;
+    currentY = y2;
+}
+
+void PrintSurface::box(double x1, double y1, double x2, double y2, core::Colour colour) {
+    if (ensurePage()) {
+        QRectF r = QRectF(toPage(x1, y1), toPage(x2, y2)).normalized();
+        Stroke s = currentStroke(colour);
+        Fill f = currentFill();
+        if (s.drawStyle != 5 || f.fillStyle != 1)
+            deviceBox(r, s, f);
+    }
+    currentX = x2;
+    currentY = y2;
+}
+
+void PrintSurface::circle(double cx, double cy, double radius, core::Colour colour, double aspect) {
+    if (!std::isfinite(aspect) || aspect <= 0)
+        aspect = 1;
+    double rx = radius, ry = radius;
+    if (aspect < 1)
+        ry = radius * aspect;
+    else
+        rx = radius / aspect;
+    if (ensurePage()) {
+        Stroke s = currentStroke(colour);
+        Fill f = currentFill();
+        if (s.drawStyle != 5 || f.fillStyle != 1) {
+            QPointF c = toPage(cx, cy);
+            deviceEllipse(QRectF(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry), s, f);
+        }
+    }
+    currentX = cx;
+    currentY = cy;
+}
+
+void PrintSurface::bars(const QRectF* rects, std::size_t count) {
+    if (count == 0 || !ensurePage())
+        return;
+    const double px = twipsPerPixel();
+    const double w = std::max(1, drawWidth) * px;
+    const QColor pen = surfaceColour(foreColor);
+    const QColor fill = surfaceColour(fillColor);
+    const bool filled = fillStyle != 1;
+    for (std::size_t i = 0; i < count; ++i) {
+        QRectF r = QRectF(toPage(rects[i].left(), rects[i].top()), rects[i].size()).normalized();
+        if (drawStyle == 5) {
+            // No outline: the fill alone.
+            if (filled)
+                deviceFillRect(r, fill);
+            continue;
+        }
+        // The rectangle already covers the box with its outline; the outline is w wide inside it.
+        const QRectF outer = r;
+        QRectF inner = outer.adjusted(w, w, -w, -w);
+        const bool hasInside = inner.width() > 0 && inner.height() > 0;
+        if (filled && (pen == fill || !hasInside)) {
+            deviceFillRect(outer, pen);
+        } else if (filled) {
+            deviceFillRect(outer, pen);
+            deviceFillRect(inner, fill);
+        } else if (!hasInside) {
+            deviceFillRect(outer, pen);
+        } else {
+            // Outline only: four strips.
+            deviceFillRect(QRectF(outer.left(), outer.top(), outer.width(), w), pen);
+            deviceFillRect(QRectF(outer.left(), outer.bottom() - w, outer.width(), w), pen);
+            deviceFillRect(QRectF(outer.left(), inner.top(), w, inner.height()), pen);
+            deviceFillRect(QRectF(outer.right() - w, inner.top(), w, inner.height()), pen);
+        }
+    }
+}
+
+void PrintSurface::drawImage(const core::ImageViewer& viewer, const QRectF& pageRect) {
+    if (ensurePage() && !viewer.isEmpty())
+        deviceImage(viewer, pageRect);
+}
+
+void PrintSurface::drawRotated(const core::RotatedTextElement& element, const QString& text, const QRectF& pageRect) {
+    if (!ensurePage())
+        return;
+    deviceRotated(element, text, pageRect, font());
+}
+
+} // namespace print

@@ -1,0 +1,181 @@
+#pragma once
+// The printer as the renderers see it: a drawing state that persists from one call to the next
+// (and from one job to the next) and a handful of primitives in twips. The base class keeps the
+// state and the coordinate arithmetic; a device (a QPainter on a QPrinter, or a recorder for
+// tests) receives every primitive in page twips, measured from the top-left corner of the
+// printable area.
+//
+// Pages begin lazily: the first primitive of a document opens the device, the first primitive
+// after newPage() ejects the previous page. A newPage() directly before endDocument() therefore
+// yields no empty page, and a document that never drew anything never opens its device (no file
+// is written).
+
+#include "core/Colour.h"
+#include "core/Elements.h"
+
+#include <QFont>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <memory>
+
+class QFontMetricsF;
+
+namespace print {
+
+// Pen of a primitive: the printer's DrawStyle (0 solid, 1 dash, 2 dot, 3 dash-dot,
+// 4 dash-dot-dot, 5 invisible, 6 inside solid), width in printer pixels, colour.
+struct Stroke {
+    int drawStyle = 0;
+    int widthPixels = 1;
+    QColor colour = Qt::black;
+    bool operator==(const Stroke&) const = default;
+};
+
+// Fill of a primitive: the printer's FillStyle (0 solid, 1 transparent, 2..7 hatches), colour.
+struct Fill {
+    int fillStyle = 1;
+    QColor colour = Qt::black;
+    bool operator==(const Fill&) const = default;
+};
+
+class PrintSurface {
+public:
+    PrintSurface();
+    virtual ~PrintSurface();
+    PrintSurface(const PrintSurface&) = delete;
+    PrintSurface& operator=(const PrintSurface&) = delete;
+
+    // --- the device ---
+    // Paper size in twips.
+    virtual double paperWidth() const = 0;
+    virtual double paperHeight() const = 0;
+    // Dots per inch of the device: DrawWidth counts these pixels.
+    virtual double resolution() const = 0;
+    double twipsPerPixel() const { return 1440.0 / resolution(); }
+    // Where the printable area (drawing's page origin) lies from the paper's corner, twips.
+    virtual QPointF printableOffset() const { return QPointF(360, 360); }
+
+    // Prepares a document (for a PDF the output path is settled here). false when no document can
+    // be printed; nothing has been opened then.
+    virtual bool beginDocument();
+    // Ejects the current page; the next primitive starts a new one.
+    void newPage();
+    // Ends the document: the last page is ejected and the device closed. A document that drew
+    // nothing opens nothing.
+    void endDocument();
+    bool documentOpen() const { return m_open; }
+    // Pages begun in the current (or last) document.
+    int pageCount() const { return m_pages; }
+    // Set when the device could not be opened or written; the text says why.
+    bool failed() const { return m_failed; }
+    QString errorText() const { return m_error; }
+
+    // --- the drawing state ---
+    // ScaleLeft/ScaleTop: the negated page position of drawing coordinate (0, 0).
+    double scaleLeft = 0;
+    double scaleTop = 0;
+    void setOrigin(double pageX, double pageY) {
+        scaleLeft = -pageX;
+        scaleTop = -pageY;
+    }
+    double currentX = 0;
+    double currentY = 0;
+    core::Colour foreColor = core::kBlack; // 24-bit RGB
+    int drawStyle = 0;
+    int drawWidth = 1;
+    int fillStyle = 1;
+    core::Colour fillColor = core::kBlack;
+
+    QString fontName() const { return m_fontName; }
+    double fontSize() const { return m_fontSize; }
+    bool fontBold() const { return m_fontBold; }
+    bool fontItalic() const { return m_fontItalic; }
+    bool fontUnderline() const { return m_fontUnderline; }
+    void setFontName(const QString& name);
+    void setFontSize(double points);
+    void setFontBold(bool on);
+    void setFontItalic(bool on);
+    void setFontUnderline(bool on);
+    void setFont(const QString& name, double points, bool bold, bool italic, bool underline);
+    // The current font, sized in twips (pixel size = points * 20) for a painter that draws in twips.
+    const QFont& font() const;
+
+    // --- primitives, in drawing coordinates ---
+    // Prints text at the pen: the top of the first line at currentY; a CR LF (or a lone CR or LF)
+    // moves the pen to x = 0 and down one line height. With lineBreakAfter the pen ends at the
+    // start of the next line, else right after the last character.
+    void print(const QString& text, bool lineBreakAfter);
+    // Width of the widest line of text in the current font, twips.
+    double textWidth(const QString& text) const;
+    // Height of one line in the current font, twips.
+    double lineHeight() const;
+    // A line with the current pen style and width in colour; the pen ends at (x2, y2).
+    void line(double x1, double y1, double x2, double y2, core::Colour colour);
+    void line(double x1, double y1, double x2, double y2) { line(x1, y1, x2, y2, foreColor); }
+    // A box between two corners, filled with the current fill and outlined with the pen in colour;
+    // the pen ends at (x2, y2).
+    void box(double x1, double y1, double x2, double y2, core::Colour colour);
+    // An ellipse: the longer half-axis is radius, height / width is aspect; filled and outlined as a box.
+    void circle(double cx, double cy, double radius, core::Colour colour, double aspect);
+    // Bars of a bar code: boxes with the current pen in foreColor and the current fill. Each rect
+    // (drawing coordinates) covers a box with its outline; it is drawn as plain filled rectangles,
+    // one when pen and fill have the same colour, never as a stroked path.
+    void bars(const QRectF* rects, std::size_t count);
+
+    // --- outside components, in page twips ---
+    void drawImage(const core::ImageViewer& viewer, const QRectF& pageRect);
+    void drawRotated(const core::RotatedTextElement& element, const QString& text, const QRectF& pageRect);
+
+    // Page position of a drawing point.
+    QPointF toPage(double x, double y) const { return QPointF(x - scaleLeft, y - scaleTop); }
+
+protected:
+    // Device primitives, all in page twips. deviceOpen() may fail (sets the error text).
+    virtual bool deviceOpen(QString* error) = 0;
+    virtual void deviceNewPage() = 0;
+    virtual void deviceClose() = 0;
+    // One line of text; topLeft is the top of the line box, baseline = top + ascent.
+    virtual void deviceText(const QPointF& topLeft, double ascent, const QString& line, const QFont& font,
+                            const QColor& colour) = 0;
+    virtual void deviceLine(const QPointF& a, const QPointF& b, const Stroke& stroke) = 0;
+    virtual void deviceBox(const QRectF& rect, const Stroke& stroke, const Fill& fill) = 0;
+    virtual void deviceEllipse(const QRectF& rect, const Stroke& stroke, const Fill& fill) = 0;
+    virtual void deviceFillRect(const QRectF& rect, const QColor& colour) = 0;
+    virtual void deviceImage(const core::ImageViewer& viewer, const QRectF& rect) = 0;
+    virtual void deviceRotated(const core::RotatedTextElement& element, const QString& text, const QRectF& rect,
+                               const QFont& font) = 0;
+
+    // A device that fails while it is open (a write error at the end) says so here.
+    void reportFailure(const QString& text) {
+        m_failed = true;
+        m_error = text;
+    }
+    Stroke currentStroke(core::Colour colour) const;
+    Fill currentFill() const;
+
+private:
+    // Opens the device or the next page before a primitive; false when the device failed.
+    bool ensurePage();
+    const QFontMetricsF& metrics() const;
+
+    QString m_fontName = QStringLiteral("Arial");
+    double m_fontSize = 9;
+    bool m_fontBold = false;
+    bool m_fontItalic = false;
+    bool m_fontUnderline = false;
+    mutable QFont m_font;
+    mutable std::unique_ptr<QFontMetricsF> m_metrics;
+    mutable bool m_fontDirty = true;
+
+    bool m_open = false;
+    bool m_pageOpen = false;
+    bool m_failed = false;
+    int m_pages = 0;
+    QString m_error;
+};
+
+// A pen colour for drawing: system colours resolve through the palette, others are RGB.
+QColor surfaceColour(core::Colour c);
+
+} // namespace print

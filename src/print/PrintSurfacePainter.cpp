@@ -1,0 +1,242 @@
+#include "print/PrintSurfacePainter.h"
+
+#include "core/RotatedText.h"
+#include "core/Styles.h"
+
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <cmath>
+
+namespace print {
+
+namespace {
+// The border-style code of core::Styles for a printer DrawStyle.
+int styleCodeFor(int drawStyle) {
+    switch (drawStyle) {
+    case 0: return 1;
+    case 1: return 2;
+    case 2: return 3;
+    case 3: return 4;
+    case 4: return 5;
+    case 5: return 0;
+    case 6: return 6;
+    default: return 1;
+    }
+}
+// Shortest dash element, twips: dashes of a one-pixel pen stay visible at 600 dpi and above.
+constexpr double kMinDashUnit = 15;
+// One cell of a hatch pattern spans 8 pattern pixels; this many twips each (the screen's size).
+constexpr double kHatchPixel = 15;
+} // namespace
+
+std::unique_ptr<PrintSurfacePainter> PrintSurfacePainter::forPdf(const QString& path, const QPageSize& paper) {
+    std::unique_ptr<PrintSurfacePainter> s(new PrintSurfacePainter);
+    s->m_owned = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrinter* p = s->m_owned.get();
+    p->setOutputFormat(QPrinter::PdfFormat);
+    p->setResolution(kPdfResolution);
+    p->setCreator(QStringLiteral("Sorvane Lumetta"));
+    p->setPageSize(paper.isValid() ? paper : QPageSize(QPageSize::Letter));
+    p->setPageOrientation(QPageLayout::Portrait);
+    p->setFullPage(true);
+    p->setPageMargins(QMarginsF(0, 0, 0, 0));
+    p->setOutputFileName(path);
+    s->m_printer = p;
+    s->m_pdf = true;
+    s->m_offset = QPointF(kPdfOffset, kPdfOffset);
+    return s;
+}
+
+std::unique_ptr<PrintSurfacePainter> PrintSurfacePainter::forPrinter(const QString& name, const QPageSize& paper) {
+    std::unique_ptr<PrintSurfacePainter> s(new PrintSurfacePainter);
+    QPrinterInfo info = name.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(name);
+    s->m_owned = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    QPrinter* p = s->m_owned.get();
+    p->setOutputFormat(QPrinter::NativeFormat);
+    if (!name.isEmpty())
+        p->setPrinterName(name);
+    p->setCreator(QStringLiteral("Sorvane Lumetta"));
+    if (paper.isValid())
+        p->setPageSize(paper);
+    p->setPageOrientation(QPageLayout::Portrait);
+    // Drawing starts at the paper's corner; the printable area's offset is added by hand.
+    QPageLayout layout = p->pageLayout();
+    QMarginsF m = layout.minimumMargins();
+    double toTwips = 20; // points
+    switch (layout.units()) {
+    case QPageLayout::Millimeter: toTwips = 1440.0 / 25.4; break;
+    case QPageLayout::Inch: toTwips = 1440.0; break;
+    case QPageLayout::Pica: toTwips = 240.0; break;
+    case QPageLayout::Didot: toTwips = 20.0 * 1.07; break;
+    case QPageLayout::Cicero: toTwips = 20.0 * 12.84; break;
+    default: break;
+    }
+    s->m_offset = QPointF(m.left() * toTwips, m.top() * toTwips);
+    p->setFullPage(true);
+    s->m_printer = p;
+    return s;
+}
+
+PrintSurfacePainter::PrintSurfacePainter(QPrinter* printer, const QPointF& offset) : m_printer(printer), m_offset(offset) {
+    m_pdf = printer && printer->outputFormat() == QPrinter::PdfFormat;
+}
+
+PrintSurfacePainter::~PrintSurfacePainter() {
+    if (m_painter.isActive())
+        m_painter.end();
+}
+
+QString PrintSurfacePainter::outputPath() const { return m_printer ? m_printer->outputFileName() : QString(); }
+QString PrintSurfacePainter::printerName() const { return m_printer ? m_printer->printerName() : QString(); }
+
+double PrintSurfacePainter::paperWidth() const {
+    return m_printer ? m_printer->pageLayout().fullRect(QPageLayout::Inch).width() * 1440.0 : 12240;
+}
+
+double PrintSurfacePainter::paperHeight() const {
+    return m_printer ? m_printer->pageLayout().fullRect(QPageLayout::Inch).height() * 1440.0 : 15840;
+}
+
+double PrintSurfacePainter::resolution() const {
+    int r = m_printer ? m_printer->resolution() : 0;
+    return r > 0 ? r : 600;
+}
+
+bool PrintSurfacePainter::beginDocument() {
+    PrintSurface::beginDocument();
+    if (!m_printer)
+        return false;
+    if (m_owned && m_pdf && m_printer->outputFileName().isEmpty()) {
+        QString path = m_chooser ? m_chooser() : QString();
+        if (path.isEmpty())
+            return false;
+        m_printer->setOutputFileName(path);
+    }
+    return true;
+}
+
+bool PrintSurfacePainter::deviceOpen(QString* error) {
+    if (!m_printer || !m_painter.begin(m_printer)) {
+        if (m_pdf)
+            *error = QStringLiteral("Cannot write the PDF file %1.").arg(outputPath());
+        else
+            *error = QStringLiteral("The printer %1 cannot be opened.").arg(printerName());
+        return false;
+    }
+    m_painter.scale(resolution() / 1440.0, resolution() / 1440.0);
+    m_painter.translate(m_offset);
+    m_painter.setRenderHint(QPainter::Antialiasing, false);
+    m_fontSet = false;
+    m_pen = m_painter.pen();
+    m_brush = m_painter.brush();
+    return true;
+}
+
+void PrintSurfacePainter::deviceNewPage() {
+    if (m_printer)
+        m_printer->newPage();
+}
+
+void PrintSurfacePainter::deviceClose() {
+    if (!m_painter.isActive())
+        return;
+    bool ok = m_painter.end();
+    if (m_pdf && (!ok || QFileInfo(outputPath()).size() == 0))
+        reportFailure(QStringLiteral("Cannot write the PDF file %1.").arg(outputPath()));
+    else if (!ok)
+        reportFailure(QStringLiteral("The printer %1 did not take the document.").arg(printerName()));
+}
+
+QPen PrintSurfacePainter::penFor(const Stroke& stroke) const {
+    const double width = stroke.widthPixels * twipsPerPixel();
+    const int code = styleCodeFor(stroke.drawStyle);
+    QPen pen = core::stylePen(code, width, stroke.colour);
+    if (pen.style() != Qt::NoPen && pen.style() != Qt::SolidLine && width < kMinDashUnit) {
+        // Qt's dash patterns count pen widths; stretch them so a thin pen's dashes stay visible.
+        QVector<qreal> pattern = pen.dashPattern();
+        const double factor = kMinDashUnit / width;
+        for (qreal& v : pattern)
+            v *= factor;
+        pen.setDashPattern(pattern);
+    }
+    return pen;
+}
+
+void PrintSurfacePainter::applyPen(const Stroke& stroke) {
+    QPen pen = penFor(stroke);
+    if (pen != m_pen) {
+        m_painter.setPen(pen);
+        m_pen = pen;
+    }
+}
+
+void PrintSurfacePainter::applyBrush(const Fill& fill) {
+    QBrush brush = core::fillBrush(fill.fillStyle, fill.colour);
+    if (brush.style() != Qt::NoBrush && brush.style() != Qt::SolidPattern)
+        brush.setTransform(QTransform::fromScale(kHatchPixel, kHatchPixel));
+    if (brush != m_brush) {
+        m_painter.setBrush(brush);
+        m_brush = brush;
+    }
+}
+
+void PrintSurfacePainter::deviceText(const QPointF& topLeft, double ascent, const QString& line, const QFont& font,
+                                const QColor& colour) {
+    if (!m_fontSet || font != m_painterFont) {
+        m_painter.setFont(font);
+        m_painterFont = font;
+        m_fontSet = true;
+    }
+    QPen pen(colour);
+    if (pen != m_pen) {
+        m_painter.setPen(pen);
+        m_pen = pen;
+    }
+    m_painter.drawText(QPointF(topLeft.x(), topLeft.y() + ascent), line);
+}
+
+void PrintSurfacePainter::deviceLine(const QPointF& a, const QPointF& b, const Stroke& stroke) {
+    applyPen(stroke);
+    m_painter.drawLine(a, b);
+}
+
+void PrintSurfacePainter::deviceBox(const QRectF& rect, const Stroke& stroke, const Fill& fill) {
+    applyPen(stroke);
+    applyBrush(fill);
+    QRectF r = rect;
+    if (stroke.drawStyle == 6)
+        r = core::insideStrokeRect(rect, stroke.widthPixels * twipsPerPixel());
+    m_painter.drawRect(r);
+}
+
+void PrintSurfacePainter::deviceEllipse(const QRectF& rect, const Stroke& stroke, const Fill& fill) {
+    applyPen(stroke);
+    applyBrush(fill);
+    QRectF r = rect;
+    if (stroke.drawStyle == 6)
+        r = core::insideStrokeRect(rect, stroke.widthPixels * twipsPerPixel());
+    m_painter.drawEllipse(r);
+}
+
+void PrintSurfacePainter::deviceFillRect(const QRectF& rect, const QColor& colour) {
+    m_painter.fillRect(rect, colour);
+}
+
+void PrintSurfacePainter::deviceImage(const core::ImageViewer& viewer, const QRectF& rect) {
+    viewer.draw(m_painter, rect);
+}
+
+void PrintSurfacePainter::deviceRotated(const core::RotatedTextElement& element, const QString& text,
+                                   const QRectF& rect, const QFont& font) {
+    if (text == element.caption) {
+        core::drawRotatedText(m_painter, element, rect, font);
+    } else {
+        core::RotatedTextElement e = element;
+        e.caption = text;
+        core::drawRotatedText(m_painter, e, rect, font);
+    }
+}
+
+} // namespace print

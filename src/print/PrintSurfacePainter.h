@@ -1,0 +1,79 @@
+#pragma once
+// The print surface on a QPrinter: a system printer (CUPS here) or a PDF file. The painter draws
+// in twips from the printable area's top-left corner: in a PDF that corner lies 360 twips in from
+// each paper edge; on a system printer it is the printable-area offset the printer reports.
+
+#include "print/PrintSurface.h"
+
+#include <QPageSize>
+#include <QPainter>
+#include <functional>
+#include <memory>
+
+class QPrinter;
+
+namespace print {
+
+class PrintSurfacePainter : public PrintSurface {
+public:
+    // The fixed printable-area offset of PDF output, twips.
+    static constexpr double kPdfOffset = 360;
+    // Printer pixels of a PDF: the resolution DrawWidth counts in.
+    static constexpr int kPdfResolution = 600;
+
+    // A PDF written to path (the path may be settled later through setOutputChooser).
+    static std::unique_ptr<PrintSurfacePainter> forPdf(const QString& path, const QPageSize& paper);
+    // A system printer by name (empty: the default printer). paper invalid: the printer's own.
+    static std::unique_ptr<PrintSurfacePainter> forPrinter(const QString& name, const QPageSize& paper = QPageSize());
+    // Draws on a printer someone else owns (the preview's); offset in twips.
+    PrintSurfacePainter(QPrinter* printer, const QPointF& offset);
+    ~PrintSurfacePainter() override;
+
+    // For a PDF without a path: asked at beginDocument(); an empty answer prints nothing.
+    void setOutputChooser(std::function<QString()> chooser) { m_chooser = std::move(chooser); }
+    bool isPdf() const { return m_pdf; }
+    QString outputPath() const;
+    QString printerName() const;
+    QPrinter* printer() const { return m_printer; }
+    QPointF offset() const { return m_offset; }
+
+    double paperWidth() const override;
+    double paperHeight() const override;
+    double resolution() const override;
+    QPointF printableOffset() const override { return m_offset; }
+    bool beginDocument() override;
+
+protected:
+    bool deviceOpen(QString* error) override;
+    void deviceNewPage() override;
+    void deviceClose() override;
+    void deviceText(const QPointF& topLeft, double ascent, const QString& line, const QFont& font,
+                    const QColor& colour) override;
+    void deviceLine(const QPointF& a, const QPointF& b, const Stroke& stroke) override;
+    void deviceBox(const QRectF& rect, const Stroke& stroke, const Fill& fill) override;
+    void deviceEllipse(const QRectF& rect, const Stroke& stroke, const Fill& fill) override;
+    void deviceFillRect(const QRectF& rect, const QColor& colour) override;
+    void deviceImage(const core::ImageViewer& viewer, const QRectF& rect) override;
+    void deviceRotated(const core::RotatedTextElement& element, const QString& text, const QRectF& rect,
+                       const QFont& font) override;
+
+private:
+    PrintSurfacePainter() = default;
+    void applyPen(const Stroke& stroke);
+    void applyBrush(const Fill& fill);
+    QPen penFor(const Stroke& stroke) const;
+
+    std::unique_ptr<QPrinter> m_owned;
+    QPrinter* m_printer = nullptr;
+    QPainter m_painter;
+    QPointF m_offset;
+    bool m_pdf = false;
+    std::function<QString()> m_chooser;
+    // What the painter holds, so unchanged state is not sent again (the PDF engine writes every change).
+    QFont m_painterFont;
+    bool m_fontSet = false;
+    QPen m_pen;
+    QBrush m_brush;
+};
+
+} // namespace print

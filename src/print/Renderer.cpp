@@ -1,0 +1,254 @@
+#include "print/Renderer.h"
+
+#include "core/Fonts.h"
+#include "core/RotatedText.h"
+#include "print/Merge.h"
+#include "print/Postnet.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace print {
+
+namespace {
+// The printer DrawStyle of a border style code: 0 none gives 5 (invisible), 1..5 give 0..4,
+// 6 gives 6 (inside solid); lines have no inside form.
+int drawStyleFor(int borderStyle, bool inside) {
+    if (borderStyle == 0)
+        return 5;
+    if (borderStyle >= 1 && borderStyle <= 5)
+        return borderStyle - 1;
+    if (borderStyle == 6 && inside)
+        return 6;
+    return 0;
+}
+
+bool sameTag(const QString& tag, const char* word) { return tag.compare(QLatin1String(word), Qt::CaseInsensitive) == 0; }
+} // namespace
+
+Renderer::Renderer(PrintSurface& surface, const core::FormDocument& document)
+    : m_surface(surface), m_doc(document) {}
+
+QPointF Renderer::labelOrigin(int n) const {
+    const int columns = std::max(1, placement.columnCount);
+    const int c = ((n - 1) % columns) + 1;
+    const int r = (n - 1) / columns;
+    return QPointF(placement.printLeft + (c - 1) * placement.horizontalPitch,
+                   placement.printTop + r * placement.verticalPitch);
+}
+
+int Renderer::penWidthFor(int borderWidth) const {
+    const int t = std::max(1, screenTwipsPerPixel);
+    return std::max(1, (borderWidth * 20) / t);
+}
+
+void Renderer::cropMarks(int n) {
+    const QPointF o = labelOrigin(n);
+    PrintSurface& s = m_surface;
+    s.setOrigin(o.x(), o.y());
+    s.currentX = 0;
+    s.currentY = 0;
+    const double w = m_doc.format().labelWidth;
+    const double h = m_doc.format().labelHeight;
+    // Two 120-twip arms at each corner, running into the label along its edges.
+    s.line(0, 0, 120, 0);
+    s.line(0, 0, 0, 120);
+    s.line(w - 120, 0, w, 0);
+    s.line(w, 0, w, 120);
+    s.line(0, h, 120, h);
+    s.line(0, h, 0, h - 120);
+    s.line(w - 120, h, w, h);
+    s.line(w, h, w, h - 120);
+    // Centre ticks of 12 twips pointing out of the label.
+    s.line(w / 2, 0, w / 2, -12);
+    s.line(w / 2, h, w / 2, h + 12);
+}
+
+void Renderer::shape(int slot, int n) {
+    const core::ShapeElement* e = m_doc.shapeboxes.find(slot);
+    if (!e)
+        return;
+    PrintSurface& s = m_surface;
+    s.fillStyle = e->fillStyle;
+    s.fillColor = e->fillColor;
+    s.drawStyle = drawStyleFor(e->borderStyle, true);
+    s.drawWidth = penWidthFor(e->borderWidth);
+    const QPointF o = labelOrigin(n);
+    s.setOrigin(o.x() + e->left, o.y() + e->top);
+    s.currentX = 0;
+    s.currentY = 0;
+    QString tag = e->tag;
+    if (tag.isEmpty())
+        if (const core::TextElement* anchor = m_doc.textboxes.find(slot))
+            tag = anchor->tag;
+    const double w = e->width, h = e->height;
+    if (sameTag(tag, "square")) {
+        s.box(0, 0, w, h, e->borderColor);
+    } else if (sameTag(tag, "circle") && w > 0 && h > 0) {
+        // The radius is the longer half-axis, so the ellipse fills the shape's bounds.
+        s.circle(w / 2, h / 2, std::max(w, h) / 2, e->borderColor, h / w);
+    }
+    s.currentX = 0;
+    s.currentY = 0;
+    s.fillStyle = 1;
+    s.fillColor = core::kBlack;
+    s.drawStyle = 0;
+    s.drawWidth = 1;
+}
+
+void Renderer::line(int slot, int n) {
+    const core::LineElement* e = m_doc.lineboxes.find(slot);
+    if (!e)
+        return;
+    PrintSurface& s = m_surface;
+    s.drawStyle = drawStyleFor(e->borderStyle, false);
+    s.drawWidth = penWidthFor(e->borderWidth);
+    const QPointF o = labelOrigin(n);
+    s.setOrigin(o.x(), o.y());
+    s.currentX = 0;
+    s.currentY = 0;
+    s.line(e->x1, e->y1, e->x2, e->y2, e->borderColor);
+    s.currentX = 0;
+    s.currentY = 0;
+    s.drawStyle = 0;
+    s.drawWidth = 1;
+}
+
+void Renderer::textSlot(int slot, int n) {
+    const core::TextElement* e = m_doc.textboxes.find(slot);
+    if (!e)
+        return;
+    PrintSurface& s = m_surface;
+    s.setFont(e->fontName, e->fontSize, e->fontBold, e->fontItalic, e->fontUnderline);
+    s.foreColor = e->foreColor;
+    s.fillStyle = 1;
+
+    bool beeped = false;
+    const QString text = textSlotText(e->caption, fields ? *fields : m_noFields, labelCounter - 1, nullptr, &beeped);
+    if (beeped && beep)
+        beep();
+
+    const QPointF o = labelOrigin(n);
+    s.setOrigin(o.x() + e->left, o.y() + e->top);
+    s.currentX = 0;
+    s.currentY = 0;
+    // Objects too near the page's bottom are left out.
+    if (o.y() + e->top > s.paperHeight() - 720)
+        return;
+    if (text.isEmpty())
+        return;
+
+    if (sameTag(e->tag, "barcode")) {
+        code39Symbol(text, code39, s.drawWidth * s.twipsPerPixel(), m_symbol);
+        s.fillStyle = 0;
+        s.fillColor = core::kBlack;
+        s.bars(m_symbol.bars.data(), m_symbol.bars.size());
+        s.currentX = m_symbol.penEnd.x();
+        s.currentY = m_symbol.penEnd.y();
+        return;
+    }
+    if (sameTag(e->tag, "postnet")) {
+        s.drawStyle = 6;
+        s.fillStyle = 0;
+        s.fillColor = core::kBlack;
+        if (postnetSymbol(text, m_symbol)) {
+            s.bars(m_symbol.bars.data(), m_symbol.bars.size());
+            s.currentX = m_symbol.penEnd.x();
+            s.currentY = m_symbol.penEnd.y();
+        }
+        return;
+    }
+
+    if (e->alignment != 1 && e->alignment != 2) {
+        s.print(text, false);
+        return;
+    }
+    // Right and centre: every line is aligned on the widest line, whose left edge lies at the
+    // object's left. Pieces end after a CR and the character that follows it (its LF).
+    const double widest = s.textWidth(text);
+    const bool right = e->alignment == 1;
+    qsizetype start = 0;
+    const qsizetype size = text.size();
+    while (start < size) {
+        qsizetype cr = text.indexOf(u'\r', start);
+        qsizetype end = cr < 0 ? size : std::min(size, cr + 2);
+        const QString piece = text.mid(start, end - start);
+        const double shift = widest - s.textWidth(piece);
+        s.currentX += right ? shift : shift / 2;
+        s.print(piece, false);
+        start = end;
+    }
+}
+
+void Renderer::rotatedText(int index, int n) {
+    const core::RotatedTextElement* e = m_doc.rotextboxes.find(index);
+    if (!e)
+        return;
+    TextChoice choice = TextChoice::Caption;
+    bool beeped = false;
+    const QString text = rotatedTextText(e->caption, fields ? *fields : m_noFields, labelCounter - 1, &choice, &beeped);
+    if (beeped && beep)
+        beep();
+    if (text.trimmed().isEmpty())
+        return;
+
+    double width = e->width, height = e->height;
+    if (choice != TextChoice::Caption) {
+        // The size follows the text as the Form Editor measures it (screen metrics).
+        const double w = core::measureText(text, core::rotatedTextFont(*e)).width();
+        const int a = core::quarterAngle(e->angle);
+        if (a == 90 || a == 270) {
+            height = w + 60;
+            if (e->top + height > placement.verticalPitch)
+                height = placement.verticalPitch - e->top - 60;
+        } else {
+            width = w + 60;
+            if (e->left + width > placement.horizontalPitch)
+                width = placement.horizontalPitch - e->left - 60;
+        }
+        doYield();
+    }
+
+    PrintSurface& s = m_surface;
+    s.setOrigin(0, 0);
+    s.print(QString(), true);
+    s.setFont(e->fontName, e->fontSize, e->fontBold, e->fontItalic, e->fontUnderline);
+    s.foreColor = e->foreColor;
+
+    const QPointF o = labelOrigin(n);
+    const QRectF rect(o.x() + e->left, o.y() + e->top, width, height);
+    doYield();
+    // A rectangle cut back to nothing (the object lies within 60 twips of the next label) prints nothing.
+    if (width <= 0 || height <= 0)
+        return;
+    s.drawRotated(*e, text, rect);
+}
+
+void Renderer::image(int index, int n) {
+    const core::ImageElement* e = m_doc.graphicsboxes.find(index);
+    if (!e)
+        return;
+    const QString fileName = e->viewer.picture();
+    if (fileName.isEmpty())
+        return;
+    PrintSurface& s = m_surface;
+    s.print(QStringLiteral(" "), true);
+
+    const core::ImageViewer* viewer = &e->viewer;
+    if (startsWithImportMarker(fileName)) {
+        const QString path = imageFileName(fileName, fields ? *fields : m_noFields);
+        if (path != m_mergedPath || m_mergedViewer.picture() != path) {
+            m_mergedPath = path;
+            m_mergedViewer = core::ImageViewer();
+            if (!path.isEmpty())
+                m_mergedViewer.setPicture(path);
+        }
+        if (m_mergedViewer.errCode() != 0 || path.isEmpty())
+            return;
+        viewer = &m_mergedViewer;
+    }
+    const QPointF o = labelOrigin(n);
+    s.drawImage(*viewer, QRectF(o.x() + e->left, o.y() + e->top, e->width, e->height));
+}
+
+} // namespace print

@@ -1,0 +1,73 @@
+#pragma once
+// Draws the objects of a form at one label's place on the page, through the print surface's
+// persistent drawing state: crop marks, shapes, lines, text slots (text, Code 39, POSTNET),
+// rotated texts and images. Objects are read, never changed: a merged or numbered text, an
+// adjusted size or a merged image file is used for the one label only.
+
+#include "core/FormDocument.h"
+#include "print/BarSymbol.h"
+#include "print/Code39.h"
+#include "print/Fields.h"
+#include "print/PrintSurface.h"
+
+#include <QPointF>
+#include <cstdint>
+#include <functional>
+
+namespace print {
+
+class Renderer {
+public:
+    // Where labels lie on the page (twips from the printable area's corner), fixed at job start.
+    struct Placement {
+        double printLeft = 0;
+        double printTop = 0;
+        double horizontalPitch = 0;
+        double verticalPitch = 0;
+        int columnCount = 1;
+    };
+
+    Renderer(PrintSurface& surface, const core::FormDocument& document);
+
+    Placement placement;
+    // The fields of the current import record (none: every field is empty).
+    const Fields* fields = nullptr;
+    // Labels begun in the job; the serial offset of the current label is labelCounter - 1.
+    std::int64_t labelCounter = 1;
+    // The screen's horizontal twips per pixel, as a whole number (border widths are screen pixels).
+    int screenTwipsPerPixel = 15;
+    Code39Geometry code39;
+    // Lets queued events run (inside rotated texts); may be empty.
+    std::function<void()> yield;
+    // Called when a serial text cannot be formed (the computer beeps).
+    std::function<void()> beep;
+
+    // The top-left corner of label n (1-based, row by row) on the page.
+    QPointF labelOrigin(int n) const;
+
+    void cropMarks(int n);
+    void shape(int slot, int n);
+    void line(int slot, int n);
+    void textSlot(int slot, int n);
+    void rotatedText(int index, int n);
+    void image(int index, int n);
+
+    // The printer pen width for a border width in screen pixels: (width * 20) div t, at least 1.
+    int penWidthFor(int borderWidth) const;
+
+private:
+    void doYield() {
+        if (yield)
+            yield();
+    }
+
+    PrintSurface& m_surface;
+    const core::FormDocument& m_doc;
+    Fields m_noFields;
+    BarSymbol m_symbol;
+    // The picture of a merged image file, kept while consecutive labels name the same file.
+    QString m_mergedPath;
+    core::ImageViewer m_mergedViewer;
+};
+
+} // namespace print

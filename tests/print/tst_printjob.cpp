@@ -1,0 +1,486 @@
+// The print job over the recording surface: its checks and messages, the number of sheets, the
+// fit warnings, the sheet and label walk, import records, Stop, and the resets at the end.
+
+#include "ScriptedDialogs.h"
+#include "core/Fonts.h"
+#include "core/FormDocument.h"
+#include "core/ScreenMetrics.h"
+#include "print/PrintJob.h"
+#include "print/PrintJobControls.h"
+#include "print/PrintSurfaceRecorder.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace print;
+using Outcome = PrintJob::Outcome;
+
+namespace {
+struct Fixture {
+    core::FormDocument doc;
+    ScriptedDialogs dialogs;
+    PrintSurfaceRecorder surface;
+    PrintJobControls controls;
+    PrintJob job{doc, dialogs};
+    QTemporaryDir dir;
+
+    // A sheet of 2 columns by 5 rows of 5040 x 2880-twip cards, 720 twips from the paper's edges.
+    Fixture() {
+        core::SheetFormat f;
+        f.leftMargin = 720;
+        f.topMargin = 720;
+        f.labelWidth = 5040;
+        f.labelHeight = 2880;
+        f.columnCount = 2;
+        f.rowCount = 5;
+        doc.setFormat(f);
+    }
+    core::TextElement& text(const QString& caption, float left = 100, float top = 100) {
+        int slot = doc.nextSlot();
+        core::TextElement& e = doc.createText(slot);
+        e.tag = QStringLiteral("text");
+        e.caption = caption;
+        e.left = left;
+        e.top = top;
+        e.foreColor = core::kBlack;
+        return e;
+    }
+    core::ImageElement& image(const QString& file) {
+        int idx = doc.nextImage();
+        core::ImageElement& e = doc.createImage(idx);
+        e.viewer.setPicture(file);
+        e.tag = file;
+        e.left = 50;
+        e.top = 50;
+        e.width = 300;
+        e.height = 300;
+        return e;
+    }
+    QString importFile(int records, const QString& name = QStringLiteral("import.txt")) {
+        QString path = dir.filePath(name);
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        for (int i = 1; i <= records; ++i)
+            f.write(QStringLiteral("\"Name %1\",\"Street %1\"\r\n").arg(i).toUtf8());
+        return path;
+    }
+    Outcome run() { return job.run(surface, controls); }
+    // The label of each text primitive on a page, from its position (2 x 5 grid, offset 360).
+    QList<int> labelsWithText(int page) const {
+        QList<int> out;
+        for (const Primitive& p : surface.of(Primitive::Text, page)) {
+            if (p.text.trimmed().isEmpty())
+                continue;
+            int c = int((p.rect.left() - 360) / 5040);
+            int r = int((p.rect.top() - 360) / 2880);
+            out.append(r * 2 + c + 1);
+        }
+        return out;
+    }
+    QList<int> labelsWithImage(int page) const {
+        QList<int> out;
+        for (const Primitive& p : surface.of(Primitive::Image, page)) {
+            int c = int((p.rect.left() - 360) / 5040);
+            int r = int((p.rect.top() - 360) / 2880);
+            out.append(r * 2 + c + 1);
+        }
+        return out;
+    }
+};
+
+QList<int> range(int from, int to) {
+    QList<int> out;
+    for (int i = from; i <= to; ++i)
+        out.append(i);
+    return out;
+}
+
+const QString kDot = QStringLiteral(LUMETTA_FIXTURES "/printjob/dot.png");
+} // namespace
+
+class TestPrintJob : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        core::ScreenMetrics::instance().setFixed(15, 15);
+        core::installFontSubstitutions();
+    }
+
+    void checksEndTheJobWithTheirMessage_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("importPath");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("merge field, no import file")
+            << "*Import*[1]" << "" << "Please specify file name for imported text.";
+        QTest::newRow("merge field in other case") << "*import*[1]" << "" << "Please specify file name for imported text.";
+        QTest::newRow("import file, no merge field")
+            << "Plain" << "/some/file.txt" << "There is an import file, but no import fields are specified'";
+        QTest::newRow("import file missing")
+            << "*Import*[1]" << "/nonexistent/records.txt" << "/nonexistent/records.txt import file not found";
+        QTest::newRow("import file is a directory")
+            << "*Import*[1]" << "/tmp" << "/tmp import file not found";
+    }
+    void checksEndTheJobWithTheirMessage() {
+        QFETCH(QString, caption);
+        QFETCH(QString, importPath);
+        QFETCH(QString, message);
+        Fixture fx;
+        fx.text(caption);
+        fx.controls.path = importPath;
+        fx.controls.sheets = QStringLiteral("3");
+        QCOMPARE(fx.run(), Outcome::EndedInChecks);
+        QCOMPARE(fx.dialogs.count("message"), 1);
+        QCOMPARE(fx.dialogs.last("message").text, message);
+        QCOMPARE(fx.dialogs.last("message").title, QString()); // the program's title
+        // Nothing begun, nothing printed, the pointer back to normal, the boxes as they were.
+        QCOMPARE(fx.surface.opened, 0);
+        QVERIFY(!fx.surface.documentOpen());
+        QVERIFY(!fx.controls.busy);
+        QCOMPARE(fx.controls.sheets, QStringLiteral("3"));
+        QCOMPARE(fx.controls.path, importPath);
+    }
+
+    void imagePlaceholderNeedsTheImportFile() {
+        Fixture fx;
+        fx.image(QStringLiteral("*Import*[3]"));
+        QCOMPARE(fx.run(), Outcome::EndedInChecks);
+        QCOMPARE(fx.dialogs.last("message").text, QStringLiteral("Please specify file name for imported text."));
+    }
+
+    void numberOfSheetsAsked_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QVariant>("answer"); // invalid: cancel
+        QTest::addColumn<int>("pages");
+        QTest::newRow("0, cancelled") << "0" << QVariant() << 0;
+        QTest::newRow("empty box, empty answer") << "" << QVariant(QString()) << 0;
+        QTest::newRow("answer without a number") << "0" << QVariant(QStringLiteral("abc")) << 0;
+        QTest::newRow("answer 0") << "" << QVariant(QStringLiteral("0")) << 0;
+        QTest::newRow("negative answer") << "" << QVariant(QStringLiteral("-4")) << 0;
+        QTest::newRow("answer 2") << "0" << QVariant(QStringLiteral("2")) << 2;
+        QTest::newRow("answer with text after the number") << "" << QVariant(QStringLiteral("3 sheets")) << 3;
+    }
+    void numberOfSheetsAsked() {
+        QFETCH(QString, box);
+        QFETCH(QVariant, answer);
+        QFETCH(int, pages);
+        Fixture fx;
+        fx.text(QStringLiteral("Card"));
+        fx.controls.sheets = box;
+        fx.dialogs.inputAnswers.append(answer.isValid() ? std::optional<QString>(answer.toString()) : std::nullopt);
+        Outcome outcome = fx.run();
+        QCOMPARE(fx.dialogs.count("input"), 1);
+        QCOMPARE(fx.dialogs.last("input").text, QStringLiteral("Enter number of sheets to be printed"));
+        QCOMPARE(fx.dialogs.last("input").title, QString());
+        QVERIFY(!fx.controls.busy);
+        if (pages == 0) {
+            QCOMPARE(outcome, Outcome::EndedInChecks);
+            QCOMPARE(fx.surface.opened, 0);
+            QCOMPARE(fx.controls.sheets, box);
+        } else {
+            QCOMPARE(outcome, Outcome::Printed);
+            QCOMPARE(fx.surface.pageCount(), pages);
+            QCOMPARE(fx.surface.of(Primitive::NewPage).size(), pages - 1);
+            QCOMPARE(fx.controls.sheets, QStringLiteral("1"));
+        }
+    }
+
+    void emptyFormPrintsOnePagePerSheet() {
+        Fixture fx;
+        fx.controls.sheets = QStringLiteral("3");
+        QCOMPARE(fx.run(), Outcome::Printed);
+        QCOMPARE(fx.surface.pageCount(), 3);
+        QCOMPARE(fx.surface.closed, 1);
+        QCOMPARE(fx.surface.texts().size(), 0);
+        QCOMPARE(fx.job.labelCounter(), 30);
+        QCOMPARE(fx.controls.status, QString());
+    }
+
+    void rowCountZeroPrintsOneRow() {
+        Fixture fx;
+        core::SheetFormat f = fx.doc.format();
+        f.rowCount = 0;
+        fx.doc.setFormat(f);
+        fx.text(QStringLiteral("Card"));
+        QCOMPARE(fx.run(), Outcome::Printed);
+        QCOMPARE(fx.doc.format().rowCount, 1);
+        QCOMPARE(fx.surface.texts().size(), 2); // one row of two labels
+        QCOMPARE(fx.job.labelCounter(), 2);
+    }
+
+    void importFileFillsSheets() {
+        // 23 records on 10-label sheets with "...": sheets 1 and 2 full, sheet 3 has text on
+        // labels 1 to 3 and images on all ten.
+        Fixture fx;
+        fx.text(QStringLiteral("*Import*[1]"));
+        fx.image(kDot);
+        fx.controls.path = fx.importFile(23);
+        fx.controls.sheets = QStringLiteral("...");
+        QCOMPARE(fx.run(), Outcome::Printed);
+        QCOMPARE(fx.surface.pageCount(), 3);
+        QCOMPARE(fx.labelsWithText(1), range(1, 10));
+        QCOMPARE(fx.labelsWithText(2), range(1, 10));
+        QCOMPARE(fx.labelsWithText(3), range(1, 3));
+        QCOMPARE(fx.labelsWithImage(3), range(1, 10));
+        QCOMPARE(fx.surface.texts(3).last(), QStringLiteral("Name 23"));
+        QCOMPARE(fx.controls.sheets, QStringLiteral("1"));
+        QCOMPARE(fx.controls.path, QString());
+        QCOMPARE(fx.controls.status, QString());
+        QCOMPARE(fx.job.importExhausted(), 1);
+        QVERIFY(!fx.controls.busy);
+    }
+
+    void importFileLongerThanTheSheets() {
+        // 2 sheets, 50 records: records 1 to 20 print; the file name and the status stay.
+        Fixture fx;
+        fx.text(QStringLiteral("*Import*[1]"));
+        fx.controls.path = fx.importFile(50);
+        fx.controls.sheets = QStringLiteral("2");
+        QCOMPARE(fx.run(), Outcome::Printed);
+        QCOMPARE(fx.surface.pageCount(), 2);
+        QStringList expected;
+        for (int i = 1; i <= 20; ++i)
+            expected << QStringLiteral("Name %1").arg(i);
+        QCOMPARE(fx.surface.texts(), expected);
+        QCOMPARE(fx.controls.sheets, QStringLiteral("1"));
+        QCOMPARE(fx.controls.path, fx.dir.filePath(QStringLiteral("import.txt")));
+        QCOMPARE(fx.controls.status, QStringLiteral("Now printing\r\nSheet 2\r\nLabel 10"));
+    }
+
+    void noEmptySheetWhenRecordsEndWithASheet() {
+        Fixture fx;
+        fx.text(QStringLiteral("*Import*[1]"));
+        fx.image(kDot);
+        fx.controls.path = fx.importFile(20);
+        fx.controls.sheets = QStringLiteral("...");
+        QCOMPARE(fx.run(), Outcome::Printed);
+        QCOMPARE(fx.surface.pageCount(), 2);
+        QCOMPARE(fx.surface.texts().size(), 20);
+        QCOMPARE(fx.controls.path, QString());
+        QCOMPARE(fx.controls.sheets, QStringLiteral("1"));
+    }
+
+    void emptyImportFilePrintsNothing() {
+        Fixture fx;
+        fx.text(QStringLiteral("*Import*[1]"));
+        fx.controls.path = fx.importFile(0);
+        fx.controls.sheets = QStringLiteral("...");
+        QCOMPARE(fx.run(), Outcome::NothingPrinted);
+        QCOMPARE(fx.surface.opened, 0);
+        QCOMPARE(fx.controls.path, QString());
+    }
+
+    void serialNumbersContinueAcrossSheets() {
+        Fixture fx;
+        fx.text(QStringLiteral("*Numbering* 0001"));
+        fx.controls.sheets = QStringLiteral("2");
+        QCOMPARE(fx.run(), Outcome::Printed);
+        QCOMPARE(fx.surface.texts(1).first(), QStringLiteral("0001"));
+        QCOMPARE(fx.surface.texts(1).last(), QStringLiteral("0010"));
+        QCOMPARE(fx.surface.texts(2).first(), QStringLiteral("0011")); // offset 10
+    }
+
+    void serialNumbersPast32767() {
+        // 40,000 numbered labels: 400 sheets of 100; every label gets its number.
+        Fixture fx;
+        core::SheetFormat f = fx.doc.format();
+        f.labelWidth = 100;
+        f.labelHeight = 100;
+        f.columnCount = 10;
+        f.rowCount = 10;
+        fx.doc.setFormat(f);
+        fx.text(QStringLiteral("*Numbering* 000001"), 0, 0);
+        fx.controls.sheets = QStringLiteral("400");
+        QCOMPARE(fx.run(), Outcome::Printed);
+        const QStringList texts = fx.surface.texts();
+        QCOMPARE(texts.size(), 40000);
+        QCOMPARE(texts.at(32767), QStringLiteral("032768"));
+        QCOMPARE(texts.at(32768), QStringLiteral("032769"));
+        QCOMPARE(texts.last(), QStringLiteral("040000"));
+    }
+
+    void stopDuringLabel5OfSheet2() {
+        Fixture fx;
+        fx.text(QStringLiteral("Card"));
+        fx.image(kDot);
+        fx.controls.sheets = QStringLiteral("3");
+        fx.controls.onStatus = [&](const QString& s) {
+            if (s == PrintJob::statusText(2, 5))
+                fx.job.requestStop();
+        };
+        QCOMPARE(fx.run(), Outcome::Printed);
+        QCOMPARE(fx.surface.pageCount(), 2);
+        QCOMPARE(fx.labelsWithText(2), range(1, 5));
+        QCOMPARE(fx.labelsWithImage(2), range(1, 10));
+        QCOMPARE(fx.surface.closed, 1);
+        QCOMPARE(fx.controls.sheets, QStringLiteral("1"));
+        QCOMPARE(fx.job.stopRequested(), 1);
+        QCOMPARE(fx.job.labelCounter(), 16); // label 6 was begun and saw the flag
+    }
+
+    void stopIsSeenAtTheNextLabelsYield() {
+        Fixture fx;
+        fx.text(QStringLiteral("Card"));
+        fx.controls.sheets = QStringLiteral("1");
+        int yields = 0;
+        fx.controls.onYield = [&] {
+            if (++yields == 3)
+                fx.job.requestStop();
+        };
+        QCOMPARE(fx.run(), Outcome::Printed);
+        QCOMPARE(fx.labelsWithText(1), range(1, 2));
+    }
+
+    void fitWarnings_data() {
+        QTest::addColumn<float>("topMargin");
+        QTest::addColumn<float>("leftMargin");
+        QTest::addColumn<QStringList>("warnings");
+        const QString v = QStringLiteral("Warning! Labels may not fit on page (vertical).  OK to proceed?");
+        const QString h = QStringLiteral("Warning! Labels may not fit on page (horizontal).  OK to proceed?");
+        // 5 rows of 2880 = 14400, 2 columns of 5040 = 10080; Letter is 15840 x 12240.
+        QTest::newRow("grid ends at the paper's bottom") << 1440.0f << 720.0f << QStringList{};
+        QTest::newRow("one twip lower") << 1441.0f << 720.0f << QStringList{v};
+        QTest::newRow("grid ends at the paper's right edge") << 720.0f << 2160.0f << QStringList{};
+        QTest::newRow("one twip wider") << 720.0f << 2161.0f << QStringList{h};
+        QTest::newRow("both") << 1441.0f << 2161.0f << QStringList{v, h};
+    }
+    void fitWarnings() {
+        QFETCH(float, topMargin);
+        QFETCH(float, leftMargin);
+        QFETCH(QStringList, warnings);
+        for (bool proceed : {true, false}) {
+            Fixture fx;
+            core::SheetFormat f = fx.doc.format();
+            f.topMargin = topMargin;
+            f.leftMargin = leftMargin;
+            fx.doc.setFormat(f);
+            fx.text(QStringLiteral("Card"));
+            for (int i = 0; i < warnings.size(); ++i)
+                fx.dialogs.messageAnswers.append(proceed ? core::MsgResult::Ok : core::MsgResult::Cancel);
+            Outcome outcome = fx.run();
+            QStringList asked;
+            for (const DialogCall& c : fx.dialogs.calls) {
+                asked << c.text;
+                QCOMPARE(c.title, QStringLiteral("Warning"));
+                QCOMPARE(c.buttons, core::MsgButtons::OkCancel);
+                QCOMPARE(c.icon, core::MsgIcon::Exclamation);
+            }
+            if (proceed || warnings.isEmpty()) {
+                QCOMPARE(asked, warnings);
+                QCOMPARE(outcome, Outcome::Printed);
+            } else {
+                QCOMPARE(asked, warnings.mid(0, 1)); // Cancel in the first box ends the job
+                QCOMPARE(outcome, Outcome::EndedInChecks);
+                QCOMPARE(fx.surface.opened, 0);
+            }
+        }
+    }
+
+    void labelPlacement_data() {
+        QTest::addColumn<float>("leftMargin");
+        QTest::addColumn<double>("firstColumnX");
+        QTest::newRow("leftMargin 200 prints at x = 0") << 200.0f << 0.0;
+        QTest::newRow("leftMargin 360") << 360.0f << 0.0;
+        QTest::newRow("leftMargin 720") << 720.0f << 360.0;
+    }
+    void labelPlacement() {
+        QFETCH(float, leftMargin);
+        QFETCH(double, firstColumnX);
+        Fixture fx;
+        core::SheetFormat f = fx.doc.format();
+        f.leftMargin = leftMargin;
+        fx.doc.setFormat(f);
+        fx.text(QStringLiteral("Card"), 0, 0);
+        QCOMPARE(fx.run(), Outcome::Printed);
+        const auto texts = fx.surface.of(Primitive::Text);
+        QList<double> xs;
+        for (const Primitive& p : texts)
+            if (p.text == QStringLiteral("Card") && !xs.contains(p.rect.left()))
+                xs.append(p.rect.left());
+        QCOMPARE(xs, (QList<double>{firstColumnX, firstColumnX + 5040}));
+        QCOMPARE(fx.doc.format().leftMargin, leftMargin); // the format keeps its margins
+    }
+
+    void printableOffsetOfThePrinter() {
+        // A printer whose printable area starts 250 twips in places label 1 at (720, 720) too.
+        Fixture fx;
+        fx.surface.offset = QPointF(250, 300);
+        fx.text(QStringLiteral("Card"), 0, 0);
+        QCOMPARE(fx.run(), Outcome::Printed);
+        QCOMPARE(fx.surface.of(Primitive::Text).at(0).rect.topLeft(), QPointF(720 - 250, 720 - 300));
+    }
+
+    void jobEndingInChecksLeavesNoDocument() {
+        Fixture fx;
+        fx.text(QStringLiteral("*Import*[1]"));
+        QCOMPARE(fx.run(), Outcome::EndedInChecks);
+        // The next job, now with its import file, starts its own document on page 1.
+        fx.controls.path = fx.importFile(3);
+        fx.controls.sheets = QStringLiteral("1");
+        QCOMPARE(fx.run(), Outcome::Printed);
+        QCOMPARE(fx.surface.opened, 1);
+        QCOMPARE(fx.surface.pageCount(), 1);
+        QCOMPARE(fx.surface.texts(), (QStringList{"Name 1", "Name 2", "Name 3"}));
+    }
+
+    void deviceFailureIsReported() {
+        Fixture fx;
+        fx.surface.openFails = true;
+        fx.text(QStringLiteral("Card"));
+        QCOMPARE(fx.run(), Outcome::DeviceFailed);
+        QCOMPARE(fx.dialogs.count("message"), 1);
+        QVERIFY(!fx.controls.busy);
+    }
+
+    void drawingOrderOnALabel() {
+        // Crop marks, shapes, lines, text slots, rotated texts; the sheet's images last.
+        Fixture fx;
+        core::SheetFormat f = fx.doc.format();
+        f.rowCount = 1;
+        f.columnCount = 1;
+        fx.doc.setFormat(f);
+        fx.controls.cropMarks = true;
+        fx.text(QStringLiteral("Text"));
+        int lineSlot = fx.doc.nextSlot();
+        fx.doc.createText(lineSlot).tag = QStringLiteral("line");
+        core::LineElement& l = fx.doc.createLine(lineSlot);
+        l.x2 = 500;
+        int shapeSlot = fx.doc.nextSlot();
+        fx.doc.createText(shapeSlot).tag = QStringLiteral("square");
+        fx.doc.createShape(shapeSlot).tag = QStringLiteral("square");
+        fx.image(kDot);
+        int r = fx.doc.nextRotated();
+        core::RotatedTextElement& rt = fx.doc.createRotated(r);
+        rt.caption = QStringLiteral("Turned");
+        rt.width = 900;
+        rt.height = 300;
+        QCOMPARE(fx.run(), Outcome::Printed);
+        QList<Primitive::Kind> kinds;
+        for (const Primitive& p : fx.surface.primitives)
+            if (!(p.kind == Primitive::Text && p.text.trimmed().isEmpty()))
+                kinds.append(p.kind);
+        QList<Primitive::Kind> expected;
+        for (int i = 0; i < 10; ++i)
+            expected.append(Primitive::Line);
+        expected << Primitive::Box << Primitive::Line << Primitive::Text << Primitive::Rotated << Primitive::Image;
+        QCOMPARE(kinds, expected);
+    }
+
+    void busyJobRefusesASecondRun() {
+        Fixture fx;
+        fx.text(QStringLiteral("Card"));
+        Outcome inner = Outcome::Printed;
+        bool tried = false;
+        fx.controls.onYield = [&] {
+            if (!tried) {
+                tried = true;
+                inner = fx.job.run(fx.surface, fx.controls);
+            }
+        };
+        QCOMPARE(fx.run(), Outcome::Printed);
+        QCOMPARE(inner, Outcome::Busy);
+    }
+};
+
+QTEST_MAIN(TestPrintJob)
+#include "tst_printjob.moc"
