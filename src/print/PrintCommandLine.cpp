@@ -1,0 +1,232 @@
+#include "print/PrintCommandLine.h"
+
+#include "core/Fonts.h"
+#include "core/FormDocument.h"
+#include "core/ProgramValues.h"
+#include "core/ScreenMetrics.h"
+#include "core/Settings.h"
+#include "files/FormFile.h"
+#include "print/PrintCommandLineDialogs.h"
+#include "print/PrintJob.h"
+#include "print/PrintJobControls.h"
+#include "print/PrintSurfacePainter.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPrinterInfo>
+#include <QStringList>
+#include <cstdio>
+#include <unistd.h>
+
+namespace print {
+
+namespace {
+void complain(const QString& text) {
+    std::fprintf(stderr, "lumetta print: %s\n", text.toLocal8Bit().constData());
+    std::fflush(stderr);
+}
+
+std::optional<QPageSize> paperNamed(const QString& name) {
+    const QString n = name.toLower();
+    if (n == QLatin1String("letter"))
+        return QPageSize(QPageSize::Letter);
+    if (n == QLatin1String("a4"))
+        return QPageSize(QPageSize::A4);
+    if (n == QLatin1String("legal"))
+        return QPageSize(QPageSize::Legal);
+    if (n == QLatin1String("executive"))
+        return QPageSize(QPageSize::ExecutiveStandard);
+    return std::nullopt;
+}
+} // namespace
+
+QString printCommandUsage() {
+    return QStringLiteral(
+        "usage: lumetta print FORM.frm --output OUT.pdf [--import FILE.txt] [--sheets N|...]\n"
+        "                     [--crop-marks|--no-crop-marks] [--paper letter|a4|legal|executive]\n"
+        "                     [--printer NAME] [--yes]\n"
+        "\n"
+        "Prints whole sheets of the form to a PDF file (--output) or a system printer (--printer).\n"
+        "  --import FILE.txt   text import file for the form's merge fields\n"
+        "  --sheets N|...      sheets to print; \"...\" prints as many as the import file fills\n"
+        "                      (default: \"...\" with an import file, else 1)\n"
+        "  --crop-marks        print crop marks (default: as the form says)\n"
+        "  --paper SIZE        paper size (default: Letter for a PDF, the printer's own otherwise)\n"
+        "  --yes               print even when the labels may not fit on the page\n");
+}
+
+bool parsePrintCommand(const QStringList& args, PrintCommandOptions& o, QString* error) {
+    auto fail = [error](const QString& text) {
+        if (error)
+            *error = text;
+        return false;
+    };
+    for (int i = 0; i < args.size(); ++i) {
+        QString arg = args.at(i);
+        QString value;
+        bool hasValue = false;
+        if (arg.startsWith(QLatin1String("--")) && arg.contains(u'=')) {
+            const qsizetype eq = arg.indexOf(u'=');
+            value = arg.mid(eq + 1);
+            arg = arg.left(eq);
+            hasValue = true;
+        }
+        auto takeValue = [&](QString& into) {
+            if (hasValue) {
+                into = value;
+                return true;
+            }
+            if (i + 1 >= args.size())
+                return false;
+            into = args.at(++i);
+            return true;
+        };
+        if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
+            o.help = true;
+        } else if (arg == QLatin1String("--output") || arg == QLatin1String("-o")) {
+            if (!takeValue(o.output) || o.output.isEmpty())
+                return fail(QStringLiteral("--output needs a file name"));
+        } else if (arg == QLatin1String("--import")) {
+            if (!takeValue(o.importFile) || o.importFile.isEmpty())
+                return fail(QStringLiteral("--import needs a file name"));
+        } else if (arg == QLatin1String("--sheets")) {
+            QString s;
+            if (!takeValue(s))
+                return fail(QStringLiteral("--sheets needs a number or \"...\""));
+            o.sheets = s;
+        } else if (arg == QLatin1String("--crop-marks")) {
+            o.cropMarks = true;
+        } else if (arg == QLatin1String("--no-crop-marks")) {
+            o.cropMarks = false;
+        } else if (arg == QLatin1String("--paper")) {
+            QString s;
+            if (!takeValue(s))
+                return fail(QStringLiteral("--paper needs letter, a4, legal or executive"));
+            std::optional<QPageSize> paper = paperNamed(s);
+            if (!paper)
+                return fail(QStringLiteral("unknown paper size \"%1\" (letter, a4, legal or executive)").arg(s));
+            o.paper = *paper;
+        } else if (arg == QLatin1String("--printer")) {
+            if (!takeValue(o.printer) || o.printer.isEmpty())
+                return fail(QStringLiteral("--printer needs a printer name"));
+        } else if (arg == QLatin1String("--yes") || arg == QLatin1String("-y")) {
+            o.yes = true;
+        } else if (arg.startsWith(u'-') && arg != QLatin1String("-")) {
+            return fail(QStringLiteral("unknown option %1").arg(arg));
+        } else if (o.form.isEmpty()) {
+            o.form = arg;
+        } else {
+            return fail(QStringLiteral("more than one form file given (%1, %2)").arg(o.form, arg));
+        }
+    }
+    if (o.help)
+        return true;
+    if (o.form.isEmpty())
+        return fail(QStringLiteral("no form file given"));
+    if (o.output.isEmpty() && o.printer.isEmpty())
+        return fail(QStringLiteral("--output OUT.pdf (or --printer NAME) is needed"));
+    if (!o.output.isEmpty() && !o.printer.isEmpty())
+        return fail(QStringLiteral("give either --output or --printer, not both"));
+    return true;
+}
+
+int runPrintJob(const PrintCommandOptions& o) {
+    core::ProgramValues program;
+    program.setLocation(QCoreApplication::applicationDirPath() + u'/', QStringLiteral("lumetta"));
+    program.barcodeSize = core::readBarcodeSize(program.settingsPath);
+    // No screen here: border widths and rotated-text sizes use the standard 15 twips per pixel.
+    core::ScreenMetrics::instance().setFixed(15, 15);
+    core::installFontSubstitutions();
+
+    core::FormDocument doc;
+    QString message;
+    if (!files::readFormFile(o.form, doc, &message)) {
+        complain(QStringLiteral("%1: %2").arg(o.form, message.isEmpty() ? QStringLiteral("cannot be read") : message));
+        return 1;
+    }
+
+    std::unique_ptr<PrintSurfacePainter> surface;
+    if (!o.printer.isEmpty()) {
+        if (QPrinterInfo::printerInfo(o.printer).isNull()) {
+            complain(QStringLiteral("there is no printer named %1").arg(o.printer));
+            return 1;
+        }
+        surface = PrintSurfacePainter::forPrinter(o.printer, o.paper);
+    } else {
+        // Never write the PDF over the form or the import file.
+        const QString out = QFileInfo(o.output).absoluteFilePath();
+        if (out == QFileInfo(o.form).absoluteFilePath() ||
+            (!o.importFile.isEmpty() && out == QFileInfo(o.importFile).absoluteFilePath())) {
+            complain(QStringLiteral("the output %1 would overwrite an input file").arg(o.output));
+            return 1;
+        }
+        surface = PrintSurfacePainter::forPdf(o.output, o.paper.isValid() ? o.paper : QPageSize(QPageSize::Letter));
+    }
+
+    PrintCommandLineDialogs dialogs(o.yes);
+    PrintJob job(doc, dialogs);
+    job.barcodeSize = program.barcodeSize;
+    job.screenTwipsPerPixel = 15;
+    job.beep = [] {
+        std::fputc('\a', stderr);
+        std::fflush(stderr);
+    };
+
+    PrintJobControls controls;
+    controls.path = o.importFile;
+    controls.sheets = o.sheets ? *o.sheets : (o.importFile.isEmpty() ? QStringLiteral("1") : QStringLiteral("..."));
+    controls.cropMarks = o.cropMarks ? *o.cropMarks : doc.format().cropMarks != 0;
+    const bool terminal = isatty(fileno(stderr));
+    bool progressShown = false;
+    if (terminal) {
+        controls.onProgress = [&](int sheet, int sheets, int label, int) {
+            if (label != 1)
+                return;
+            if (sheets > 0)
+                std::fprintf(stderr, "\rSheet %d of %d", sheet, sheets);
+            else
+                std::fprintf(stderr, "\rSheet %d", sheet);
+            std::fflush(stderr);
+            progressShown = true;
+        };
+    }
+
+    const PrintJob::Outcome outcome = job.run(*surface, controls);
+    if (progressShown)
+        std::fprintf(stderr, "\n");
+    switch (outcome) {
+    case PrintJob::Outcome::Printed:
+        return 0;
+    case PrintJob::Outcome::NothingPrinted:
+        complain(QStringLiteral("nothing was printed: the import file holds no record"));
+        return 1;
+    default:
+        return 1;
+    }
+}
+
+int runPrintCommand(int argc, char** argv) {
+    // No display is needed: draw offscreen unless a platform was chosen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    QGuiApplication app(qtArgc, argv);
+    QStringList args;
+    for (int i = 2; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    PrintCommandOptions options;
+    QString error;
+    if (!parsePrintCommand(args, options, &error)) {
+        complain(error);
+        std::fprintf(stderr, "%s", printCommandUsage().toLocal8Bit().constData());
+        return 2;
+    }
+    if (options.help) {
+        std::fprintf(stdout, "%s", printCommandUsage().toLocal8Bit().constData());
+        return 0;
+    }
+    return runPrintJob(options);
+}
+
+} // namespace print

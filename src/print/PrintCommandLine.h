@@ -1,0 +1,40 @@
+#pragma once
+// `lumetta print FORM.frm --output OUT.pdf [--import FILE.txt] [--sheets N|...]
+//  [--crop-marks|--no-crop-marks] [--paper letter|a4|legal|executive] [--printer NAME] [--yes]`
+//
+// Runs the Print Control window's job without a window and without a display: the form file is
+// read, the job's messages go to standard error, and the exit status is non-zero when the job
+// ends without printing. Progress goes to standard error when that is a terminal.
+
+#include <QPageSize>
+#include <QString>
+#include <optional>
+
+namespace print {
+
+struct PrintCommandOptions {
+    QString form;
+    QString output;   // PDF file
+    QString printer;  // system printer (instead of a PDF)
+    QString importFile;
+    std::optional<QString> sheets;
+    std::optional<bool> cropMarks;
+    QPageSize paper;  // invalid: Letter for a PDF, the printer's own paper otherwise
+    bool yes = false;
+    bool help = false;
+};
+
+// Parses the arguments after "print". false with a message in *error on a mistake.
+bool parsePrintCommand(const QStringList& args, PrintCommandOptions& options, QString* error);
+
+// The text of `lumetta print --help`.
+QString printCommandUsage();
+
+// argv[1] is "print". Creates its own QGuiApplication (offscreen unless a platform is set) and
+// returns the process's exit status: 0 printed, 1 the job ended without printing, 2 usage.
+int runPrintCommand(int argc, char** argv);
+
+// The job from options (a QGuiApplication must exist); the exit status as above.
+int runPrintJob(const PrintCommandOptions& options);
+
+} // namespace print
