@@ -1,0 +1,236 @@
+// End to end: `lumetta print` writes a real PDF from a fixture form; Poppler's tools read back
+// its pages, merged text and positions, and zbarimg decodes its Code 39 symbols.
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+const QString kFixtures = QStringLiteral(LUMETTA_FIXTURES "/printjob");
+const QString kExamples = QStringLiteral(LUMETTA_EXAMPLES);
+
+struct Run {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+Run run(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::SeparateChannels);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY")); // the command must not need one
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    p.setProcessEnvironment(env);
+    p.start(program, args);
+    Run r;
+    if (!p.waitForFinished(120000))
+        return r;
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = QString::fromLocal8Bit(p.readAllStandardOutput());
+    r.err = QString::fromLocal8Bit(p.readAllStandardError());
+    return r;
+}
+
+Run lumetta(const QStringList& args) { return run(QStringLiteral(LUMETTA_PROGRAM), QStringList{"print"} + args); }
+
+int pages(const QString& pdf) {
+    Run r = run(QStringLiteral("pdfinfo"), {pdf});
+    QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(r.out);
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// Words with their boxes in points, from pdftotext -bbox.
+struct Word {
+    QString text;
+    double xMin, yMin, xMax, yMax;
+    int page;
+};
+QList<Word> words(const QString& pdf) {
+    Run r = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    QList<Word> out;
+    int page = 0;
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    for (const QString& line : r.out.split(u'\n')) {
+        if (line.contains(QLatin1String("<page ")))
+            ++page;
+        QRegularExpressionMatch m = word.match(line);
+        if (m.hasMatch())
+            out.append(Word{m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                            m.captured(4).toDouble(), page});
+    }
+    return out;
+}
+
+QStringList decodeBarcodes(const QString& pdf, int page, const QString& dir) {
+    const QString prefix = dir + QStringLiteral("/page");
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("300"),
+                                     QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                     QString::number(page), QStringLiteral("-singlefile"), pdf, prefix});
+    Run r = run(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("--raw"), prefix + ".png"});
+    QStringList codes = r.out.split(u'\n', Qt::SkipEmptyParts);
+    codes.sort();
+    return codes;
+}
+
+bool haveTools(const QStringList& tools) {
+    for (const QString& t : tools)
+        if (QStandardPaths::findExecutable(t).isEmpty())
+            return false;
+    return true;
+}
+} // namespace
+
+class TestPrintPdf : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        if (!haveTools({QStringLiteral("pdfinfo"), QStringLiteral("pdftotext"), QStringLiteral("pdftoppm")}))
+            QSKIP("Poppler's tools (poppler-utils) are not installed");
+    }
+
+    void mergedCardsToPdf() {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("cards.pdf"));
+        Run r = lumetta({kFixtures + "/cards.frm", "--import", kFixtures + "/cards.txt", "--output", pdf});
+        QCOMPARE(r.exitCode, 0);
+        // 12 records on 10-card sheets: two pages.
+        QCOMPARE(pages(pdf), 2);
+        const QList<Word> ws = words(pdf);
+        QStringList names;
+        for (const Word& w : ws)
+            if (w.text.startsWith(QLatin1String("Name")))
+                names << w.text;
+        QStringList expected;
+        for (int i = 1; i <= 12; ++i)
+            expected << QStringLiteral("Name%1").arg(i);
+        QCOMPARE(names, expected);
+
+        // Business cards: margins 1080 x 720 twips, 5040 x 2880 cards, the text at (200, 200) in
+        // each card. In points (20 twips): card 1's text at x = 64, card 2's at x = 316.
+        auto find = [&](const QString& t) {
+            for (const Word& w : ws)
+                if (w.text == t)
+                    return w;
+            return Word{};
+        };
+        const Word n1 = find(QStringLiteral("Name1")), n2 = find(QStringLiteral("Name2")),
+                   n3 = find(QStringLiteral("Name3")), n11 = find(QStringLiteral("Name11"));
+        QVERIFY(std::abs(n1.xMin - 64) < 1.0);
+        QVERIFY(std::abs(n2.xMin - 316) < 1.0);
+        QVERIFY(std::abs(n3.xMin - 64) < 1.0);
+        // Rows are 2880 twips (144 points) apart; the text's top is near y = (720 + 200) / 20 = 46.
+        QVERIFY2(std::abs(n1.yMin - 46) < 2.5, qPrintable(QString::number(n1.yMin)));
+        QVERIFY(std::abs((n3.yMin - n1.yMin) - 144) < 0.5);
+        QCOMPARE(n11.page, 2);
+        QVERIFY(std::abs(n11.yMin - n1.yMin) < 0.5);
+        // The three merged lines follow each other downward.
+        const Word s1 = find(QStringLiteral("Street1")), t1 = find(QStringLiteral("Town1"));
+        QVERIFY(s1.yMin > n1.yMin && t1.yMin > s1.yMin);
+        QVERIFY(std::abs(s1.xMin - 64) < 1.0);
+    }
+
+    void code39SymbolsDecode() {
+        if (!haveTools({QStringLiteral("zbarimg")}))
+            QSKIP("zbarimg (zbar-tools) is not installed");
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("cards.pdf"));
+        QCOMPARE(lumetta({kFixtures + "/cards.frm", "--import", kFixtures + "/cards.txt", "--output", pdf}).exitCode, 0);
+        QStringList first;
+        for (int i = 1001; i <= 1010; ++i)
+            first << QString::number(i);
+        QCOMPARE(decodeBarcodes(pdf, 1, dir.path()), first);
+        QCOMPARE(decodeBarcodes(pdf, 2, dir.path()), (QStringList{"1011", "1012"}));
+    }
+
+    void sheetsAndPaper() {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("card.pdf"));
+        Run r = lumetta({kExamples + "/business-card.frm", "--sheets", "3", "--paper", "a4", "--output", pdf});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(pages(pdf), 3);
+        Run info = run(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY2(info.out.contains(QLatin1String("pts (A4)")), qPrintable(info.out));
+        QCOMPARE(words(pdf).count(), 3 * 10 * 15); // fifteen words on each of 10 cards
+    }
+
+    void jobEndingInChecks_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("merge field without an import file")
+            << QStringList{kFixtures + "/cards.frm"} << "Please specify file name for imported text.";
+        QTest::newRow("import file missing") << QStringList{kFixtures + "/cards.frm", "--import", "/nonexistent.txt"}
+                                             << "/nonexistent.txt import file not found";
+        QTest::newRow("fit warning without --yes")
+            << QStringList{kFixtures + "/cards.frm", "--import", kFixtures + "/cards.txt", "--paper", "executive"}
+            << "Warning! Labels may not fit on page (horizontal).  OK to proceed?";
+        QTest::newRow("no sheets") << QStringList{kExamples + "/business-card.frm", "--sheets", "0"}
+                                   << "Enter number of sheets to be printed";
+        QTest::newRow("form file missing") << QStringList{"/nonexistent.frm"} << "/nonexistent.frm";
+    }
+    void jobEndingInChecks() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
+        Run r = lumetta(args + QStringList{"--output", pdf});
+        QVERIFY(r.exitCode != 0);
+        QVERIFY2(r.err.contains(message), qPrintable(r.err));
+        QVERIFY(!QFile::exists(pdf)); // a job that ends in its checks writes no file
+    }
+
+    void fitWarningWithYesPrints() {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
+        Run r = lumetta({kFixtures + "/cards.frm", "--import", kFixtures + "/cards.txt", "--paper", "executive",
+                         "--yes", "--output", pdf});
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY(r.err.contains(QLatin1String("Warning! Labels may not fit on page (horizontal).")));
+        QCOMPARE(pages(pdf), 2);
+    }
+
+    void usageMistakes_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("no output") << QStringList{kFixtures + "/cards.frm"};
+        QTest::newRow("unknown option") << QStringList{kFixtures + "/cards.frm", "--output", "x.pdf", "--colour"};
+        QTest::newRow("unknown paper") << QStringList{kFixtures + "/cards.frm", "--output", "x.pdf", "--paper", "a3"};
+        QTest::newRow("both outputs") << QStringList{kFixtures + "/cards.frm", "--output", "x.pdf", "--printer", "P"};
+    }
+    void usageMistakes() {
+        QFETCH(QStringList, args);
+        Run r = lumetta(args);
+        QCOMPARE(r.exitCode, 2);
+        QVERIFY(r.err.contains(QLatin1String("usage: lumetta print")));
+    }
+
+    void cropMarksOption() {
+        // The form asks for crop marks; --no-crop-marks leaves them out (fewer drawing operators).
+        QTemporaryDir dir;
+        const QString with = dir.filePath(QStringLiteral("with.pdf")), without = dir.filePath(QStringLiteral("without.pdf"));
+        QCOMPARE(lumetta({kExamples + "/business-card.frm", "--output", with}).exitCode, 0);
+        QCOMPARE(lumetta({kExamples + "/business-card.frm", "--no-crop-marks", "--output", without}).exitCode, 0);
+        // Crop marks lie outside the cards' frames: pixels at the corner of card 1 (1080, 720 twips).
+        auto cornerInk = [&](const QString& pdf) {
+            const QString prefix = dir.filePath(QStringLiteral("c"));
+            run(QStringLiteral("pdftoppm"), {"-gray", "-r", "72", "-x", "50", "-y", "34", "-W", "8", "-H", "8",
+                                             "-singlefile", pdf, prefix});
+            QFile f(prefix + ".pgm");
+            f.open(QIODevice::ReadOnly);
+            QByteArray data = f.readAll();
+            int dark = 0;
+            for (int i = data.size() - 64; i < data.size(); ++i)
+                dark += quint8(data[i]) < 128;
+            return dark;
+        };
+        QVERIFY(cornerInk(with) > 0);
+        QCOMPARE(cornerInk(without), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPrintPdf)
+#include "tst_printpdf.moc"
