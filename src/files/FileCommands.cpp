@@ -1,0 +1,184 @@
+#include "files/FileCommands.h"
+
+#include "files/FormFile.h"
+#include "formats/FormatControl.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QWidget>
+
+namespace files {
+
+namespace {
+
+const QString kOpenCaptionTail(31, u' ');
+
+// The wait pointer for as long as the object lives.
+struct WaitPointer {
+    WaitPointer() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitPointer() { QGuiApplication::restoreOverrideCursor(); }
+    WaitPointer(const WaitPointer&) = delete;
+    WaitPointer& operator=(const WaitPointer&) = delete;
+};
+
+} // namespace
+
+FileCommands::FileCommands(editor::EditorContext& editor, QWidget& window)
+    : QObject(&window), m_editor(editor), m_window(window) {
+    setObjectName(QStringLiteral("FileCommands"));
+}
+
+FileCommands* FileCommands::install(editor::EditorContext& editor, QWidget& window) {
+    auto* commands = new FileCommands(editor, window);
+    const struct {
+        const char* name;
+        void (FileCommands::*command)();
+    } items[] = {{"mnuNew", &FileCommands::newClear},
+                 {"mnuOpen", &FileCommands::open},
+                 {"mnuSave", &FileCommands::save},
+                 {"mnuSaveAs", &FileCommands::saveAs}};
+    for (const auto& item : items) {
+        if (QAction* a = window.findChild<QAction*>(QLatin1String(item.name))) {
+            a->setEnabled(true);
+            connect(a, &QAction::triggered, commands, item.command);
+        }
+    }
+    return commands;
+}
+
+FileCommands* FileCommands::of(const QWidget& window) {
+    return window.findChild<FileCommands*>(QStringLiteral("FileCommands"), Qt::FindDirectChildrenOnly);
+}
+
+QString FileCommands::withFormExtension(const QString& name) {
+    if (name.size() >= 4 && name.at(name.size() - 4) == u'.')
+        return name;
+    return name + QStringLiteral(".frm");
+}
+
+void FileCommands::setFormFilePath(const QString& path) {
+    if (path == m_formFilePath)
+        return;
+    m_formFilePath = path;
+    emit formFilePathChanged(path);
+}
+
+bool FileCommands::discardChanges() {
+    if (m_editor.state().changed()) {
+        const auto answer = m_editor.dialogs().message(QString::fromLatin1(kDiscardQuestion),
+                                                       QString::fromLatin1(kDiscardTitle),
+                                                       core::MsgButtons::OkCancel, core::MsgIcon::Question);
+        if (answer != core::MsgResult::Ok)
+            return false;
+    }
+    m_editor.state().setChanged(false);
+    return true;
+}
+
+void FileCommands::newClear() {
+    if (!discardChanges())
+        return;
+    m_editor.clearForm();
+    setFormFilePath(QString());
+    m_editor.setCaption(QStringLiteral("Form Editor"));
+    // Brings the canvas and its scroll bars back to the origin.
+    m_editor.formatApplied();
+}
+
+void FileCommands::open() {
+    if (!discardChanges())
+        return;
+    m_editor.setInstructionsVisible(false);
+    core::FileRequest request;
+    request.title = QStringLiteral("Open");
+    request.filter = QString::fromLatin1(kFormFilter);
+    request.directory = m_editor.program().appDirectory;
+    const std::optional<QString> path = m_editor.dialogs().openFile(request);
+    if (path && !path->isEmpty())
+        openPath(*path);
+    else
+        afterOpen();
+}
+
+bool FileCommands::openPath(const QString& path) {
+    bool read = false;
+    QString message;
+    {
+        WaitPointer wait;
+        m_editor.setCanvasVisible(false);
+        m_editor.clearForm();
+        read = readFormFile(path, m_editor.document(), &message);
+        m_editor.setCanvasVisible(true);
+        m_editor.showPanel(editor::PanelId::None);
+        m_editor.state().clearSelection();
+        m_editor.formatApplied();
+        m_window.setFocus();
+    }
+    if (read) {
+        setFormFilePath(path);
+        m_editor.setCaption(QStringLiteral("Form Editor (") + path + QLatin1Char(')') + kOpenCaptionTail);
+    } else {
+        const bool incompatible = message == QLatin1String(kIncompatibleFormat);
+        m_editor.dialogs().message(message, QString(), core::MsgButtons::Ok,
+                                   incompatible ? core::MsgIcon::Exclamation : core::MsgIcon::Critical);
+    }
+    afterOpen();
+    return read;
+}
+
+void FileCommands::afterOpen() {
+    m_editor.decorations().hideHandles();
+    m_editor.decorations().hideMarkers();
+    m_editor.decorationsChanged();
+    formats::FormatControl::closeIfOpen(m_window);
+}
+
+void FileCommands::save() {
+    const QString path = m_formFilePath.trimmed();
+    if (path.isEmpty() || path.startsWith(u'.') || path.contains(u'*')) {
+        saveAs();
+        return;
+    }
+    writeTo(path, false);
+}
+
+void FileCommands::saveAs() {
+    core::FileRequest request;
+    request.title = QStringLiteral("Save As");
+    request.filter = QString::fromLatin1(kFormFilter);
+    request.directory = m_editor.program().appDirectory;
+    request.fileName = m_formFilePath.isEmpty() ? QStringLiteral("*.frm") : m_formFilePath;
+    const std::optional<QString> path = m_editor.dialogs().saveFile(request);
+    if (!path || path->isEmpty())
+        return;
+    writeTo(*path, true);
+}
+
+void FileCommands::writeTo(QString path, bool askOverwrite) {
+    path = withFormExtension(path);
+    if (askOverwrite && QFileInfo::exists(path)) {
+        const auto answer = m_editor.dialogs().message(QString::fromLatin1(kOverwriteQuestion), QString(),
+                                                       core::MsgButtons::OkCancel, core::MsgIcon::Question);
+        if (answer != core::MsgResult::Ok)
+            return;
+    }
+    QString error;
+    bool written = false;
+    {
+        WaitPointer wait;
+        written = writeFormFile(path, m_editor.document(), &error);
+    }
+    if (!written) {
+        m_editor.dialogs().message(error, QString(), core::MsgButtons::Ok, core::MsgIcon::Critical);
+        return;
+    }
+    setFormFilePath(path);
+    m_editor.state().setChanged(false);
+    m_editor.setCaption(QStringLiteral("Form Editor (") + path + QStringLiteral(") "));
+    const QString warning = unreadableObjectsMessage(m_editor.document());
+    if (!warning.isEmpty())
+        m_editor.dialogs().message(warning, QString(), core::MsgButtons::Ok, core::MsgIcon::Exclamation);
+}
+
+} // namespace files

@@ -1,0 +1,71 @@
+#pragma once
+// The editor's file commands: New/Clear, Open, Save and Save As. They guard unsaved changes,
+// choose files through core::Dialogs, settle the extension, ask before overwriting, call the form
+// file reader and writer and keep the editor's caption and formFilePath in step.
+//
+// Window-side code: it sets the wait pointer and finds the menu actions and the Format Control
+// window; the reading and writing themselves are files::readFormFile / writeFormFile.
+
+#include "editor/EditorContext.h"
+
+#include <QObject>
+#include <QString>
+
+class QWidget;
+
+namespace files {
+
+class FileCommands : public QObject {
+    Q_OBJECT
+public:
+    // Texts of the commands' questions and captions.
+    static constexpr char kDiscardQuestion[] = "The changes have not been saved.  OK to discard?";
+    static constexpr char kDiscardTitle[] = "New Form";
+    static constexpr char kOverwriteQuestion[] = "File already exists.  OK to overwrite?";
+    static constexpr char kFormFilter[] = "Forms (*.frm)|*.frm";
+
+    // window is the editor window: it owns the commands object, holds the actions mnuNew,
+    // mnuOpen, mnuSave and mnuSaveAs, and gets the focus after Open.
+    FileCommands(editor::EditorContext& editor, QWidget& window);
+
+    // Creates the commands for an editor window, enables and connects its four file actions.
+    static FileCommands* install(editor::EditorContext& editor, QWidget& window);
+    // For a window that is its own editor context (the Form Editor).
+    template <class W>
+    static FileCommands* install(W& editorWindow) {
+        return install(static_cast<editor::EditorContext&>(editorWindow), static_cast<QWidget&>(editorWindow));
+    }
+    // The commands installed on a window, or nullptr.
+    static FileCommands* of(const QWidget& window);
+
+    void newClear();
+    void open();
+    void save();
+    void saveAs();
+
+    // Opens a form file without asking (the command line): Open's reading, caption and clean-up.
+    // Returns whether the file was read.
+    bool openPath(const QString& path);
+
+    QString formFilePath() const { return m_formFilePath; }
+
+    // Save As's extension rule: ".frm" is appended unless the fourth character from the end is
+    // a point (card -> card.frm; card.frm, card.txt and card.frm.bak stay as typed).
+    static QString withFormExtension(const QString& name);
+
+signals:
+    void formFilePathChanged(const QString& path);
+
+private:
+    bool discardChanges();
+    // Save As from step 2 on: extension, optional overwrite question, write, caption.
+    void writeTo(QString path, bool askOverwrite);
+    void afterOpen();
+    void setFormFilePath(const QString& path);
+
+    editor::EditorContext& m_editor;
+    QWidget& m_window;
+    QString m_formFilePath;
+};
+
+} // namespace files

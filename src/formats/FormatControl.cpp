@@ -1,0 +1,571 @@
+#include "formats/FormatControl.h"
+
+#include "core/Numbers.h"
+#include "core/ScreenMetrics.h"
+#include "core/Units.h"
+#include "formats/FormatTemplate.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTimer>
+
+#include <cmath>
+
+namespace formats {
+
+namespace {
+
+const char* const kFieldLabels[FormatControl::kFieldCount] = {
+    "Sheet Left Margin", "Sheet Top Margin", "Form/Label Width", "Form/Label Height",
+    "Number of  Rows",   "Number of Columns", "Column Gap",      "Row Gap"};
+
+// Fields holding lengths (the others hold the rows and columns).
+bool isLengthField(int i) { return i != 4 && i != 5; }
+
+const QColor kFieldGrey(192, 192, 192);
+
+// Window geometry in twips, laid out as a fixed dialog of 7980 by 3930 twips.
+constexpr int kWindowWidth = 7980;
+constexpr int kWindowHeight = 3930;
+const QRect kDimensionsFrame(120, 60, 3195, 3375);
+
+int px(double twips) { return core::ScreenMetrics::instance().toPixelsX(twips); }
+int py(double twips) { return core::ScreenMetrics::instance().toPixelsY(twips); }
+QRect toPixels(const QRect& twips) {
+    return QRect(px(twips.left()), py(twips.top()), px(twips.width()), py(twips.height()));
+}
+
+QString twoDecimals(double v) { return QString::number(v, 'f', 2); }
+
+// A field's text as a number, the whole text (blanks around allowed); nullopt when it is none.
+std::optional<double> fieldNumber(const QString& text) {
+    bool ok = false;
+    const double v = QLocale::c().toDouble(text.trimmed(), &ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+// The fixed drawing of a sheet with three columns and six rows of labels, and the marker bar
+// that shows what the focused field measures. Coordinates are twips within the Dimensions frame.
+class DimensionPicture : public QWidget {
+public:
+    DimensionPicture(const QRect* bar, QWidget* parent) : QWidget(parent), m_bar(bar) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setObjectName(QStringLiteral("Dimensions picture"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(Qt::white);
+        p.drawRect(toPixels(QRect(240, 300, 2715, 2955)).adjusted(0, 0, -1, -1)); // Shape1
+        p.setBrush(Qt::NoBrush);
+        const int lefts[3] = {540, 1260, 1980};
+        const int tops[6] = {600, 1020, 1440, 1860, 2280, 2700};
+        for (int top : tops)
+            for (int left : lefts)
+                p.drawRect(toPixels(QRect(left, top, 675, 360)).adjusted(0, 0, -1, -1)); // Shape2
+        QFont f = font();
+        f.setPointSizeF(7);
+        p.setFont(f);
+        p.drawText(toPixels(QRect(540, 600, 675, 360)), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral(" Label"));
+        if (!m_bar->isNull()) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(255, 0, 0));
+            p.drawRect(toPixels(*m_bar)); // Shape3
+        }
+    }
+
+private:
+    const QRect* m_bar;
+};
+
+} // namespace
+
+FormatControl::FormatControl(editor::EditorContext& editor, QWidget& editorWindow)
+    : QWidget(&editorWindow, Qt::Window | Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
+      m_editor(editor), m_editorWindow(editorWindow) {
+    setObjectName(QStringLiteral("Formats"));
+    setWindowTitle(QStringLiteral("Format Control"));
+    buildWindow();
+}
+
+void FormatControl::buildWindow() {
+    auto* menu = new QMenuBar(this);
+    QMenu* file = menu->addMenu(QStringLiteral("&File"));
+    QAction* a = file->addAction(QStringLiteral("&New"), this, &FormatControl::fileNew);
+    a->setObjectName(QStringLiteral("mnuFormatNew"));
+    a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    a = file->addAction(QStringLiteral("&Open"), this, &FormatControl::fileOpen);
+    a->setObjectName(QStringLiteral("mnuFormatOpen"));
+    a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    a = file->addAction(QStringLiteral("Save &As"), this, &FormatControl::fileSaveAs);
+    a->setObjectName(QStringLiteral("mnuFormatSaveAs"));
+    a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    file->addSeparator();
+    a = file->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
+    a->setObjectName(QStringLiteral("mnuFormatExit"));
+    QMenu* help = menu->addMenu(QStringLiteral("&Help"));
+    a = help->addAction(QStringLiteral("Online &Help"), this, &FormatControl::onlineHelp);
+    a->setObjectName(QStringLiteral("mnuFormatHelp"));
+    // Shortcuts work while the focus is anywhere in this window, not only in the menu bar.
+    for (QAction* act : file->actions())
+        act->setShortcutContext(Qt::WindowShortcut);
+    addActions(file->actions());
+
+    const int menuHeight = menu->sizeHint().height();
+    menu->setGeometry(0, 0, px(kWindowWidth), menuHeight);
+    auto* body = new QWidget(this);
+    body->setGeometry(0, menuHeight, px(kWindowWidth), py(kWindowHeight) - py(420));
+
+    auto* frame = new QGroupBox(QStringLiteral("Dimensions"), body);
+    frame->setGeometry(toPixels(kDimensionsFrame));
+    m_picture = new DimensionPicture(&m_bar, frame);
+    m_picture->setGeometry(0, 0, frame->width(), frame->height());
+
+    for (int i = 0; i < kFieldCount; ++i) {
+        const int top = 150 + i * 390;
+        auto* label = new QLabel(QString::fromLatin1(kFieldLabels[i]), body);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label->setGeometry(toPixels(QRect(3390, top, 1770, 315)));
+        auto* f = new QLineEdit(body);
+        f->setObjectName(QStringLiteral("Field%1").arg(i));
+        f->setGeometry(toPixels(QRect(5250, top, 960, 315)));
+        if (!isLengthField(i))
+            f->setMaxLength(2);
+        QPalette pal = f->palette();
+        pal.setColor(QPalette::Base, kFieldGrey);
+        f->setPalette(pal);
+        f->installEventFilter(this);
+        label->setBuddy(f);
+        m_fields[i] = f;
+    }
+
+    auto* standard = new QGroupBox(QStringLiteral("Standard"), body);
+    standard->setGeometry(toPixels(QRect(6390, 60, 1470, 900)));
+    m_inches = new QRadioButton(QStringLiteral("Inches"), standard);
+    m_inches->setObjectName(QStringLiteral("Measurebox0"));
+    m_inches->setGeometry(toPixels(QRect(120, 270, 1300, 270)));
+    m_millimetres = new QRadioButton(QStringLiteral("Millimeters"), standard);
+    m_millimetres->setObjectName(QStringLiteral("Measurebox1"));
+    m_millimetres->setGeometry(toPixels(QRect(120, 570, 1300, 270)));
+    connect(m_inches, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            unitChosen(true);
+    });
+    connect(m_millimetres, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            unitChosen(false);
+    });
+
+    m_cropMarks = new QCheckBox(QStringLiteral("Crop Marks"), body);
+    m_cropMarks->setObjectName(QStringLiteral("Markerbox"));
+    m_cropMarks->setGeometry(toPixels(QRect(6450, 1050, 1410, 300)));
+    connect(m_cropMarks, &QCheckBox::toggled, this, [this](bool on) {
+        core::SheetFormat f = m_editor.document().format();
+        f.cropMarks = on ? 1 : 0;
+        if (!(f == m_editor.document().format()))
+            m_editor.document().setFormat(f);
+    });
+
+    const struct {
+        const char* caption;
+        const char* name;
+        void (FormatControl::*command)();
+    } buttons[] = {{"&OK", "OKbutton", &FormatControl::ok},
+                   {"&Restore", "Restorebutton", &FormatControl::restore},
+                   {"C&lear", "Clearbutton", &FormatControl::clearFields},
+                   {"&Close", "Closebutton", nullptr}};
+    int top = 1470;
+    for (const auto& b : buttons) {
+        auto* button = new QPushButton(QString::fromLatin1(b.caption), body);
+        button->setObjectName(QString::fromLatin1(b.name));
+        button->setGeometry(toPixels(QRect(6510, top, 1290, 390)));
+        button->setAutoDefault(false);
+        if (b.command)
+            connect(button, &QPushButton::clicked, this, b.command);
+        else
+            connect(button, &QPushButton::clicked, this, &QWidget::close);
+        top += 480;
+    }
+
+    // Tab order: the fields top to bottom, then the options, the box and the buttons.
+    for (int i = 0; i + 1 < kFieldCount; ++i)
+        setTabOrder(m_fields[i], m_fields[i + 1]);
+
+    setFixedSize(px(kWindowWidth), menuHeight + body->height());
+}
+
+// ---------------------------------------------------------------- editor commands
+
+void FormatControl::install(editor::EditorContext& editor, QWidget& editorWindow) {
+    if (QAction* a = editorWindow.findChild<QAction*>(QStringLiteral("mnuCustomize"))) {
+        a->setEnabled(true);
+        QObject::connect(a, &QAction::triggered, &editorWindow,
+                         [&editor, &editorWindow] { customize(editor, editorWindow); });
+    }
+    if (QAction* a = editorWindow.findChild<QAction*>(QStringLiteral("mnuPrivate"))) {
+        a->setEnabled(true);
+        QObject::connect(a, &QAction::triggered, &editorWindow, [&editor] { privateFormats(editor); });
+    }
+}
+
+FormatControl* FormatControl::of(editor::EditorContext& editor, QWidget& editorWindow) {
+    auto* w = editorWindow.findChild<FormatControl*>(QStringLiteral("Formats"), Qt::FindDirectChildrenOnly);
+    return w ? w : new FormatControl(editor, editorWindow);
+}
+
+void FormatControl::closeIfOpen(QWidget& editorWindow) {
+    if (auto* w = editorWindow.findChild<FormatControl*>(QStringLiteral("Formats"), Qt::FindDirectChildrenOnly))
+        w->close();
+}
+
+void FormatControl::customize(editor::EditorContext& editor, QWidget& editorWindow) {
+    editor.setCaption(QStringLiteral("Form Editor"));
+    FormatControl* w = of(editor, editorWindow);
+    w->refill(); // as the activation that follows does; also without a window system
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+void FormatControl::privateFormats(editor::EditorContext& editor) {
+    core::FileRequest request;
+    request.title = QStringLiteral("Open");
+    request.filter = QString::fromLatin1(kTemplateFilter);
+    request.directory = editor.program().appDirectory;
+    const std::optional<QString> path = editor.dialogs().openFile(request);
+    if (!path || path->isEmpty())
+        return;
+    core::SheetFormat f = editor.document().format();
+    QString error;
+    if (!readFormatTemplate(*path, f, &error)) {
+        editor.dialogs().message(error, QString(), core::MsgButtons::Ok, core::MsgIcon::Critical);
+        return;
+    }
+    editor.document().setFormat(f);
+    editor.formatApplied();
+    editor.setCaption(QStringLiteral("Form Editor (") + *path + QLatin1Char(')') + QString(31, u' '));
+}
+
+// ---------------------------------------------------------------- filling and converting
+
+double FormatControl::factor() const {
+    return m_inches->isChecked() ? core::kTwipsPerInch : core::kTwipsPerMillimetre;
+}
+
+void FormatControl::refill() { fillFields(true); }
+
+void FormatControl::fillFields(bool withCropMarks) {
+    const core::SheetFormat& f = m_editor.document().format();
+    m_filling = true;
+    if (f.inchUnits)
+        m_inches->setChecked(true);
+    else
+        m_millimetres->setChecked(true);
+    m_filling = false;
+    const double k = f.inchUnits ? core::kTwipsPerInch : core::kTwipsPerMillimetre;
+    const float lengths[kFieldCount] = {f.leftMargin, f.topMargin, f.labelWidth, f.labelHeight,
+                                        0,            0,           f.columnGap,  f.rowGap};
+    for (int i = 0; i < kFieldCount; ++i)
+        if (isLengthField(i))
+            m_fields[i]->setText(twoDecimals(lengths[i] / k));
+    m_fields[4]->setText(QString::number(f.rowCount));
+    m_fields[5]->setText(QString::number(f.columnCount));
+    if (withCropMarks)
+        m_cropMarks->setChecked(f.cropMarks != 0);
+    setBar(QRect());
+}
+
+void FormatControl::convertForUnit(bool inches, QString fields[kFieldCount]) {
+    auto number = [&](int i) { return core::leadingNumber(fields[i]); };
+    const double width = number(2), height = number(3);
+    double scale = 0;
+    if (inches && (width > 12 || height > 12))
+        scale = core::kTwipsPerMillimetre / core::kTwipsPerInch;
+    else if (!inches && (width <= 12 || height <= 12))
+        scale = core::kTwipsPerInch / core::kTwipsPerMillimetre;
+    if (scale == 0)
+        return;
+    for (int i = 0; i < kFieldCount; ++i)
+        if (isLengthField(i) && core::hasLeadingNumber(fields[i]))
+            fields[i] = twoDecimals(number(i) * scale);
+}
+
+void FormatControl::unitChosen(bool inches) {
+    if (m_filling)
+        return;
+    QString texts[kFieldCount];
+    for (int i = 0; i < kFieldCount; ++i)
+        texts[i] = m_fields[i]->text();
+    convertForUnit(inches, texts);
+    for (int i = 0; i < kFieldCount; ++i)
+        if (texts[i] != m_fields[i]->text())
+            m_fields[i]->setText(texts[i]);
+}
+
+// ---------------------------------------------------------------- window commands
+
+bool FormatControl::apply() {
+    for (int i = 0; i < kFieldCount; ++i) {
+        if (m_fields[i]->text().trimmed().isEmpty()) {
+            m_editor.dialogs().message(QString::fromLatin1(kMissingData), QString(), core::MsgButtons::Ok,
+                                       core::MsgIcon::None);
+            m_fields[i]->setFocus();
+            return false;
+        }
+    }
+    const double k = factor();
+    core::SheetFormat f = m_editor.document().format();
+    f.leftMargin = 0;
+    f.topMargin = 0;
+    f.rowCount = 1;
+    f.columnCount = 1;
+    f.inchUnits = m_inches->isChecked();
+    f.mmUnits = m_millimetres->isChecked();
+    // Values no sheet can have are clamped as a template's are, so the canvas always copes.
+    auto length = [&](int i, float& target, float lo) {
+        if (const auto v = fieldNumber(m_fields[i]->text()))
+            target = std::clamp(static_cast<float>(*v * k), lo, kMaxSheetLength);
+    };
+    auto count = [&](int i, std::int16_t& target) {
+        if (const auto v = fieldNumber(m_fields[i]->text()))
+            target = static_cast<std::int16_t>(std::clamp<std::int64_t>(core::roundHalfEven(*v), 0, 32767));
+    };
+    length(0, f.leftMargin, 0);
+    length(1, f.topMargin, 0);
+    length(2, f.labelWidth, kMinLabelLength);
+    length(3, f.labelHeight, kMinLabelLength);
+    count(4, f.rowCount);
+    count(5, f.columnCount);
+    length(6, f.columnGap, 0);
+    length(7, f.rowGap, 0);
+    m_editor.document().setFormat(f);
+    m_editor.formatApplied();
+    return true;
+}
+
+void FormatControl::ok() {
+    if (!apply())
+        return;
+    QWidget* editorTop = m_editorWindow.window();
+    editorTop->raise();
+    editorTop->activateWindow();
+}
+
+void FormatControl::restore() { fillFields(false); }
+
+void FormatControl::clearFields() {
+    for (QLineEdit* f : m_fields)
+        f->clear();
+}
+
+void FormatControl::fileNew() {
+    clearFields();
+    m_cropMarks->setChecked(false);
+    m_editor.setCaption(QStringLiteral("Form Editor "));
+}
+
+void FormatControl::fileOpen() {
+    core::FileRequest request;
+    request.title = QStringLiteral("Open");
+    request.filter = QString::fromLatin1(kTemplateFilter);
+    request.directory = m_editor.program().appDirectory;
+    const std::optional<QString> path = m_editor.dialogs().openFile(request);
+    if (!path || path->isEmpty())
+        return;
+    QStringList lines;
+    QString error;
+    if (!readFormatTemplateLines(*path, lines, &error)) {
+        m_editor.dialogs().message(error, QString(), core::MsgButtons::Ok, core::MsgIcon::Critical);
+        return;
+    }
+    // Lines 1 and 2 set the two option buttons in turn, as the user could not: a false value
+    // clears its option, a true one chooses it. With neither chosen the factor is 57.6 (it is
+    // 1440 only while Inches is chosen), so that state shows as Millimeters.
+    bool inches = m_inches->isChecked();
+    if (lines.size() >= 1)
+        inches = core::readBool(lines[0]);
+    if (lines.size() >= 2 && core::readBool(lines[1]))
+        inches = false;
+    if (inches)
+        m_inches->setChecked(true);
+    else
+        m_millimetres->setChecked(true);
+    const double k = factor();
+    auto number = [&](int line) { return core::leadingNumber(lines[line - 1]); };
+    const int lengthFields[] = {0, 1, 2, 3};
+    for (int i : lengthFields)
+        if (lines.size() >= i + 3)
+            m_fields[i]->setText(twoDecimals(number(i + 3) / k));
+    if (lines.size() >= 7)
+        m_fields[4]->setText(core::doubleText(number(7)));
+    if (lines.size() >= 8)
+        m_fields[5]->setText(core::doubleText(number(8)));
+    if (lines.size() >= 9)
+        m_cropMarks->setChecked(number(9) != 0);
+    if (lines.size() >= 10)
+        m_fields[6]->setText(twoDecimals(number(10) / k));
+    if (lines.size() >= 11)
+        m_fields[7]->setText(twoDecimals(number(11) / k));
+    m_editor.setCaption(QStringLiteral("Form Editor ") + *path);
+}
+
+void FormatControl::fileSaveAs() {
+    if (!apply())
+        return;
+    core::FileRequest request;
+    request.title = QStringLiteral("Save As");
+    request.filter = QString::fromLatin1(kTemplateFilter);
+    request.directory = m_editor.program().appDirectory;
+    std::optional<QString> chosen = m_editor.dialogs().saveFile(request);
+    if (!chosen || chosen->isEmpty())
+        return;
+    QString path = *chosen;
+    if (!path.contains(u'.'))
+        path += QStringLiteral(".fmt");
+    if (QFileInfo::exists(path)) {
+        const auto answer = m_editor.dialogs().message(QString::fromLatin1(kOverwriteQuestion),
+                                                       QStringLiteral("Save As"), core::MsgButtons::YesNo,
+                                                       core::MsgIcon::Question);
+        if (answer != core::MsgResult::Yes)
+            return;
+    }
+    const double k = factor();
+    auto lead = [&](int i) { return core::leadingNumber(m_fields[i]->text()); };
+    core::SheetFormat t;
+    t.inchUnits = m_inches->isChecked();
+    t.mmUnits = m_millimetres->isChecked();
+    t.leftMargin = core::finiteFloat(k * lead(0), kMaxSheetLength);
+    t.topMargin = core::finiteFloat(k * lead(1), kMaxSheetLength);
+    t.labelWidth = core::finiteFloat(k * lead(2), kMaxSheetLength);
+    t.labelHeight = core::finiteFloat(k * lead(3), kMaxSheetLength);
+    t.rowCount = static_cast<std::int16_t>(std::clamp<std::int64_t>(core::roundHalfEven(lead(4)), 0, 32767));
+    t.columnCount = static_cast<std::int16_t>(std::clamp<std::int64_t>(core::roundHalfEven(lead(5)), 0, 32767));
+    t.cropMarks = m_cropMarks->isChecked() ? 1 : 0;
+    t.columnGap = core::finiteFloat(k * lead(6), kMaxSheetLength);
+    t.rowGap = core::finiteFloat(k * lead(7), kMaxSheetLength);
+    QString error;
+    if (!writeFormatTemplate(path, t, &error)) {
+        m_editor.dialogs().message(error, QString(), core::MsgButtons::Ok, core::MsgIcon::Critical);
+        return;
+    }
+    m_editor.setCaption(QStringLiteral("Form Editor (") + path + QLatin1Char(')'));
+}
+
+void FormatControl::onlineHelp() {
+    // Help opens as for F1 pressed where the focus is.
+    QWidget* target = QApplication::focusWidget();
+    if (!target || target->window() != this)
+        target = this;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QApplication::sendEvent(target, &release);
+}
+
+// ---------------------------------------------------------------- events
+
+QRect FormatControl::markerBarFor(int field) {
+    switch (field) {
+    case 0: return QRect(240, 780, 315, 48);
+    case 1: return QRect(810, 294, 48, 315);
+    case 2: return QRect(540, 744, 675, 48);
+    case 3: return QRect(840, 600, 48, 360);
+    case 6: return QRect(1215, 780, 60, 48);
+    case 7: return QRect(840, 960, 48, 75);
+    default: return QRect();
+    }
+}
+
+void FormatControl::setBar(const QRect& bar) {
+    if (bar == m_bar)
+        return;
+    m_bar = bar;
+    if (m_picture)
+        m_picture->update();
+}
+
+void FormatControl::fieldFocused(int i, bool focused) {
+    QLineEdit* f = m_fields[i];
+    QPalette pal = f->palette();
+    pal.setColor(QPalette::Base, focused ? QColor(Qt::white) : kFieldGrey);
+    f->setPalette(pal);
+    if (focused) {
+        // After the mouse press that gave the focus has placed the cursor.
+        QTimer::singleShot(0, f, [f] {
+            if (f->hasFocus())
+                f->selectAll();
+        });
+        setBar(markerBarFor(i));
+    } else {
+        setBar(QRect());
+    }
+}
+
+bool FormatControl::eventFilter(QObject* watched, QEvent* e) {
+    for (int i = 0; i < kFieldCount; ++i) {
+        if (watched != m_fields[i])
+            continue;
+        if (e->type() == QEvent::FocusIn) {
+            fieldFocused(i, true);
+        } else if (e->type() == QEvent::FocusOut) {
+            fieldFocused(i, false);
+        } else if (e->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+                focusNextChild();
+                return true;
+            }
+            // Characters: only digits, the point and Backspace; control keys and shortcuts pass.
+            const QString t = k->text();
+            if (!t.isEmpty() && t.at(0).isPrint() && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+                const QChar c = t.at(0);
+                if (!((c >= u'0' && c <= u'9') || c == u'.'))
+                    return true;
+            }
+        }
+        break;
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void FormatControl::placeOnScreen() {
+    const QScreen* screen = m_editorWindow.screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    move(area.left() + (area.width() - width()) / 2, area.top() + py(1440));
+}
+
+bool FormatControl::event(QEvent* e) {
+    switch (e->type()) {
+    case QEvent::Show:
+        if (!m_placed) {
+            placeOnScreen();
+            m_placed = true;
+        }
+        break;
+    case QEvent::WindowActivate:
+        refill();
+        break;
+    default: break;
+    }
+    return QWidget::event(e);
+}
+
+} // namespace formats

@@ -1,0 +1,97 @@
+#pragma once
+// The Format Control window ("Format Control"): the user's own sheet format in inches or
+// millimetres, applied to the document's SheetFormat on OK and saved to or opened from format
+// template files (".fmt"). Its fields are only a proposal: each activation refills them from the
+// current format, and only OK and Save As apply them; the Crop Marks box alone writes cropMarks
+// at once. Also the editor's "&Customize" and "&Private Formats" commands (install()).
+
+#include "editor/EditorContext.h"
+
+#include <QRect>
+#include <QWidget>
+
+class QAction;
+class QCheckBox;
+class QLineEdit;
+class QRadioButton;
+
+namespace formats {
+
+class FormatControl : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kFieldCount = 8;
+    static constexpr char kTemplateFilter[] = "Form Templates (*.fmt)|*.fmt";
+    static constexpr char kMissingData[] = "Missing data";
+    static constexpr char kOverwriteQuestion[] = "File already exists.  OK to overwrite?";
+
+    // editorWindow owns the window (it is a window of its own, kept above the editor) and is
+    // brought to the front by OK.
+    FormatControl(editor::EditorContext& editor, QWidget& editorWindow);
+
+    // Enables and connects the editor's mnuCustomize and mnuPrivate actions.
+    static void install(editor::EditorContext& editor, QWidget& editorWindow);
+    // The window of an editor window, created on first use.
+    static FormatControl* of(editor::EditorContext& editor, QWidget& editorWindow);
+    // Closes the editor window's Format Control window if it is open; none open is no error.
+    static void closeIfOpen(QWidget& editorWindow);
+
+    // The editor's commands.
+    static void customize(editor::EditorContext& editor, QWidget& editorWindow);
+    static void privateFormats(editor::EditorContext& editor);
+
+    // Window commands (the buttons and the File menu).
+    bool apply(); // false when a field was empty ("Missing data")
+    void ok();
+    void restore();
+    void clearFields();
+    void fileNew();
+    void fileOpen();
+    void fileSaveAs();
+    void onlineHelp();
+
+    // Fills the fields, unit option and Crop Marks box from the current format and hides the
+    // marker bar, as every activation does.
+    void refill();
+
+    QLineEdit* field(int i) const { return m_fields[i]; }
+    QRadioButton* inchesOption() const { return m_inches; }
+    QRadioButton* millimetresOption() const { return m_millimetres; }
+    QCheckBox* cropMarksBox() const { return m_cropMarks; }
+    // The marker bar on the dimension picture, in twips within the Dimensions frame; a null
+    // rectangle while it is hidden.
+    QRect markerBar() const { return m_bar; }
+    // Where the bar goes for a focused field (null for rows and columns).
+    static QRect markerBarFor(int field);
+    // Twips per unit of the chosen option: 1440 for inches, 57.6 for millimetres.
+    double factor() const;
+
+    // Conversion rule of the unit options, on texts: the fields as they would become when unit
+    // (true: inches) is chosen.
+    static void convertForUnit(bool inches, QString fields[kFieldCount]);
+
+protected:
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void buildWindow();
+    void fillFields(bool withCropMarks);
+    void unitChosen(bool inches);
+    void fieldFocused(int i, bool focused);
+    void setBar(const QRect& bar);
+    void placeOnScreen();
+
+    editor::EditorContext& m_editor;
+    QWidget& m_editorWindow;
+    QLineEdit* m_fields[kFieldCount] = {};
+    QRadioButton* m_inches = nullptr;
+    QRadioButton* m_millimetres = nullptr;
+    QCheckBox* m_cropMarks = nullptr;
+    QWidget* m_picture = nullptr;
+    QRect m_bar;
+    bool m_filling = false; // refill() sets the options: no conversion of what it replaces
+    bool m_placed = false;
+};
+
+} // namespace formats
