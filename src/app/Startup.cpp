@@ -3,6 +3,7 @@
 #include "core/Numbers.h"
 #include "core/Settings.h"
 #include "editor/Bizcard.h"
+#include "files/FileCommands.h"
 #include "files/FormFile.h"
 
 namespace app {
@@ -21,6 +22,13 @@ std::int16_t Startup::readBarcodeSize(const QString& settingsPath) {
 
 bool Startup::openFormFile(editor::Bizcard& editor, const QString& path) {
     editor.setInstructionsVisible(false);
+    // As the Open command does once its file is chosen, so formFilePath follows and Save writes
+    // back to the file.
+    if (files::FileCommands* commands = files::FileCommands::of(editor)) {
+        const bool ok = commands->openPath(path);
+        editor.state().setChanged(false);
+        return ok;
+    }
     editor.clearForm();
     editor.setCanvasVisible(false);
     QString message;

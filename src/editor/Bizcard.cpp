@@ -14,6 +14,7 @@
 #include "help/HelpViewer.h"
 #include "help/Support.h"
 #include "help/TechInfo.h"
+#include "files/FileCommands.h"
 
 #if __has_include("formats/StandardFormats.h")
 #include "formats/StandardFormats.h"
@@ -125,6 +126,9 @@ Bizcard::Bizcard(Options options, QWidget* parent) : QMainWindow(parent), m_prog
     setCaption(QStringLiteral("Form Editor"));
     m_state.setChanged(false);
     m_utility->setFocus();
+
+    // New, Open, Save, Save As; Customize and Private Formats with the Format Control window.
+    files::FileCommands::install(*this);
 }
 
 Bizcard::~Bizcard() {

@@ -1,7 +1,6 @@
 #include "files/FileCommands.h"
 
 #include "files/FormFile.h"
-#include "formats/FormatControl.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -131,7 +130,7 @@ void FileCommands::afterOpen() {
     m_editor.decorations().hideHandles();
     m_editor.decorations().hideMarkers();
     m_editor.decorationsChanged();
-    formats::FormatControl::closeIfOpen(m_window);
+    formats::FormatCommands::closeFormatControlOf(m_window);
 }
 
 void FileCommands::save() {

@@ -7,6 +7,7 @@
 // window; the reading and writing themselves are files::readFormFile / writeFormFile.
 
 #include "editor/EditorContext.h"
+#include "formats/FormatCommands.h"
 
 #include <QObject>
 #include <QString>
@@ -30,10 +31,22 @@ public:
 
     // Creates the commands for an editor window, enables and connects its four file actions.
     static FileCommands* install(editor::EditorContext& editor, QWidget& window);
-    // For a window that is its own editor context (the Form Editor).
-    template <class W>
-    static FileCommands* install(W& editorWindow) {
-        return install(static_cast<editor::EditorContext&>(editorWindow), static_cast<QWidget&>(editorWindow));
+    // The Form Editor's one call: the file commands, and the format commands that go with the
+    // Format Control window (Customize, Private Formats; the window opens as a child window of
+    // the editor's frame and closes on the editor's request, after a standard format).
+    template <class Editor>
+    static FileCommands* install(Editor& e) {
+        auto& context = static_cast<editor::EditorContext&>(e);
+        formats::FormatCommands::Host host;
+        host.showChild = [&e](QWidget* w, const QPoint& topLeft) { e.showChildWindow(w, topLeft); };
+        host.raiseChild = [&e](QWidget* w) { e.raiseChildWindow(w); };
+        // The editor sets the caption for Customize and then asks for the window.
+        auto* formatCommands = formats::FormatCommands::install(context, e, host, false);
+        QObject::connect(&e, &Editor::formatControlRequested, formatCommands,
+                         &formats::FormatCommands::showFormatControl);
+        QObject::connect(&e, &Editor::formatControlCloseRequested, formatCommands,
+                         &formats::FormatCommands::closeFormatControl);
+        return install(context, static_cast<QWidget&>(e));
     }
     // The commands installed on a window, or nullptr.
     static FileCommands* of(const QWidget& window);

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
@@ -102,6 +103,7 @@ FormatControl::FormatControl(editor::EditorContext& editor, QWidget& editorWindo
     setObjectName(QStringLiteral("Formats"));
     setWindowTitle(QStringLiteral("Format Control"));
     buildWindow();
+    connect(qApp, &QApplication::focusChanged, this, &FormatControl::focusMoved);
 }
 
 void FormatControl::buildWindow() {
@@ -117,7 +119,7 @@ void FormatControl::buildWindow() {
     a->setObjectName(QStringLiteral("mnuFormatSaveAs"));
     a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
     file->addSeparator();
-    a = file->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
+    a = file->addAction(QStringLiteral("E&xit"), this, &FormatControl::closeWindow);
     a->setObjectName(QStringLiteral("mnuFormatExit"));
     QMenu* help = menu->addMenu(QStringLiteral("&Help"));
     a = help->addAction(QStringLiteral("Online &Help"), this, &FormatControl::onlineHelp);
@@ -199,7 +201,7 @@ void FormatControl::buildWindow() {
         if (b.command)
             connect(button, &QPushButton::clicked, this, b.command);
         else
-            connect(button, &QPushButton::clicked, this, &QWidget::close);
+            connect(button, &QPushButton::clicked, this, &FormatControl::closeWindow);
         top += 480;
     }
 
@@ -208,58 +210,6 @@ void FormatControl::buildWindow() {
         setTabOrder(m_fields[i], m_fields[i + 1]);
 
     setFixedSize(px(kWindowWidth), menuHeight + body->height());
-}
-
-// ---------------------------------------------------------------- editor commands
-
-void FormatControl::install(editor::EditorContext& editor, QWidget& editorWindow) {
-    if (QAction* a = editorWindow.findChild<QAction*>(QStringLiteral("mnuCustomize"))) {
-        a->setEnabled(true);
-        QObject::connect(a, &QAction::triggered, &editorWindow,
-                         [&editor, &editorWindow] { customize(editor, editorWindow); });
-    }
-    if (QAction* a = editorWindow.findChild<QAction*>(QStringLiteral("mnuPrivate"))) {
-        a->setEnabled(true);
-        QObject::connect(a, &QAction::triggered, &editorWindow, [&editor] { privateFormats(editor); });
-    }
-}
-
-FormatControl* FormatControl::of(editor::EditorContext& editor, QWidget& editorWindow) {
-    auto* w = editorWindow.findChild<FormatControl*>(QStringLiteral("Formats"), Qt::FindDirectChildrenOnly);
-    return w ? w : new FormatControl(editor, editorWindow);
-}
-
-void FormatControl::closeIfOpen(QWidget& editorWindow) {
-    if (auto* w = editorWindow.findChild<FormatControl*>(QStringLiteral("Formats"), Qt::FindDirectChildrenOnly))
-        w->close();
-}
-
-void FormatControl::customize(editor::EditorContext& editor, QWidget& editorWindow) {
-    editor.setCaption(QStringLiteral("Form Editor"));
-    FormatControl* w = of(editor, editorWindow);
-    w->refill(); // as the activation that follows does; also without a window system
-    w->show();
-    w->raise();
-    w->activateWindow();
-}
-
-void FormatControl::privateFormats(editor::EditorContext& editor) {
-    core::FileRequest request;
-    request.title = QStringLiteral("Open");
-    request.filter = QString::fromLatin1(kTemplateFilter);
-    request.directory = editor.program().appDirectory;
-    const std::optional<QString> path = editor.dialogs().openFile(request);
-    if (!path || path->isEmpty())
-        return;
-    core::SheetFormat f = editor.document().format();
-    QString error;
-    if (!readFormatTemplate(*path, f, &error)) {
-        editor.dialogs().message(error, QString(), core::MsgButtons::Ok, core::MsgIcon::Critical);
-        return;
-    }
-    editor.document().setFormat(f);
-    editor.formatApplied();
-    editor.setCaption(QStringLiteral("Form Editor (") + *path + QLatin1Char(')') + QString(31, u' '));
 }
 
 // ---------------------------------------------------------------- filling and converting
@@ -544,22 +494,26 @@ bool FormatControl::eventFilter(QObject* watched, QEvent* e) {
     return QWidget::eventFilter(watched, e);
 }
 
-void FormatControl::placeOnScreen() {
-    const QScreen* screen = m_editorWindow.screen();
-    if (!screen)
+void FormatControl::closeWindow() {
+    // Inside the main frame the window sits in a sub-window frame, which is what closes.
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        frame->close();
+    else
+        close();
+}
+
+void FormatControl::focusMoved(QWidget* old, QWidget* now) {
+    // Activation: the focus comes into this window from another window of the program (not
+    // back from one of this window's own message boxes or file dialogs).
+    if (!now || !isAncestorOf(now) || (old && isAncestorOf(old)))
         return;
-    const QRect area = screen->availableGeometry();
-    move(area.left() + (area.width() - width()) / 2, area.top() + py(1440));
+    if (!old || old->window()->isModal())
+        return;
+    refill();
 }
 
 bool FormatControl::event(QEvent* e) {
     switch (e->type()) {
-    case QEvent::Show:
-        if (!m_placed) {
-            placeOnScreen();
-            m_placed = true;
-        }
-        break;
     case QEvent::WindowActivate:
         refill();
         break;

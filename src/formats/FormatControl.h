@@ -3,7 +3,7 @@
 // millimetres, applied to the document's SheetFormat on OK and saved to or opened from format
 // template files (".fmt"). Its fields are only a proposal: each activation refills them from the
 // current format, and only OK and Save As apply them; the Crop Marks box alone writes cropMarks
-// at once. Also the editor's "&Customize" and "&Private Formats" commands (install()).
+// at once. FormatCommands opens and closes it.
 
 #include "editor/EditorContext.h"
 
@@ -25,20 +25,9 @@ public:
     static constexpr char kMissingData[] = "Missing data";
     static constexpr char kOverwriteQuestion[] = "File already exists.  OK to overwrite?";
 
-    // editorWindow owns the window (it is a window of its own, kept above the editor) and is
-    // brought to the front by OK.
+    // editorWindow is brought to the front by OK; it is the window's parent until the main
+    // frame takes it as a child window.
     FormatControl(editor::EditorContext& editor, QWidget& editorWindow);
-
-    // Enables and connects the editor's mnuCustomize and mnuPrivate actions.
-    static void install(editor::EditorContext& editor, QWidget& editorWindow);
-    // The window of an editor window, created on first use.
-    static FormatControl* of(editor::EditorContext& editor, QWidget& editorWindow);
-    // Closes the editor window's Format Control window if it is open; none open is no error.
-    static void closeIfOpen(QWidget& editorWindow);
-
-    // The editor's commands.
-    static void customize(editor::EditorContext& editor, QWidget& editorWindow);
-    static void privateFormats(editor::EditorContext& editor);
 
     // Window commands (the buttons and the File menu).
     bool apply(); // false when a field was empty ("Missing data")
@@ -49,6 +38,8 @@ public:
     void fileOpen();
     void fileSaveAs();
     void onlineHelp();
+    // Close and File Exit: the window closes without applying.
+    void closeWindow();
 
     // Fills the fields, unit option and Crop Marks box from the current format and hides the
     // marker bar, as every activation does.
@@ -80,7 +71,7 @@ private:
     void unitChosen(bool inches);
     void fieldFocused(int i, bool focused);
     void setBar(const QRect& bar);
-    void placeOnScreen();
+    void focusMoved(QWidget* old, QWidget* now);
 
     editor::EditorContext& m_editor;
     QWidget& m_editorWindow;
@@ -91,7 +82,6 @@ private:
     QWidget* m_picture = nullptr;
     QRect m_bar;
     bool m_filling = false; // refill() sets the options: no conversion of what it replaces
-    bool m_placed = false;
 };
 
 } // namespace formats

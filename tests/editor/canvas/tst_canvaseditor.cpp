@@ -482,10 +482,10 @@ private slots:
         QTest::addColumn<QKeySequence>("shortcut");
         QTest::addColumn<bool>("enabled");
         const QKeySequence none;
-        QTest::newRow("new") << "mnuNew" << "&New/Clear" << QKeySequence("Ctrl+N") << false;
-        QTest::newRow("open") << "mnuOpen" << "&Open" << QKeySequence("Ctrl+O") << false;
-        QTest::newRow("save") << "mnuSave" << "&Save" << QKeySequence("Ctrl+S") << false;
-        QTest::newRow("save as") << "mnuSaveAs" << "Save &As" << QKeySequence("Ctrl+A") << false;
+        QTest::newRow("new") << "mnuNew" << "&New/Clear" << QKeySequence("Ctrl+N") << true;
+        QTest::newRow("open") << "mnuOpen" << "&Open" << QKeySequence("Ctrl+O") << true;
+        QTest::newRow("save") << "mnuSave" << "&Save" << QKeySequence("Ctrl+S") << true;
+        QTest::newRow("save as") << "mnuSaveAs" << "Save &As" << QKeySequence("Ctrl+A") << true;
         QTest::newRow("print") << "mnuPrint" << "&Print" << QKeySequence("Ctrl+P") << false;
         QTest::newRow("exit") << "mnuExit" << "E&xit" << none << true;
         QTest::newRow("undo") << "mnuUndo" << "&Undo" << none << false;
@@ -493,7 +493,7 @@ private slots:
         QTest::newRow("copy") << "mnuCopy" << "&Copy" << QKeySequence("Ctrl+C") << false;
         QTest::newRow("paste") << "mnuPaste" << "&Paste" << QKeySequence("Ctrl+V") << false;
         QTest::newRow("ascii") << "mnuAscii" << "&ASCII Char" << none << true;
-        QTest::newRow("private") << "mnuPrivate" << "&Private Formats" << none << false;
+        QTest::newRow("private") << "mnuPrivate" << "&Private Formats" << none << true;
         QTest::newRow("customize") << "mnuCustomize" << "&Customize" << none << true;
         QTest::newRow("text") << "mnuText" << "&Text Object" << QKeySequence("Ctrl+T") << true;
         QTest::newRow("rotated") << "mnuRotated" << "&Rotated Text" << QKeySequence("Ctrl+R") << true;

@@ -1,0 +1,102 @@
+#include "formats/FormatCommands.h"
+
+#include "core/ScreenMetrics.h"
+#include "formats/FormatControl.h"
+#include "formats/FormatTemplate.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace formats {
+
+FormatCommands::FormatCommands(editor::EditorContext& editor, QWidget& editorWindow, Host host)
+    : QObject(&editorWindow), m_editor(editor), m_editorWindow(editorWindow), m_host(std::move(host)) {
+    setObjectName(QStringLiteral("FormatCommands"));
+}
+
+FormatCommands* FormatCommands::install(editor::EditorContext& editor, QWidget& editorWindow, Host host,
+                                        bool connectCustomize) {
+    auto* commands = new FormatCommands(editor, editorWindow, std::move(host));
+    if (connectCustomize) {
+        if (QAction* a = editorWindow.findChild<QAction*>(QStringLiteral("mnuCustomize"))) {
+            a->setEnabled(true);
+            connect(a, &QAction::triggered, commands, &FormatCommands::customize);
+        }
+    }
+    if (QAction* a = editorWindow.findChild<QAction*>(QStringLiteral("mnuPrivate"))) {
+        a->setEnabled(true);
+        connect(a, &QAction::triggered, commands, &FormatCommands::privateFormats);
+    }
+    return commands;
+}
+
+FormatCommands* FormatCommands::of(const QWidget& editorWindow) {
+    return editorWindow.findChild<FormatCommands*>(QStringLiteral("FormatCommands"), Qt::FindDirectChildrenOnly);
+}
+
+void FormatCommands::closeFormatControlOf(const QWidget& editorWindow) {
+    if (FormatCommands* c = of(editorWindow))
+        c->closeFormatControl();
+}
+
+bool FormatCommands::isFormatControlOpen() const { return m_window && m_window->isVisible(); }
+
+void FormatCommands::customize() {
+    m_editor.setCaption(QStringLiteral("Form Editor"));
+    showFormatControl();
+}
+
+void FormatCommands::showFormatControl() {
+    if (m_window && m_window->isVisible()) {
+        m_window->refill();
+        if (m_host.raiseChild)
+            m_host.raiseChild(m_window);
+        else {
+            m_window->raise();
+            m_window->activateWindow();
+        }
+        return;
+    }
+    if (!m_window)
+        m_window = new FormatControl(m_editor, m_editorWindow);
+    // Load: 1440 twips from the top, centred across the screen; filled as on activation.
+    m_window->refill();
+    const auto& metrics = core::ScreenMetrics::instance();
+    QPoint topLeft((metrics.toPixelsX(metrics.screenWidthTwips()) - m_window->width()) / 2, metrics.toPixelsY(1440));
+    if (m_host.showChild) {
+        m_host.showChild(m_window, topLeft);
+    } else {
+        m_window->move(topLeft);
+        m_window->show();
+        m_window->raise();
+        m_window->activateWindow();
+    }
+}
+
+void FormatCommands::closeFormatControl() {
+    if (m_window)
+        m_window->closeWindow();
+}
+
+void FormatCommands::privateFormats() {
+    core::FileRequest request;
+    request.title = QStringLiteral("Open");
+    request.filter = QString::fromLatin1(FormatControl::kTemplateFilter);
+    request.directory = m_editor.program().appDirectory;
+    const std::optional<QString> path = m_editor.dialogs().openFile(request);
+    if (!path || path->isEmpty())
+        return;
+    core::SheetFormat f = m_editor.document().format();
+    QString error;
+    if (!readFormatTemplate(*path, f, &error)) {
+        m_editor.dialogs().message(error, QString(), core::MsgButtons::Ok, core::MsgIcon::Critical);
+        return;
+    }
+    m_editor.document().setFormat(f);
+    m_editor.formatApplied();
+    m_editor.setCaption(QStringLiteral("Form Editor (") + *path + QLatin1Char(')') + QString(31, u' '));
+}
+
+} // namespace formats
