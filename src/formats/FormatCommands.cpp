@@ -16,6 +16,12 @@ FormatCommands::FormatCommands(editor::EditorContext& editor, QWidget& editorWin
     setObjectName(QStringLiteral("FormatCommands"));
 }
 
+FormatCommands::~FormatCommands() {
+    // A window shown on its own (no frame took it) has no parent to delete it.
+    if (m_window && !m_window->parent())
+        delete m_window;
+}
+
 FormatCommands* FormatCommands::install(editor::EditorContext& editor, QWidget& editorWindow, Host host,
                                         bool connectCustomize) {
     auto* commands = new FormatCommands(editor, editorWindow, std::move(host));

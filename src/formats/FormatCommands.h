@@ -28,6 +28,7 @@ public:
     };
 
     FormatCommands(editor::EditorContext& editor, QWidget& editorWindow, Host host = {});
+    ~FormatCommands() override;
 
     // Creates the commands for an editor window and enables and connects mnuPrivate (and
     // mnuCustomize unless connectCustomize is false: the editor may send that request itself).
