@@ -1,0 +1,325 @@
+#include "formats/FormatControl.h"
+
+#include "ScriptedDialogs.h"
+#include "core/ScreenMetrics.h"
+#include "editor/Bizcard.h"
+#include "formats/FormatCommands.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace core;
+using formats::FormatControl;
+
+class TestFormatControl : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    ScriptedDialogs m_dialogs;
+    std::unique_ptr<editor::Bizcard> m_editor;
+
+    // An editor with the given format and its Format Control window open.
+    FormatControl* open(const SheetFormat& f) {
+        m_dialogs.reset();
+        m_editor.reset();
+        editor::Bizcard::Options o;
+        o.program.setLocation(m_dir.path(), QStringLiteral("lumetta"));
+        o.dialogs = &m_dialogs;
+        o.measurement = QLocale::ImperialUSSystem;
+        m_editor = std::make_unique<editor::Bizcard>(o);
+        m_editor->setQuitHandler([] {});
+        m_editor->document().setFormat(f);
+        m_editor->action(QStringLiteral("mnuCustomize"))->trigger();
+        FormatControl* w = formats::FormatCommands::of(*m_editor)->formatControl();
+        if (w && QTest::qWaitForWindowExposed(w))
+            QApplication::setActiveWindow(w);
+        return w;
+    }
+    static SheetFormat inches() {
+        SheetFormat f;
+        f.leftMargin = 400;
+        f.topMargin = 720;
+        f.labelWidth = 2520;
+        f.labelHeight = 720;
+        f.rowCount = 20;
+        f.columnCount = 4;
+        f.columnGap = 453;
+        f.rowGap = 0;
+        return f;
+    }
+    static SheetFormat millimetres() {
+        SheetFormat f = inches();
+        f.inchUnits = false;
+        f.mmUnits = true;
+        f.labelWidth = 11376; // 197.50 mm
+        f.labelHeight = 16387;
+        return f;
+    }
+    static QStringList texts(FormatControl* w) {
+        QStringList t;
+        for (int i = 0; i < FormatControl::kFieldCount; ++i)
+            t << w->field(i)->text();
+        return t;
+    }
+    static void setField(FormatControl* w, int i, const QString& text) { w->field(i)->setText(text); }
+    QString path(const QString& name) const { return QDir(m_dir.path()).filePath(name); }
+
+private slots:
+    void initTestCase() { ScreenMetrics::instance().setFixed(15, 15); }
+    void cleanup() {
+        m_editor.reset();
+        QDir(m_dir.path()).removeRecursively();
+        QDir().mkpath(m_dir.path());
+    }
+
+    void opensWithTheCurrentFormat() {
+        FormatControl* w = open(inches());
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Format Control"));
+        QCOMPARE(m_editor->windowTitle(), QStringLiteral("Form Editor"));
+        QVERIFY(w->inchesOption()->isChecked());
+        QCOMPARE(texts(w), (QStringList{"0.28", "0.50", "1.75", "0.50", "20", "4", "0.31", "0.00"}));
+        QVERIFY(!w->cropMarksBox()->isChecked());
+        // Activation hides the bar; the field that then takes the focus shows its own.
+        QRect expected;
+        for (int i = 0; i < FormatControl::kFieldCount; ++i)
+            if (w->field(i)->hasFocus())
+                expected = FormatControl::markerBarFor(i);
+        QCOMPARE(w->markerBar(), expected);
+        QCOMPARE(w->size(), QSize(532, w->height()));
+    }
+
+    void okAppliesTheRoundedValues() {
+        FormatControl* w = open(inches());
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("OKbutton")), Qt::LeftButton);
+        const SheetFormat& f = m_editor->document().format();
+        QCOMPARE(f.columnGap, 446.4f); // 0.31 x 1440
+        QCOMPARE(f.labelWidth, 2520.0f); // 1.75 fits two decimals
+        QCOMPARE(f.labelHeight, 720.0f);
+        QCOMPARE(f.leftMargin, 403.2f); // 0.28 x 1440
+        QCOMPARE(f.rowCount, std::int16_t(20));
+        QCOMPARE(f.columnCount, std::int16_t(4));
+        QVERIFY(f.inchUnits && !f.mmUnits);
+        QVERIFY(w->isVisible()); // stays open behind the editor
+    }
+
+    void unitOptions_data() {
+        QTest::addColumn<bool>("startInInches");
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("after");
+        // Both above 12: already millimetres, nothing to convert.
+        QTest::newRow("Millimeters with 87.50 x 50.00")
+            << true << QStringList{"25.00", "12.50", "87.50", "50.00", "3", "2", "2.50", ""}
+            << QStringList{"25.00", "12.50", "87.50", "50.00", "3", "2", "2.50", ""};
+        QTest::newRow("Inches with 87.50 x 50.00")
+            << false << QStringList{"25.00", "12.50", "87.50", "50.00", "3", "2", "2.50", ""}
+            << QStringList{"1.00", "0.50", "3.50", "2.00", "3", "2", "0.10", ""};
+        QTest::newRow("Millimeters with 3.50 x 2.00")
+            << true << QStringList{"1.00", "x", "3.50", "2.00", "3", "2", "0.10", "0"}
+            << QStringList{"25.00", "x", "87.50", "50.00", "3", "2", "2.50", "0.00"};
+        QTest::newRow("Inches with 3.50 x 2.00")
+            << false << QStringList{"1.00", "0.50", "3.50", "2.00", "3", "2", "0.10", "0"}
+            << QStringList{"1.00", "0.50", "3.50", "2.00", "3", "2", "0.10", "0"};
+    }
+    void unitOptions() {
+        QFETCH(bool, startInInches);
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, after);
+        FormatControl* w = open(startInInches ? inches() : millimetres());
+        for (int i = 0; i < FormatControl::kFieldCount; ++i)
+            setField(w, i, before[i]);
+        QRadioButton* target = startInInches ? w->millimetresOption() : w->inchesOption();
+        QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(5, target->height() / 2));
+        QVERIFY(target->isChecked());
+        QCOMPARE(texts(w), after);
+    }
+
+    void millimetresRoundTripThroughATemplate() {
+        FormatControl* w = open(millimetres());
+        QVERIFY(w->millimetresOption()->isChecked());
+        const QStringList shown = texts(w);
+        QCOMPARE(shown[2], QStringLiteral("197.50"));
+        m_dialogs.fileAnswers << path(QStringLiteral("a4")) << path(QStringLiteral("a4.fmt"));
+        w->findChild<QAction*>(QStringLiteral("mnuFormatSaveAs"))->trigger();
+        QVERIFY(QFile::exists(path(QStringLiteral("a4.fmt"))));
+        QCOMPARE(m_editor->windowTitle(), QStringLiteral("Form Editor (") + path(QStringLiteral("a4.fmt")) + u')');
+        const DialogCall save = m_dialogs.last(QStringLiteral("save"));
+        QCOMPARE(save.file.filter, QStringLiteral("Form Templates (*.fmt)|*.fmt"));
+
+        w->findChild<QAction*>(QStringLiteral("mnuFormatNew"))->trigger();
+        QCOMPARE(texts(w), QStringList(8, QString()));
+        QCOMPARE(m_editor->windowTitle(), QStringLiteral("Form Editor "));
+        w->inchesOption()->setChecked(true);
+        w->findChild<QAction*>(QStringLiteral("mnuFormatOpen"))->trigger();
+        QVERIFY(w->millimetresOption()->isChecked());
+        QCOMPARE(texts(w), shown);
+        QCOMPARE(m_editor->windowTitle(), QStringLiteral("Form Editor ") + path(QStringLiteral("a4.fmt")));
+    }
+
+    void missingDataStopsApplyAndSaving() {
+        FormatControl* w = open(inches());
+        const SheetFormat before = m_editor->document().format();
+        setField(w, 2, QStringLiteral("9.99"));
+        setField(w, 7, QStringLiteral("  "));
+        m_dialogs.fileAnswers << path(QStringLiteral("never.fmt"));
+        w->findChild<QAction*>(QStringLiteral("mnuFormatSaveAs"))->trigger();
+        QCOMPARE(m_dialogs.count(QStringLiteral("message")), 1);
+        QCOMPARE(m_dialogs.last(QStringLiteral("message")).text, QStringLiteral("Missing data"));
+        QCOMPARE(m_dialogs.count(QStringLiteral("save")), 0);
+        QVERIFY(!QFile::exists(path(QStringLiteral("never.fmt"))));
+        QCOMPARE(m_editor->document().format(), before);
+        QCOMPARE(w->focusWidget(), w->field(7));
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("OKbutton")), Qt::LeftButton);
+        QCOMPARE(m_dialogs.count(QStringLiteral("message")), 2);
+        QCOMPARE(m_editor->document().format(), before);
+    }
+
+    void templateExtensionAndOverwrite_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("no point") << "mine" << "mine.fmt";
+        QTest::newRow("any extension") << "mine.txt" << "mine.txt";
+        QTest::newRow("point in the folder") << "my.dir/mine" << "my.dir/mine";
+    }
+    void templateExtensionAndOverwrite() {
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        FormatControl* w = open(inches());
+        QDir().mkpath(path(QStringLiteral("my.dir")));
+        m_dialogs.fileAnswers << path(typed);
+        w->fileSaveAs();
+        QVERIFY(QFile::exists(path(written)));
+        QCOMPARE(m_dialogs.count(QStringLiteral("message")), 0);
+        // Again: the file exists now; No keeps it as it is.
+        QFile::resize(path(written), 3);
+        m_dialogs.fileAnswers << path(typed);
+        m_dialogs.messageAnswers << MsgResult::No;
+        w->fileSaveAs();
+        const DialogCall q = m_dialogs.last(QStringLiteral("message"));
+        QCOMPARE(q.text, QStringLiteral("File already exists.  OK to overwrite?"));
+        QCOMPARE(q.title, QStringLiteral("Save As"));
+        QCOMPARE(q.buttons, MsgButtons::YesNo);
+        QCOMPARE(q.icon, MsgIcon::Question);
+        QCOMPARE(QFileInfo(path(written)).size(), 3);
+        m_dialogs.fileAnswers << path(typed);
+        m_dialogs.messageAnswers << MsgResult::Yes;
+        w->fileSaveAs();
+        QVERIFY(QFileInfo(path(written)).size() > 3);
+    }
+
+    void privateFormatWithCropMarks() {
+        open(inches());
+        m_editor->findChild<formats::FormatCommands*>()->closeFormatControl();
+        QFile f(path(QStringLiteral("p.fmt")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("False\r\nTrue\r\n360\r\n360\r\n11376\r\n16387\r\n1\r\n1\r\n1\r\n144\r\n72\r\n\r\n");
+        f.close();
+        m_dialogs.fileAnswers << path(QStringLiteral("p.fmt"));
+        m_editor->action(QStringLiteral("mnuPrivate"))->trigger();
+        const SheetFormat& s = m_editor->document().format();
+        QCOMPARE(s.cropMarks, std::int16_t(1));
+        QVERIFY(s.mmUnits && !s.inchUnits);
+        QCOMPARE(s.labelWidth, 11376.0f);
+        QCOMPARE(s.columnGap, 144.0f);
+        QCOMPARE(s.rowGap, 72.0f);
+        QCOMPARE(m_editor->windowTitle(),
+                 QStringLiteral("Form Editor (") + path(QStringLiteral("p.fmt")) + u')' + QString(31, u' '));
+        QCOMPARE(m_dialogs.last(QStringLiteral("open")).file.filter, QStringLiteral("Form Templates (*.fmt)|*.fmt"));
+        // Cancel: nothing changes.
+        const SheetFormat before = s;
+        m_dialogs.fileAnswers << std::nullopt;
+        m_editor->action(QStringLiteral("mnuPrivate"))->trigger();
+        QCOMPARE(m_editor->document().format(), before);
+    }
+
+    void markerBarFollowsTheFocusedField_data() {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QRect>("bar");
+        QTest::newRow("left margin") << 0 << QRect(240, 780, 315, 48);
+        QTest::newRow("top margin") << 1 << QRect(810, 294, 48, 315);
+        QTest::newRow("width") << 2 << QRect(540, 744, 675, 48);
+        QTest::newRow("height") << 3 << QRect(840, 600, 48, 360);
+        QTest::newRow("rows") << 4 << QRect();
+        QTest::newRow("columns") << 5 << QRect();
+        QTest::newRow("column gap") << 6 << QRect(1215, 780, 60, 48);
+        QTest::newRow("row gap") << 7 << QRect(840, 960, 48, 75);
+    }
+    void markerBarFollowsTheFocusedField() {
+        QFETCH(int, field);
+        QFETCH(QRect, bar);
+        FormatControl* w = open(inches());
+        QTest::mouseClick(w->field(field), Qt::LeftButton);
+        QVERIFY(w->field(field)->hasFocus());
+        QCOMPARE(w->markerBar(), bar);
+        QCOMPARE(w->field(field)->palette().color(QPalette::Base), QColor(Qt::white));
+        QTRY_COMPARE(w->field(field)->selectedText(), w->field(field)->text());
+        w->cropMarksBox()->setFocus();
+        QVERIFY(w->markerBar().isNull());
+        QCOMPARE(w->field(field)->palette().color(QPalette::Base), QColor(192, 192, 192));
+    }
+
+    void fieldKeys() {
+        FormatControl* w = open(inches());
+        QLineEdit* f = w->field(0);
+        f->setFocus();
+        f->clear();
+        QTest::keyClicks(f, QStringLiteral("1a2,-.5 e"));
+        QCOMPARE(f->text(), QStringLiteral("12.5"));
+        QTest::keyClick(f, Qt::Key_Backspace);
+        QCOMPARE(f->text(), QStringLiteral("12."));
+        QTest::keyClick(f, Qt::Key_Return);
+        QVERIFY(w->field(1)->hasFocus());
+        QCOMPARE(f->text(), QStringLiteral("12."));
+        QCOMPARE(w->field(4)->maxLength(), 2);
+    }
+
+    void cropMarksRestoreClearAndActivation() {
+        FormatControl* w = open(inches());
+        QTest::mouseClick(w->cropMarksBox(), Qt::LeftButton, {}, QPoint(5, w->cropMarksBox()->height() / 2));
+        QCOMPARE(m_editor->document().format().cropMarks, std::int16_t(1)); // at once
+        setField(w, 2, QStringLiteral("9.00"));
+        w->millimetresOption()->setChecked(true);
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("Restorebutton")), Qt::LeftButton);
+        QCOMPARE(w->field(2)->text(), QStringLiteral("1.75"));
+        QVERIFY(w->inchesOption()->isChecked());
+        QVERIFY(w->cropMarksBox()->isChecked());
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("Clearbutton")), Qt::LeftButton);
+        QCOMPARE(texts(w), QStringList(8, QString()));
+        QVERIFY(w->inchesOption()->isChecked());
+        QVERIFY(w->cropMarksBox()->isChecked());
+
+        // Switching to the editor and back refills what was typed and not applied.
+        setField(w, 3, QStringLiteral("7.77"));
+        m_editor->show();
+        QApplication::setActiveWindow(m_editor.get());
+        m_editor->utility()->setFocus();
+        QApplication::setActiveWindow(w);
+        w->field(0)->setFocus();
+        QTRY_COMPARE(w->field(3)->text(), QStringLiteral("0.50"));
+    }
+
+    void closingWithoutApplying() {
+        FormatControl* w = open(inches());
+        const SheetFormat before = m_editor->document().format();
+        setField(w, 2, QStringLiteral("5.00"));
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("Closebutton")), Qt::LeftButton);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(m_editor->document().format(), before);
+        // A standard format closes the window too.
+        m_editor->action(QStringLiteral("mnuCustomize"))->trigger();
+        QVERIFY(formats::FormatCommands::of(*m_editor)->isFormatControlOpen());
+        m_editor->applyStandardFormat(0);
+        QVERIFY(!formats::FormatCommands::of(*m_editor)->isFormatControlOpen());
+    }
+};
+
+QTEST_MAIN(TestFormatControl)
+#include "tst_formatcontrol.moc"
