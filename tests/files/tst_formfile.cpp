@@ -710,6 +710,27 @@ private slots:
         QCOMPARE(doc.elementCount(), 0);
     }
 
+    // Found by the fuzz target: a text record whose "*PROPERTIES*" line is spoilt reads every
+    // further line as its caption; the first save fills in LinkItem "0", and from then on saving
+    // and reading give the same bytes.
+    void recordWithoutPropertiesSettlesAfterOneSave() {
+        FormDocument doc;
+        QVERIFY(files::readFormFile(fixture("no_properties.frm"), doc));
+        const TextElement* t = doc.text(1);
+        QVERIFY(t);
+        QVERIFY(t->caption.startsWith(QStringLiteral("*PROPERT\u00c3ES*\r\n9\r\nArial\r\n")));
+        QVERIFY(t->caption.endsWith(QStringLiteral("\r\ncircle\r\n1\r\n")));
+        QCOMPARE(t->tag, QString());
+        QCOMPARE(t->linkItem, QString());
+        QVERIFY(doc.shape(1));
+        FormDocument once, twice;
+        QVERIFY(files::parseFormFile(files::formFileBytes(doc), once));
+        QCOMPARE(once.text(1)->linkItem, QStringLiteral("0"));
+        QCOMPARE(once.text(1)->caption, t->caption);
+        QVERIFY(files::parseFormFile(files::formFileBytes(once), twice));
+        QCOMPARE(files::formFileBytes(twice), files::formFileBytes(once));
+    }
+
     void readerNotifiesOnceAtTheEnd() {
         FormDocument doc;
         QSignalSpy changed(&doc, &FormDocument::elementChanged);
