@@ -3,7 +3,11 @@
 #include "files/FormFile.h"
 
 #include "core/FormDocument.h"
+#include "editor/Bizcard.h"
+#include "editor/canvas/Canvas.h"
+#include "files/FileCommands.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -80,7 +84,10 @@ Figures figures(std::vector<double> ms) {
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("big.frm"));
     core::FormDocument doc;
@@ -132,5 +139,32 @@ int main() {
     print("  of which building the bytes", bytesOnly);
     print("open (readFormFile, document)", open);
     print("  of which parsing the bytes", parseOnly);
+
+    // The editor's Open once the file is chosen, until the canvas has painted the form: the
+    // reader, the editor's clean-up, the scroll bars and grid, and one full paint of the canvas.
+    editor::Bizcard::Options options;
+    options.program.setLocation(dir.path(), QStringLiteral("lumetta"));
+    editor::Bizcard editor(options);
+    editor.resize(1280, 900);
+    editor.show();
+    QCoreApplication::processEvents();
+    files::FileCommands* commands = files::FileCommands::of(editor);
+    std::vector<double> editorOpen, editorSave;
+    for (int i = 0; i < kRuns; ++i) {
+        t.restart();
+        if (!commands->openPath(path))
+            return 1;
+        editor.canvas()->repaint();
+        QCoreApplication::processEvents();
+        editorOpen.push_back(t.nsecsElapsed() / 1e6);
+        editor.state().setChanged(true);
+        t.restart();
+        commands->save();
+        editorSave.push_back(t.nsecsElapsed() / 1e6);
+        if (editor.state().changed() || editor.document().elementCount() != doc.elementCount())
+            return 1;
+    }
+    print("open in the Form Editor, painted", editorOpen);
+    print("save from the Form Editor", editorSave);
     return 0;
 }
