@@ -5,6 +5,7 @@
 #include "editor/QtDialogs.h"
 #include "editor/WindowHost.h"
 #include "editor/canvas/Canvas.h"
+#include "editor/canvas/CanvasMouse.h"
 #include "editor/canvas/GridMenu.h"
 #include "editor/canvas/ScrollBars.h"
 #include "editor/objects/Anchors.h"
@@ -282,6 +283,8 @@ void Bizcard::buildMenus() {
     m_gridMenu = new canvas::GridMenu(*this, grid, [this] { refresh(); });
     QAction* locked = addItem(tools, QStringLiteral("mnuLocked"), QStringLiteral("&Locked"));
     locked->setCheckable(true);
+    // Selecting, dragging and resizing on the canvas.
+    m_mouse = new canvas::CanvasMouse(*this, *m_canvas, locked);
 
     QMenu* helpMenu = bar->addMenu(QStringLiteral("&Help"));
     helpMenu->setObjectName(QStringLiteral("mnuHelpMenu"));

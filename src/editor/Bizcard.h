@@ -34,6 +34,7 @@ namespace editor {
 
 namespace canvas {
 class Canvas;
+class CanvasMouse;
 class GridMenu;
 class ScrollBars;
 } // namespace canvas
@@ -76,6 +77,7 @@ public:
     canvas::Canvas* canvas() const { return m_canvas; }
     canvas::ScrollBars* scrollBars() const { return m_scroll; }
     canvas::GridMenu* gridMenu() const { return m_gridMenu; }
+    canvas::CanvasMouse* canvasMouse() const { return m_mouse; }
     QLineEdit* utility() const { return m_utility; }
     QWidget* toolBarArea() const { return m_toolBar; }
     QToolButton* toolButton(int i) const { return (i >= 0 && i < 8) ? m_buttons[std::size_t(i)] : nullptr; }
@@ -167,6 +169,7 @@ private:
     canvas::Canvas* m_canvas = nullptr;
     canvas::ScrollBars* m_scroll = nullptr;
     canvas::GridMenu* m_gridMenu = nullptr;
+    canvas::CanvasMouse* m_mouse = nullptr;
     std::array<QGroupBox*, 5> m_panels{};
     QGroupBox* m_basepanel = nullptr;
     QLabel* m_instructions = nullptr;

@@ -26,6 +26,8 @@ struct Decorations {
     struct Marker {
         QRectF rect; // twips (96 x 96), centred on a line end
         bool visible = false;
+        // Dark red (&H000000C0) as designed; a darker red (&H00000080) once it has been dragged.
+        core::Colour colour = 0x0000C0u;
     };
     Handle handles[8];
     Marker markers[2];

@@ -171,6 +171,23 @@ void Canvas::decorationsChanged() {
         update(area.intersected(rect()));
 }
 
+void Canvas::setDragOutline(const QRect& outline) {
+    // Only the outline's frame is repainted, where it was and where it is.
+    auto frame = [](const QRect& r) {
+        QRegion f;
+        if (!r.isEmpty()) {
+            f += QRect(r.left() - 1, r.top() - 1, r.width() + 2, 3);
+            f += QRect(r.left() - 1, r.bottom() - 1, r.width() + 2, 3);
+            f += QRect(r.left() - 1, r.top() - 1, 3, r.height() + 2);
+            f += QRect(r.right() - 1, r.top() - 1, 3, r.height() + 2);
+        }
+        return f;
+    };
+    const QRegion dirty = frame(m_outline) + frame(outline);
+    m_outline = outline;
+    update(dirty);
+}
+
 void Canvas::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     p.setClipRegion(event->region());
@@ -210,7 +227,13 @@ void Canvas::paintDecorations(QPainter& p) {
     for (const auto& m : d.markers) {
         if (!m.visible)
             continue;
-        p.fillRect(pixelRect(m.rect), Qt::black);
+        p.fillRect(pixelRect(m.rect), core::toQColor(m.colour));
+    }
+    if (!m_outline.isEmpty()) {
+        // The dragged object's outline follows the pointer.
+        p.setPen(QPen(QColor(96, 96, 96), 1, Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(m_outline.adjusted(0, 0, -1, -1));
     }
     if (d.bandVisible) {
         // The resize band: a dotted black pen, inverted against what lies below.

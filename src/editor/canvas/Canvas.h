@@ -43,6 +43,10 @@ public:
     // Repaints the area of the decorations as they were and as they are now.
     void decorationsChanged();
 
+    // The outline of an object being dragged (canvas pixels); an empty rectangle hides it.
+    void setDragOutline(const QRect& outline);
+    QRect dragOutline() const { return m_outline; }
+
     // Twips (label coordinates) to canvas pixels and back, through the screen metrics.
     static QRect pixelRect(const QRectF& twips);
     static QPoint pixelPoint(const QPointF& twips);
@@ -73,6 +77,7 @@ private:
     GridSurface* m_recorder = nullptr;
     std::array<ElementPainter, 5> m_painters;
     QRect m_lastDecorations;
+    QRect m_outline;
     bool m_redrawing = false;
     bool m_redrawAgain = false;
 };

@@ -1,0 +1,62 @@
+#pragma once
+// The mouse on the canvas: a press on a visible handle resizes, on a line-end marker moves a line
+// end, on an unlocked object starts a drag at once (its outline follows the pointer and the
+// release drops it), on a locked object is a click for the locking code, and on the empty canvas
+// clears the selection.
+
+#include "core/ObjectKind.h"
+#include "editor/canvas/Dragging.h"
+#include "editor/canvas/Resizing.h"
+
+#include <QObject>
+#include <QPoint>
+#include <QRect>
+#include <optional>
+
+class QAction;
+class QMouseEvent;
+
+namespace editor {
+class EditorContext;
+}
+
+namespace editor::canvas {
+
+class Canvas;
+
+class CanvasMouse : public QObject {
+    Q_OBJECT
+public:
+    CanvasMouse(EditorContext& context, Canvas& canvas, QAction* locked = nullptr);
+
+    Dragging& dragging() { return m_dragging; }
+    Resizing& resizing() { return m_resizing; }
+    // The object being dragged, if a drag is under way.
+    std::optional<core::ElementRef> dragSource() const { return m_source; }
+
+signals:
+    // A click (press and release) on an object that is locked in place.
+    void lockedObjectClicked(core::ElementRef ref);
+
+private:
+    void pressed(QMouseEvent* event);
+    void moved(QMouseEvent* event);
+    void released(QMouseEvent* event);
+    void updateOutline(const QPoint& pointer);
+    void updateCursor(const QPointF& twips);
+    std::optional<core::ElementRef> targetAt(const QPoint& pixel) const;
+
+    EditorContext& m_context;
+    Canvas& m_canvas;
+    Dragging m_dragging;
+    Resizing m_resizing;
+
+    enum class Mode { None, Drag, Handle, Marker, Empty, Locked };
+    Mode m_mode = Mode::None;
+    int m_index = -1; // handle or marker held
+    std::optional<core::ElementRef> m_source;
+    QPoint m_pressPixel;
+    QRect m_sourcePixels;
+};
+
+} // namespace editor::canvas

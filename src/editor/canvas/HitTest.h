@@ -1,0 +1,27 @@
+#pragma once
+// What lies under a point of the canvas (twips, label coordinates): the decorations in front,
+// then the objects that take the mouse, front to back. Shapes and lines take no mouse input:
+// their anchor labels do.
+
+#include "core/FormDocument.h"
+
+#include <QPointF>
+#include <optional>
+
+namespace editor {
+struct Decorations;
+}
+
+namespace editor::canvas {
+
+class HitTest {
+public:
+    // The frontmost visible Textbox, Graphicsbox or Rotextbox element whose bounds hold p.
+    static std::optional<core::ElementRef> objectAt(const core::FormDocument& doc, const QPointF& p);
+    // The visible handle (0 .. 7) that holds p, the one drawn last first; -1 for none.
+    static int handleAt(const Decorations& d, const QPointF& p);
+    // The visible line-end marker (0 or 1) that holds p; -1 for none.
+    static int markerAt(const Decorations& d, const QPointF& p);
+};
+
+} // namespace editor::canvas
