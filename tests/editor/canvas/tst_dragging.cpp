@@ -184,8 +184,15 @@ private slots:
         const ElementRef t = targetKind == 0   ? addText(3000, 1500, 1500, 1500)
                              : targetKind == 1 ? addRotated(3000, 1500, 1500, 1500)
                                                : addImage(3000, 1500, 1500, 1500);
-        canvas()->setFocus();
-        drag(px(450, 360), px(3600, 2100));
+        QTest::mousePress(canvas(), Qt::LeftButton, {}, px(450, 360));
+        QTest::mouseMove(canvas(), px(3600, 2100));
+        // The focus is elsewhere than on the focus holder when the drop arrives.
+        QLineEdit elsewhere(m_b->clientArea());
+        elsewhere.setGeometry(0, 0, 1, 1);
+        elsewhere.show();
+        elsewhere.setFocus();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&elsewhere));
+        QTest::mouseRelease(canvas(), Qt::LeftButton, {}, px(3600, 2100));
         // By the target's position plus the pointer's offset in it: the pointer less the grab.
         QCOMPARE(doc().text(s.index)->left, 3450.f);
         QCOMPARE(doc().text(s.index)->top, 2040.f);
