@@ -1,0 +1,139 @@
+// Prints labels to a PDF through the print job: Small Labels (3 x 10 a sheet), each label with a
+// 3-line text merged from a generated import file, a Code 39 bar code of a merged 6-digit serial
+// and a rectangle outline. Prints labels per second, peak memory and PDF bytes per label.
+//
+//   bench_print            runs 1,000 and 30,000 labels, each in a process of its own
+//   bench_print N [dir]    one run of N labels (files in dir, default a temporary directory)
+
+#include "ScriptedDialogs.h"
+#include "core/Fonts.h"
+#include "core/FormDocument.h"
+#include "core/ScreenMetrics.h"
+#include "formats/StandardFormats.h"
+#include "print/PrintJob.h"
+#include "print/PrintJobControls.h"
+#include "print/PrintSurfacePainter.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <sys/resource.h>
+
+namespace {
+
+long peakKilobytes() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
+
+void buildForm(core::FormDocument& doc) {
+    core::SheetFormat f = doc.format();
+    formats::applyStandardFormat(3, f); // Small Labels, 3 x 10
+    doc.setFormat(f);
+    int frame = doc.nextSlot();
+    core::TextElement& anchor = doc.createText(frame);
+    anchor.tag = QStringLiteral("square");
+    core::ShapeElement& box = doc.createShape(frame);
+    box.tag = QStringLiteral("square");
+    box.left = 60;
+    box.top = 60;
+    box.width = 3660;
+    box.height = 1320;
+
+    int text = doc.nextSlot();
+    core::TextElement& t = doc.createText(text);
+    t.tag = QStringLiteral("text");
+    t.caption = QStringLiteral("*Import*[1]\r\n[2]\r\n[3]");
+    t.left = 150;
+    t.top = 120;
+    t.fontSize = 8;
+    t.foreColor = core::kBlack;
+
+    int bar = doc.nextSlot();
+    core::TextElement& b = doc.createText(bar);
+    b.tag = QStringLiteral("barcode");
+    b.caption = QStringLiteral("*Import*[4]");
+    b.left = 300;
+    b.top = 820;
+    b.foreColor = core::kBlack;
+}
+
+int runOnce(int labels, const QString& dir) {
+    const QString importPath = dir + QStringLiteral("/labels.txt");
+    const QString pdfPath = dir + QStringLiteral("/labels.pdf");
+    {
+        QFile f(importPath);
+        if (!f.open(QIODevice::WriteOnly)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(importPath));
+            return 1;
+        }
+        for (int i = 1; i <= labels; ++i)
+            f.write(QStringLiteral("\"Customer %1\",\"%2 Long Street\",\"Springfield %3\",\"%4\"\r\n")
+                        .arg(i)
+                        .arg(i % 997 + 1)
+                        .arg(10000 + i % 89999)
+                        .arg(100000 + i, 6, 10, QLatin1Char('0'))
+                        .toUtf8());
+    }
+
+    core::FormDocument doc;
+    buildForm(doc);
+    ScriptedDialogs dialogs;
+    print::PrintJob job(doc, dialogs);
+    print::PrintJobControls controls;
+    controls.path = importPath;
+    controls.sheets = QStringLiteral("...");
+    auto surface = print::PrintSurfacePainter::forPdf(pdfPath, QPageSize(QPageSize::Letter));
+
+    QElapsedTimer timer;
+    timer.start();
+    const auto outcome = job.run(*surface, controls);
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    if (outcome != print::PrintJob::Outcome::Printed || job.labelCounter() < labels) {
+        std::fprintf(stderr, "the job did not print (%d messages)\n", int(dialogs.calls.size()));
+        return 1;
+    }
+    const qint64 bytes = QFileInfo(pdfPath).size();
+    std::printf("labels %d  sheets %d  time %.3f s  labels/s %.0f  peak memory %.1f MB  PDF %lld bytes  "
+                "bytes/label %.1f\n",
+                labels, job.sheetsPrinted(), seconds, labels / seconds, peakKilobytes() / 1024.0,
+                static_cast<long long>(bytes), double(bytes) / labels);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    core::ScreenMetrics::instance().setFixed(15, 15);
+    core::installFontSubstitutions();
+
+    if (argc >= 2) {
+        const int labels = QString::fromLocal8Bit(argv[1]).toInt();
+        if (labels <= 0) {
+            std::fprintf(stderr, "usage: bench_print [labels [dir]]\n");
+            return 2;
+        }
+        if (argc >= 3)
+            return runOnce(labels, QString::fromLocal8Bit(argv[2]));
+        QTemporaryDir dir;
+        return runOnce(labels, dir.path());
+    }
+    // Each size in a process of its own, so peak memory is that run's alone.
+    for (int labels : {1000, 30000}) {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::ForwardedChannels);
+        p.start(QCoreApplication::applicationFilePath(), {QString::number(labels)});
+        p.waitForFinished(-1);
+        if (p.exitCode() != 0)
+            return 1;
+    }
+    return 0;
+}
