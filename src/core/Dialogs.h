@@ -5,6 +5,7 @@
 
 #include "core/Colour.h"
 
+#include <QPageSize>
 #include <QString>
 #include <optional>
 
@@ -35,8 +36,10 @@ struct FontChoice {
 enum FontDialogFlag { ScreenFonts = 1, PrinterFonts = 2, FontEffects = 4 };
 
 struct PrintSetup {
-    QString printerName; // empty: the default printer
+    QString printerName; // empty: the default printer; "PDF file" writes a PDF
     int copies = 1;
+    QPageSize paper;     // invalid: the printer's own paper (Letter for a PDF)
+    QString outputFile;  // for "PDF file": the file chosen in the dialog, if any
 };
 
 class Dialogs {

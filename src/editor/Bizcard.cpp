@@ -13,6 +13,7 @@
 #include "editor/objects/Install.h"
 #include "editor/objects/Objects.h"
 #include "help/HelpViewer.h"
+#include "print/PrintingWindow.h"
 #include "help/Support.h"
 #include "help/TechInfo.h"
 #include "files/FileCommands.h"
@@ -106,6 +107,9 @@ Bizcard::Bizcard(Options options, QWidget* parent) : QMainWindow(parent), m_prog
     buildLayout();
     buildMenus();
     objects::install(*this);
+    print::PrintingWindow::install(
+        action(QStringLiteral("mnuPrint")), *this, [this](QWidget* w, QPoint at) { showChildWindow(w, at); },
+        [this](QWidget* w) { raiseChildWindow(w); });
 
     const QLocale::MeasurementSystem ms = options.measurement.value_or(QLocale::system().measurementSystem());
     const bool metric = ms == QLocale::MetricSystem;

@@ -123,16 +123,34 @@ std::optional<core::Colour> QtDialogs::chooseColour(core::Colour initial) {
 }
 
 std::optional<core::PrintSetup> QtDialogs::printSetup(const core::PrintSetup& initial) {
+    // "PDF file" is the dialog's print-to-file entry among the printers.
+    const QString pdf = QStringLiteral("PDF file");
     QPrinter printer;
-    if (!initial.printerName.isEmpty())
+    if (initial.printerName == pdf) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(initial.outputFile);
+    } else if (!initial.printerName.isEmpty()) {
         printer.setPrinterName(initial.printerName);
+    }
+    if (initial.paper.isValid())
+        printer.setPageSize(initial.paper);
     printer.setCopyCount(std::max(1, initial.copies));
     QPrintDialog dialog(&printer, m_parent);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     core::PrintSetup s;
-    s.printerName = printer.printerName();
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        s.printerName = pdf;
+        s.outputFile = printer.outputFileName();
+    } else {
+        s.printerName = printer.printerName();
+    }
     s.copies = printer.copyCount();
+    s.paper = printer.pageLayout().pageSize();
     return s;
 }
 

@@ -143,7 +143,7 @@ void PrintSurfacePainter::deviceClose() {
     if (!m_painter.isActive())
         return;
     bool ok = m_painter.end();
-    if (m_pdf && (!ok || QFileInfo(outputPath()).size() == 0))
+    if (m_owned && m_pdf && (!ok || QFileInfo(outputPath()).size() == 0))
         reportFailure(QStringLiteral("Cannot write the PDF file %1.").arg(outputPath()));
     else if (!ok)
         reportFailure(QStringLiteral("The printer %1 did not take the document.").arg(printerName()));

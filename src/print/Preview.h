@@ -1,0 +1,49 @@
+#pragma once
+// The sheets as they will print: the print job run on a preview of the chosen printer (or PDF),
+// with the Print Control window's values copied, so the preview changes none of them.
+
+#include "core/Dialogs.h"
+#include "core/FormDocument.h"
+#include "print/PrintJob.h"
+#include "print/PrintJobControls.h"
+
+#include <QDialog>
+#include <QPageSize>
+#include <memory>
+
+class QLabel;
+class QPrintPreviewWidget;
+class QPrinter;
+
+namespace print {
+
+class PrintSurfacePainter;
+
+class Preview : public QDialog {
+    Q_OBJECT
+public:
+    Preview(core::FormDocument& document, core::Dialogs& dialogs, int barcodeSize, const PrintJobControls& controls,
+            const QString& printerName, const QPageSize& paper, QWidget* parent = nullptr);
+    ~Preview() override;
+
+    QPrintPreviewWidget* view() const { return m_view; }
+    int pageCount() const;
+    int currentPage() const;
+    PrintJob::Outcome outcome() const { return m_outcome; }
+    void showPage(int page);
+
+private:
+    void paint(QPrinter* printer);
+    void updatePageLabel();
+
+    core::FormDocument& m_doc;
+    core::Dialogs& m_dialogs;
+    int m_barcodeSize = 100;
+    PrintJobControls m_controls;
+    std::unique_ptr<PrintSurfacePainter> m_target;
+    QPrintPreviewWidget* m_view = nullptr;
+    QLabel* m_pageLabel = nullptr;
+    PrintJob::Outcome m_outcome = PrintJob::Outcome::NothingPrinted;
+};
+
+} // namespace print

@@ -1,0 +1,418 @@
+#include "print/PrintingWindow.h"
+
+#include "core/ScreenMetrics.h"
+#include "editor/EditorContext.h"
+#include "help/HelpViewer.h"
+#include "print/Preview.h"
+#include "print/PrintJobControls.h"
+#include "print/PrintSurfacePainter.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrinterInfo>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace print {
+
+namespace {
+int px(double twips) { return core::ScreenMetrics::instance().toPixelsX(twips); }
+int py(double twips) { return core::ScreenMetrics::instance().toPixelsY(twips); }
+QRect twipRect(double l, double t, double w, double h) { return QRect(px(l), py(t), px(w), py(h)); }
+// Status lines end in CR LF; a label breaks lines at LF.
+QString shown(QString text) {
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (text.endsWith(u'\n'))
+        text.chop(1);
+    return text;
+}
+} // namespace
+
+QString PrintingWindow::pdfPrinterName() { return QStringLiteral("PDF file"); }
+
+PrintingWindow::PrintingWindow(core::FormDocument& document, core::Dialogs& dialogs,
+                               const core::ProgramValues& program, QWidget* parent)
+    : QWidget(parent), m_doc(document), m_dialogs(dialogs), m_program(program), m_job(document, dialogs) {
+    setObjectName(QStringLiteral("Printing"));
+    setWindowTitle(QStringLiteral("Print Control"));
+    m_job.barcodeSize = program.barcodeSize;
+    m_job.beep = [] { QApplication::beep(); };
+    const QPrinterInfo def = QPrinterInfo::defaultPrinter();
+    m_printer = def.isNull() ? pdfPrinterName() : def.printerName();
+    build();
+    m_marker->setChecked(m_doc.format().cropMarks != 0);
+}
+
+PrintingWindow::~PrintingWindow() {
+    if (m_busy)
+        QApplication::restoreOverrideCursor();
+}
+
+Preview* PrintingWindow::preview() const { return m_preview; }
+
+QPoint PrintingWindow::openingPlace() {
+    const auto& m = core::ScreenMetrics::instance();
+    return QPoint(px((m.screenWidthTwips() - kWidth) / 2), py(kTop));
+}
+
+void PrintingWindow::install(QAction* printItem, editor::EditorContext& context,
+                             std::function<void(QWidget*, QPoint)> showChild, std::function<void(QWidget*)> raiseChild) {
+    if (!printItem)
+        return;
+    printItem->setEnabled(true);
+    auto window = std::make_shared<QPointer<PrintingWindow>>();
+    QObject::connect(printItem, &QAction::triggered, printItem, [&context, window, showChild, raiseChild] {
+        if (*window) {
+            raiseChild(*window);
+            return;
+        }
+        auto* w = new PrintingWindow(context.document(), context.dialogs(), context.program());
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        *window = w;
+        showChild(w, openingPlace());
+    });
+}
+
+void PrintingWindow::build() {
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    setPalette(pal);
+    setAutoFillBackground(true);
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPixelSize(std::max(1, py(8.25 * 20)));
+    f.setBold(true);
+    setFont(f);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_menuBar = new QMenuBar(this);
+    m_menuBar->setNativeMenuBar(false);
+    layout->setMenuBar(m_menuBar);
+    auto* client = new QWidget(this);
+    client->setFixedSize(px(kWidth), py(kHeight));
+    layout->addWidget(client);
+
+    auto place = [&](QWidget* w, const char* name, double l, double t, double width, double height) {
+        w->setObjectName(QLatin1String(name));
+        w->setParent(client);
+        w->setGeometry(twipRect(l, t, width, height));
+    };
+
+    m_fileLabel = new QLabel(QStringLiteral("Text Import File Name"));
+    place(m_fileLabel, "Label1_12", 300, 180, 3600, 240);
+    m_filePanel = new QLabel;
+    m_filePanel->setFrameStyle(QFrame::Box | QFrame::Plain);
+    m_filePanel->setAutoFillBackground(true);
+    m_filePanel->setCursor(Qt::PointingHandCursor);
+    m_filePanel->setFont(QFont(font().family(), -1, QFont::Normal));
+    m_filePanel->setToolTip(QStringLiteral("Click to choose the text import file"));
+    place(m_filePanel, "Filepanel", 300, 420, 3975, 315);
+    m_filePanel->installEventFilter(this);
+    m_browse = new QPushButton(QStringLiteral("&Browse"));
+    place(m_browse, "Browsebutton", 4320, 420, 795, 315);
+
+    m_printerLabel = new QLabel;
+    m_printerLabel->setFont(QFont(font().family(), -1, QFont::Normal));
+    place(m_printerLabel, "Printerlabel", 300, 870, 3975, 255);
+    m_previewButton = new QPushButton(QStringLiteral("Pre&view"));
+    place(m_previewButton, "Previewbutton", 4320, 870, 795, 315);
+
+    m_sheetsLabel = new QLabel(QStringLiteral("Number of Sheets"));
+    m_sheetsLabel->setWordWrap(true);
+    place(m_sheetsLabel, "Label1_11", 300, 1440, 1500, 405);
+    m_sheets = new QLineEdit(QStringLiteral("1"));
+    m_sheets->setMaxLength(4);
+    m_sheets->setFont(QFont(font().family(), -1, QFont::Normal));
+    place(m_sheets, "Field11", 300, 1860, 552, 312);
+    m_sheets->installEventFilter(this);
+    m_marker = new QCheckBox(QStringLiteral("&Crop Marks"));
+    place(m_marker, "markercheck", 1860, 1920, 1500, 255);
+    m_progress = new QProgressBar;
+    m_progress->setTextVisible(false);
+    m_progress->setRange(0, 1);
+    m_progress->setValue(0);
+    place(m_progress, "Progress", 1860, 1560, 1800, 210);
+
+    m_statusBox = new QLabel;
+    m_statusBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette sp = m_statusBox->palette();
+    sp.setColor(QPalette::WindowText, QColor(0x80, 0, 0));
+    m_statusBox->setPalette(sp);
+    place(m_statusBox, "Statusbox", 3840, 1560, 1395, 825);
+
+    m_print = new QPushButton(QStringLiteral("&Print"));
+    place(m_print, "Printbutton", 5400, 420, 1335, 405);
+    m_setup = new QPushButton(QStringLiteral("Printer Set&up"));
+    place(m_setup, "Setupbutton", 5400, 870, 1335, 405);
+    m_stop = new QPushButton(QStringLiteral("&STOP"));
+    place(m_stop, "Stopbutton", 5400, 1320, 1335, 405);
+    m_close = new QPushButton(QStringLiteral("&Close"));
+    place(m_close, "Closebutton", 5400, 1770, 1335, 405);
+
+    // Menus; their shortcuts act while the focus is in this window.
+    QMenu* file = m_menuBar->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("filemenu"));
+    auto item = [this, file](const char* name, const QString& text, const QKeySequence& key) {
+        QAction* a = file->addAction(text);
+        a->setObjectName(QLatin1String(name));
+        a->setShortcut(key);
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(a);
+        return a;
+    };
+    m_printAction = item("printmenu", QStringLiteral("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    m_previewAction = item("previewmenu", QStringLiteral("Pre&view"), QKeySequence());
+    QAction* stop = item("mnuStop", QStringLiteral("&Stop Print"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    QAction* setup = item("printersetupmenu", QStringLiteral("Printer Set&up"), QKeySequence(Qt::CTRL | Qt::Key_U));
+    QAction* dash = file->addSeparator();
+    dash->setObjectName(QStringLiteral("dash2"));
+    QAction* exit = item("exitmenu", QStringLiteral("E&xit"), QKeySequence());
+    QMenu* helpMenu = m_menuBar->addMenu(QStringLiteral("&Help"));
+    helpMenu->setObjectName(QStringLiteral("helpmenu"));
+    QAction* online = helpMenu->addAction(QStringLiteral("Online &Help"));
+    online->setObjectName(QStringLiteral("helpsubmenu"));
+
+    connect(m_print, &QPushButton::clicked, this, &PrintingWindow::printCommand);
+    connect(m_printAction, &QAction::triggered, this, &PrintingWindow::printCommand);
+    connect(m_previewButton, &QPushButton::clicked, this, &PrintingWindow::previewCommand);
+    connect(m_previewAction, &QAction::triggered, this, &PrintingWindow::previewCommand);
+    connect(m_stop, &QPushButton::clicked, this, &PrintingWindow::stopCommand);
+    connect(stop, &QAction::triggered, this, &PrintingWindow::stopCommand);
+    connect(m_setup, &QPushButton::clicked, this, &PrintingWindow::printerSetupCommand);
+    connect(setup, &QAction::triggered, this, &PrintingWindow::printerSetupCommand);
+    connect(m_browse, &QPushButton::clicked, this, &PrintingWindow::chooseImportFile);
+    connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+    connect(online, &QAction::triggered, this, &PrintingWindow::onlineHelp);
+
+    setPrinterName(m_printer);
+    setFixedSize(sizeHint());
+}
+
+void PrintingWindow::setPrinterName(const QString& name) {
+    if (name != m_printer)
+        m_surface.reset();
+    m_printer = name.isEmpty() ? pdfPrinterName() : name;
+    m_printerLabel->setText(QStringLiteral("Printer: ") + m_printer);
+}
+
+// --- events ---
+
+bool PrintingWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_filePanel && event->type() == QEvent::MouseButtonRelease) {
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            chooseImportFile();
+        return true;
+    }
+    if (watched == m_sheets) {
+        if (event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            const QString text = key->text();
+            // Characters other than the digits and backspace are discarded; keys without a
+            // character (arrows, Home, Tab) keep their work.
+            if (!text.isEmpty() && key->key() != Qt::Key_Backspace &&
+                !(text.size() == 1 && text.at(0) >= u'0' && text.at(0) <= u'9'))
+                return true;
+        } else if (event->type() == QEvent::FocusIn) {
+            QTimer::singleShot(0, m_sheets, &QLineEdit::selectAll);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool PrintingWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate)
+        activated();
+    return QWidget::event(event);
+}
+
+void PrintingWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Inside the main frame the window is a child: its sub-window tells of each activation.
+    if (!m_subWindowHooked) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+            connect(sub, &QMdiSubWindow::aboutToActivate, this, &PrintingWindow::activated);
+            m_subWindowHooked = true;
+        }
+    }
+    activated();
+}
+
+void PrintingWindow::closeEvent(QCloseEvent* event) {
+    if (m_job.running()) {
+        // The job stops at its next label and then the window closes.
+        m_job.requestStop();
+        m_closeAfterJob = true;
+        event->ignore();
+        return;
+    }
+    if (m_preview)
+        m_preview->close();
+    QWidget::closeEvent(event);
+}
+
+void PrintingWindow::activated() {
+    const core::SheetFormat& f = m_doc.format();
+    setStatus(PrintJob::activationStatus(f.columnCount, f.rowCount));
+}
+
+// --- commands ---
+
+QString PrintingWindow::choosePdfPath() {
+    if (!m_pdfPath.isEmpty())
+        return m_pdfPath;
+    core::FileRequest r;
+    r.title = QStringLiteral("Print to PDF File");
+    r.filter = QStringLiteral("PDF File (*.pdf)|*.pdf");
+    r.fileName = QStringLiteral("labels.pdf");
+    std::optional<QString> path = m_dialogs.saveFile(r);
+    if (path && !path->isEmpty() && !path->endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        *path += QStringLiteral(".pdf");
+    return path.value_or(QString());
+}
+
+PrintSurfacePainter& PrintingWindow::surface() {
+    // One surface per printer, kept from job to job: the drawing state carries over.
+    if (!m_surface) {
+        if (m_printer == pdfPrinterName()) {
+            m_surface = PrintSurfacePainter::forPdf(QString(), m_paper.isValid() ? m_paper : QPageSize(QPageSize::Letter));
+            m_surface->setOutputChooser([this] { return choosePdfPath(); });
+        } else {
+            m_surface = PrintSurfacePainter::forPrinter(m_printer, m_paper);
+        }
+    }
+    return *m_surface;
+}
+
+void PrintingWindow::setRunning(bool running) {
+    m_print->setEnabled(!running);
+    m_printAction->setEnabled(!running);
+    m_previewButton->setEnabled(!running);
+    m_previewAction->setEnabled(!running);
+}
+
+void PrintingWindow::printCommand() {
+    if (m_job.running())
+        return;
+    PrintSurfacePainter& s = surface();
+    if (s.isPdf())
+        s.printer()->setOutputFileName(QString()); // every PDF job asks where it goes
+    m_job.screenTwipsPerPixel = std::max(1, int(std::lround(core::ScreenMetrics::instance().twipsPerPixelX())));
+    setRunning(true);
+    m_progress->setRange(0, 1);
+    m_progress->setValue(0);
+    m_job.run(s, *this);
+    setRunning(false);
+    m_progress->setValue(m_progress->maximum());
+    if (m_closeAfterJob) {
+        m_closeAfterJob = false;
+        QTimer::singleShot(0, this, &QWidget::close);
+    }
+}
+
+void PrintingWindow::stopCommand() { m_job.requestStop(); }
+
+void PrintingWindow::chooseImportFile() {
+    core::FileRequest r;
+    r.filter = QStringLiteral("Text Import File (*.txt)|*.txt");
+    r.directory = m_program.appDirectory;
+    std::optional<QString> path = m_dialogs.openFile(r);
+    if (!path) {
+        m_filePanel->clear();
+        if (m_sheets->text() == QLatin1String("..."))
+            m_sheets->setText(QStringLiteral("1"));
+        return;
+    }
+    m_filePanel->setText(*path);
+    m_sheets->setText(path->isEmpty() ? QStringLiteral("1") : QStringLiteral("..."));
+}
+
+void PrintingWindow::printerSetupCommand() {
+    core::PrintSetup initial;
+    initial.printerName = m_printer;
+    initial.paper = m_paper;
+    initial.outputFile = m_pdfPath;
+    std::optional<core::PrintSetup> chosen = m_dialogs.printSetup(initial);
+    if (!chosen)
+        return;
+    const QString before = m_printer;
+    const QPageSize paperBefore = m_paper;
+    m_paper = chosen->paper;
+    m_pdfPath = chosen->printerName == pdfPrinterName() ? chosen->outputFile : QString();
+    setPrinterName(chosen->printerName);
+    if (m_printer == before && !(m_paper == paperBefore))
+        m_surface.reset();
+    if (chosen->copies >= 2)
+        m_dialogs.message(QStringLiteral("Number of copies must be set in Print Control window."), QString(),
+                          core::MsgButtons::Ok, core::MsgIcon::None);
+}
+
+void PrintingWindow::previewCommand() {
+    if (m_job.running())
+        return;
+    if (m_preview)
+        m_preview->close();
+    PrintJobControls controls;
+    controls.sheets = m_sheets->text();
+    controls.path = m_filePanel->text();
+    controls.cropMarks = m_marker->isChecked();
+    auto* p = new Preview(m_doc, m_dialogs, m_program.barcodeSize, controls, m_printer, m_paper, this);
+    m_preview = p;
+    p->show();
+}
+
+void PrintingWindow::onlineHelp() {
+    QWidget* focus = QApplication::focusWidget();
+    help::HelpViewer::showHelpFor(focus && isAncestorOf(focus) ? focus : this);
+}
+
+// --- PrintJobHost ---
+
+QString PrintingWindow::sheetsText() const { return m_sheets->text(); }
+void PrintingWindow::setSheetsText(const QString& text) { m_sheets->setText(text); }
+QString PrintingWindow::importPath() const { return m_filePanel->text(); }
+void PrintingWindow::setImportPath(const QString& path) { m_filePanel->setText(path); }
+bool PrintingWindow::cropMarksChecked() const { return m_marker->isChecked(); }
+
+void PrintingWindow::setStatus(const QString& text) {
+    m_status = text;
+    m_statusBox->setText(shown(text));
+}
+
+void PrintingWindow::setBusy(bool busy) {
+    if (busy == m_busy)
+        return;
+    m_busy = busy;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void PrintingWindow::yield() { QCoreApplication::processEvents(); }
+
+void PrintingWindow::progress(int sheet, int sheets, int label, int labels) {
+    if (sheets > 0) {
+        // Per mille of all the job's labels.
+        const double done = ((sheet - 1) + double(label) / std::max(1, labels)) / sheets;
+        m_progress->setRange(0, 1000);
+        m_progress->setValue(int(done * 1000));
+    } else {
+        // As many sheets as the import file fills: the bar shows the current sheet.
+        m_progress->setRange(0, labels);
+        m_progress->setValue(label);
+    }
+}
+
+} // namespace print

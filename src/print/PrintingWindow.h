@@ -1,0 +1,132 @@
+#pragma once
+// The Print Control window (Printing): the import file, the number of sheets, crop marks, the
+// printer (a system printer or "PDF file"), Print, Preview, Printer Set-up, Stop and Close, the
+// status lines and a progress bar. It turns the user's actions into calls on the print job and
+// shows what the job tells it. While a job runs Print is disabled, and closing the window stops
+// the job first.
+
+#include "core/Dialogs.h"
+#include "core/FormDocument.h"
+#include "core/ProgramValues.h"
+#include "print/PrintJob.h"
+#include "print/PrintJobHost.h"
+
+#include <QPageSize>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QMenuBar;
+class QProgressBar;
+class QPushButton;
+
+namespace editor {
+class EditorContext;
+}
+
+namespace print {
+
+class Preview;
+class PrintSurfacePainter;
+
+class PrintingWindow : public QWidget, private PrintJobHost {
+    Q_OBJECT
+public:
+    // Size and place in twips.
+    static constexpr double kWidth = 6990;
+    static constexpr double kHeight = 2445;
+    static constexpr double kTop = 1440;
+    // The printer entry that writes a PDF file.
+    static QString pdfPrinterName();
+
+    PrintingWindow(core::FormDocument& document, core::Dialogs& dialogs, const core::ProgramValues& program,
+                   QWidget* parent = nullptr);
+    ~PrintingWindow() override;
+
+    // Connects the Form Editor's Print item: it opens the window as a child of the main frame
+    // (through showChild) or raises the open one.
+    static void install(QAction* printItem, editor::EditorContext& context,
+                        std::function<void(QWidget*, QPoint)> showChild, std::function<void(QWidget*)> raiseChild);
+    // Where the window opens: top 1440 twips, centred across the screen (pixels).
+    static QPoint openingPlace();
+
+    // --- commands ---
+    void printCommand();
+    void stopCommand();
+    void chooseImportFile();
+    void printerSetupCommand();
+    void previewCommand();
+    void onlineHelp();
+    // What each activation does: the status lines show the paper stock.
+    void activated();
+
+    PrintJob& job() { return m_job; }
+    bool jobRunning() const { return m_job.running(); }
+    QString printerName() const { return m_printer; }
+    void setPrinterName(const QString& name);
+    Preview* preview() const;
+    // The status text as the job wrote it (lines ended by CR LF).
+    QString statusText() const { return m_status; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // --- PrintJobHost ---
+    QString sheetsText() const override;
+    void setSheetsText(const QString& text) override;
+    QString importPath() const override;
+    void setImportPath(const QString& path) override;
+    bool cropMarksChecked() const override;
+    void setStatus(const QString& text) override;
+    void setBusy(bool busy) override;
+    void yield() override;
+    void progress(int sheet, int sheets, int label, int labels) override;
+
+    void build();
+    void setRunning(bool running);
+    PrintSurfacePainter& surface();
+    QString choosePdfPath();
+
+    core::FormDocument& m_doc;
+    core::Dialogs& m_dialogs;
+    core::ProgramValues m_program;
+    PrintJob m_job;
+    QString m_printer;
+    QPageSize m_paper;
+    QString m_pdfPath; // chosen in Printer Set-up; empty: asked at every job
+    std::unique_ptr<PrintSurfacePainter> m_surface;
+    QString m_status;
+    bool m_busy = false;
+    bool m_closeAfterJob = false;
+    bool m_subWindowHooked = false;
+
+    QMenuBar* m_menuBar = nullptr;
+    QLabel* m_fileLabel = nullptr;
+    QLabel* m_filePanel = nullptr;
+    QPushButton* m_browse = nullptr;
+    QLabel* m_sheetsLabel = nullptr;
+    QLineEdit* m_sheets = nullptr;
+    QCheckBox* m_marker = nullptr;
+    QLabel* m_statusBox = nullptr;
+    QLabel* m_printerLabel = nullptr;
+    QProgressBar* m_progress = nullptr;
+    QPushButton* m_print = nullptr;
+    QPushButton* m_setup = nullptr;
+    QPushButton* m_stop = nullptr;
+    QPushButton* m_close = nullptr;
+    QPushButton* m_previewButton = nullptr;
+    QAction* m_printAction = nullptr;
+    QAction* m_previewAction = nullptr;
+    QPointer<Preview> m_preview;
+};
+
+} // namespace print

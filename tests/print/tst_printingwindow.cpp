@@ -1,0 +1,312 @@
+// The Print Control window offscreen through its real widgets, with scripted dialogs.
+
+#include "ScriptedDialogs.h"
+#include "core/Fonts.h"
+#include "core/FormDocument.h"
+#include "core/ScreenMetrics.h"
+#include "print/Preview.h"
+#include "print/PrintingWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QProgressBar>
+#include <QStandardPaths>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace print;
+
+namespace {
+struct Fixture {
+    core::FormDocument doc;
+    ScriptedDialogs dialogs;
+    core::ProgramValues program;
+    QTemporaryDir dir;
+    std::unique_ptr<PrintingWindow> window;
+
+    Fixture() {
+        core::SheetFormat f;
+        f.leftMargin = 1080;
+        f.topMargin = 720;
+        f.labelWidth = 5040;
+        f.labelHeight = 2880;
+        f.columnCount = 2;
+        f.rowCount = 5;
+        f.cropMarks = 1;
+        doc.setFormat(f);
+        program.setLocation(dir.path() + u'/', QStringLiteral("lumetta"));
+        window = std::make_unique<PrintingWindow>(doc, dialogs, program);
+        window->setPrinterName(PrintingWindow::pdfPrinterName());
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+    template <class T>
+    T* child(const char* name) const {
+        return window->findChild<T*>(QLatin1String(name));
+    }
+    QAction* action(const char* name) const { return window->findChild<QAction*>(QLatin1String(name)); }
+    void text(const QString& caption) {
+        int slot = doc.nextSlot();
+        core::TextElement& e = doc.createText(slot);
+        e.tag = QStringLiteral("text");
+        e.caption = caption;
+        e.left = 200;
+        e.top = 200;
+        e.foreColor = core::kBlack;
+    }
+    QString importFile(int records) {
+        QString path = dir.filePath(QStringLiteral("records.txt"));
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        for (int i = 1; i <= records; ++i)
+            f.write(QStringLiteral("\"Name%1\"\r\n").arg(i).toUtf8());
+        return path;
+    }
+};
+
+int pdfPages(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {pdf});
+    if (!p.waitForFinished(30000))
+        return -1;
+    const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
+    for (const QString& line : out.split(u'\n'))
+        if (line.startsWith(QLatin1String("Pages:")))
+            return line.mid(6).trimmed().toInt();
+    return -1;
+}
+} // namespace
+
+class TestPrintingWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        core::ScreenMetrics::instance().setFixed(15, 15);
+        core::installFontSubstitutions();
+    }
+
+    void layoutAndMenus() {
+        Fixture fx;
+        QCOMPARE(fx.window->windowTitle(), QStringLiteral("Print Control"));
+        QCOMPARE(fx.child<QLabel>("Label1_12")->text(), QStringLiteral("Text Import File Name"));
+        QCOMPARE(fx.child<QLabel>("Label1_11")->text(), QStringLiteral("Number of Sheets"));
+        QCOMPARE(fx.child<QPushButton>("Browsebutton")->text(), QStringLiteral("&Browse"));
+        QCOMPARE(fx.child<QPushButton>("Printbutton")->text(), QStringLiteral("&Print"));
+        QCOMPARE(fx.child<QPushButton>("Setupbutton")->text(), QStringLiteral("Printer Set&up"));
+        QCOMPARE(fx.child<QPushButton>("Stopbutton")->text(), QStringLiteral("&STOP"));
+        QCOMPARE(fx.child<QPushButton>("Closebutton")->text(), QStringLiteral("&Close"));
+        QCOMPARE(fx.child<QCheckBox>("markercheck")->text(), QStringLiteral("&Crop Marks"));
+        QVERIFY(fx.child<QCheckBox>("markercheck")->isChecked()); // the form's cropMarks
+        QCOMPARE(fx.child<QLineEdit>("Field11")->text(), QStringLiteral("1"));
+        QCOMPARE(fx.child<QLineEdit>("Field11")->maxLength(), 4);
+        // Positions in twips at 15 twips per pixel: the print button at (5400, 420).
+        QCOMPARE(fx.child<QPushButton>("Printbutton")->geometry(), QRect(360, 28, 89, 27));
+        QCOMPARE(fx.child<QLabel>("Filepanel")->geometry(), QRect(20, 28, 265, 21));
+        QVERIFY(fx.child<QProgressBar>("Progress"));
+        QCOMPARE(fx.child<QLabel>("Printerlabel")->text(), QStringLiteral("Printer: PDF file"));
+
+        struct Item {
+            const char* name;
+            QString text;
+            QKeySequence key;
+        };
+        const Item items[] = {
+            {"printmenu", QStringLiteral("&Print"), QKeySequence(QStringLiteral("Ctrl+P"))},
+            {"mnuStop", QStringLiteral("&Stop Print"), QKeySequence(QStringLiteral("Ctrl+S"))},
+            {"printersetupmenu", QStringLiteral("Printer Set&up"), QKeySequence(QStringLiteral("Ctrl+U"))},
+            {"exitmenu", QStringLiteral("E&xit"), QKeySequence()},
+            {"helpsubmenu", QStringLiteral("Online &Help"), QKeySequence()},
+        };
+        for (const Item& i : items) {
+            QAction* a = fx.action(i.name);
+            QVERIFY2(a, i.name);
+            QCOMPARE(a->text(), i.text);
+            QCOMPARE(a->shortcut(), i.key);
+        }
+        QCOMPARE(fx.window->findChild<QMenu*>(QStringLiteral("filemenu"))->title(), QStringLiteral("&File"));
+        QCOMPARE(fx.window->findChild<QMenu*>(QStringLiteral("helpmenu"))->title(), QStringLiteral("&Help"));
+    }
+
+    void statusLinesOnActivation() {
+        Fixture fx;
+        fx.window->activated();
+        QCOMPARE(fx.window->statusText(), QStringLiteral("Paper stock:\r\nColumns: 2\r\nRows:      5\r\n"));
+        QCOMPARE(fx.child<QLabel>("Statusbox")->text(), QStringLiteral("Paper stock:\nColumns: 2\nRows:      5"));
+    }
+
+    void sheetsBoxKeyFilter() {
+        Fixture fx;
+        QLineEdit* box = fx.child<QLineEdit>("Field11");
+        box->setFocus();
+        box->clear();
+        QTest::keyClicks(box, QStringLiteral("1a2.-3"));
+        QCOMPARE(box->text(), QStringLiteral("123"));
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QCOMPARE(box->text(), QStringLiteral("12"));
+        QTest::keyClicks(box, QStringLiteral("3456"));
+        QCOMPARE(box->text(), QStringLiteral("1234")); // at most four characters
+    }
+
+    void sheetsBoxSelectsAllOnFocus() {
+        Fixture fx;
+        QLineEdit* box = fx.child<QLineEdit>("Field11");
+        box->setText(QStringLiteral("25"));
+        fx.child<QPushButton>("Printbutton")->setFocus();
+        box->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(box->selectedText(), QStringLiteral("25"));
+    }
+
+    void importFileChoice() {
+        Fixture fx;
+        QLabel* panel = fx.child<QLabel>("Filepanel");
+        QLineEdit* sheets = fx.child<QLineEdit>("Field11");
+        fx.dialogs.fileAnswers.append(QStringLiteral("/data/addresses.txt"));
+        QTest::mouseClick(panel, Qt::LeftButton);
+        QCOMPARE(fx.dialogs.count("open"), 1);
+        QCOMPARE(fx.dialogs.last("open").file.filter, QStringLiteral("Text Import File (*.txt)|*.txt"));
+        QCOMPARE(fx.dialogs.last("open").file.directory, fx.program.appDirectory);
+        QCOMPARE(panel->text(), QStringLiteral("/data/addresses.txt"));
+        QCOMPARE(sheets->text(), QStringLiteral("..."));
+        // Cancel clears the file and puts "..." back to 1.
+        fx.dialogs.fileAnswers.append(std::nullopt);
+        QTest::mouseClick(fx.child<QPushButton>("Browsebutton"), Qt::LeftButton);
+        QCOMPARE(panel->text(), QString());
+        QCOMPARE(sheets->text(), QStringLiteral("1"));
+    }
+
+    void printerSetupCopiesRule_data() {
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<bool>("message");
+        QTest::newRow("one copy") << 1 << false;
+        QTest::newRow("two copies") << 2 << true;
+    }
+    void printerSetupCopiesRule() {
+        QFETCH(int, copies);
+        QFETCH(bool, message);
+        Fixture fx;
+        core::PrintSetup s;
+        s.printerName = PrintingWindow::pdfPrinterName();
+        s.copies = copies;
+        fx.dialogs.printSetupAnswers.append(s);
+        QTest::mouseClick(fx.child<QPushButton>("Setupbutton"), Qt::LeftButton);
+        QCOMPARE(fx.dialogs.count("printSetup"), 1);
+        QCOMPARE(fx.dialogs.count("message"), message ? 1 : 0);
+        if (message)
+            QCOMPARE(fx.dialogs.last("message").text, QStringLiteral("Number of copies must be set in Print Control window."));
+        // A cancelled set-up changes nothing and says nothing.
+        fx.dialogs.printSetupAnswers.append(std::nullopt);
+        fx.action("printersetupmenu")->trigger();
+        QCOMPARE(fx.dialogs.count("message"), message ? 1 : 0);
+        QCOMPARE(fx.window->printerName(), PrintingWindow::pdfPrinterName());
+    }
+
+    void printToPdf() {
+        Fixture fx;
+        fx.text(QStringLiteral("*Import*[1]"));
+        const QString pdf = fx.dir.filePath(QStringLiteral("out.pdf"));
+        fx.dialogs.fileAnswers.append(fx.importFile(12));
+        QTest::mouseClick(fx.child<QLabel>("Filepanel"), Qt::LeftButton);
+        fx.dialogs.fileAnswers.append(pdf);
+        QTest::mouseClick(fx.child<QPushButton>("Printbutton"), Qt::LeftButton);
+        QCOMPARE(fx.dialogs.last("save").file.filter, QStringLiteral("PDF File (*.pdf)|*.pdf"));
+        QVERIFY(QFile::exists(pdf));
+        if (!QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+            QCOMPARE(pdfPages(pdf), 2);
+        // The file ran out: the boxes are reset and the status cleared.
+        QCOMPARE(fx.child<QLineEdit>("Field11")->text(), QStringLiteral("1"));
+        QCOMPARE(fx.child<QLabel>("Filepanel")->text(), QString());
+        QCOMPARE(fx.window->statusText(), QString());
+        QCOMPARE(fx.child<QProgressBar>("Progress")->value(), fx.child<QProgressBar>("Progress")->maximum());
+        QVERIFY(fx.child<QPushButton>("Printbutton")->isEnabled());
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+
+    void jobEndingInChecksWritesNoPdf() {
+        Fixture fx;
+        fx.text(QStringLiteral("*Import*[1]"));
+        QTest::mouseClick(fx.child<QPushButton>("Printbutton"), Qt::LeftButton);
+        QCOMPARE(fx.dialogs.last("message").text, QStringLiteral("Please specify file name for imported text."));
+        QCOMPARE(fx.dialogs.count("save"), 0); // never asked where to write
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+
+    void cancelledPdfPathPrintsNothing() {
+        Fixture fx;
+        fx.text(QStringLiteral("Card"));
+        fx.dialogs.fileAnswers.append(std::nullopt);
+        fx.action("printmenu")->trigger();
+        QCOMPARE(fx.dialogs.count("save"), 1);
+        QCOMPARE(fx.dialogs.count("message"), 0);
+        QVERIFY(fx.child<QPushButton>("Printbutton")->isEnabled());
+    }
+
+    void stopButtonAndDisabledPrintWhileRunning() {
+        Fixture fx;
+        fx.text(QStringLiteral("Card"));
+        fx.child<QLineEdit>("Field11")->setText(QStringLiteral("50"));
+        const QString pdf = fx.dir.filePath(QStringLiteral("stopped.pdf"));
+        fx.dialogs.fileAnswers.append(pdf);
+        bool printEnabled = true, menuEnabled = true;
+        QTimer::singleShot(0, fx.window.get(), [&] {
+            printEnabled = fx.child<QPushButton>("Printbutton")->isEnabled();
+            menuEnabled = fx.action("printmenu")->isEnabled();
+            // Print again while running does nothing.
+            fx.action("printmenu")->trigger();
+            QTest::mouseClick(fx.child<QPushButton>("Stopbutton"), Qt::LeftButton);
+        });
+        fx.window->printCommand();
+        QVERIFY(!printEnabled);
+        QVERIFY(!menuEnabled);
+        QCOMPARE(fx.dialogs.count("save"), 1);
+        QCOMPARE(fx.window->job().stopRequested(), 1);
+        QVERIFY(fx.window->job().labelCounter() < 50 * 10);
+        if (!QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+            QCOMPARE(pdfPages(pdf), 1);
+        QVERIFY(fx.child<QPushButton>("Printbutton")->isEnabled());
+    }
+
+    void closingDuringAJobStopsItFirst() {
+        Fixture fx;
+        fx.text(QStringLiteral("Card"));
+        fx.child<QLineEdit>("Field11")->setText(QStringLiteral("200"));
+        fx.dialogs.fileAnswers.append(fx.dir.filePath(QStringLiteral("closed.pdf")));
+        bool visibleAfterClose = false;
+        QTimer::singleShot(0, fx.window.get(), [&] {
+            fx.child<QPushButton>("Closebutton")->click();
+            visibleAfterClose = fx.window->isVisible();
+        });
+        fx.window->printCommand();
+        QVERIFY(visibleAfterClose); // the job ran on to its next label
+        QCOMPARE(fx.window->job().stopRequested(), 1);
+        QVERIFY(fx.window->job().labelCounter() < 200 * 10);
+        QTRY_VERIFY(!fx.window->isVisible());
+    }
+
+    void previewShowsTheSheets() {
+        Fixture fx;
+        fx.text(QStringLiteral("Card"));
+        fx.child<QLineEdit>("Field11")->setText(QStringLiteral("3"));
+        QTest::mouseClick(fx.child<QPushButton>("Previewbutton"), Qt::LeftButton);
+        Preview* p = fx.window->preview();
+        QVERIFY(p);
+        QCOMPARE(p->outcome(), PrintJob::Outcome::Printed);
+        QCOMPARE(p->pageCount(), 3);
+        QCOMPARE(p->findChild<QLabel*>(QStringLiteral("pageLabel"))->text(), QStringLiteral("Sheet 1 of 3"));
+        QTest::mouseClick(p->findChild<QPushButton*>(QStringLiteral("nextButton")), Qt::LeftButton);
+        QCOMPARE(p->currentPage(), 2);
+        // The preview leaves the window's values alone.
+        QCOMPARE(fx.child<QLineEdit>("Field11")->text(), QStringLiteral("3"));
+    }
+};
+
+QTEST_MAIN(TestPrintingWindow)
+#include "tst_printingwindow.moc"
