@@ -486,7 +486,7 @@ private slots:
         QTest::newRow("open") << "mnuOpen" << "&Open" << QKeySequence("Ctrl+O") << true;
         QTest::newRow("save") << "mnuSave" << "&Save" << QKeySequence("Ctrl+S") << true;
         QTest::newRow("save as") << "mnuSaveAs" << "Save &As" << QKeySequence("Ctrl+A") << true;
-        QTest::newRow("print") << "mnuPrint" << "&Print" << QKeySequence("Ctrl+P") << false;
+        QTest::newRow("print") << "mnuPrint" << "&Print" << QKeySequence("Ctrl+P") << true; // opens the Print Control window
         QTest::newRow("exit") << "mnuExit" << "E&xit" << none << true;
         QTest::newRow("undo") << "mnuUndo" << "&Undo" << none << false;
         QTest::newRow("cut") << "mnuCut" << "Cu&t" << QKeySequence("Ctrl+X") << false;
