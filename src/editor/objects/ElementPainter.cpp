@@ -6,8 +6,12 @@
 #include "core/Styles.h"
 #include "editor/objects/Anchors.h"
 
+#include <QCache>
 #include <QFontMetricsF>
 #include <QPainter>
+
+#include <algorithm>
+#include <cmath>
 
 namespace editor::objects {
 
@@ -28,11 +32,26 @@ void paintText(QPainter& p, const core::TextElement& e, const QRectF& r) {
         p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
         textRect = r.adjusted(1, 1, -1, -1);
     }
-    const Qt::Alignment h = e.alignment == 1 ? Qt::AlignRight : e.alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
-    p.setFont(textFont(e));
+    const QFont font = textFont(e);
+    p.setFont(font);
     p.setPen(core::toQColor(e.foreColor));
-    p.setClipRect(r, Qt::IntersectClip);
-    p.drawText(textRect, int(h | Qt::AlignTop), core::captionLines(e.caption).join(QLatin1Char('\n')));
+    // A label that sizes itself to its caption holds its text; the others cut it at their edges.
+    if (!e.autoSize)
+        p.setClipRect(r, Qt::IntersectClip);
+    if (!e.caption.contains(u'\r') && !e.caption.contains(u'\n')) {
+        // One line (the common case): placed by its advance, without a layout pass.
+        const QFontMetricsF fm(font);
+        double x = textRect.left();
+        if (e.alignment == 1 || e.alignment == 2) {
+            const double spare = textRect.width() - fm.horizontalAdvance(e.caption);
+            x += e.alignment == 1 ? spare : spare / 2;
+        }
+        p.drawText(QPointF(x, textRect.top() + fm.ascent()), e.caption);
+    } else {
+        const Qt::Alignment h =
+            e.alignment == 1 ? Qt::AlignRight : e.alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+        p.drawText(textRect, int(h | Qt::AlignTop), core::captionLines(e.caption).join(QLatin1Char('\n')));
+    }
     p.restore();
 }
 
@@ -68,12 +87,36 @@ void paintShape(QPainter& p, const core::ShapeElement& s, const QRectF& r) {
     p.restore();
 }
 
+// Raster pictures scaled to the size they are shown at, so that a repaint copies pixels instead of
+// scaling the whole picture again. Keyed by the picture's identity (a rotation or another file
+// gives a new one) and the shown size; the cost is counted in kilobytes.
+QImage scaledPicture(const QImage& image, const QSize& size) {
+    static QCache<QString, QImage> cache(96 * 1024);
+    const QString key = QStringLiteral("%1:%2x%3").arg(image.cacheKey()).arg(size.width()).arg(size.height());
+    if (const QImage* hit = cache.object(key))
+        return *hit;
+    auto* scaled = new QImage(image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                  .convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                                     : QImage::Format_RGB32));
+    const QImage out = *scaled;
+    const int cost = int(std::max<qint64>(1, qint64(size.width()) * size.height() * 4 / 1024));
+    cache.insert(key, scaled, cost);
+    return out;
+}
+
 void paintImage(QPainter& p, const core::ImageElement& e, const QRectF& r) {
     p.save();
     if (!e.viewer.isEmpty() && r.width() >= 1 && r.height() >= 1) {
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.setClipRect(r, Qt::IntersectClip);
-        e.viewer.draw(p, r);
+        const QSize shown(int(std::lround(r.width())), int(std::lround(r.height())));
+        const bool cacheable = !e.viewer.isVector() && p.transform().isIdentity() && shown.width() <= 4096 &&
+                               shown.height() <= 4096;
+        if (cacheable)
+            p.drawImage(QPointF(std::round(r.left()), std::round(r.top())), scaledPicture(e.viewer.image(), shown));
+        else {
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.setClipRect(r, Qt::IntersectClip);
+            e.viewer.draw(p, r);
+        }
     } else {
         // No picture (an import placeholder or a file that could not be read): a frame that
         // shows where the image sits and what it names.
