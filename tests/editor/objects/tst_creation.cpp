@@ -21,6 +21,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTest>
 #include <cmath>
 
@@ -444,7 +445,9 @@ private slots:
         QCOMPARE(i, 4);
         QCOMPARE(bar->toolTipText(i), QStringLiteral("Box"));
         // A tool tip that shows is hidden by the press.
-        QTest::mouseMove(square, QPoint(5, 5));
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), square->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(square, &move);
         QTRY_VERIFY_WITH_TIMEOUT(ctx.objects->hints()->yellowBox()->isVisible(), 3000);
         QCOMPARE(ctx.objects->hints()->yellowBox()->text(), QStringLiteral("Box"));
         QTest::mousePress(square, Qt::LeftButton, {}, QPoint(5, 5));
