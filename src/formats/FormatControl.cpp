@@ -4,6 +4,7 @@
 #include "core/ScreenMetrics.h"
 #include "core/Units.h"
 #include "formats/FormatTemplate.h"
+#include "help/HelpViewer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -418,14 +419,9 @@ void FormatControl::fileSaveAs() {
 }
 
 void FormatControl::onlineHelp() {
-    // Help opens as for F1 pressed where the focus is.
-    QWidget* target = QApplication::focusWidget();
-    if (!target || target->window() != this)
-        target = this;
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_F1, Qt::NoModifier);
-    QApplication::sendEvent(target, &press);
-    QApplication::sendEvent(target, &release);
+    // As F1 pressed here: the help file at the topic of the control that has the focus.
+    QWidget* focus = QApplication::focusWidget();
+    help::HelpViewer::showHelpFor(focus && isAncestorOf(focus) ? focus : this);
 }
 
 // ---------------------------------------------------------------- events

@@ -4,6 +4,7 @@
 #include "core/ScreenMetrics.h"
 #include "editor/Bizcard.h"
 #include "formats/FormatCommands.h"
+#include "help/HelpViewer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -304,6 +305,17 @@ private slots:
         QApplication::setActiveWindow(w);
         w->field(0)->setFocus();
         QTRY_COMPARE(w->field(3)->text(), QStringLiteral("0.50"));
+    }
+
+    void onlineHelpOpensTheWindowsTopic() {
+        help::HelpViewer::setHelpFile(QCoreApplication::applicationDirPath() + QStringLiteral("/lumetta.hlp"));
+        FormatControl* w = open(inches());
+        w->field(2)->setFocus();
+        w->findChild<QAction*>(QStringLiteral("mnuFormatHelp"))->trigger();
+        help::HelpViewer* viewer = help::HelpViewer::instance();
+        QVERIFY(viewer);
+        QVERIFY2(viewer->currentTopic().startsWith(QStringLiteral("Formats")), qPrintable(viewer->currentTopic()));
+        viewer->close();
     }
 
     void closingWithoutApplying() {
