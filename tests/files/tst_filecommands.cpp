@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cmath>
 #include <QTest>
 
 using namespace core;
@@ -261,6 +262,56 @@ private slots:
         QVERIFY(b->state().changed());
         QCOMPARE(commands(*b).formFilePath(), QString());
         QCOMPARE(b->windowTitle(), QStringLiteral("Form Editor"));
+    }
+
+    void hostileFilesOpenDrawAndSaveAgain_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray head = "FORMAT2\r\nTrue\r\nFalse\r\n720\r\n720\r\n5040\r\n2880\r\n1\r\n1\r\n0\r\n0\r\n0\r\n\r\n";
+        auto text = [](const QByteArray& index, const QByteArray& caption, const QList<QByteArray>& props) {
+            QByteArray r = "*TEXT*\r\n" + index + "\r\n" + caption + "\r\n*PROPERTIES*\r\n";
+            for (const QByteArray& p : props)
+                r += p + "\r\n";
+            return r;
+        };
+        const QList<QByteArray> wild{"1e30", "", "-5", "maybe", "2", "1", "", "1e30", "99", "-1e30", "NaN",
+                                     "-100", "99999999", "1", "7", "-1", "9", "x", "rotate", "5"};
+        QTest::newRow("values out of range") << head + text("1", "wild", wild);
+        QTest::newRow("10 MB caption line") << head + text("2", QByteArray(10 * 1024 * 1024, 'W'), {"12", "Arial", "12"});
+        QTest::newRow("indices 0, -1, 1e9, text, 32767")
+            << head + text("0", "a", {}) + text("-1", "b", {}) + text("1e9", "c", {}) + text("abc", "d", {}) +
+                   text("32767", "last", {"9", "Arial", "9", "False", "False", "False", "", "0", "0", "100",
+                                          "100", "0", "0", "True", "0", "0", "0", "", "text", "1"});
+        QTest::newRow("rotated text at 45 degrees, no size")
+            << head + "*ROTATE*\r\n1\r\nturned\r\n*PROPERTIES*\r\n1e30\r\n\r\n-3\r\nTrue\r\nTrue\r\nTrue\r\n45\r\n"
+                      "0\r\n-99999999\r\n0\r\n-1\r\n-1\r\n3\r\n0\r\nrotate\r\n1\r\n";
+        QTest::newRow("shape and line with style 99")
+            << head + "*SHAPE*\r\n1\r\n99\r\n99\r\n0\r\n0\r\n0\r\n-1\r\n-1\r\n-1\r\n-1\r\n99\r\nsquare\r\n" +
+                   "*LINE*\r\n2\r\n99\r\n0\r\n-4\r\n1e30\r\n0\r\n-1e30\r\n0\r\n" + text("1", "", {}) +
+                   text("2", "", {"9", "Arial", "9", "False", "False", "False", "", "0", "0", "0", "0", "0", "0",
+                                  "False", "0", "0", "0", "", "line", "1"});
+        QTest::newRow("binary after the tag") << QByteArray("FORMAT2\r\n\x00\xff\xfe*TEXT*\r\n1\r\n\x01\x02\r\n", 24);
+    }
+    void hostileFilesOpenDrawAndSaveAgain() {
+        QFETCH(QByteArray, bytes);
+        auto b = makeEditor();
+        b->resize(1000, 700);
+        b->show();
+        writeFile(path(QStringLiteral("hostile.frm")), bytes);
+        QVERIFY(commands(*b).openPath(path(QStringLiteral("hostile.frm"))));
+        QVERIFY(!b->canvas()->grab().isNull());
+        for (const ElementRef& ref : b->document().stackingOrder()) {
+            const QRectF r = b->document().bounds(ref);
+            QVERIFY(std::isfinite(r.width()) && std::isfinite(r.height()) && r.width() >= 0 && r.height() >= 0);
+            QVERIFY(std::abs(r.left()) <= files::kMaxFileTwips && std::abs(r.top()) <= files::kMaxFileTwips);
+            if (ref.family != FamilyId::Shapebox && ref.family != FamilyId::Linebox)
+                b->selectObject(ref);
+        }
+        QVERIFY(!b->canvas()->grab().isNull());
+        m_dialogs.fileAnswers << path(QStringLiteral("again.frm"));
+        b->action(QStringLiteral("mnuSaveAs"))->trigger();
+        FormDocument again;
+        QVERIFY(files::readFormFile(path(QStringLiteral("again.frm")), again));
+        QCOMPARE(again.elementCount(), b->document().elementCount());
     }
 
     void savingATextThatCannotReadBackWarns() {
