@@ -1,0 +1,102 @@
+// One drag step on a crowded canvas: the pointer moves while an object is dragged, and the
+// canvas repaints what changed. Prints the mean and worst time per step with 5,000 objects.
+// Runs offscreen at 15 twips per pixel: QT_QPA_PLATFORM=offscreen bench_drag [objects] [steps]
+
+#include "core/ScreenMetrics.h"
+#include "editor/Bizcard.h"
+#include "editor/canvas/Canvas.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+// Silent dialogs: the benchmark asks nothing.
+class NoDialogs : public core::Dialogs {
+public:
+    core::MsgResult message(const QString&, const QString&, core::MsgButtons, core::MsgIcon) override {
+        return core::MsgResult::Ok;
+    }
+    std::optional<QString> input(const QString&, const QString&, const QString&) override { return std::nullopt; }
+    std::optional<QString> openFile(const core::FileRequest&) override { return std::nullopt; }
+    std::optional<QString> saveFile(const core::FileRequest&) override { return std::nullopt; }
+    std::optional<core::FontChoice> chooseFont(const core::FontChoice&, int) override { return std::nullopt; }
+    std::optional<core::Colour> chooseColour(core::Colour) override { return std::nullopt; }
+    std::optional<core::PrintSetup> printSetup(const core::PrintSetup&) override { return std::nullopt; }
+};
+
+void send(QWidget* w, QEvent::Type type, const QPoint& p, Qt::MouseButtons buttons) {
+    QMouseEvent e(type, QPointF(p), w->mapToGlobal(QPointF(p)), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int objects = argc > 1 ? std::max(1, atoi(argv[1])) : 5000;
+    const int steps = argc > 2 ? std::max(1, atoi(argv[2])) : 200;
+    core::ScreenMetrics::instance().setFixed(15, 15);
+
+    QTemporaryDir dir;
+    NoDialogs dialogs;
+    editor::Bizcard::Options o;
+    o.program.setLocation(dir.path(), QStringLiteral("lumetta"));
+    o.dialogs = &dialogs;
+    o.measurement = QLocale::ImperialUSSystem;
+    editor::Bizcard b(o);
+    b.setQuitHandler([] {});
+    b.show();
+    QApplication::processEvents();
+
+    // A grid of small text labels over the canvas, then the one that is dragged.
+    core::FormDocument& doc = b.document();
+    for (int i = 0; i < objects; ++i) {
+        core::TextElement& t = doc.createText(doc.nextSlot());
+        t.tag = QStringLiteral("text");
+        t.caption = QStringLiteral("Label %1").arg(i);
+        t.left = float((i % 100) * 90);
+        t.top = float((i / 100) * 120);
+        t.width = 900;
+        t.height = 240;
+    }
+    core::TextElement& dragged = doc.createText(doc.nextSlot());
+    dragged.tag = QStringLiteral("text");
+    dragged.caption = QStringLiteral("Dragged");
+    dragged.left = 1500;
+    dragged.top = 1500;
+    dragged.width = 1500;
+    dragged.height = 300;
+    doc.touchAll();
+    QWidget* canvas = b.canvas();
+    canvas->repaint();
+
+    const QPoint start(110, 105);
+    send(canvas, QEvent::MouseButtonPress, start, Qt::LeftButton);
+    canvas->repaint();
+    double total = 0, worst = 0;
+    QElapsedTimer timer;
+    for (int i = 1; i <= steps; ++i) {
+        const QPoint p = start + QPoint((i * 3) % 300, (i * 2) % 200);
+        timer.start();
+        send(canvas, QEvent::MouseMove, p, Qt::LeftButton);
+        QApplication::processEvents(); // delivers the repaint of what changed
+        const double ms = timer.nsecsElapsed() / 1e6;
+        total += ms;
+        worst = std::max(worst, ms);
+    }
+    timer.start();
+    send(canvas, QEvent::MouseButtonRelease, start + QPoint(60, 40), Qt::NoButton);
+    QApplication::processEvents();
+    const double drop = timer.nsecsElapsed() / 1e6;
+    std::printf("objects: %d, drag steps: %d\n", doc.elementCount(), steps);
+    std::printf("drag step (pointer move to repainted canvas): mean %.3f ms, worst %.3f ms\n", total / steps, worst);
+    std::printf("drop (object placed, handles, repaint): %.3f ms\n", drop);
+    return 0;
+}
