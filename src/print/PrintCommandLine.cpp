@@ -153,6 +153,8 @@ int runPrintJob(const PrintCommandOptions& o) {
             return 1;
         }
         surface = PrintSurfacePainter::forPrinter(o.printer, o.paper);
+        // The print system names the job (and cups-pdf its file) after the form.
+        surface->printer()->setDocName(QFileInfo(o.form).completeBaseName());
     } else {
         // Never write the PDF over the form or the import file.
         const QString out = QFileInfo(o.output).absoluteFilePath();
@@ -162,6 +164,7 @@ int runPrintJob(const PrintCommandOptions& o) {
             return 1;
         }
         surface = PrintSurfacePainter::forPdf(o.output, o.paper.isValid() ? o.paper : QPageSize(QPageSize::Letter));
+        surface->printer()->setDocName(QFileInfo(o.form).completeBaseName());
     }
 
     PrintCommandLineDialogs dialogs(o.yes);

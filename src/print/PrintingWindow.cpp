@@ -143,6 +143,7 @@ void PrintingWindow::build() {
     m_progress->setRange(0, 1);
     m_progress->setValue(0);
     place(m_progress, "Progress", 1860, 1560, 1800, 210);
+    m_progress->hide();
 
     m_statusBox = new QLabel;
     m_statusBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -300,6 +301,8 @@ void PrintingWindow::setRunning(bool running) {
     m_printAction->setEnabled(!running);
     m_previewButton->setEnabled(!running);
     m_previewAction->setEnabled(!running);
+    // The bar shows only while a job runs; idle it would read as one more box to fill in.
+    m_progress->setVisible(running);
 }
 
 void PrintingWindow::printCommand() {

@@ -255,8 +255,9 @@ private slots:
         fx.child<QLineEdit>("Field11")->setText(QStringLiteral("50"));
         const QString pdf = fx.dir.filePath(QStringLiteral("stopped.pdf"));
         fx.dialogs.fileAnswers.append(pdf);
-        bool printEnabled = true, menuEnabled = true;
+        bool printEnabled = true, menuEnabled = true, progressShown = false;
         QTimer::singleShot(0, fx.window.get(), [&] {
+            progressShown = fx.child<QProgressBar>("Progress")->isVisible();
             printEnabled = fx.child<QPushButton>("Printbutton")->isEnabled();
             menuEnabled = fx.action("printmenu")->isEnabled();
             // Print again while running does nothing.
@@ -266,6 +267,8 @@ private slots:
         fx.window->printCommand();
         QVERIFY(!printEnabled);
         QVERIFY(!menuEnabled);
+        QVERIFY(progressShown);
+        QVERIFY(!fx.child<QProgressBar>("Progress")->isVisible());
         QCOMPARE(fx.dialogs.count("save"), 1);
         QCOMPARE(fx.window->job().stopRequested(), 1);
         QVERIFY(fx.window->job().labelCounter() < 50 * 10);
