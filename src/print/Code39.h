@@ -34,9 +34,10 @@ const char* code39Pattern(int code);
 // A character without a pattern draws no bars and moves on by the gap only; a character whose
 // code is 100 or more ends the drawing there (no stop character). Bars hang down from y = 0.
 //
-// outlineTwips is the printer pen's one-pixel width in twips: each rectangle is the box the
-// printer fills plus its outline, covering the box's first corner to its far corner inclusive,
-// so it is outlineTwips wider and taller than the bar (pass 0 for the bare boxes). The boxes are
+// outlineTwips is the printer pen's width in twips (one printer pixel as the renderers leave it):
+// each rectangle is the box the printer fills plus its outline, covering the box's first corner
+// to its far corner inclusive, so it is outlineTwips wider and taller than the bar (pass 0 for
+// the bare boxes). The boxes are
 // filled black and outlined in the pen colour; with a black pen each is one black rectangle.
 void code39Symbol(QStringView text, const Code39Geometry& geometry, double outlineTwips,
                   BarSymbol& symbol);

@@ -250,6 +250,10 @@ private slots:
         QCOMPARE(readAll(reader), (QStringList{QString::fromLatin1(a), "\"q\r\nr\",s", "b"}));
         reader.setData("\"" + a + "\r\nz\"\r\ny");
         QCOMPARE(readAll(reader), (QStringList{"\"" + QString::fromLatin1(a) + "\r\nz\"", "y"}));
+        // A UTF-8 character across the edge of the encoding scan's chunk is still UTF-8.
+        reader.setData(a + "\xe2\x82\xac\n");
+        QCOMPARE(reader.encoding(), ImportReader::Encoding::Utf8);
+        QCOMPARE(readAll(reader), QStringList{QString::fromLatin1(a) + QChar(0x20AC)});
     }
 
     void manyShortRecords() {
