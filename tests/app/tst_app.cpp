@@ -7,9 +7,11 @@
 #include "core/ScreenMetrics.h"
 #include "editor/Bizcard.h"
 #include "files/FormFile.h"
+#include "help/HelpViewer.h"
 #include "help/Support.h"
 
 #include <QFile>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
@@ -141,6 +143,44 @@ private slots:
         QCOMPARE(dialogs.last(QStringLiteral("message")).icon, core::MsgIcon::Exclamation);
         QCOMPARE(ed.document().elementCount(), 0);
         QCOMPARE(ed.windowTitle(), QStringLiteral("Form Editor (") + path + u')' + QString(31, u' '));
+    }
+
+    // F1 in the frame opens the help at the topic of the control that has the focus.
+    void f1OpensTheHelpAtTheFocusedControl() {
+        QTemporaryDir dir;
+        ScriptedDialogs dialogs;
+        help::HelpViewer::setHelpFile(QStringLiteral(LUMETTA_HELP_FILE));
+        core::ProgramValues program = app::Startup::programValues(dir.path(), QStringLiteral("lumetta"));
+        app::MDIForm1 frame(program);
+        editor::Bizcard::Options o;
+        o.program = program;
+        o.dialogs = &dialogs;
+        auto* ed = new editor::Bizcard(o);
+        frame.openEditor(ed);
+        frame.show();
+        frame.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&frame));
+        ed->showPanel(editor::PanelId::Text);
+        QWidget* field = nullptr;
+        for (QWidget* w : ed->panelFrame(editor::PanelId::Text)->findChildren<QWidget*>())
+            if (w->focusPolicy() & Qt::TabFocus && w->isVisibleTo(&frame)) {
+                field = w;
+                break;
+            }
+        QVERIFY(field);
+        field->setFocus();
+        QCOMPARE(QApplication::focusWidget(), field);
+        QTest::keyClick(field, Qt::Key_F1);
+        help::HelpViewer* viewer = help::HelpViewer::instance();
+        QVERIFY(viewer);
+        QCOMPARE(viewer->currentTopic(), QStringLiteral("Bizcard_Textpanel"));
+        // The focus holder has no topic of its own: the editor's.
+        ed->focusUtility();
+        frame.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&frame));
+        QTest::keyClick(ed->utility(), Qt::Key_F1);
+        QCOMPARE(help::HelpViewer::instance()->currentTopic(), QStringLiteral("Bizcard"));
+        delete help::HelpViewer::instance();
     }
 
     void frameHoldsTheEditor() {
