@@ -65,8 +65,11 @@ void FormatCommands::showFormatControl() {
         }
         return;
     }
-    if (!m_window)
+    if (!m_window) {
         m_window = new FormatControl(m_editor, m_editorWindow);
+        if (m_host.raiseChild)
+            m_window->setEditorRaiser([this] { m_host.raiseChild(&m_editorWindow); });
+    }
     // Load: 1440 twips from the top, centred across the screen; filled as on activation.
     m_window->refill();
     const auto& metrics = core::ScreenMetrics::instance();

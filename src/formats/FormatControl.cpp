@@ -313,6 +313,10 @@ bool FormatControl::apply() {
 void FormatControl::ok() {
     if (!apply())
         return;
+    if (m_raiseEditor) {
+        m_raiseEditor();
+        return;
+    }
     QWidget* editorTop = m_editorWindow.window();
     editorTop->raise();
     editorTop->activateWindow();

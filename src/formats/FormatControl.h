@@ -9,6 +9,7 @@
 
 #include <QRect>
 #include <QWidget>
+#include <functional>
 
 class QAction;
 class QCheckBox;
@@ -40,6 +41,10 @@ public:
     void onlineHelp();
     // Close and File Exit: the window closes without applying.
     void closeWindow();
+
+    // How OK brings the editor to the front (inside the main frame: its child window); unset,
+    // the editor's own window is raised and activated.
+    void setEditorRaiser(std::function<void()> raise) { m_raiseEditor = std::move(raise); }
 
     // Fills the fields, unit option and Crop Marks box from the current format and hides the
     // marker bar, as every activation does.
@@ -81,6 +86,7 @@ private:
     QCheckBox* m_cropMarks = nullptr;
     QWidget* m_picture = nullptr;
     QRect m_bar;
+    std::function<void()> m_raiseEditor;
     bool m_filling = false; // refill() sets the options: no conversion of what it replaces
 };
 
