@@ -487,6 +487,8 @@ void Bizcard::selectObject(const core::ElementRef& ref) {
 
 void Bizcard::clearForm() {
     m_document.clearForm();
+    if (objects::Objects* o = objects::Objects::of(*this))
+        o->formCleared();
     m_decorations.hideHandles();
     m_decorations.hideMarkers();
     m_decorations.bandVisible = false;

@@ -77,6 +77,14 @@ bool GraphicsPanel::eventFilter(QObject* watched, QEvent* event) {
     return PanelFrame::eventFilter(watched, event);
 }
 
+void GraphicsPanel::setFileName(const QString& name) {
+    pictureFile->setText(name);
+    pictureFile->setToolTip(name);
+    const int room = pictureFile->contentsRect().width() - 2 * pictureFile->margin() - 4;
+    const bool fits = pictureFile->fontMetrics().horizontalAdvance(name) <= room;
+    pictureFile->setAlignment((fits ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+}
+
 void GraphicsPanel::reproportion() {
     auto ref = m_objects.current(core::FamilyId::Graphicsbox);
     if (!ref)
@@ -127,7 +135,7 @@ void GraphicsPanel::importClicked() {
     if (!chosen.isEmpty())
         n = importList->row(chosen.first());
     const QString name = imageImportPlaceholder(n);
-    pictureFile->setText(name);
+    setFileName(name);
     if (auto ref = m_objects.current(core::FamilyId::Graphicsbox)) {
         core::ImageElement* e = m_objects.context().document().image(ref->index);
         e->viewer.setPicture(name);

@@ -25,6 +25,10 @@ public:
     QPushButton* reproportionButton = nullptr;
     QPushButton* rotateButton = nullptr;
 
+    // Shows the current image's file name; a name too long for the box shows its end (the
+    // file's own name) and the whole name as the box's tool tip.
+    void setFileName(const QString& name);
+
     // Height = Width x pixel height / pixel width, then the band, the handles and aspectRatio.
     void reproportion();
     // Turns a raster image a quarter turn and exchanges its Width and Height.

@@ -435,7 +435,7 @@ void Objects::createImage() {
     m_ctx.state().aspectRatio = img->width != 0 ? double(img->height) / img->width : 0;
     m_ctx.setInstructionsVisible(false);
     m_ctx.showPanel(PanelId::Graphics);
-    m_graphics->pictureFile->setText(img->tag);
+    m_graphics->setFileName(img->tag);
     setEditMenuEnabled(false);
     doc.bringToFront(ref);
     hideHandlesAndMarkers(m_ctx);
@@ -609,7 +609,7 @@ void Objects::loadImageFile(int index) {
         e->height = core::finiteFloat(std::max(height, 1.0), 1.0e7f, 720);
     }
     e->tag = e->viewer.picture();
-    m_graphics->pictureFile->setText(e->tag);
+    m_graphics->setFileName(e->tag);
     touch(ref, before);
 }
 
@@ -755,7 +755,7 @@ bool Objects::loadPanelFor(const ElementRef& ref) {
         m_ctx.showPanel(PanelId::Graphics);
         setEditMenuEnabled(false);
         m_ctx.state().aspectRatio = base->width != 0 ? double(base->height) / base->width : 0;
-        m_graphics->pictureFile->setText(base->tag);
+        m_graphics->setFileName(base->tag);
         return true;
     }
     case ObjectKind::RotatedText: {
@@ -831,6 +831,8 @@ void Objects::loadTextPanel() {
         }
     }
 }
+
+void Objects::formCleared() { m_text->setAlignment(0); }
 
 void Objects::toggleCharacterPicker() {
     if (!m_picker->isHidden()) {

@@ -72,6 +72,9 @@ public:
     // Fills the Text Panel or the Rotated Text Panel from the current object.
     void loadTextPanel();
 
+    // After the form was emptied: the Text Panel's alignment choice goes back to "Left".
+    void formCleared();
+
     // Opens or closes the character picker.
     void toggleCharacterPicker();
 

@@ -250,6 +250,27 @@ private slots:
         QVERIFY(ctx.doc.image(1) && !ctx.doc.image(2) && ctx.doc.image(3));
     }
 
+    void aFullFamilyReportsAndCreatesNothing_data() {
+        QTest::addColumn<ObjectKind>("kind");
+        QTest::addColumn<int>("messages");
+        QTest::newRow("text") << ObjectKind::Text << 1;
+        QTest::newRow("square") << ObjectKind::Square << 1;
+        QTest::newRow("image") << ObjectKind::Image << 1;
+        QTest::newRow("rotated text: not reported") << ObjectKind::RotatedText << 0;
+    }
+    void aFullFamilyReportsAndCreatesNothing() {
+        QFETCH(ObjectKind, kind);
+        QFETCH(int, messages);
+        FakeEditorContext ctx;
+        ctx.doc.setCounters(32767, 32767, 32767);
+        ctx.objects->create(kind);
+        QCOMPARE(ctx.doc.elementCount(), 0);
+        QVERIFY(!ctx.editorState.currentObject);
+        QCOMPARE(ctx.scripted.count(QStringLiteral("message")), messages);
+        QCOMPARE(ctx.scripted.count(QStringLiteral("open")), 0);
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
     void twoObjectsOfOneKindLieOnEachOther() {
         FakeEditorContext ctx;
         ctx.objects->createBarcode();
