@@ -30,9 +30,12 @@ Hints::Hints(EditorContext& ctx, QWidget* window, QObject* parent) : QObject(par
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));
     m_timer1->setInterval(kShowDelayMs);
+    // Precise timers never fire before their interval (coarse ones may by 5%).
+    m_timer1->setTimerType(Qt::PreciseTimer);
     m_timer2 = new QTimer(this);
     m_timer2->setObjectName(QStringLiteral("Timer2"));
     m_timer2->setInterval(kHideDelayMs);
+    m_timer2->setTimerType(Qt::PreciseTimer);
     connect(m_timer1, &QTimer::timeout, this, &Hints::showTimerFired);
     connect(m_timer2, &QTimer::timeout, this, &Hints::hideTimerFired);
     // The hide delay runs from the start until the mouse moves over the window background.

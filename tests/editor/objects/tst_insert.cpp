@@ -44,6 +44,24 @@ void moveOver(QWidget* w, QPoint at = QPoint(3, 3)) {
     QApplication::sendEvent(w, &move);
 }
 
+// Records when a widget is shown and hidden (milliseconds on one clock).
+class ShowWatch : public QObject {
+public:
+    explicit ShowWatch(QWidget* w) {
+        clock.start();
+        w->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Show)
+            shown << clock.elapsed();
+        if (e->type() == QEvent::Hide)
+            hidden << clock.elapsed();
+        return false;
+    }
+    QElapsedTimer clock;
+    QList<qint64> shown, hidden;
+};
+
 } // namespace
 
 class TestInsert : public QObject {
@@ -352,21 +370,22 @@ private slots:
         QVERIFY(hints->hideTimer()->isActive()); // runs from the start
         auto* bar = ctx.objects->toolBar();
         QAbstractButton* text = bar->button(0);
-        QElapsedTimer clock;
-        clock.start();
+        ShowWatch watch(hints->yellowBox());
         moveOver(text, QPoint(4, 4));
         QVERIFY(hints->showTimer()->isActive());
         QVERIFY(!hints->yellowBox()->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(hints->yellowBox()->isVisible(), 3000);
-        const qint64 shownAt = clock.elapsed();
-        QVERIFY2(shownAt >= 590, qPrintable(QString::number(shownAt)));
+        QCOMPARE(watch.shown.size(), 1);
+        const qint64 shownAt = watch.shown.first();
+        QVERIFY2(shownAt >= 598, qPrintable(QString::number(shownAt)));
         QCOMPARE(hints->yellowBox()->text(), QStringLiteral("Text"));
         QCOMPARE(hints->yellowBox()->size(), QSize(57, 14)); // 855 x 210 twips
         const QPoint under = text->mapTo(ctx.window.get(), QPoint(0, 0));
         QCOMPARE(hints->yellowBox()->pos(), QPoint(under.x(), under.y() + 24)); // Top 420 for buttons at 60
         QVERIFY(!hints->showTimer()->isActive());
         QTRY_VERIFY_WITH_TIMEOUT(!hints->yellowBox()->isVisible(), 3000);
-        QVERIFY2(clock.elapsed() - shownAt >= 880, qPrintable(QString::number(clock.elapsed() - shownAt)));
+        QCOMPARE(watch.hidden.size(), 1);
+        QVERIFY2(watch.hidden.first() - shownAt >= 898, qPrintable(QString::number(watch.hidden.first() - shownAt)));
 
         // While it shows, moving to another button changes it at once.
         moveOver(text, QPoint(5, 5));
