@@ -86,6 +86,17 @@ private slots:
         }
     }
 
+    void exifOrientationIsApplied() {
+        // A camera's "turn to show" flag: the picture and its size are as a viewer shows them.
+        ImageViewer v;
+        v.setPicture(fixture("jpeg_exif_orientation6.jpg"));
+        QCOMPARE(v.errCode(), 0);
+        QCOMPARE(v.imageWidth(), 150);
+        QCOMPARE(v.imageHeight(), 300);
+        QVERIFY(near(v.image().pixelColor(145, 4), kGreen));
+        QCOMPARE(v.resolution(), 300.0); // JFIF still gives the density
+    }
+
     void tiffDirectoryAfterTheImageData() {
         // libtiff writes the directory after the pixels: beyond the first 64 KiB here.
         QTemporaryDir dir;
