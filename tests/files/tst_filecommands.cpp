@@ -151,6 +151,8 @@ private slots:
                                        QString(31, u' '));
         QCOMPARE(commands(*b).formFilePath(), path(QStringLiteral("t.frm")));
         QVERIFY(b->document().text(2));
+        QVERIFY(!b->state().changed());
+        QVERIFY(!QGuiApplication::overrideCursor());
         QVERIFY(b->basePanel()->isHidden());
         const DialogCall open = m_dialogs.last(QStringLiteral("open"));
         QCOMPARE(open.file.filter, QStringLiteral("Forms (*.frm)|*.frm"));
