@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <vector>
 #include <cstdio>
 
 namespace {
@@ -33,6 +34,17 @@ void send(QWidget* w, QEvent::Type type, const QPoint& p, Qt::MouseButtons butto
     QMouseEvent e(type, QPointF(p), w->mapToGlobal(QPointF(p)), Qt::LeftButton, buttons, Qt::NoModifier);
     QApplication::sendEvent(w, &e);
 }
+
+// Counts the canvas's paint events, to show that every step repaints.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
 
 } // namespace
 
@@ -77,10 +89,13 @@ int main(int argc, char** argv) {
     QWidget* canvas = b.canvas();
     canvas->repaint();
 
+    PaintCounter counter;
+    canvas->installEventFilter(&counter);
     const QPoint start(110, 105);
     send(canvas, QEvent::MouseButtonPress, start, Qt::LeftButton);
     canvas->repaint();
     double total = 0, worst = 0;
+    std::vector<double> all;
     QElapsedTimer timer;
     for (int i = 1; i <= steps; ++i) {
         const QPoint p = start + QPoint((i * 3) % 300, (i * 2) % 200);
@@ -90,13 +105,16 @@ int main(int argc, char** argv) {
         const double ms = timer.nsecsElapsed() / 1e6;
         total += ms;
         worst = std::max(worst, ms);
+        all.push_back(ms);
     }
     timer.start();
     send(canvas, QEvent::MouseButtonRelease, start + QPoint(60, 40), Qt::NoButton);
     QApplication::processEvents();
     const double drop = timer.nsecsElapsed() / 1e6;
-    std::printf("objects: %d, drag steps: %d\n", doc.elementCount(), steps);
-    std::printf("drag step (pointer move to repainted canvas): mean %.3f ms, worst %.3f ms\n", total / steps, worst);
+    std::printf("objects: %d, drag steps: %d, canvas paints: %d\n", doc.elementCount(), steps, counter.paints);
+    std::sort(all.begin(), all.end());
+    std::printf("drag step (pointer move to repainted canvas): mean %.3f ms, median %.3f ms, 99th percentile %.3f ms, worst %.3f ms\n",
+                total / steps, all[all.size() / 2], all[std::min(all.size() - 1, all.size() * 99 / 100)], worst);
     std::printf("drop (object placed, handles, repaint): %.3f ms\n", drop);
     return 0;
 }

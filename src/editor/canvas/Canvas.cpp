@@ -196,13 +196,13 @@ void Canvas::paintEvent(QPaintEvent* event) {
         p.drawImage(QPoint(0, 0), m_grid);
 
     const core::FormDocument& doc = m_context.document();
-    const QRect dirty = event->rect();
+    const QRegion& dirty = event->region();
     for (const core::ElementRef& ref : doc.stackingOrder()) {
         const core::ElementBase* e = doc.element(ref);
         if (!e || !e->visible)
             continue;
         // Lines and wide borders reach a little beyond their bounds.
-        if (!pixelRect(doc.bounds(ref)).adjusted(-24, -24, 24, 24).intersects(dirty))
+        if (!dirty.intersects(pixelRect(doc.bounds(ref)).adjusted(-24, -24, 24, 24)))
             continue;
         if (const ElementPainter& painter = m_painters[int(ref.family)])
             painter(p, doc, ref);
