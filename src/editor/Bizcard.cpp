@@ -5,6 +5,7 @@
 #include "editor/QtDialogs.h"
 #include "editor/WindowHost.h"
 #include "editor/canvas/Canvas.h"
+#include "editor/canvas/CanvasCommands.h"
 #include "editor/canvas/CanvasMouse.h"
 #include "editor/canvas/GridMenu.h"
 #include "editor/canvas/ScrollBars.h"
@@ -107,6 +108,8 @@ Bizcard::Bizcard(Options options, QWidget* parent) : QMainWindow(parent), m_prog
     buildLayout();
     buildMenus();
     objects::install(*this);
+    // Snap buttons, keys, Locked, the edit commands and Remove Object.
+    canvas::CanvasCommands::install(*this);
     print::PrintingWindow::install(
         action(QStringLiteral("mnuPrint")), *this, [this](QWidget* w, QPoint at) { showChildWindow(w, at); },
         [this](QWidget* w) { raiseChildWindow(w); });

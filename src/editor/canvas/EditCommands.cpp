@@ -1,0 +1,234 @@
+#include "editor/canvas/EditCommands.h"
+
+#include "core/FormDocument.h"
+#include "editor/EditorContext.h"
+#include "editor/objects/GraphicsPanel.h"
+#include "editor/objects/Handles.h"
+#include "editor/objects/Objects.h"
+#include "editor/objects/TextPanel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace editor::canvas {
+
+using core::ObjectKind;
+
+EditCommands::EditCommands(EditorContext& ctx, QWidget* window, const Menu& menu, QObject* parent)
+    : QObject(parent), m_ctx(ctx), m_window(window), m_menu(menu) {
+    if (m_menu.edit)
+        connect(m_menu.edit, &QMenu::aboutToShow, this, &EditCommands::refreshEditMenu);
+    if (m_menu.objects)
+        connect(m_menu.objects, &QMenu::aboutToShow, this, &EditCommands::refreshObjectsMenu);
+    if (m_menu.undo)
+        connect(m_menu.undo, &QAction::triggered, this, &EditCommands::undo);
+    if (m_menu.cut)
+        connect(m_menu.cut, &QAction::triggered, this, &EditCommands::cut);
+    if (m_menu.copy)
+        connect(m_menu.copy, &QAction::triggered, this, &EditCommands::copy);
+    if (m_menu.paste)
+        connect(m_menu.paste, &QAction::triggered, this, &EditCommands::paste);
+    if (m_menu.remove)
+        connect(m_menu.remove, &QAction::triggered, this, &EditCommands::removeObject);
+
+    // The shortcuts act on the entries' enabled state: keep it that of the control that has the
+    // focus now, not of the one that had it when the menu was last opened.
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        connect(app, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (now && m_window && (now == m_window || m_window->isAncestorOf(now)))
+                refreshEditMenu();
+        });
+    refreshEditMenu();
+    refreshObjectsMenu();
+}
+
+bool EditCommands::isTextBox(const QWidget* w) {
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
+           qobject_cast<const QTextEdit*>(w);
+}
+
+bool EditCommands::isInputField(const QWidget* w) {
+    return w && isTextBox(w) && w->property("tag").toString() == QLatin1String("input");
+}
+
+QString EditCommands::textOf(const QWidget* w) {
+    if (auto* l = qobject_cast<const QLineEdit*>(w))
+        return l->text();
+    if (auto* p = qobject_cast<const QPlainTextEdit*>(w))
+        return p->toPlainText();
+    if (auto* t = qobject_cast<const QTextEdit*>(w))
+        return t->toPlainText();
+    return QString();
+}
+
+QWidget* EditCommands::focusedControl() const {
+    QWidget* f = QApplication::focusWidget();
+    if (!f || !m_window)
+        return nullptr;
+    return (f == m_window || m_window->isAncestorOf(f)) ? f : nullptr;
+}
+
+namespace {
+
+struct FieldState {
+    bool selection = false;
+    bool canUndo = false;
+};
+
+FieldState fieldState(const QWidget* w) {
+    FieldState s;
+    if (auto* l = qobject_cast<const QLineEdit*>(w)) {
+        s.selection = l->selectedText().length() > 0;
+        s.canUndo = l->isUndoAvailable();
+    } else if (auto* p = qobject_cast<const QPlainTextEdit*>(w)) {
+        s.selection = p->textCursor().hasSelection();
+        s.canUndo = p->document()->isUndoAvailable();
+    } else if (auto* t = qobject_cast<const QTextEdit*>(w)) {
+        s.selection = t->textCursor().hasSelection();
+        s.canUndo = t->document()->isUndoAvailable();
+    }
+    return s;
+}
+
+void setEnabled(QAction* a, bool on) {
+    if (a)
+        a->setEnabled(on);
+}
+
+} // namespace
+
+void EditCommands::refreshEditMenu() {
+    for (QAction* a : {m_menu.copy, m_menu.cut, m_menu.paste, m_menu.undo, m_menu.ascii})
+        setEnabled(a, false);
+    QWidget* f = focusedControl();
+    if (!isInputField(f))
+        return;
+    setEnabled(m_menu.ascii, true);
+    const FieldState s = fieldState(f);
+    setEnabled(m_menu.copy, s.selection);
+    setEnabled(m_menu.cut, s.selection);
+    const QClipboard* clip = QGuiApplication::clipboard();
+    setEnabled(m_menu.paste, clip && !clip->text().isEmpty());
+    setEnabled(m_menu.undo, s.canUndo);
+}
+
+void EditCommands::refreshObjectsMenu() {
+    const Decorations& d = m_ctx.decorations();
+    setEnabled(m_menu.remove, d.handles[0].visible || d.markers[0].visible);
+}
+
+void EditCommands::undo() {
+    QWidget* f = focusedControl();
+    if (auto* l = qobject_cast<QLineEdit*>(f))
+        l->undo();
+    else if (auto* p = qobject_cast<QPlainTextEdit*>(f))
+        p->undo();
+    else if (auto* t = qobject_cast<QTextEdit*>(f))
+        t->undo();
+}
+
+void EditCommands::cut() {
+    QWidget* f = focusedControl();
+    if (!fieldState(f).selection)
+        return;
+    // The text box's change handling then updates the object.
+    if (auto* l = qobject_cast<QLineEdit*>(f))
+        l->cut();
+    else if (auto* p = qobject_cast<QPlainTextEdit*>(f))
+        p->cut();
+    else if (auto* t = qobject_cast<QTextEdit*>(f))
+        t->cut();
+}
+
+void EditCommands::copy() {
+    QWidget* f = focusedControl();
+    if (!fieldState(f).selection)
+        return;
+    if (auto* l = qobject_cast<QLineEdit*>(f))
+        l->copy();
+    else if (auto* p = qobject_cast<QPlainTextEdit*>(f))
+        p->copy();
+    else if (auto* t = qobject_cast<QTextEdit*>(f))
+        t->copy();
+}
+
+void EditCommands::paste() {
+    QWidget* f = focusedControl();
+    if (auto* l = qobject_cast<QLineEdit*>(f))
+        l->paste();
+    else if (auto* p = qobject_cast<QPlainTextEdit*>(f))
+        p->paste();
+    else if (auto* t = qobject_cast<QTextEdit*>(f))
+        t->insertPlainText(QGuiApplication::clipboard()->text());
+}
+
+QString EditCommands::removalQuestion() const {
+    const auto& cur = m_ctx.state().currentObject;
+    if (!cur)
+        return QString();
+    const objects::Objects* objects = objects::Objects::of(m_ctx);
+    switch (m_ctx.document().objectKind(*cur)) {
+    case ObjectKind::Image: {
+        const QString file = objects && objects->graphicsPanel() ? objects->graphicsPanel()->pictureFile->text() : QString();
+        return QStringLiteral("Are you sure you want to delete this graphics object (") + file + QStringLiteral(")?");
+    }
+    case ObjectKind::Text: {
+        QString text = objects && objects->textPanel() ? objects->textPanel()->fieldText() : QString();
+        if (text.isEmpty())
+            text = QStringLiteral("empty");
+        return QStringLiteral("Are you sure you want to delete this text object (") + text + QStringLiteral(")?");
+    }
+    case ObjectKind::BarCode: return QStringLiteral("Are you sure you want to delete this bar code object?");
+    case ObjectKind::Postnet: return QStringLiteral("Are you sure you want to delete this Postnet object?");
+    case ObjectKind::Circle: return QStringLiteral("Are you sure you want to delete this Circle/Oval object?");
+    case ObjectKind::Square: return QStringLiteral("Are you sure you want to delete this Square/Rectangle object?");
+    // The older horizontal and vertical lines of earlier form files are lines too: they can be
+    // removed like the lines made now.
+    case ObjectKind::Line:
+    case ObjectKind::HorizontalLine:
+    case ObjectKind::VerticalLine: return QStringLiteral("Are you sure you want to delete this Line object?");
+    case ObjectKind::RotatedText: return QStringLiteral("Are you sure you want to delete this Rotatable Text object?");
+    case ObjectKind::None: break;
+    }
+    return QString();
+}
+
+void EditCommands::removeObject() {
+    core::FormDocument& doc = m_ctx.document();
+    const auto cur = m_ctx.state().currentObject;
+    if (cur && !doc.exists(*cur))
+        m_ctx.state().clearSelection(); // a hole: nothing to remove
+    const QString question = removalQuestion();
+    if (cur && doc.exists(*cur) && !question.isEmpty()) {
+        const bool image = doc.objectKind(*cur) == ObjectKind::Image;
+        const auto answer = m_ctx.dialogs().message(question, QString(), core::MsgButtons::OkCancel,
+                                                    core::MsgIcon::Question);
+        if (answer != core::MsgResult::Ok) {
+            if (!image)
+                return;
+        } else {
+            // Shapes and lines lose their Shapebox or Linebox first, then the anchor.
+            doc.removeObject(*cur);
+            m_ctx.state().clearSelection();
+        }
+    }
+    cleanUp();
+}
+
+void EditCommands::cleanUp() {
+    objects::hideHandlesAndMarkers(m_ctx);
+    m_ctx.showPanel(PanelId::None);
+    if (objects::Objects* objects = objects::Objects::of(m_ctx))
+        objects->setEditMenuEnabled(false);
+    // The hidden panel took the focus with it: the keys act on the canvas again.
+    m_ctx.focusUtility();
+    refreshObjectsMenu();
+}
+
+} // namespace editor::canvas

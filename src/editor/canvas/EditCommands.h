@@ -1,0 +1,75 @@
+#pragma once
+// The Edit menu's Undo, Cut, Copy and Paste, which act on the text field that has the keyboard
+// focus (never on canvas objects) with the system clipboard, the enabling of the Edit and
+// Objects menus' entries, and Remove Object with its confirmation by kind and the clean-up
+// after it.
+
+#include <QObject>
+#include <QPointer>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace editor {
+class EditorContext;
+}
+
+namespace editor::canvas {
+
+class EditCommands : public QObject {
+    Q_OBJECT
+public:
+    struct Menu {
+        QMenu* edit = nullptr;    // mnuEdit
+        QMenu* objects = nullptr; // mnuObjects
+        QAction* undo = nullptr;
+        QAction* cut = nullptr;
+        QAction* copy = nullptr;
+        QAction* paste = nullptr;
+        QAction* ascii = nullptr;
+        QAction* remove = nullptr;
+    };
+
+    // Connects the entries and the two menus' opening. window is the editor window: the
+    // entries follow the focus within it.
+    EditCommands(EditorContext& ctx, QWidget* window, const Menu& menu, QObject* parent = nullptr);
+
+    // A text box: a one-line or a multi-line text field.
+    static bool isTextBox(const QWidget* w);
+    // A text field of the property panels (tag "input").
+    static bool isInputField(const QWidget* w);
+    // A text box's text; empty for any other control.
+    static QString textOf(const QWidget* w);
+
+    // The Edit menu's entries from the focused control: all five disabled unless it is an
+    // "input" field; then ASCII Char, Cut and Copy with a selection, Paste with text on the
+    // clipboard, Undo when the field can undo.
+    void refreshEditMenu();
+    // Remove Object is enabled while the handles or the line-end markers are shown.
+    void refreshObjectsMenu();
+
+    // On the focused control; nothing unless it is a text box.
+    void undo();
+    void cut();
+    void copy();
+    void paste();
+
+    // Asks by the current object's kind (OK/Cancel, question icon, the program's title) and on
+    // OK destroys its elements; then hides handles, markers and panels and disables the Edit
+    // menu. Cancel keeps everything as it was, except for an image, whose handles and panel go.
+    void removeObject();
+
+    // The confirmation asked before removing the current object; empty when its kind asks none.
+    QString removalQuestion() const;
+
+private:
+    QWidget* focusedControl() const;
+    void cleanUp();
+
+    EditorContext& m_ctx;
+    QPointer<QWidget> m_window;
+    Menu m_menu;
+};
+
+} // namespace editor::canvas

@@ -1,0 +1,69 @@
+#include "editor/canvas/Locking.h"
+
+#include "core/FormDocument.h"
+#include "editor/EditorContext.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace editor::canvas {
+
+Locking::Locking(EditorContext& ctx, QAction* locked, QMenu* tools, QObject* parent)
+    : QObject(parent), m_ctx(ctx), m_locked(locked) {
+    if (m_locked) {
+        m_locked->setCheckable(true);
+        connect(m_locked, &QAction::triggered, this, &Locking::lockedCommand);
+    }
+    if (tools)
+        connect(tools, &QMenu::aboutToShow, this, &Locking::toolsMenuOpening);
+    toolsMenuOpening();
+}
+
+namespace {
+
+core::ElementBase* currentElement(EditorContext& ctx) {
+    const auto& cur = ctx.state().currentObject;
+    return cur ? ctx.document().element(*cur) : nullptr;
+}
+
+} // namespace
+
+void Locking::toolsMenuOpening() {
+    if (!m_locked)
+        return;
+    const core::ElementBase* e = currentElement(m_ctx);
+    m_locked->setEnabled(e != nullptr);
+    if (e)
+        m_locked->setChecked(e->dragMode == 0);
+}
+
+void Locking::lockedCommand() {
+    if (!m_locked)
+        return;
+    core::ElementBase* e = currentElement(m_ctx);
+    if (!e) {
+        // The action has toggled its own check mark already: put it back.
+        m_locked->setChecked(!m_locked->isChecked());
+        return;
+    }
+    e->dragMode = e->dragMode == 0 ? 1 : 0;
+    m_locked->setChecked(e->dragMode == 0);
+}
+
+void Locking::lockedObjectClicked(const core::ElementRef& ref) {
+    core::ElementBase* e = m_ctx.document().element(ref);
+    if (!e || e->dragMode != 0)
+        return;
+    const auto answer = m_ctx.dialogs().message(QStringLiteral("This object is locked.  Press Yes to unlock."),
+                                                QStringLiteral("Locked"), core::MsgButtons::YesNo,
+                                                core::MsgIcon::Question);
+    if (answer != core::MsgResult::Yes)
+        return;
+    // The question may have run other events: look the object up again.
+    if ((e = m_ctx.document().element(ref)))
+        e->dragMode = 1;
+    if (m_locked)
+        m_locked->setChecked(false);
+}
+
+} // namespace editor::canvas

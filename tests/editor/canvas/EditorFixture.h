@@ -1,0 +1,96 @@
+#pragma once
+// A Form Editor window for the command tests: shown, active, with scripted dialogs and 15 twips
+// per pixel, and the ways a user reaches its commands (menus opened and items clicked with the
+// mouse, objects made by their creation commands).
+
+#include "ScriptedDialogs.h"
+#include "core/ScreenMetrics.h"
+#include "editor/Bizcard.h"
+#include "editor/canvas/Canvas.h"
+#include "editor/objects/Objects.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+class EditorFixture {
+public:
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<editor::Bizcard> b;
+
+    // Makes the window and waits until it is the active window: activation clears the selection,
+    // so tests create their objects afterwards.
+    bool open() {
+        core::ScreenMetrics::instance().setFixed(15, 15);
+        dialogs.reset();
+        editor::Bizcard::Options o;
+        o.program.setLocation(dir.path(), QStringLiteral("lumetta"));
+        o.dialogs = &dialogs;
+        o.measurement = QLocale::ImperialUSSystem;
+        b = std::make_unique<editor::Bizcard>(o);
+        b->setQuitHandler([] {});
+        b->show();
+        if (!QTest::qWaitForWindowExposed(b.get()))
+            return false;
+        b->activateWindow();
+        QApplication::setActiveWindow(b.get());
+        return QTest::qWaitForWindowActive(b.get());
+    }
+    void close() { b.reset(); }
+
+    core::FormDocument& doc() { return b->document(); }
+    core::EditorState& state() { return b->state(); }
+    editor::objects::Objects* objects() { return editor::objects::Objects::of(*b); }
+    QAction* action(const char* name) { return b->action(QLatin1String(name)); }
+    QMenu* menu(const char* name) { return b->findChild<QMenu*>(QLatin1String(name)); }
+
+    // Runs a creation command from its menu item and returns the new current object.
+    core::ElementRef create(const char* actionName) {
+        action(actionName)->trigger();
+        return state().currentObject.value_or(core::ElementRef{});
+    }
+
+    // Opens a menu of the menu bar with a click on its title.
+    QMenu* openMenu(const char* name) {
+        QMenu* m = menu(name);
+        QMenuBar* bar = b->menuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(m->menuAction()).center());
+        if (!QTest::qWaitFor([m] { return m->isVisible(); }, 2000))
+            return nullptr;
+        return m;
+    }
+    // Clicks an item of an open menu (a disabled item does nothing and the menu stays open).
+    void clickItem(QMenu* m, const char* actionName) {
+        QAction* a = action(actionName);
+        QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(a).center());
+    }
+    void closeMenu(QMenu* m) {
+        if (m && m->isVisible())
+            m->close();
+        (void)QTest::qWaitFor([m] { return !m->isVisible(); }, 2000);
+    }
+    // Opens a menu, clicks one of its items and waits for the menu to close.
+    bool choose(const char* menuName, const char* actionName) {
+        QMenu* m = openMenu(menuName);
+        if (!m || !action(actionName)->isEnabled()) {
+            closeMenu(m);
+            return false;
+        }
+        clickItem(m, actionName);
+        return QTest::qWaitFor([m] { return !m->isVisible(); }, 2000);
+    }
+
+    // The canvas pixel of a point in twips.
+    static QPoint px(double x, double y) { return QPoint(qRound(x / 15), qRound(y / 15)); }
+    void clickCanvas(double x, double y) { QTest::mouseClick(b->canvas(), Qt::LeftButton, {}, px(x, y)); }
+
+    // The handles as a user sees them round an object: handle 7 (top left) and 3 (bottom right).
+    QRectF handle(int k) const { return b->decorations().handles[k].rect; }
+    bool handlesShown() const { return b->decorations().handles[0].visible; }
+    bool markersShown() const { return b->decorations().markers[0].visible && b->decorations().markers[1].visible; }
+};
