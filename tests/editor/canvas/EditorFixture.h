@@ -85,6 +85,14 @@ public:
         return QTest::qWaitFor([m] { return !m->isVisible(); }, 2000);
     }
 
+    // A key pressed and released as the window system delivers it: to the control that has the
+    // focus at the moment (a press may move the focus before the release).
+    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(b->windowHandle(), k, m); }
+    void keys(const QString& text) {
+        for (QChar c : text)
+            QTest::keyClick(b->windowHandle(), c.toLatin1());
+    }
+
     // The canvas pixel of a point in twips.
     static QPoint px(double x, double y) { return QPoint(qRound(x / 15), qRound(y / 15)); }
     void clickCanvas(double x, double y) { QTest::mouseClick(b->canvas(), Qt::LeftButton, {}, px(x, y)); }
