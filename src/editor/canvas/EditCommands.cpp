@@ -44,7 +44,6 @@ EditCommands::EditCommands(EditorContext& ctx, QWidget* window, const Menu& menu
             if (now && m_window && (now == m_window || m_window->isAncestorOf(now)))
                 refreshEditMenu();
         });
-    refreshEditMenu();
     refreshObjectsMenu();
 }
 
