@@ -51,6 +51,8 @@ PrintingWindow::PrintingWindow(core::FormDocument& document, core::Dialogs& dial
     m_printer = def.isNull() ? pdfPrinterName() : def.printerName();
     build();
     m_marker->setChecked(m_doc.format().cropMarks != 0);
+    // A program that ends while a job runs stops the job at its next label.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { m_job.requestStop(); });
 }
 
 PrintingWindow::~PrintingWindow() {
@@ -193,8 +195,8 @@ void PrintingWindow::build() {
     connect(m_setup, &QPushButton::clicked, this, &PrintingWindow::printerSetupCommand);
     connect(setup, &QAction::triggered, this, &PrintingWindow::printerSetupCommand);
     connect(m_browse, &QPushButton::clicked, this, &PrintingWindow::chooseImportFile);
-    connect(m_close, &QPushButton::clicked, this, &QWidget::close);
-    connect(exit, &QAction::triggered, this, &QWidget::close);
+    connect(m_close, &QPushButton::clicked, this, &PrintingWindow::closeWindow);
+    connect(exit, &QAction::triggered, this, &PrintingWindow::closeWindow);
     connect(online, &QAction::triggered, this, &PrintingWindow::onlineHelp);
 
     setPrinterName(m_printer);
@@ -263,6 +265,14 @@ void PrintingWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
+void PrintingWindow::closeWindow() {
+    // As a child of the main frame the sub-window closes with it (asking this window first).
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->close();
+    else
+        close();
+}
+
 void PrintingWindow::activated() {
     const core::SheetFormat& f = m_doc.format();
     setStatus(PrintJob::activationStatus(f.columnCount, f.rowCount));
@@ -320,7 +330,7 @@ void PrintingWindow::printCommand() {
     m_progress->setValue(m_progress->maximum());
     if (m_closeAfterJob) {
         m_closeAfterJob = false;
-        QTimer::singleShot(0, this, &QWidget::close);
+        QTimer::singleShot(0, this, &PrintingWindow::closeWindow);
     }
 }
 

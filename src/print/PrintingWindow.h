@@ -62,6 +62,8 @@ public:
     void printerSetupCommand();
     void previewCommand();
     void onlineHelp();
+    // Close and Exit: a running job is stopped first and the window closes when it has ended.
+    void closeWindow();
     // What each activation does: the status lines show the paper stock.
     void activated();
 
