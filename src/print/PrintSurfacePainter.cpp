@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 #include <QPageLayout>
+#include <QPainterPath>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <cmath>
@@ -27,8 +28,10 @@ int styleCodeFor(int drawStyle) {
 }
 // Shortest dash element, twips: dashes of a one-pixel pen stay visible at 600 dpi and above.
 constexpr double kMinDashUnit = 15;
-// One cell of a hatch pattern spans 8 pattern pixels; this many twips each (the screen's size).
-constexpr double kHatchPixel = 15;
+// Hatch lines lie 8 screen pixels apart, as the editor shows them: 120 twips.
+constexpr double kHatchSpacing = 120;
+
+bool isHatch(int fillStyle) { return fillStyle >= 2 && fillStyle <= 7; }
 } // namespace
 
 std::unique_ptr<PrintSurfacePainter> PrintSurfacePainter::forPdf(const QString& path, const QPageSize& paper) {
@@ -173,9 +176,9 @@ void PrintSurfacePainter::applyPen(const Stroke& stroke) {
 }
 
 void PrintSurfacePainter::applyBrush(const Fill& fill) {
-    QBrush brush = core::fillBrush(fill.fillStyle, fill.colour);
-    if (brush.style() != Qt::NoBrush && brush.style() != Qt::SolidPattern)
-        brush.setTransform(QTransform::fromScale(kHatchPixel, kHatchPixel));
+    // Hatches are drawn as lines of their own (drawHatch): a pattern brush would be laid out in
+    // device pixels, far finer than the editor shows it.
+    QBrush brush = isHatch(fill.fillStyle) ? QBrush(Qt::NoBrush) : core::fillBrush(fill.fillStyle, fill.colour);
     if (brush != m_brush) {
         m_painter.setBrush(brush);
         m_brush = brush;
@@ -202,7 +205,44 @@ void PrintSurfacePainter::deviceLine(const QPointF& a, const QPointF& b, const S
     m_painter.drawLine(a, b);
 }
 
+void PrintSurfacePainter::drawHatch(const QPainterPath& area, const Fill& fill) {
+    const Qt::BrushStyle style = core::brushStyleFor(fill.fillStyle);
+    const QRectF b = area.boundingRect();
+    if (b.isEmpty())
+        return;
+    m_painter.save();
+    m_painter.setClipPath(area, Qt::IntersectClip);
+    QPen pen(fill.colour);
+    pen.setWidthF(twipsPerPixel());
+    pen.setCapStyle(Qt::FlatCap);
+    m_painter.setPen(pen);
+    const double step = kHatchSpacing;
+    const bool horizontal = style == Qt::HorPattern || style == Qt::CrossPattern;
+    const bool vertical = style == Qt::VerPattern || style == Qt::CrossPattern;
+    const bool up = style == Qt::BDiagPattern || style == Qt::DiagCrossPattern;
+    const bool down = style == Qt::FDiagPattern || style == Qt::DiagCrossPattern;
+    // Lines lie on a grid of the page, so neighbouring shapes' hatches line up.
+    if (horizontal)
+        for (double y = std::floor(b.top() / step) * step; y <= b.bottom(); y += step)
+            m_painter.drawLine(QPointF(b.left(), y), QPointF(b.right(), y));
+    if (vertical)
+        for (double x = std::floor(b.left() / step) * step; x <= b.right(); x += step)
+            m_painter.drawLine(QPointF(x, b.top()), QPointF(x, b.bottom()));
+    if (up) // bottom-left to top-right: x + y = c
+        for (double c = std::floor((b.left() + b.top()) / step) * step; c <= b.right() + b.bottom(); c += step)
+            m_painter.drawLine(QPointF(c - b.bottom(), b.bottom()), QPointF(c - b.top(), b.top()));
+    if (down) // top-left to bottom-right: x - y = c
+        for (double c = std::floor((b.left() - b.bottom()) / step) * step; c <= b.right() - b.top(); c += step)
+            m_painter.drawLine(QPointF(b.top() + c, b.top()), QPointF(b.bottom() + c, b.bottom()));
+    m_painter.restore();
+}
+
 void PrintSurfacePainter::deviceBox(const QRectF& rect, const Stroke& stroke, const Fill& fill) {
+    if (isHatch(fill.fillStyle)) {
+        QPainterPath area;
+        area.addRect(rect);
+        drawHatch(area, fill);
+    }
     applyPen(stroke);
     applyBrush(fill);
     QRectF r = rect;
@@ -212,6 +252,11 @@ void PrintSurfacePainter::deviceBox(const QRectF& rect, const Stroke& stroke, co
 }
 
 void PrintSurfacePainter::deviceEllipse(const QRectF& rect, const Stroke& stroke, const Fill& fill) {
+    if (isHatch(fill.fillStyle)) {
+        QPainterPath area;
+        area.addEllipse(rect);
+        drawHatch(area, fill);
+    }
     applyPen(stroke);
     applyBrush(fill);
     QRectF r = rect;

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+class QPainterPath;
 class QPrinter;
 
 namespace print {
@@ -59,6 +60,8 @@ protected:
 
 private:
     PrintSurfacePainter() = default;
+    // Fills area with the hatch lines of a fill pattern (styles 2 to 7).
+    void drawHatch(const QPainterPath& area, const Fill& fill);
     void applyPen(const Stroke& stroke);
     void applyBrush(const Fill& fill);
     QPen penFor(const Stroke& stroke) const;
