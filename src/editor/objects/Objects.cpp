@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace editor::objects {
@@ -409,7 +410,6 @@ void Objects::createRotatedText() {
 
 void Objects::createImage() {
     auto& doc = m_ctx.document();
-    WaitCursor wait;
     const int index = doc.nextImage();
     if (index == 0) {
         failCreation(kFullForm);
@@ -425,6 +425,8 @@ void Objects::createImage() {
     e.tag.clear();
     e.visible = true;
     loadImageFile(index);
+    // The hourglass from the loaded file to the end of the command.
+    WaitCursor wait;
     core::ImageElement* img = doc.image(index);
     if (!img || img->viewer.picture().isEmpty()) {
         // No file chosen: the index stays empty and nothing is current.
@@ -654,7 +656,7 @@ void Objects::chooseFont() {
         m_rotated->setStyle(1, choice->underline);
         m_rotated->setStyle(2, choice->italic);
     }
-    const float size = core::finiteFloat(choice->size, 1000, 12);
+    const float size = std::clamp(core::finiteFloat(choice->size, 1000, 12), 1.0f, 1000.0f);
     // The style box handlers may have run on the element; look it up again.
     if ((text = cur->family == FamilyId::Textbox ? doc.text(cur->index) : nullptr)) {
         text->foreColor = choice->colour;

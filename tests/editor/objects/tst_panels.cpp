@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <cmath>
+#include <limits>
 
 using core::FamilyId;
 using editor::PanelId;
@@ -275,6 +277,26 @@ private slots:
         QCOMPARE(e->fontName, QStringLiteral("No Such Font Anywhere"));
         QVERIFY(e->width > 500 && e->height > 100);
         QVERIFY(std::isfinite(e->width) && std::isfinite(e->height));
+    }
+
+    void fontSizesOutsideReasonAreBounded_data() {
+        QTest::addColumn<float>("size");
+        QTest::addColumn<float>("stored");
+        QTest::newRow("negative") << -5.0f << 1.0f;
+        QTest::newRow("zero") << 0.0f << 1.0f;
+        QTest::newRow("enormous") << 1.0e9f << 1000.0f;
+        QTest::newRow("not a number") << std::numeric_limits<float>::quiet_NaN() << 12.0f;
+    }
+    void fontSizesOutsideReasonAreBounded() {
+        QFETCH(float, size);
+        QFETCH(float, stored);
+        FakeEditorContext ctx;
+        ctx.objects->createRotatedText();
+        ctx.scripted.fontAnswers << fontChoice(QStringLiteral("Arial"), size, false, false, false, 0);
+        QTest::mouseClick(ctx.objects->rotatedTextPanel()->fontButton, Qt::LeftButton);
+        const core::RotatedTextElement* r = ctx.doc.rotated(1);
+        QCOMPARE(r->fontSize, stored);
+        QVERIFY(std::isfinite(r->width) && std::isfinite(r->height) && r->width > 0 && r->height > 0);
     }
 
     void panelLoadingTamesOneStyleClick() {
