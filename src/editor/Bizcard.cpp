@@ -18,6 +18,7 @@
 #include "help/Support.h"
 #include "help/TechInfo.h"
 #include "files/FileCommands.h"
+#include "formats/FormatCommands.h"
 
 #if __has_include("formats/StandardFormats.h")
 #include "formats/StandardFormats.h"
@@ -426,6 +427,8 @@ void Bizcard::applyStandardFormat(int index) {
     m_document.setFormat(f);
     formatApplied();
     setCaption(table[std::size_t(index)].editorCaption);
+    // An open Format Control window closes without applying its fields.
+    formats::FormatCommands::closeFormatControlOf(*this);
     emit formatControlCloseRequested();
 #else
     Q_UNUSED(index);

@@ -8,6 +8,7 @@
 #include "editor/canvas/Canvas.h"
 #include "editor/canvas/GridMenu.h"
 #include "editor/canvas/ScrollBars.h"
+#include "formats/FormatCommands.h"
 #include "formats/StandardFormats.h"
 
 #include <QAction>
@@ -170,6 +171,18 @@ private slots:
         const auto actions = menu->actions();
         QCOMPARE(actions.size(), 12);
         QVERIFY(actions[7]->isSeparator());
+    }
+
+    // Choosing a standard format while the Format Control window is open closes it.
+    void standardFormatClosesTheFormatControlWindow() {
+        auto b = makeEditor();
+        b->action(QStringLiteral("mnuCustomize"))->trigger();
+        formats::FormatCommands* commands = formats::FormatCommands::of(*b);
+        QVERIFY(commands);
+        QVERIFY(commands->isFormatControlOpen());
+        b->action(QStringLiteral("mnuStandard3"))->trigger();
+        QVERIFY(!commands->isFormatControlOpen());
+        QCOMPARE(b->document().format().labelWidth, formats::standardFormats()[3].labelWidth);
     }
 
     void businessCardsFromTheMenuDrawTheCardGrid() {
