@@ -128,6 +128,8 @@ bool parsePrintCommand(const QStringList& args, PrintCommandOptions& o, QString*
         return fail(QStringLiteral("--output OUT.pdf (or --printer NAME) is needed"));
     if (!o.output.isEmpty() && !o.printer.isEmpty())
         return fail(QStringLiteral("give either --output or --printer, not both"));
+    if (o.sheets && *o.sheets == QLatin1String("...") && o.importFile.isEmpty())
+        return fail(QStringLiteral("--sheets ... prints as many sheets as an import file fills: give --import"));
     return true;
 }
 

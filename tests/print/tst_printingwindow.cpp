@@ -4,6 +4,7 @@
 #include "core/Fonts.h"
 #include "core/FormDocument.h"
 #include "core/ScreenMetrics.h"
+#include "help/HelpViewer.h"
 #include "print/Preview.h"
 #include "print/PrintingWindow.h"
 
@@ -292,6 +293,18 @@ private slots:
         QCOMPARE(fx.window->job().stopRequested(), 1);
         QVERIFY(fx.window->job().labelCounter() < 200 * 10);
         QTRY_VERIFY(!fx.window->isVisible());
+    }
+
+    void onlineHelpAtTheFocusedControl() {
+        Fixture fx;
+        help::HelpViewer::setHelpFile(QStringLiteral(LUMETTA_HELP_FILE));
+        QLineEdit* box = fx.child<QLineEdit>("Field11");
+        box->setFocus();
+        QVERIFY(box->hasFocus());
+        fx.action("helpsubmenu")->trigger();
+        QVERIFY(help::HelpViewer::instance());
+        QCOMPARE(help::HelpViewer::instance()->currentTopic(), QStringLiteral("Printing_Field11"));
+        help::HelpViewer::instance()->close();
     }
 
     void previewShowsTheSheets() {

@@ -270,6 +270,44 @@ private slots:
         QCOMPARE(fx.controls.path, QString());
     }
 
+    void badImportFiles_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("labels"); // labels that got text
+        QByteArray binary;
+        for (int i = 0; i < 65536; ++i)
+            binary.append(char((i * 7919 + 13) % 256));
+        QByteArray manyFields;
+        for (int i = 1; i <= 1000; ++i)
+            manyFields += "f" + QByteArray::number(i) + ",";
+        manyFields += "\r\nsecond,record\r\n";
+        QTest::newRow("lines ending in CR only") << QByteArray("one\rtwo\rthree\r") << 3;
+        QTest::newRow("1000 fields, then a record") << manyFields << 2;
+        QTest::newRow("blank lines are no records") << QByteArray("\r\n\r\nalpha\r\n\r\nbeta\r\n\r\n") << 2;
+        QTest::newRow("3 MB without a closing quote") << (QByteArray("\"") + QByteArray(3 << 20, 'x')) << 1;
+        QTest::newRow("binary") << binary << -1;
+    }
+    void badImportFiles() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, labels);
+        Fixture fx;
+        fx.text(QStringLiteral("*Import*[1]"));
+        const QString path = fx.dir.filePath(QStringLiteral("bad.txt"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        fx.controls.path = path;
+        fx.controls.sheets = QStringLiteral("...");
+        QCOMPARE(fx.run(), Outcome::Printed);
+        QVERIFY(!fx.controls.busy);
+        QCOMPARE(fx.controls.path, QString()); // the file ran out
+        if (labels >= 0)
+            QCOMPARE(fx.labelsWithText(1), range(1, labels));
+        // Nothing a field holds becomes longer than the record limit of the reader.
+        for (const QString& t : fx.surface.texts())
+            QVERIFY(t.size() <= print::ImportReader::kMaxRecordBytes);
+    }
+
     void serialNumbersContinueAcrossSheets() {
         Fixture fx;
         fx.text(QStringLiteral("*Numbering* 0001"));

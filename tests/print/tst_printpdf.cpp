@@ -200,12 +200,29 @@ private slots:
         QTest::newRow("unknown option") << QStringList{kFixtures + "/cards.frm", "--output", "x.pdf", "--colour"};
         QTest::newRow("unknown paper") << QStringList{kFixtures + "/cards.frm", "--output", "x.pdf", "--paper", "a3"};
         QTest::newRow("both outputs") << QStringList{kFixtures + "/cards.frm", "--output", "x.pdf", "--printer", "P"};
+        QTest::newRow("... without an import file") << QStringList{kFixtures + "/cards.frm", "--output", "x.pdf", "--sheets", "..."};
     }
     void usageMistakes() {
         QFETCH(QStringList, args);
         Run r = lumetta(args);
         QCOMPARE(r.exitCode, 2);
         QVERIFY(r.err.contains(QLatin1String("usage: lumetta print")));
+    }
+
+    void progressOnATerminal() {
+        // script(1) gives the command a terminal; without one no progress is written.
+        if (QStandardPaths::findExecutable(QStringLiteral("script")).isEmpty())
+            QSKIP("script (util-linux) is not installed");
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("p.pdf"));
+        const QString command = QStringLiteral("%1 print %2 --sheets 3 --output %3")
+                                    .arg(QStringLiteral(LUMETTA_PROGRAM), kExamples + "/business-card.frm", pdf);
+        Run tty = run(QStringLiteral("script"), {"-qec", command, "/dev/null"});
+        QCOMPARE(tty.exitCode, 0);
+        QVERIFY2(tty.out.contains(QLatin1String("Sheet 3 of 3")), qPrintable(tty.out));
+        Run plain = lumetta({kExamples + "/business-card.frm", "--sheets", "3", "--output", pdf});
+        QCOMPARE(plain.exitCode, 0);
+        QVERIFY(!plain.err.contains(QLatin1String("Sheet ")));
     }
 
     void cropMarksOption() {
