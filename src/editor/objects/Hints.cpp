@@ -60,12 +60,22 @@ void Hints::addHint(QWidget* control, const QString& hint) {
     m_hints.insert(target, hint);
 }
 
+void Hints::addCanvas(QWidget* canvas, std::function<bool()> instructionsShown) {
+    m_canvas = canvas;
+    m_instructionsShown = std::move(instructionsShown);
+    canvas->setMouseTracking(true);
+    canvas->installEventFilter(this);
+}
+
 void Hints::addSilent(QWidget* control) { control->setAttribute(Qt::WA_NoMousePropagation); }
 
 bool Hints::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove) {
         if (watched == m_window) {
             backgroundMoved();
+        } else if (watched == m_canvas) {
+            if (!(m_instructionsShown && m_instructionsShown()))
+                m_ctx.setComment(QString());
         } else {
             auto it = m_hints.constFind(watched);
             if (it != m_hints.constEnd())

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
+#include <functional>
 
 class QLabel;
 class QTimer;
@@ -29,6 +30,9 @@ public:
 
     // A control whose hint the comment box shows while the mouse moves over it.
     void addHint(QWidget* control, const QString& hint);
+    // The canvas: moves over it empty the hint unless instructionsShown() says the instructions
+    // frame is shown.
+    void addCanvas(QWidget* canvas, std::function<bool()> instructionsShown);
     // A control that sets no hint: moves over it leave the last hint.
     void addSilent(QWidget* control);
 
@@ -54,6 +58,8 @@ private:
     QTimer* m_timer1 = nullptr;
     QTimer* m_timer2 = nullptr;
     QHash<QObject*, QString> m_hints;
+    QWidget* m_canvas = nullptr;
+    std::function<bool()> m_instructionsShown;
 };
 
 } // namespace editor::objects

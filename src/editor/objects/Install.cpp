@@ -21,6 +21,8 @@ Objects* install(Bizcard& window) {
     host.toolBarArea = window.toolBarArea();
     for (int i = 0; i < 8; ++i)
         host.toolButtons[std::size_t(i)] = window.toolButton(i);
+    host.canvas = window.canvas();
+    host.instructionsShown = [&window] { return window.basePanel() && !window.basePanel()->isHidden(); };
     host.action = [&window](const QString& name) { return window.action(name); };
     host.setEditMenuEnabled = [&window](bool on) {
         if (QMenu* edit = window.findChild<QMenu*>(QStringLiteral("mnuEdit")))

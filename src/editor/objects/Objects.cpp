@@ -136,6 +136,8 @@ Objects::Objects(EditorContext& ctx, const ObjectsHost& host, QObject* parent)
               QStringLiteral("Select the line style of the border.  This option is available only for thin borders."));
     h.addHint(m_shape->fillStyleList,
               QStringLiteral("Select the fill pattern.  Choose 'Solid' for plain color."));
+    if (m_host.canvas)
+        h.addCanvas(m_host.canvas, m_host.instructionsShown);
     h.addSilent(m_rotated->rotateList);
     h.addSilent(m_picker);
     connect(m_toolBar, &ToolBar::buttonMoved, this,

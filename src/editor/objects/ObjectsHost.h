@@ -20,6 +20,9 @@ struct ObjectsHost {
     QWidget* toolBarArea = nullptr;
     // The window's eight tool-bar buttons in order, or none: they are then made in toolBarArea.
     std::array<QAbstractButton*, 8> toolButtons{};
+    // The canvas: moving over it empties the hint unless the instructions frame is shown.
+    QWidget* canvas = nullptr;
+    std::function<bool()> instructionsShown;
     // Finds a menu item by its objectName ("mnuText"); may return nullptr.
     std::function<QAction*(const QString&)> action;
     // Enables or disables the whole Edit menu.

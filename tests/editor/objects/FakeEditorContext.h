@@ -30,6 +30,10 @@ public:
             frames[i]->setGeometry(600, m.toPixelsY(420), m.toPixelsX(2835), m.toPixelsY(5295));
             frames[i]->hide();
         }
+        canvas = new QWidget(window.get());
+        canvas->setObjectName(QStringLiteral("Bizcardimage"));
+        canvas->setGeometry(0, 40, 500, 400);
+        canvas->setAttribute(Qt::WA_NoMousePropagation); // the canvas takes its mouse moves
         basePanel = new QFrame(window.get());
         basePanel->setGeometry(frames[0]->geometry());
         toolBarArea = new QWidget(window.get());
@@ -51,6 +55,8 @@ public:
         for (int i = 0; i < 5; ++i)
             host.panelFrames[i] = frames[i];
         host.toolBarArea = toolBarArea;
+        host.canvas = canvas;
+        host.instructionsShown = [this] { return !basePanel->isHidden(); };
         host.action = [this](const QString& name) { return window->findChild<QAction*>(name); };
         host.setEditMenuEnabled = [this](bool on) { editMenuEnabled = on; };
         objects = std::make_unique<editor::objects::Objects>(*this, host);
@@ -103,6 +109,7 @@ public:
     std::unique_ptr<QWidget> window;
     QFrame* frames[5] = {};
     QFrame* basePanel = nullptr;
+    QWidget* canvas = nullptr;
     QWidget* toolBarArea = nullptr;
     QLabel* comment = nullptr;
     QLineEdit* utility = nullptr;

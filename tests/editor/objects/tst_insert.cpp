@@ -348,6 +348,19 @@ private slots:
         QCOMPARE(ctx.comment->text(), QString());
     }
 
+    void canvasEmptiesTheHintOnceTheInstructionsAreGone() {
+        FakeEditorContext ctx;
+        ctx.window->show();
+        ctx.setComment(QStringLiteral("a hint"));
+        moveOver(ctx.canvas);
+        QCOMPARE(ctx.comment->text(), QStringLiteral("a hint")); // instructions shown
+        ctx.objects->createSquare();
+        moveOver(ctx.objects->shapePanel()->fillStyleList->viewport());
+        QVERIFY(!ctx.comment->text().isEmpty());
+        moveOver(ctx.canvas);
+        QCOMPARE(ctx.comment->text(), QString());
+    }
+
     void silentControlsKeepTheLastHint() {
         FakeEditorContext ctx;
         ctx.window->show();
