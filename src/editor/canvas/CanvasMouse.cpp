@@ -58,7 +58,9 @@ void CanvasMouse::pressed(QMouseEvent* event) {
     m_pressPixel = px;
     m_sourcePixels = Canvas::pixelRect(m_context.document().bounds(*hit));
     m_dragging.dragOver(*hit, tw - QPointF(e->left, e->top));
-    updateOutline(px);
+    // Selecting fills a panel; should that let the release through first, no outline is left.
+    if (m_mode == Mode::Drag)
+        updateOutline(px);
 }
 
 void CanvasMouse::updateOutline(const QPoint& pointer) {
