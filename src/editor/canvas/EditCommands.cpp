@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -37,14 +38,21 @@ EditCommands::EditCommands(EditorContext& ctx, QWidget* window, const Menu& menu
     if (m_menu.remove)
         connect(m_menu.remove, &QAction::triggered, this, &EditCommands::removeObject);
 
-    // The shortcuts act on the entries' enabled state: keep it that of the control that has the
-    // focus now, not of the one that had it when the menu was last opened.
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
-        connect(app, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-            if (now && m_window && (now == m_window || m_window->isAncestorOf(now)))
-                refreshEditMenu();
-        });
+    // A shortcut acts on the entries' enabled state: refresh it for the control that has the
+    // focus now, just before the shortcut is looked up (the override query of a key press with
+    // Ctrl or Alt), not only when the menu was last opened.
+    QCoreApplication::instance()->installEventFilter(this);
     refreshObjectsMenu();
+}
+
+bool EditCommands::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride && m_window && watched->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(watched);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && (w == m_window || m_window->isAncestorOf(w)))
+            refreshEditMenu();
+    }
+    return false;
 }
 
 bool EditCommands::isTextBox(const QWidget* w) {

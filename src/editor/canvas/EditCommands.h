@@ -63,6 +63,9 @@ public:
     // The confirmation asked before removing the current object; empty when its kind asks none.
     QString removalQuestion() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QWidget* focusedControl() const;
     void cleanUp();

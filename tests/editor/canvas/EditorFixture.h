@@ -62,6 +62,10 @@ public:
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(m->menuAction()).center());
         if (!QTest::qWaitFor([m] { return m->isVisible(); }, 2000))
             return nullptr;
+        // The offscreen platform activates a popup's window later, through its event queue:
+        // let that happen while the menu is open (where it is ignored), not after it closed,
+        // where it would take the focus away from the editor.
+        QCoreApplication::processEvents();
         return m;
     }
     // Clicks an item of an open menu (a disabled item does nothing and the menu stays open).
@@ -92,6 +96,9 @@ public:
         for (QChar c : text)
             QTest::keyClick(b->windowHandle(), c.toLatin1());
     }
+
+    // A text field of the property panels.
+    static bool isInput(const QWidget* w) { return w && w->property("tag").toString() == QLatin1String("input"); }
 
     // The canvas pixel of a point in twips.
     static QPoint px(double x, double y) { return QPoint(qRound(x / 15), qRound(y / 15)); }
