@@ -325,8 +325,11 @@ void PrintingWindow::printCommand() {
     setRunning(true);
     m_progress->setRange(0, 1);
     m_progress->setValue(0);
-    m_job.run(s, *this);
+    const PrintJob::Outcome outcome = m_job.run(s, *this);
     setRunning(false);
+    if (outcome == PrintJob::Outcome::NothingPrinted)
+        m_dialogs.message(QStringLiteral("The import file holds no records: nothing was printed."), QString(),
+                          core::MsgButtons::Ok, core::MsgIcon::Information);
     m_progress->setValue(m_progress->maximum());
     if (m_closeAfterJob) {
         m_closeAfterJob = false;

@@ -231,6 +231,18 @@ private slots:
         QVERIFY(QApplication::overrideCursor() == nullptr);
     }
 
+    void emptyImportFileSaysNothingWasPrinted() {
+        Fixture fx;
+        fx.text(QStringLiteral("*Import*[1]"));
+        fx.dialogs.fileAnswers.append(fx.importFile(0));
+        QTest::mouseClick(fx.child<QPushButton>("Browsebutton"), Qt::LeftButton);
+        const QString pdf = fx.dir.filePath(QStringLiteral("empty.pdf"));
+        fx.dialogs.fileAnswers.append(pdf);
+        QTest::mouseClick(fx.child<QPushButton>("Printbutton"), Qt::LeftButton);
+        QCOMPARE(fx.dialogs.last("message").text, QStringLiteral("The import file holds no records: nothing was printed."));
+        QVERIFY(!QFile::exists(pdf));
+    }
+
     void jobEndingInChecksWritesNoPdf() {
         Fixture fx;
         fx.text(QStringLiteral("*Import*[1]"));
