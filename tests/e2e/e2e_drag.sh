@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# End to end: a user's drag under a real X server. Starts lumetta on a virtual display, places a
+# square with Ctrl+Q, drags it 150 pixels right and 90 down with xdotool, and checks on the
+# screen that the square and its handles moved by exactly that much. Exits 77 (skipped) where
+# no virtual display can be started.
+set -euo pipefail
+prog="$1"
+out="${2:-$(mktemp -d)}"
+mkdir -p "$out"
+for tool in xvfb-run xdotool import convert python3; do
+  command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is missing"; exit 77; }
+done
+if [ -z "${LUMETTA_E2E_INNER:-}" ]; then
+  LUMETTA_E2E_INNER=1 exec xvfb-run -a -s "-screen 0 1600x1000x24 -dpi 96" "$0" "$prog" "$out"
+fi
+unset QT_QPA_PLATFORM
+workdir=$(mktemp -d)
+cp "$prog" "$workdir/lumetta"
+"$workdir/lumetta" &
+pid=$!
+trap 'kill $pid 2>/dev/null || true; rm -rf "$workdir"' EXIT
+wid=$(xdotool search --sync --name "Sorvane Lumetta 4.2" | head -1)
+sleep 0.5
+xdotool windowfocus --sync "$wid" || true
+xdotool key ctrl+q
+sleep 0.6
+import -window root "$out/drag_before.png"
+
+# The square's bounds on the screen: dark pixels inside the canvas area.
+bounds() {
+  convert "$1" -depth 8 ppm:- | python3 -c '
+import sys
+data = sys.stdin.buffer.read()
+parts = data.split(maxsplit=4)
+w, h = int(parts[1]), int(parts[2])
+pix = parts[4]
+xs, ys = [], []
+for y in range(40, 600):
+    row = 3 * y * w
+    for x in range(0, 900):
+        i = row + 3 * x
+        r, g, b = pix[i], pix[i + 1], pix[i + 2]
+        # black borders and red handles; the green grid and its numbers are left out
+        if (r < 60 and g < 60 and b < 60) or (r > 180 and g < 60 and b < 60):
+            xs.append(x); ys.append(y)
+print(min(xs), min(ys), max(xs), max(ys)) if xs else print("none")
+'
+}
+read -r l0 t0 r0 b0 < <(bounds "$out/drag_before.png")
+echo "before: $l0 $t0 $r0 $b0"
+[ "$l0" != "none" ] || { echo "FAIL: no square on the canvas"; exit 1; }
+# Press inside the square, away from its border and handles.
+cx=$(( (l0 + r0) / 2 )); cy=$(( (t0 + b0) / 2 ))
+xdotool mousemove "$cx" "$cy" mousedown 1
+sleep 0.1
+xdotool mousemove $((cx + 50)) $((cy + 30))
+sleep 0.1
+xdotool mousemove $((cx + 150)) $((cy + 90))
+sleep 0.2
+xdotool mouseup 1
+sleep 0.6
+import -window root "$out/drag_after.png"
+read -r l1 t1 r1 b1 < <(bounds "$out/drag_after.png")
+echo "after: $l1 $t1 $r1 $b1"
+if [ "$((l1 - l0))" -eq 150 ] && [ "$((r1 - r0))" -eq 150 ] && [ "$((t1 - t0))" -eq 90 ] && [ "$((b1 - b0))" -eq 90 ]; then
+  echo "PASS: the square moved 150 right and 90 down with its handles"
+else
+  echo "FAIL: the square did not move by the drag"
+  exit 1
+fi
