@@ -1,7 +1,13 @@
 // Creating objects one after another in the Form Editor, each followed by a repaint of the canvas:
 // prints the time per creation (command plus synchronous repaint) as the form grows.
 //
-//   bench_create [count]     (default 1000; run with QT_QPA_PLATFORM=offscreen without a display)
+//   bench_create [count] [spread]   (default 1000; QT_QPA_PLATFORM=offscreen without a display)
+//
+// Plain: every object stays where it is created, so each new one lies on all earlier ones and the
+// canvas repaints all of them (the worst case); the canvas is repainted whole (repaint()).
+// "spread": after each timed creation the object is moved (untimed) to its own place on the label,
+// as a user would, and the timed repaint is the one the window itself does (the area the command
+// invalidated, through the event loop).
 
 #include "core/Dialogs.h"
 #include "core/Fonts.h"
@@ -39,6 +45,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     core::installFontSubstitutions();
     const int count = argc > 1 ? std::max(1, atoi(argv[1])) : 1000;
+    const bool spread = argc > 2 && QByteArray(argv[2]) == "spread";
 
     QuietDialogs dialogs;
     dialogs.imagePath = QStringLiteral(LUMETTA_BENCH_IMAGE);
@@ -73,8 +80,31 @@ int main(int argc, char** argv) {
         QElapsedTimer t;
         t.start();
         objects->create(order[std::size_t(i) % order.size()]);
-        window.canvas()->repaint();
+        if (spread)
+            app.processEvents();
+        else
+            window.canvas()->repaint();
         ms.push_back(t.nsecsElapsed() / 1e6);
+        if (spread && window.state().currentObject) {
+            // Its own place: a 40 x 25 grid of 120-twip steps over the label.
+            const auto ref = *window.state().currentObject;
+            auto& doc = window.document();
+            core::ElementBase* e = doc.element(ref);
+            const QRectF before = doc.bounds(ref);
+            const float dx = float(120 * (i % 40)) - e->left, dy = float(120 * ((i / 40) % 25)) - e->top;
+            e->left += dx;
+            e->top += dy;
+            if (ref.family == core::FamilyId::Textbox) {
+                if (core::LineElement* l = doc.line(ref.index)) {
+                    const QRectF lb = doc.bounds({core::FamilyId::Linebox, ref.index});
+                    l->x1 += dx, l->x2 += dx, l->y1 += dy, l->y2 += dy;
+                    doc.touch({core::FamilyId::Linebox, ref.index}, lb);
+                }
+            }
+            doc.touch(ref, before);
+            window.syncAnchor(ref);
+            app.processEvents();
+        }
     }
     const double all = total.nsecsElapsed() / 1e6;
     std::vector<double> sorted = ms;
@@ -86,7 +116,9 @@ int main(int argc, char** argv) {
         firstHundred += ms[i];
         lastHundred += ms[ms.size() - n + i];
     }
-    std::printf("objects created: %d (elements on the form: %d)\n", count, window.document().elementCount());
+    std::printf("objects created: %d (elements on the form: %d), %s\n", count, window.document().elementCount(),
+                spread ? "spread over the label, the window's own repaint"
+                       : "all on one spot, whole canvas repainted");
     std::printf("per creation with repaint: mean %.3f ms, median %.3f ms, 95th %.3f ms, max %.3f ms\n", all / count,
                 pct(0.5), pct(0.95), sorted.back());
     std::printf("first %zu: mean %.3f ms; last %zu: mean %.3f ms\n", n, firstHundred / n, n, lastHundred / n);
