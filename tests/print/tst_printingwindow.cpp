@@ -243,6 +243,25 @@ private slots:
         QVERIFY(!QFile::exists(pdf));
     }
 
+    void secondJobWritesItsOwnPdf() {
+        Fixture fx;
+        fx.text(QStringLiteral("Card"));
+        const QString first = fx.dir.filePath(QStringLiteral("first.pdf"));
+        const QString second = fx.dir.filePath(QStringLiteral("second"));
+        fx.dialogs.fileAnswers.append(first);
+        fx.window->printCommand();
+        fx.child<QLineEdit>("Field11")->setText(QStringLiteral("2"));
+        fx.dialogs.fileAnswers.append(second); // ".pdf" is added
+        fx.window->printCommand();
+        QCOMPARE(fx.dialogs.count("save"), 2);
+        QVERIFY(QFile::exists(first));
+        QVERIFY(QFile::exists(second + ".pdf"));
+        if (!QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) {
+            QCOMPARE(pdfPages(first), 1);
+            QCOMPARE(pdfPages(second + ".pdf"), 2);
+        }
+    }
+
     void jobEndingInChecksWritesNoPdf() {
         Fixture fx;
         fx.text(QStringLiteral("*Import*[1]"));

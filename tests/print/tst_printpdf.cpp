@@ -184,6 +184,12 @@ private slots:
         QVERIFY(!QFile::exists(pdf)); // a job that ends in its checks writes no file
     }
 
+    void unwritableOutput() {
+        Run r = lumetta({kExamples + "/business-card.frm", "--output", "/nonexistent-dir/out.pdf"});
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains(QLatin1String("Cannot write the PDF file /nonexistent-dir/out.pdf.")), qPrintable(r.err));
+    }
+
     void fitWarningWithYesPrints() {
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
