@@ -173,7 +173,13 @@ private slots:
         QTest::keyClick(field, Qt::Key_F1);
         help::HelpViewer* viewer = help::HelpViewer::instance();
         QVERIFY(viewer);
-        QCOMPARE(viewer->currentTopic(), QStringLiteral("Bizcard_Textpanel"));
+        // The field's own topic where the help file has one, else the panel's.
+        QFile hlp(QStringLiteral(LUMETTA_HELP_FILE));
+        QVERIFY(hlp.open(QIODevice::ReadOnly));
+        const QStringList anchors = help::HelpViewer::anchorsOf(QString::fromUtf8(hlp.readAll()));
+        const QString own = QStringLiteral("Bizcard_") + field->objectName();
+        QCOMPARE(viewer->currentTopic(), anchors.contains(own) ? own : QStringLiteral("Bizcard_Textpanel"));
+        QVERIFY(viewer->currentTopic() != QStringLiteral("Bizcard"));
         // The focus holder has no topic of its own: the editor's.
         ed->focusUtility();
         frame.activateWindow();
