@@ -29,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <cmath>
@@ -796,8 +797,12 @@ void Objects::loadTextPanel() {
     auto& doc = m_ctx.document();
     if (panelShown(PanelId::Text)) {
         if (const core::TextElement* t = cur->family == FamilyId::Textbox ? doc.text(cur->index) : nullptr) {
-            const bool placeholder = t->caption == kPlaceholder || t->caption == QLatin1String("Barcode") ||
-                                     t->caption == QLatin1String("Postnet");
+            // The box is empty for the object's own placeholder only: a text object that reads
+            // "Barcode" keeps that text (emptying the box would turn it into "Text Placeholder").
+            const QString own = t->tag == QLatin1String("barcode")   ? QStringLiteral("Barcode")
+                                : t->tag == QLatin1String("postnet") ? QStringLiteral("Postnet")
+                                                                     : kPlaceholder;
+            const bool placeholder = t->caption == own;
             const QString caption = placeholder ? QString() : t->caption;
             const bool bold = t->fontBold, underline = t->fontUnderline, italic = t->fontItalic;
             const int alignment = std::clamp<int>(t->alignment, 0, 2);
@@ -827,7 +832,11 @@ void Objects::loadTextPanel() {
             }
             const bool bold = r->fontBold, underline = r->fontUnderline, italic = r->fontItalic;
             const int entry = RotatedTextPanel::entryOfAngle(r->angle);
-            m_rotated->setFieldText(shown);
+            {
+                // Showing the caption is no edit: the caption keeps its own blanks.
+                const QSignalBlocker quiet(m_rotated->field);
+                m_rotated->field->setText(shown);
+            }
             m_rotated->setStyle(0, bold);
             m_rotated->setStyle(1, underline);
             m_rotated->setStyle(2, italic);

@@ -519,6 +519,18 @@ private slots:
         QCOMPARE(ctx.objects->measuringFont.size, 16.0);
         QCOMPARE(r->height, float(measured(r->caption, ctx.objects->measuringFont).width()));
 
+        // A caption without the blanks that the box adds is shown and kept as it is.
+        r->caption = QStringLiteral("ABC");
+        ctx.editorState.currentObject.reset();
+        ctx.selectObject({FamilyId::Rotextbox, 1});
+        QCOMPARE(ctx.objects->rotatedTextPanel()->field->text(), QStringLiteral("ABC"));
+        QCOMPARE(r->caption, QStringLiteral("ABC"));
+        // A text object whose text is another kind's placeholder keeps it.
+        t->caption = QStringLiteral("Barcode");
+        ctx.selectObject({FamilyId::Textbox, 3});
+        QCOMPARE(ctx.objects->textPanel()->field->toPlainText(), QStringLiteral("Barcode"));
+        QCOMPARE(t->caption, QStringLiteral("Barcode"));
+
         ctx.objects->createBarcode();
         ctx.doc.text(4)->backStyle = 0;
         ctx.objects->createText();
