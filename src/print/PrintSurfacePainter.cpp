@@ -131,6 +131,8 @@ bool PrintSurfacePainter::deviceOpen(QString* error) {
     m_painter.scale(resolution() / 1440.0, resolution() / 1440.0);
     m_painter.translate(m_offset);
     m_painter.setRenderHint(QPainter::Antialiasing, false);
+    // Logos and scanned bar codes keep their exact pixels in a PDF (no JPEG re-encoding).
+    m_painter.setRenderHint(QPainter::LosslessImageRendering, true);
     m_fontSet = false;
     m_pen = m_painter.pen();
     m_brush = m_painter.brush();
