@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -146,6 +147,8 @@ private slots:
         QVERIFY(v);
         QCOMPARE(v->currentTopic(), QStringLiteral("Bizcard_Bizcardimage"));
         QVERIFY(v->toPlainText().contains(QStringLiteral("Form Editor")));
+        // The viewer shows the topic, not the top of the file.
+        QVERIFY(v->verticalScrollBar()->value() > 0);
         // A second request reuses the open viewer.
         b.action(QStringLiteral("mnuHelp"))->trigger();
         QCOMPARE(help::HelpViewer::instance(), v);
