@@ -56,33 +56,36 @@ void paintText(QPainter& p, const core::TextElement& e, const QRectF& r) {
 }
 
 void paintShape(QPainter& p, const core::ShapeElement& s, const QRectF& r) {
-    const bool ellipse = s.shape == 2 || s.shape == 3 || s.shape == 5;
+    // Shape codes: 0 rectangle, 1 square, 2 oval, 3 circle, 4 and 5 rounded rectangle and square
+    // (only 0 and 2 are made here; the others may come from older files).
+    const bool ellipse = s.shape == 2 || s.shape == 3;
+    const bool rounded = s.shape == 4 || s.shape == 5;
+    const double radius = rounded ? std::min(r.width(), r.height()) / 6 : 0;
+    auto outline = [&](const QRectF& box) {
+        if (ellipse)
+            p.drawEllipse(box);
+        else if (rounded)
+            p.drawRoundedRect(box, radius, radius);
+        else
+            p.drawRect(box);
+    };
     p.save();
-    p.setRenderHint(QPainter::Antialiasing, ellipse);
+    p.setRenderHint(QPainter::Antialiasing, ellipse || rounded);
     const QBrush brush = core::fillBrush(s.fillStyle, core::toQColor(s.fillColor));
     if (brush.style() != Qt::NoBrush) {
         p.setPen(Qt::NoPen);
         p.setBrush(brush);
         p.setBrushOrigin(r.topLeft());
-        if (ellipse)
-            p.drawEllipse(r);
-        else
-            p.drawRect(r);
+        outline(r);
     }
     const double w = s.borderWidth > 0 ? s.borderWidth : 1;
     const QPen pen = core::stylePen(s.borderStyle, w, core::toQColor(s.borderColor));
     if (pen.style() != Qt::NoPen) {
-        QRectF outline;
-        if (s.borderStyle == 6)
-            outline = core::insideStrokeRect(r, w);
-        else // centred on the edge of the box's outer pixels
-            outline = r.adjusted(0.5, 0.5, -0.5, -0.5);
+        // Inside solid lies within the box; the other styles run on its outer pixels.
+        const QRectF edge = s.borderStyle == 6 ? core::insideStrokeRect(r, w) : r.adjusted(0.5, 0.5, -0.5, -0.5);
         p.setPen(pen);
         p.setBrush(Qt::NoBrush);
-        if (ellipse)
-            p.drawEllipse(outline);
-        else
-            p.drawRect(outline);
+        outline(edge);
     }
     p.restore();
 }
