@@ -135,6 +135,25 @@ private slots:
         QVERIFY(std::abs(s1.xMin - 64) < 1.0);
     }
 
+    void importFileEncodings_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("Windows-1252") << "cards-1252.txt" << QStringList{"Zoë", "Krüger", "Straße", "Köln"};
+        QTest::newRow("UTF-8") << "cards-utf8.txt" << QStringList{"Zoë", "Krüger", "Straße", "Łódź"};
+    }
+    void importFileEncodings() {
+        QFETCH(QString, file);
+        QFETCH(QStringList, expected);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("enc.pdf"));
+        QCOMPARE(lumetta({kFixtures + "/cards.frm", "--import", kFixtures + "/" + file, "--output", pdf}).exitCode, 0);
+        QStringList found;
+        for (const Word& w : words(pdf))
+            found << w.text;
+        for (const QString& w : expected)
+            QVERIFY2(found.contains(w), qPrintable(found.join(u' ')));
+    }
+
     void code39SymbolsDecode() {
         if (!haveTools({QStringLiteral("zbarimg")}))
             QSKIP("zbarimg (zbar-tools) is not installed");
