@@ -1,0 +1,117 @@
+// The program's real dialogs, answered by pressing their buttons.
+
+#include "editor/QtDialogs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+namespace {
+
+// Runs act on the modal dialog as soon as it is shown.
+void whenModal(std::function<void(QWidget*)> act) {
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            timer->stop();
+            timer->deleteLater();
+            act(w);
+        }
+    });
+    timer->start();
+}
+
+QAbstractButton* buttonOf(QWidget* dialog, QMessageBox::StandardButton which) {
+    auto* box = qobject_cast<QMessageBox*>(dialog);
+    return box ? box->button(which) : nullptr;
+}
+
+} // namespace
+
+class TestQtDialogs : public QObject {
+    Q_OBJECT
+private slots:
+    void messageButtonsAndTitle_data() {
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<int>("press");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("OK") << int(core::MsgButtons::Ok) << int(QMessageBox::Ok) << int(core::MsgResult::Ok) << "";
+        QTest::newRow("OK of OK/Cancel") << int(core::MsgButtons::OkCancel) << int(QMessageBox::Ok)
+                                         << int(core::MsgResult::Ok) << "Exit";
+        QTest::newRow("Cancel") << int(core::MsgButtons::OkCancel) << int(QMessageBox::Cancel)
+                                << int(core::MsgResult::Cancel) << "Exit";
+        QTest::newRow("Yes") << int(core::MsgButtons::YesNo) << int(QMessageBox::Yes) << int(core::MsgResult::Yes)
+                             << "Locked";
+        QTest::newRow("No") << int(core::MsgButtons::YesNo) << int(QMessageBox::No) << int(core::MsgResult::No) << "";
+        QTest::newRow("Escape on OK/Cancel is Cancel") << int(core::MsgButtons::OkCancel) << -1
+                                                       << int(core::MsgResult::Cancel) << "";
+    }
+    void messageButtonsAndTitle() {
+        QFETCH(int, buttons);
+        QFETCH(int, press);
+        QFETCH(int, result);
+        QFETCH(QString, title);
+        editor::QtDialogs d(nullptr, QStringLiteral("Sorvane Lumetta 4.2"));
+        QString shownTitle, shownText;
+        whenModal([&](QWidget* w) {
+            shownTitle = w->windowTitle();
+            if (auto* box = qobject_cast<QMessageBox*>(w))
+                shownText = box->text();
+            if (press < 0)
+                QTest::keyClick(w, Qt::Key_Escape);
+            else if (QAbstractButton* b = buttonOf(w, QMessageBox::StandardButton(press)))
+                b->click();
+        });
+        const auto r = d.message(QStringLiteral("The changes have not been saved.  OK to discard?"), title,
+                                 core::MsgButtons(buttons), core::MsgIcon::Question);
+        QCOMPARE(int(r), result);
+        QCOMPARE(shownTitle, title.isEmpty() ? QStringLiteral("Sorvane Lumetta 4.2") : title);
+        QCOMPARE(shownText, QStringLiteral("The changes have not been saved.  OK to discard?"));
+    }
+
+    void inputAnswersAndCancel() {
+        editor::QtDialogs d(nullptr, QStringLiteral("Sorvane Lumetta 4.2"));
+        QString title, label;
+        whenModal([&](QWidget* w) {
+            title = w->windowTitle();
+            if (auto* in = qobject_cast<QInputDialog*>(w)) {
+                label = in->labelText();
+                in->setTextValue(QStringLiteral("1.25"));
+                in->accept();
+            }
+        });
+        QCOMPARE(d.input(QStringLiteral("Enter grid size in centimeters."), QStringLiteral("Grid Size"), QString()),
+                 std::optional<QString>(QStringLiteral("1.25")));
+        QCOMPARE(title, QStringLiteral("Grid Size"));
+        QCOMPARE(label, QStringLiteral("Enter grid size in centimeters."));
+        whenModal([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+        QCOMPARE(d.input(QStringLiteral("Prompt"), QString(), QString()), std::optional<QString>());
+    }
+
+    void fileFilters_data() {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("qt");
+        QTest::newRow("one pair") << "Forms (*.frm)|*.frm" << "Forms (*.frm)";
+        QTest::newRow("description without pattern") << "Format Files|*.fmt" << "Format Files (*.fmt)";
+        QTest::newRow("two pairs and a list") << "Text (*.txt)|*.txt|Images|*.png;*.jpg"
+                                              << "Text (*.txt);;Images (*.png *.jpg)";
+        QTest::newRow("a lone description is dropped") << "Forms (*.frm)|*.frm|Odd" << "Forms (*.frm)";
+        QTest::newRow("empty") << "" << "";
+    }
+    void fileFilters() {
+        QFETCH(QString, filter);
+        QFETCH(QString, qt);
+        QCOMPARE(editor::QtDialogs::qtFilter(filter), qt);
+    }
+};
+
+QTEST_MAIN(TestQtDialogs)
+#include "tst_qtdialogs.moc"
