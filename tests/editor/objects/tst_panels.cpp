@@ -465,6 +465,32 @@ private slots:
         QVERIFY(ctx.editorState.changed());
     }
 
+    void captionLabelReloadsWithoutMarkingTheForm() {
+        FakeEditorContext ctx;
+        ctx.window->show();
+        ctx.scripted.fileAnswers << fixture("vector_300x150.svg");
+        ctx.objects->createImage();
+        ctx.editorState.setChanged(false);
+        ctx.scripted.fileAnswers << fixture("raster_300x150_nores.png");
+        QTest::mouseClick(ctx.objects->graphicsPanel()->theLabel, Qt::LeftButton);
+        QCOMPARE(ctx.doc.image(1)->width, 1080.0f);
+        QCOMPARE(ctx.doc.image(1)->tag, fixture("raster_300x150_nores.png"));
+        QVERIFY(!ctx.editorState.changed()); // only the file name box shows the handles again
+    }
+
+    void styleBoxesResizeATextLabel() {
+        FakeEditorContext ctx;
+        ctx.window->show();
+        ctx.objects->createText();
+        const float plain = ctx.doc.text(1)->width;
+        QTest::mouseClick(ctx.objects->textPanel()->fontProp[0], Qt::LeftButton);
+        const core::TextElement* e = ctx.doc.text(1);
+        QVERIFY(e->fontBold);
+        QVERIFY(e->width > plain);
+        QCOMPARE(e->width, float(captionSize(e->caption, editor::objects::textFont(*e)).width()));
+        QCOMPARE(ctx.deco.handles[2].rect.left(), double(e->left + e->width)); // the handles follow
+    }
+
     void selectionFillsThePanels() {
         FakeEditorContext ctx;
         // A shape read from a file: border 5, inside, fill cross.
