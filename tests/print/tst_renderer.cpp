@@ -8,7 +8,10 @@
 #include "print/PrintSurfaceRecorder.h"
 #include "print/Renderer.h"
 
+#include <QFile>
 #include <QFontMetricsF>
+#include <QTemporaryDir>
+#include <sys/stat.h>
 #include <QTest>
 #include <cmath>
 
@@ -412,10 +415,17 @@ private slots:
         QTest::newRow("directory") << QStringLiteral(LUMETTA_FIXTURES) << false;
         QTest::newRow("corrupt file") << QStringLiteral(LUMETTA_FIXTURES "/printjob/corrupt.png") << false;
         QTest::newRow("device") << QStringLiteral("/dev/zero") << false;
+        QTest::newRow("fifo") << QStringLiteral("FIFO") << false;
     }
     void mergedImageFile() {
         QFETCH(QString, path);
         QFETCH(bool, printed);
+        QTemporaryDir dir;
+        if (path == QLatin1String("FIFO")) {
+            // A named pipe with no writer: opening it for reading would block the job.
+            path = dir.filePath(QStringLiteral("pipe.png"));
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        }
         Bench b;
         int idx = b.doc.nextImage();
         core::ImageElement& img = b.doc.createImage(idx);
