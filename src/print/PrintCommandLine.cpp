@@ -27,6 +27,16 @@ void complain(const QString& text) {
     std::fflush(stderr);
 }
 
+QtMessageHandler previousHandler = nullptr;
+
+// Qt's notes about a machine without a desktop session mean nothing to a batch job.
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return;
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
 std::optional<QPageSize> paperNamed(const QString& name) {
     const QString n = name.toLower();
     if (n == QLatin1String("letter"))
@@ -215,6 +225,7 @@ int runPrintCommand(int argc, char** argv) {
     // No display is needed: draw offscreen unless a platform was chosen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    previousHandler = qInstallMessageHandler(quietHandler);
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
     QStringList args;
