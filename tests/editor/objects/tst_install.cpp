@@ -1,0 +1,106 @@
+// The objects side installed in the real Form Editor window: menu items, tool-bar buttons, panels
+// in the window's frames, selection filling the panel, and the canvas drawing each element.
+
+#include "ScriptedDialogs.h"
+#include "core/Fonts.h"
+#include "core/ScreenMetrics.h"
+#include "editor/Bizcard.h"
+#include "editor/canvas/Canvas.h"
+#include "editor/objects/Objects.h"
+#include "editor/objects/ShapePanel.h"
+#include "editor/objects/TextPanel.h"
+#include "editor/objects/ToolBar.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+using core::FamilyId;
+using editor::Bizcard;
+using editor::PanelId;
+
+class TestInstall : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Bizcard> makeEditor() {
+        m_dialogs.reset();
+        Bizcard::Options o;
+        o.program.setLocation(m_dir.path(), QStringLiteral("lumetta"));
+        o.dialogs = &m_dialogs;
+        o.measurement = QLocale::ImperialUSSystem;
+        auto b = std::make_unique<Bizcard>(o);
+        b->setQuitHandler([] {});
+        return b;
+    }
+
+    QTemporaryDir m_dir;
+    ScriptedDialogs m_dialogs;
+
+private slots:
+    void initTestCase() {
+        core::ScreenMetrics::instance().setFixed(15, 15);
+        core::installFontSubstitutions();
+    }
+
+    void panelsSitInTheWindowsFrames() {
+        auto b = makeEditor();
+        auto* objects = editor::objects::Objects::of(*b);
+        QVERIFY(objects);
+        QCOMPARE(objects->textPanel()->parentWidget(), b->panelFrame(PanelId::Text));
+        QCOMPARE(objects->shapePanel()->parentWidget(), b->panelFrame(PanelId::Shape));
+        // The window's own tool-bar buttons carry the pictures and the commands.
+        for (int i = 0; i < 8; ++i)
+            QCOMPARE(static_cast<QWidget*>(objects->toolBar()->button(i)), static_cast<QWidget*>(b->toolButton(i)));
+    }
+
+    void menuCreatesAndTheCanvasDrawsIt() {
+        auto b = makeEditor();
+        b->show();
+        QVERIFY(QTest::qWaitForWindowExposed(b.get()));
+        b->action(QStringLiteral("mnuBarcode"))->trigger();
+        QVERIFY(b->state().currentObject);
+        QVERIFY(b->panelFrame(PanelId::Text)->isVisible());
+        QVERIFY(!b->basePanel()->isVisible());
+        QVERIFY(b->findChild<QMenu*>(QStringLiteral("mnuEdit"))->menuAction()->isEnabled());
+        // The yellow box at (300, 100), 2880 x 480 twips: pixels (20, 7) to (212, 39).
+        const QImage img = b->canvas()->grab().toImage();
+        QCOMPARE(img.pixelColor(150, 35), QColor(255, 255, 0));
+        // Handles are drawn round it (white ones, for a text-like object).
+        QVERIFY(b->decorations().handles[3].visible && !b->decorations().handles[3].enabled);
+
+        QAbstractButton* square = b->toolButton(4);
+        QTest::mousePress(square, Qt::LeftButton, {}, QPoint(4, 4));
+        QTest::mouseRelease(square, Qt::LeftButton, {}, QPoint(4, 4));
+        QCOMPARE(b->document().objectKind(*b->state().currentObject), core::ObjectKind::Square);
+        QVERIFY(b->panelFrame(PanelId::Shape)->isVisible());
+        QVERIFY(!b->panelFrame(PanelId::Text)->isVisible());
+        QVERIFY(!b->findChild<QMenu*>(QStringLiteral("mnuEdit"))->menuAction()->isEnabled());
+        QVERIFY(b->state().changed());
+    }
+
+    void selectingFillsThePanel() {
+        auto b = makeEditor();
+        auto* objects = editor::objects::Objects::of(*b);
+        objects->createText();
+        QTest::keyClicks(objects->textPanel()->field, QStringLiteral("First"));
+        objects->createSquare();
+        b->selectObject({FamilyId::Textbox, 1});
+        QVERIFY(b->panelFrame(PanelId::Text)->isVisibleTo(b.get()));
+        QCOMPARE(objects->textPanel()->field->toPlainText(), QStringLiteral("First"));
+        QCOMPARE(b->document().text(1)->caption, QStringLiteral("First"));
+        // clearForm puts the alignment choice back to "Left".
+        objects->textPanel()->setAlignment(2);
+        b->clearForm();
+        QVERIFY(objects->textPanel()->alignCheck[0]->isChecked());
+        QCOMPARE(b->document().slotCount(), 0);
+    }
+};
+
+QTEST_MAIN(TestInstall)
+#include "tst_install.moc"
