@@ -9,11 +9,8 @@
 #include "editor/canvas/Canvas.h"
 #include "help/HelpViewer.h"
 
-// The print subcommand runs without a display; its entry point comes with the print job.
-#if __has_include("print/PrintCommandLine.h")
+// The print subcommand runs without a display.
 #include "print/PrintCommandLine.h"
-#define LUMETTA_HAVE_PRINT_COMMAND 1
-#endif
 
 #include <QApplication>
 #include <QFile>
@@ -59,12 +56,7 @@ int main(int argc, char** argv) {
         std::printf("%s\n", app::CommandLine::version().toLocal8Bit().constData());
         return 0;
     case app::CommandLine::Action::Print:
-#ifdef LUMETTA_HAVE_PRINT_COMMAND
         return print::runPrintCommand(argc, argv);
-#else
-        std::fputs("lumetta: printing from the command line is not available in this build\n", stderr);
-        return 2;
-#endif
     default:
         break;
     }

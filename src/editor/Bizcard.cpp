@@ -20,14 +20,8 @@
 #include "files/FileCommands.h"
 #include "formats/FormatCommands.h"
 
-#if __has_include("formats/StandardFormats.h")
-#include "formats/StandardFormats.h"
-#define LUMETTA_HAVE_STANDARD_FORMATS 1
-#endif
-#if __has_include("formats/FormatTemplate.h")
 #include "formats/FormatTemplate.h"
-#define LUMETTA_HAVE_FORMAT_TEMPLATES 1
-#endif
+#include "formats/StandardFormats.h"
 
 #include <QAction>
 #include <QApplication>
@@ -247,7 +241,6 @@ void Bizcard::buildMenus() {
     formats->setObjectName(QStringLiteral("mnuFormats"));
     QMenu* standard = formats->addMenu(QStringLiteral("&Standard Formats"));
     standard->setObjectName(QStringLiteral("mnuStandard"));
-#ifdef LUMETTA_HAVE_STANDARD_FORMATS
     const auto& table = formats::standardFormats();
     for (int i = 0; i < int(table.size()); ++i) {
         QAction* a = addItem(standard, QStringLiteral("mnuStandard%1").arg(i), table[std::size_t(i)].menuCaption,
@@ -256,14 +249,6 @@ void Bizcard::buildMenus() {
         if (i == 6)
             standard->addSeparator();
     }
-#else
-    // The table of standard formats is not built into this program yet.
-    for (int i = 0; i < 11; ++i) {
-        addItem(standard, QStringLiteral("mnuStandard%1").arg(i), QStringLiteral("Standard Format %1").arg(i + 1));
-        if (i == 6)
-            standard->addSeparator();
-    }
-#endif
     addItem(formats, QStringLiteral("mnuPrivate"), QStringLiteral("&Private Formats"));
     QAction* customize = addItem(formats, QStringLiteral("mnuCustomize"), QStringLiteral("&Customize"), QKeySequence(), true);
     connect(customize, &QAction::triggered, this, [this] {
@@ -326,14 +311,12 @@ core::SheetFormat Bizcard::fallbackFormat(bool metric) const {
 
 void Bizcard::loadDefaultFormat(bool metric) {
     core::SheetFormat f = fallbackFormat(metric);
-#ifdef LUMETTA_HAVE_FORMAT_TEMPLATES
     core::SheetFormat read = f;
     read.columnGap = 0;
     read.rowGap = 0;
     read.cropMarks = 0;
     if (formats::readDefaultFormat(m_program.defaultFormatPath(), read))
         f = read;
-#endif
     m_document.setFormat(f);
 }
 
@@ -418,7 +401,6 @@ void Bizcard::activated() {
 }
 
 void Bizcard::applyStandardFormat(int index) {
-#ifdef LUMETTA_HAVE_STANDARD_FORMATS
     const auto& table = formats::standardFormats();
     if (index < 0 || index >= int(table.size()))
         return;
@@ -430,9 +412,6 @@ void Bizcard::applyStandardFormat(int index) {
     // An open Format Control window closes without applying its fields.
     formats::FormatCommands::closeFormatControlOf(*this);
     emit formatControlCloseRequested();
-#else
-    Q_UNUSED(index);
-#endif
 }
 
 help::Support* Bizcard::supportWindow() const { return m_support; }
