@@ -80,6 +80,7 @@ void Preview::paint(QPrinter* printer) {
     controls.cropMarks = m_controls.cropMarks;
     PrintJob job(m_doc, m_dialogs);
     job.barcodeSize = m_barcodeSize;
+    job.sheetLimit = kMaxSheets;
     job.screenTwipsPerPixel = std::max(1, int(std::lround(core::ScreenMetrics::instance().twipsPerPixelX())));
     PrintSurfacePainter surface(printer, m_target->offset());
     m_outcome = job.run(surface, controls);
@@ -95,7 +96,10 @@ void Preview::showPage(int page) {
 }
 
 void Preview::updatePageLabel() {
-    m_pageLabel->setText(QStringLiteral("Sheet %1 of %2").arg(currentPage()).arg(pageCount()));
+    QString text = QStringLiteral("Sheet %1 of %2").arg(currentPage()).arg(pageCount());
+    if (pageCount() >= kMaxSheets)
+        text += QStringLiteral(" (the first %1 sheets)").arg(kMaxSheets);
+    m_pageLabel->setText(text);
 }
 
 } // namespace print

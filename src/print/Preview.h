@@ -22,6 +22,9 @@ class PrintSurfacePainter;
 class Preview : public QDialog {
     Q_OBJECT
 public:
+    // The preview holds every page in memory: it shows this many sheets at most.
+    static constexpr int kMaxSheets = 100;
+
     Preview(core::FormDocument& document, core::Dialogs& dialogs, int barcodeSize, const PrintJobControls& controls,
             const QString& printerName, const QPageSize& paper, QWidget* parent = nullptr);
     ~Preview() override;

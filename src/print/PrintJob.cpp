@@ -204,6 +204,8 @@ void PrintJob::printSheets(PrintSurface& surface, PrintJobHost& host, std::int64
     const int images = m_doc.imageCount();
 
     for (std::int64_t sheet = 1; sheet <= sheetCount; ++sheet) {
+        if (sheetLimit > 0 && sheet > sheetLimit)
+            break;
         const int sheetNumber = int(std::min<std::int64_t>(sheet, INT32_MAX));
         if (m_importUsed && m_reader.atEnd()) {
             // No record left: no sheet of label stock is fed for nothing.

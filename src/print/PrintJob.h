@@ -41,6 +41,8 @@ public:
     int screenTwipsPerPixel = 15;
     // Called for a serial text that cannot be formed.
     std::function<void()> beep;
+    // At most this many sheets (0: no limit); the preview shows the first sheets only.
+    std::int64_t sheetLimit = 0;
 
     Outcome run(PrintSurface& surface, PrintJobHost& host);
     // Stop: only sets the flag, which the job reads at the start of its next label.

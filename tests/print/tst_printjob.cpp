@@ -504,6 +504,17 @@ private slots:
         QCOMPARE(kinds, expected);
     }
 
+    void sheetLimitStopsEarly() {
+        Fixture fx;
+        fx.text(QStringLiteral("*Import*[1]"));
+        fx.controls.path = fx.importFile(50);
+        fx.controls.sheets = QStringLiteral("...");
+        fx.job.sheetLimit = 2;
+        QCOMPARE(fx.run(), Outcome::Printed);
+        QCOMPARE(fx.surface.pageCount(), 2);
+        QCOMPARE(fx.surface.texts().size(), 20);
+    }
+
     void busyJobRefusesASecondRun() {
         Fixture fx;
         fx.text(QStringLiteral("Card"));
