@@ -7,6 +7,7 @@
 #include "editor/canvas/ElementPainters.h"
 #include "editor/canvas/Grid.h"
 #include "editor/canvas/GridSurface.h"
+#include "editor/objects/Handles.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -214,7 +215,10 @@ void Canvas::paintDecorations(QPainter& p) {
     Decorations& d = m_context.decorations();
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
-    for (const auto& h : d.handles) {
+    // Drawn in the order they are brought to the front, so that on a small object the handle
+    // that takes the mouse is the one on top.
+    for (int k : objects::kHandleFrontOrder) {
+        const auto& h = d.handles[k];
         if (!h.visible)
             continue;
         const QRect r = pixelRect(h.rect);
