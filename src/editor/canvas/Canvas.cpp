@@ -142,12 +142,13 @@ void Canvas::drawGrid() {
 }
 
 void Canvas::elementChanged(const core::ElementRef& ref, const QRectF& before) {
-    // Room for wide borders, italic overhang and anti-aliasing round the element.
+    // Room for wide borders, italic overhang and anti-aliasing round the element; the old and
+    // the new place are repainted, not the space between them.
     constexpr int kMargin = 24;
-    QRect area = pixelRect(m_context.document().bounds(ref));
+    QRegion area(pixelRect(m_context.document().bounds(ref)).adjusted(-kMargin, -kMargin, kMargin, kMargin));
     if (!before.isNull())
-        area = area.united(pixelRect(before));
-    update(area.adjusted(-kMargin, -kMargin, kMargin, kMargin).intersected(rect()));
+        area += pixelRect(before).adjusted(-kMargin, -kMargin, kMargin, kMargin);
+    update(area.intersected(rect()));
 }
 
 QRect Canvas::decorationArea() const {

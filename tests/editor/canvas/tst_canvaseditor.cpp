@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -590,6 +591,43 @@ private slots:
         shot = b->canvas()->grab().toImage();
         QCOMPARE(shot.pixelColor(30, 30), QColor(255, 255, 255));
         QCOMPARE(shot.pixelColor(210, 30), QColor(0, 0, 255));
+    }
+
+    // A changed element repaints its old and new places only, not the whole canvas.
+    void changeRepaintsOnlyTheChangedArea() {
+        auto b = makeEditor();
+        b->show();
+        QVERIFY(QTest::qWaitForWindowExposed(b.get()));
+        core::TextElement& t = b->document().createText(b->document().nextSlot());
+        t.tag = QStringLiteral("text");
+        t.caption = QStringLiteral("Moved");
+        t.left = 1500;
+        t.top = 1500;
+        t.width = 900;
+        t.height = 300;
+        b->document().touchAll();
+        QCoreApplication::processEvents();
+
+        struct Recorder : QObject {
+            QRegion painted;
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() == QEvent::Paint)
+                    painted += static_cast<QPaintEvent*>(e)->region();
+                return false;
+            }
+        } rec;
+        b->canvas()->installEventFilter(&rec);
+        const core::ElementRef ref{core::FamilyId::Textbox, 1};
+        const QRectF before = b->document().bounds(ref);
+        t.left = 4500;
+        b->document().touch(ref, before);
+        QTRY_VERIFY(!rec.painted.isEmpty());
+        const QRect oldPlace = editor::canvas::Canvas::pixelRect(before).adjusted(-24, -24, 24, 24);
+        const QRect newPlace = editor::canvas::Canvas::pixelRect(b->document().bounds(ref)).adjusted(-24, -24, 24, 24);
+        QVERIFY(rec.painted.intersects(oldPlace));
+        QVERIFY(rec.painted.intersects(newPlace));
+        QVERIFY((rec.painted - QRegion(oldPlace) - QRegion(newPlace)).isEmpty());
+        b->canvas()->removeEventFilter(&rec);
     }
 
     void handlesAreDrawnOverTheElements() {
