@@ -148,6 +148,10 @@ void forEachLine(const QString& text, F&& f) {
     f(QStringView(p + start, n - start), false);
 }
 
+bool finite(double a) { return std::isfinite(a); }
+bool finite(double a, double b) { return std::isfinite(a) && std::isfinite(b); }
+bool finite(const QRectF& r) { return finite(r.x(), r.y()) && finite(r.width(), r.height()); }
+
 bool isBlank(QStringView s) {
     for (QChar c : s)
         if (!c.isSpace())
@@ -169,6 +173,13 @@ double PrintSurface::textWidth(const QString& text) const {
 }
 
 void PrintSurface::print(const QString& text, bool lineBreakAfter) {
+    // A position that is no number (a corrupt design) draws nothing; the pen starts afresh.
+    if (!finite(currentX, currentY) || !finite(scaleLeft, scaleTop)) {
+        currentX = 0;
+        currentY = 0;
+        if (!finite(scaleLeft, scaleTop))
+            return;
+    }
     if (!ensurePage())
         return;
     const QFontMetricsF& fm = metrics();
@@ -204,14 +215,14 @@ Stroke PrintSurface::currentStroke(core::Colour colour) const {
 Fill PrintSurface::currentFill() const { return Fill{fillStyle, surfaceColour(fillColor)}; }
 
 void PrintSurface::line(double x1, double y1, double x2, double y2, core::Colour colour) {
-    if (ensurePage() && drawStyle != 5)
+    if (finite(x1, y1) && finite(x2, y2) && finite(scaleLeft, scaleTop) && ensurePage() && drawStyle != 5)
         deviceLine(toPage(x1, y1), toPage(x2, y2), currentStroke(colour));
     currentX = x2;
     currentY = y2;
 }
 
 void PrintSurface::box(double x1, double y1, double x2, double y2, core::Colour colour) {
-    if (ensurePage()) {
+    if (finite(x1, y1) && finite(x2, y2) && finite(scaleLeft, scaleTop) && ensurePage()) {
         QRectF r = QRectF(toPage(x1, y1), toPage(x2, y2)).normalized();
         Stroke s = currentStroke(colour);
         Fill f = currentFill();
@@ -230,7 +241,7 @@ void PrintSurface::circle(double cx, double cy, double radius, core::Colour colo
         ry = radius * aspect;
     else
         rx = radius / aspect;
-    if (ensurePage()) {
+    if (finite(cx, cy) && finite(rx, ry) && finite(scaleLeft, scaleTop) && ensurePage()) {
         Stroke s = currentStroke(colour);
         Fill f = currentFill();
         if (s.drawStyle != 5 || f.fillStyle != 1) {
@@ -252,6 +263,8 @@ void PrintSurface::bars(const QRectF* rects, std::size_t count) {
     const bool filled = fillStyle != 1;
     for (std::size_t i = 0; i < count; ++i) {
         QRectF r = QRectF(toPage(rects[i].left(), rects[i].top()), rects[i].size()).normalized();
+        if (!finite(r))
+            continue;
         if (drawStyle == 5) {
             // No outline: the fill alone.
             if (filled)
@@ -280,12 +293,12 @@ void PrintSurface::bars(const QRectF* rects, std::size_t count) {
 }
 
 void PrintSurface::drawImage(const core::ImageViewer& viewer, const QRectF& pageRect) {
-    if (ensurePage() && !viewer.isEmpty())
+    if (finite(pageRect) && ensurePage() && !viewer.isEmpty())
         deviceImage(viewer, pageRect);
 }
 
 void PrintSurface::drawRotated(const core::RotatedTextElement& element, const QString& text, const QRectF& pageRect) {
-    if (!ensurePage())
+    if (!finite(pageRect) || !ensurePage())
         return;
     deviceRotated(element, text, pageRect, font());
 }

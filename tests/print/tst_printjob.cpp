@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
+#include <limits>
 
 using namespace print;
 using Outcome = PrintJob::Outcome;
@@ -513,6 +515,46 @@ private slots:
         QCOMPARE(fx.run(), Outcome::Printed);
         QCOMPARE(fx.surface.pageCount(), 2);
         QCOMPARE(fx.surface.texts().size(), 20);
+    }
+
+    void designValuesThatAreNoNumbers() {
+        // A design built in memory may hold values no form file gives (the reader clamps them):
+        // such objects draw nothing, everything else prints, and every primitive is a number.
+        Fixture fx;
+        const float nan = std::numeric_limits<float>::quiet_NaN();
+        const float inf = std::numeric_limits<float>::infinity();
+        fx.text(QStringLiteral("left is no number"), nan, 100);
+        fx.text(QStringLiteral("Fine"), 100, 100);
+        core::TextElement& huge = fx.text(QString(20000, u'W'), 100, 600);
+        huge.fontSize = 1e30f;
+        int s1 = fx.doc.nextSlot();
+        fx.doc.createText(s1).tag = QStringLiteral("square");
+        core::ShapeElement& sq = fx.doc.createShape(s1);
+        sq.tag = QStringLiteral("square");
+        sq.width = inf;
+        sq.borderWidth = 32767;
+        int s2 = fx.doc.nextSlot();
+        fx.doc.createText(s2).tag = QStringLiteral("circle");
+        core::ShapeElement& ci = fx.doc.createShape(s2);
+        ci.tag = QStringLiteral("circle");
+        ci.height = nan;
+        int s3 = fx.doc.nextSlot();
+        fx.doc.createText(s3).tag = QStringLiteral("line");
+        fx.doc.createLine(s3).x2 = nan;
+        int r = fx.doc.nextRotated();
+        core::RotatedTextElement& rt = fx.doc.createRotated(r);
+        rt.caption = QStringLiteral("*Numbering* 1");
+        rt.top = nan;
+        rt.width = 500;
+        rt.height = 300;
+        QCOMPARE(fx.run(), Outcome::Printed);
+        QCOMPARE(fx.surface.texts().count(QStringLiteral("Fine")), 10);
+        for (const Primitive& p : fx.surface.primitives)
+            QVERIFY(std::isfinite(p.rect.x()) && std::isfinite(p.rect.y()) && std::isfinite(p.rect.width()) &&
+                    std::isfinite(p.rect.height()));
+        // The font size is held to 1000 points.
+        for (const Primitive& p : fx.surface.of(Primitive::Text))
+            QVERIFY(p.fontTwips <= 20000);
     }
 
     void busyJobRefusesASecondRun() {
