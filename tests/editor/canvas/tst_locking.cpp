@@ -19,16 +19,23 @@ class TestLocking : public QObject {
         f.closeMenu(m);
         return on;
     }
-    // A text object placed at (1500, 1500), 1500 x 300.
-    ElementRef textAt1500() {
-        const ElementRef t = f.create("mnuText");
-        core::TextElement* e = f.doc().text(t.index);
+    // An object made by its command and placed at (1500, 1500), 1500 x 300 (a square's shape
+    // with its anchor).
+    ElementRef placeAt1500(const char* command = "mnuText") {
+        const ElementRef t = f.create(command);
+        core::ElementBase* e = f.doc().element(t);
         e->left = 1500;
         e->top = 1500;
-        e->autoSize = false;
         e->width = 1500;
         e->height = 300;
-        f.doc().touch(t);
+        if (core::TextElement* label = f.doc().text(t.index); label && t.family == FamilyId::Textbox)
+            label->autoSize = false;
+        if (core::ShapeElement* s = f.doc().shape(t.index); s && t.family == FamilyId::Textbox) {
+            s->left = s->top = 1500;
+            s->width = 1500;
+            s->height = 300;
+        }
+        f.doc().touchAll();
         return t;
     }
 
@@ -102,15 +109,21 @@ private slots:
         QVERIFY(locked()->isChecked());
     }
 
-    // A click on a locked object asks; No leaves it locked and unselected.
+    // A click on a locked object asks; No leaves it locked and unselected. Images and rotated
+    // texts ask as text labels do, and a square asks through its anchor.
     void unlockQuestion_data() {
+        QTest::addColumn<QByteArray>("command");
         QTest::addColumn<bool>("yes");
-        QTest::newRow("Yes unlocks") << true;
-        QTest::newRow("No keeps the lock") << false;
+        for (const char* c : {"mnuText", "mnuRotated", "mnuGraphics", "mnuSquare"}) {
+            QTest::addRow("%s, Yes unlocks", c) << QByteArray(c) << true;
+            QTest::addRow("%s, No keeps the lock", c) << QByteArray(c) << false;
+        }
     }
     void unlockQuestion() {
+        QFETCH(QByteArray, command);
         QFETCH(bool, yes);
-        const ElementRef t = textAt1500();
+        f.dialogs.fileAnswers << QStringLiteral(LUMETTA_FIXTURES "/objects/raster_300x150_nores.png");
+        const ElementRef t = placeAt1500(command.constData());
         QVERIFY(f.choose("mnuTools", "mnuLocked"));
         f.clickCanvas(6000, 4000);
         QVERIFY(!f.state().currentObject);
@@ -122,7 +135,7 @@ private slots:
         QCOMPARE(q.title, QStringLiteral("Locked"));
         QCOMPARE(q.buttons, core::MsgButtons::YesNo);
         QCOMPARE(q.icon, core::MsgIcon::Question);
-        QCOMPARE(f.doc().text(t.index)->dragMode, std::int16_t(yes ? 1 : 0));
+        QCOMPARE(f.doc().element(t)->dragMode, std::int16_t(yes ? 1 : 0));
         QCOMPARE(locked()->isChecked(), !yes);
         QVERIFY(!f.state().currentObject);
         QVERIFY(!f.handlesShown());
@@ -131,15 +144,31 @@ private slots:
         QTest::mousePress(f.b->canvas(), Qt::LeftButton, {}, EditorFixture::px(2010, 1605));
         QTest::mouseMove(f.b->canvas(), EditorFixture::px(3015, 2100));
         QTest::mouseRelease(f.b->canvas(), Qt::LeftButton, {}, EditorFixture::px(3015, 2100));
-        QCOMPARE(f.doc().text(t.index)->left, yes ? 2505.f : 1500.f);
+        QCOMPARE(f.doc().element(t)->left, yes ? 2505.f : 1500.f);
         QCOMPARE(f.state().currentObject.has_value(), yes);
         QCOMPARE(f.dialogs.count(QStringLiteral("message")), 1);
     }
 
     // A click on a movable object asks nothing.
     void movableObjectAsksNothing() {
-        textAt1500();
+        placeAt1500();
         f.clickCanvas(2010, 1605);
+        QCOMPARE(f.dialogs.count(QStringLiteral("message")), 0);
+    }
+
+    // Locking only stops dragging: the current object still resizes with its handles.
+    void lockedObjectStillResizes() {
+        const ElementRef a = placeAt1500("mnuSquare");
+        f.b->showHandles();
+        QVERIFY(f.choose("mnuTools", "mnuLocked"));
+        QVERIFY(f.handlesShown());
+        const QPointF h2 = f.handle(2).center(); // right middle
+        QTest::mousePress(f.b->canvas(), Qt::LeftButton, {}, EditorFixture::px(h2.x(), h2.y()));
+        QTest::mouseMove(f.b->canvas(), EditorFixture::px(h2.x() + 300, h2.y()));
+        QTest::mouseRelease(f.b->canvas(), Qt::LeftButton, {}, EditorFixture::px(h2.x() + 300, h2.y()));
+        QVERIFY2(f.doc().text(a.index)->width > 1700, qPrintable(QString::number(f.doc().text(a.index)->width)));
+        QCOMPARE(f.doc().shape(a.index)->width, f.doc().text(a.index)->width);
+        QCOMPARE(f.doc().text(a.index)->dragMode, std::int16_t(0));
         QCOMPARE(f.dialogs.count(QStringLiteral("message")), 0);
     }
 
