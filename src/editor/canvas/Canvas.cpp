@@ -151,25 +151,32 @@ void Canvas::elementChanged(const core::ElementRef& ref, const QRectF& before) {
     update(area.intersected(rect()));
 }
 
-QRect Canvas::decorationArea() const {
+QRegion Canvas::decorationArea() const {
     Decorations& d = m_context.decorations();
-    QRect area;
+    QRegion area;
+    auto add = [&area](const QRect& r) { area += r.normalized().adjusted(-2, -2, 2, 2); };
     for (const auto& h : d.handles)
         if (h.visible)
-            area = area.united(pixelRect(h.rect));
+            add(pixelRect(h.rect));
     for (const auto& m : d.markers)
         if (m.visible)
-            area = area.united(pixelRect(m.rect));
-    if (d.bandVisible)
-        area = area.united(d.band.normalized());
-    return area.isNull() ? area : area.adjusted(-2, -2, 2, 2);
+            add(pixelRect(m.rect));
+    if (d.bandVisible) {
+        // The band is a frame: its four edges.
+        const QRect b = d.band.normalized();
+        add(QRect(b.left(), b.top(), b.width(), 1));
+        add(QRect(b.left(), b.bottom(), b.width(), 1));
+        add(QRect(b.left(), b.top(), 1, b.height()));
+        add(QRect(b.right(), b.top(), 1, b.height()));
+    }
+    return area;
 }
 
 void Canvas::decorationsChanged() {
-    const QRect now = decorationArea();
-    const QRect area = now.united(m_lastDecorations);
+    const QRegion now = decorationArea();
+    const QRegion area = now + m_lastDecorations;
     m_lastDecorations = now;
-    if (!area.isNull())
+    if (!area.isEmpty())
         update(area.intersected(rect()));
 }
 

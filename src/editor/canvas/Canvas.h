@@ -8,6 +8,7 @@
 #include "core/FormDocument.h"
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -69,14 +70,14 @@ protected:
 private:
     void elementChanged(const core::ElementRef& ref, const QRectF& before);
     void paintDecorations(QPainter& p);
-    QRect decorationArea() const;
+    QRegion decorationArea() const;
     void drawGrid();
 
     EditorContext& m_context;
     QImage m_grid;
     GridSurface* m_recorder = nullptr;
     std::array<ElementPainter, 5> m_painters;
-    QRect m_lastDecorations;
+    QRegion m_lastDecorations;
     QRect m_outline;
     bool m_redrawing = false;
     bool m_redrawAgain = false;
