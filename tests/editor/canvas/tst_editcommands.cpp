@@ -266,6 +266,18 @@ private slots:
         QVERIFY(!f.doc().line(slot));
     }
 
+    // A current object whose element is gone (a hole) asks nothing: only the clean-up runs.
+    void removeOfAHole() {
+        const ElementRef t = f.create("mnuText");
+        f.doc().removeElement(t);
+        f.b->focusUtility();
+        f.key(Qt::Key_Delete);
+        QCOMPARE(f.dialogs.count(QStringLiteral("message")), 0);
+        QVERIFY(!f.state().currentObject);
+        QVERIFY(f.b->panelFrame(editor::PanelId::Text)->isHidden());
+        QVERIFY(!f.handlesShown());
+    }
+
     // With nothing selected Remove Object is disabled when the menu opens; it is enabled again
     // by the next selection.
     void removeNeedsASelection() {
