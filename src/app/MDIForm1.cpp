@@ -34,8 +34,15 @@ MDIForm1::MDIForm1(const core::ProgramValues& program, QWidget* parent) : QMainW
         help::HelpViewer::showHelpFor(focus ? focus : this);
     });
 
+    // The editor is activated when it takes over from another child window (or first shows).
+    // The frame losing and regaining the focus, as around every message box and file dialog,
+    // passes through "no active child" and is no activation of the editor.
     connect(m_area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
-        if (w && w == m_editorWindow && m_editor)
+        if (!w)
+            return;
+        const bool fromElsewhere = w != m_lastActive;
+        m_lastActive = w;
+        if (fromElsewhere && w == m_editorWindow && m_editor)
             m_editor->activated();
     });
 }

@@ -41,6 +41,7 @@ private:
     QMdiArea* m_area = nullptr;
     QPointer<editor::Bizcard> m_editor;
     QPointer<QMdiSubWindow> m_editorWindow;
+    QPointer<QMdiSubWindow> m_lastActive;
 };
 
 } // namespace app

@@ -226,6 +226,21 @@ private slots:
         QCOMPARE(frame.mdiArea()->subWindowList().size(), 2);
         QCOMPARE(frame.mdiArea()->activeSubWindow()->widget(), support);
 
+        // Coming back from another child window is an activation: the selection goes. The frame
+        // losing and regaining the focus (around a message box) is not.
+        core::TextElement& t = ed->document().createText(ed->document().nextSlot());
+        t.width = 900;
+        t.height = 300;
+        const core::ElementRef ref{core::FamilyId::Textbox, 1};
+        frame.mdiArea()->setActiveSubWindow(frame.editorWindow());
+        ed->state().currentObject = ref;
+        emit frame.mdiArea()->subWindowActivated(nullptr);
+        emit frame.mdiArea()->subWindowActivated(frame.editorWindow());
+        QCOMPARE(ed->state().currentObject, std::optional<core::ElementRef>(ref));
+        frame.mdiArea()->setActiveSubWindow(frame.mdiArea()->subWindowList().at(1)); // Technical Support
+        frame.mdiArea()->setActiveSubWindow(frame.editorWindow());
+        QVERIFY(!ed->state().currentObject.has_value());
+
         // Closing the frame with unsaved changes asks; Cancel keeps it open.
         ed->state().setChanged(true);
         dialogs.messageAnswers << core::MsgResult::Cancel;
