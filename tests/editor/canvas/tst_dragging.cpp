@@ -262,9 +262,12 @@ private slots:
         QCOMPARE(m_b->state().grabX, std::int16_t(300));
         QCOMPARE(m_b->state().grabY, std::int16_t(150));
         QTest::mouseRelease(canvas(), Qt::LeftButton, {}, px(4800, 1650));
-        // The dragged object lands by the second one's grab point.
+        // The dragged object lands by the second one's grab point, and the handles go round it.
         QCOMPARE(doc().text(first.index)->left, 4500.f);
         QCOMPARE(doc().text(second.index)->left, 4500.f);
+        QCOMPARE(doc().text(first.index)->top, 1500.f);
+        QVERIFY(m_b->decorations().handles[3].visible);
+        QCOMPARE(m_b->decorations().handles[3].rect.topLeft(), QPointF(4500 + 900, 1500 + 300));
     }
 
     void clickOnTheEmptyCanvas() {
