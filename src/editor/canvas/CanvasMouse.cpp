@@ -21,6 +21,16 @@ std::optional<core::ElementRef> CanvasMouse::targetAt(const QPoint& pixel) const
     return HitTest::objectAt(m_context.document(), Canvas::twipsPoint(pixel));
 }
 
+bool CanvasMouse::overCanvas(const QPoint& pixel) const {
+    if (!m_canvas.rect().contains(pixel))
+        return false;
+    QWidget* parent = m_canvas.parentWidget();
+    if (!parent)
+        return true;
+    QWidget* top = parent->childAt(m_canvas.mapToParent(pixel));
+    return top == &m_canvas || (top && m_canvas.isAncestorOf(top));
+}
+
 void CanvasMouse::pressed(QMouseEvent* event) {
     if (m_mode != Mode::None)
         return; // a second button while one is held
@@ -125,8 +135,9 @@ void CanvasMouse::released(QMouseEvent* event) {
         m_canvas.setDragOutline(QRect());
         const core::ElementRef source = *m_source;
         m_source.reset();
-        // Outside the canvas, or over a line-end marker, nothing takes the drop.
-        if (!m_canvas.rect().contains(px) || HitTest::markerAt(d, tw) >= 0) {
+        // Outside the canvas, over a control that lies on it (a scroll bar once the canvas has
+        // grown under it) or over a line-end marker, nothing takes the drop.
+        if (!overCanvas(px) || HitTest::markerAt(d, tw) >= 0) {
             m_dragging.dropNowhere(source);
             break;
         }
@@ -137,7 +148,7 @@ void CanvasMouse::released(QMouseEvent* event) {
         break;
     }
     case Mode::Empty:
-        if (m_canvas.rect().contains(px) && !targetAt(px))
+        if (overCanvas(px) && !targetAt(px))
             m_dragging.clickEmpty();
         break;
     case Mode::Locked:

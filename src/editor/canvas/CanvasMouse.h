@@ -45,6 +45,8 @@ private:
     void updateOutline(const QPoint& pointer);
     void updateCursor(const QPointF& twips);
     std::optional<core::ElementRef> targetAt(const QPoint& pixel) const;
+    // Whether the canvas itself is what lies under a canvas pixel.
+    bool overCanvas(const QPoint& pixel) const;
 
     EditorContext& m_context;
     Canvas& m_canvas;

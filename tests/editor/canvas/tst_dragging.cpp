@@ -7,9 +7,11 @@
 #include "editor/canvas/Canvas.h"
 #include "editor/canvas/CanvasMouse.h"
 #include "editor/canvas/Resizing.h"
+#include "editor/canvas/ScrollBars.h"
 
 #include <QAction>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -296,6 +298,30 @@ private slots:
         QCOMPARE(m_b->state().grabY, std::int16_t(0));
         drag(px(1650, 1650), px(1950, 1650));
         QCOMPARE(doc().text(t.index)->left, 1800.f);
+    }
+
+    // Once scrolled, the canvas reaches under the horizontal scroll bar: a release over the bar is
+    // no drop.
+    void dropOverAScrollBar() {
+        doc().setFormat([] {
+            core::SheetFormat f;
+            f.labelWidth = 50000;
+            f.labelHeight = 50000;
+            return f;
+        }());
+        m_b->formatApplied();
+        m_b->scrollBars()->vertical()->setValue(150);
+        QScrollBar* h = m_b->scrollBars()->horizontal();
+        QVERIFY(h->isVisible());
+        const ElementRef t = addText(1500, 1500, 900, 300);
+        const QPoint overBar = canvas()->mapFrom(m_b->clientArea(), h->geometry().center());
+        QVERIFY(canvas()->rect().contains(overBar));
+        QTest::mousePress(canvas(), Qt::LeftButton, {}, px(1650, 1650));
+        QCOMPARE(m_b->state().grabX, std::int16_t(150));
+        QTest::mouseMove(canvas(), overBar);
+        QTest::mouseRelease(canvas(), Qt::LeftButton, {}, overBar);
+        QCOMPARE(doc().text(t.index)->left, 1500.f);
+        QCOMPARE(m_b->state().grabX, std::int16_t(0));
     }
 
     void lockedObjectsDoNotMove() {
