@@ -4,7 +4,26 @@
 
 namespace app {
 
-CommandLine::Action CommandLine::early(int argc, char** argv) {
+namespace {
+
+// Options of Qt's own that may be written with two dashes; they are Qt's to take.
+bool isQtOption(const char* name) {
+    static const char* const names[] = {
+        "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon",
+        "qwindowtitle", "reverse", "session", "style", "stylesheet", "widgetcount", "display", "geometry",
+        "title", "name", "visual", "sync", "nograb", "dograb", "qmljsdebugger", "font", "fn", "bg",
+        "background", "fg", "foreground", "btn", "button", "ncols", "cmap", "im", "inputstyle"};
+    const char* eq = std::strchr(name, '=');
+    const std::size_t len = eq ? std::size_t(eq - name) : std::strlen(name);
+    for (const char* n : names)
+        if (std::strlen(n) == len && std::strncmp(n, name, len) == 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
+CommandLine::Action CommandLine::early(int argc, char** argv, QString* error) {
     if (argc >= 2 && std::strcmp(argv[1], "print") == 0)
         return Action::Print;
     for (int i = 1; i < argc; ++i) {
@@ -14,6 +33,17 @@ CommandLine::Action CommandLine::early(int argc, char** argv) {
             return Action::Help;
         if (std::strcmp(argv[i], "--version") == 0 || std::strcmp(argv[i], "-v") == 0)
             return Action::Version;
+    }
+    // An unknown long option is reported before any window (or display) is needed.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--") == 0)
+            break;
+        if (std::strncmp(argv[i], "--", 2) == 0 && !isQtOption(argv[i] + 2)) {
+            if (error)
+                *error = QStringLiteral("lumetta: unknown option '%1' (try 'lumetta --help')")
+                             .arg(QString::fromLocal8Bit(argv[i]));
+            return Action::Error;
+        }
     }
     return Action::Run;
 }

@@ -11,8 +11,9 @@ public:
     enum class Action { Run, Help, Version, Print, Error };
 
     // Looks only at what decides before any window exists: --help, --version, the print
-    // subcommand. Everything else is left to parse().
-    static Action early(int argc, char** argv);
+    // subcommand, and unknown long options (Error, with the message). Everything else is left
+    // to parse().
+    static Action early(int argc, char** argv, QString* error = nullptr);
     // The arguments left after Qt took its own: at most one form file, no unknown option.
     static Action parse(const QStringList& arguments, QString* formFile, QString* error);
 

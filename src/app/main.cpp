@@ -48,7 +48,8 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
-    switch (app::CommandLine::early(argc, argv)) {
+    QString earlyError;
+    switch (app::CommandLine::early(argc, argv, &earlyError)) {
     case app::CommandLine::Action::Help:
         std::fputs(app::CommandLine::usage().toLocal8Bit().constData(), stdout);
         return 0;
@@ -57,6 +58,9 @@ int main(int argc, char** argv) {
         return 0;
     case app::CommandLine::Action::Print:
         return print::runPrintCommand(argc, argv);
+    case app::CommandLine::Action::Error:
+        std::fprintf(stderr, "%s\n", earlyError.toLocal8Bit().constData());
+        return 2;
     default:
         break;
     }

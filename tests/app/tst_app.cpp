@@ -62,6 +62,11 @@ private slots:
                                                           << int(CommandLine::Action::Print);
         QTest::newRow("a file named --help after --") << QStringList{"lumetta", "--", "--help"}
                                                      << int(CommandLine::Action::Run);
+        QTest::newRow("unknown long option") << QStringList{"lumetta", "--frobnicate"} << int(CommandLine::Action::Error);
+        QTest::newRow("Qt's own long option") << QStringList{"lumetta", "--platform", "offscreen"}
+                                               << int(CommandLine::Action::Run);
+        QTest::newRow("Qt's option with a value") << QStringList{"lumetta", "--style=fusion"}
+                                                   << int(CommandLine::Action::Run);
     }
     void earlyActions() {
         QFETCH(QStringList, args);
