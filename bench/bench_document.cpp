@@ -1,4 +1,4 @@
-// Builds, enumerates and clears a document of about 100,000 elements and prints the times.
+// Builds, enumerates and clears a document of 100,000 elements and prints the times.
 #include "core/FormDocument.h"
 
 #include <QElapsedTimer>
@@ -9,7 +9,8 @@ int main() {
     FormDocument doc;
     QElapsedTimer t;
     t.start();
-    // 32,767 slots with a text anchor and a shape, 32,767 images: 98,301 elements.
+    // 32,767 slots with a text anchor and a shape, 32,767 images and 1,699 rotated texts:
+    // 100,000 elements (each family's counter is 16-bit).
     for (int i = 0; i < 32767; ++i) {
         int s = doc.nextSlot();
         auto& a = doc.createText(s);
@@ -17,12 +18,15 @@ int main() {
         doc.createShape(s).left = float(i);
         doc.createImage(doc.nextImage());
     }
+    for (int i = 0; i < 100000 - 3 * 32767; ++i)
+        doc.createRotated(doc.nextRotated()).left = float(i);
     const double build = t.nsecsElapsed() / 1e6;
     t.restart();
     double sum = 0;
     doc.textboxes.forEach([&](int, const TextElement& e) { sum += e.left; });
     doc.shapeboxes.forEach([&](int, const ShapeElement& e) { sum += e.left; });
     doc.graphicsboxes.forEach([&](int, const ImageElement& e) { sum += e.left; });
+    doc.rotextboxes.forEach([&](int, const RotatedTextElement& e) { sum += e.left; });
     const double enumerate = t.nsecsElapsed() / 1e6;
     t.restart();
     auto order = doc.stackingOrder();
