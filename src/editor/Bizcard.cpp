@@ -22,6 +22,7 @@
 
 #include "formats/FormatTemplate.h"
 #include "formats/StandardFormats.h"
+#include "widgets/MenuKeys.h"
 
 #include <QAction>
 #include <QApplication>
@@ -102,6 +103,8 @@ Bizcard::Bizcard(Options options, QWidget* parent) : QMainWindow(parent), m_prog
 
     buildLayout();
     buildMenus();
+    // Ctrl+A and the other menu keys run their items even from Utility or a panel's text field.
+    widgets::MenuKeys::install(this, menuBar());
     objects::install(*this);
     // Snap buttons, keys, Locked, the edit commands and Remove Object.
     canvas::CanvasCommands::install(*this);

@@ -1,5 +1,6 @@
 #include "editor/QtDialogs.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
@@ -9,13 +10,42 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPointer>
 
 namespace editor {
+
+namespace {
+
+// The active window and its focused control before a modal dialog, given back when the dialog
+// has closed: the window system may leave no window active after a dialog (there is no window
+// manager to pick one), and the keys would then do nothing until the user clicks.
+class FocusKeeper {
+public:
+    FocusKeeper() : m_window(QApplication::activeWindow()), m_focus(QApplication::focusWidget()) {}
+    ~FocusKeeper() {
+        if (m_window && m_window->isVisible()) {
+            m_window->activateWindow();
+            // Qt takes the activation from the window system later: the focus follows at once.
+            QApplication::setActiveWindow(m_window);
+        }
+        if (m_focus && m_focus->isVisible() && m_focus->isEnabled() && (!m_window || m_focus->window() == m_window))
+            m_focus->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    FocusKeeper(const FocusKeeper&) = delete;
+    FocusKeeper& operator=(const FocusKeeper&) = delete;
+
+private:
+    QPointer<QWidget> m_window;
+    QPointer<QWidget> m_focus;
+};
+
+} // namespace
 
 QtDialogs::QtDialogs(QWidget* parent, QString programTitle) : m_parent(parent), m_title(std::move(programTitle)) {}
 
 core::MsgResult QtDialogs::message(const QString& text, const QString& title, core::MsgButtons buttons,
                                    core::MsgIcon icon) {
+    const FocusKeeper keep;
     QMessageBox box(m_parent);
     box.setWindowTitle(titleOr(title));
     box.setText(text);
@@ -47,6 +77,7 @@ core::MsgResult QtDialogs::message(const QString& text, const QString& title, co
 }
 
 std::optional<QString> QtDialogs::input(const QString& prompt, const QString& title, const QString& initial) {
+    const FocusKeeper keep;
     bool ok = false;
     const QString text = QInputDialog::getText(m_parent, titleOr(title), prompt, QLineEdit::Normal, initial, &ok);
     if (!ok)
@@ -76,6 +107,7 @@ QString startPath(const core::FileRequest& r) {
 } // namespace
 
 std::optional<QString> QtDialogs::openFile(const core::FileRequest& request) {
+    const FocusKeeper keep;
     const QString path = QFileDialog::getOpenFileName(m_parent, titleOr(request.title), startPath(request),
                                                       qtFilter(request.filter));
     if (path.isEmpty())
@@ -84,6 +116,7 @@ std::optional<QString> QtDialogs::openFile(const core::FileRequest& request) {
 }
 
 std::optional<QString> QtDialogs::saveFile(const core::FileRequest& request) {
+    const FocusKeeper keep;
     // The commands ask about overwriting themselves.
     const QString path = QFileDialog::getSaveFileName(m_parent, titleOr(request.title), startPath(request),
                                                       qtFilter(request.filter), nullptr,
@@ -94,6 +127,7 @@ std::optional<QString> QtDialogs::saveFile(const core::FileRequest& request) {
 }
 
 std::optional<core::FontChoice> QtDialogs::chooseFont(const core::FontChoice& initial, int flags) {
+    const FocusKeeper keep;
     QFont f(initial.name);
     f.setPointSizeF(initial.size > 0 ? initial.size : 9);
     f.setBold(initial.bold);
@@ -116,6 +150,7 @@ std::optional<core::FontChoice> QtDialogs::chooseFont(const core::FontChoice& in
 }
 
 std::optional<core::Colour> QtDialogs::chooseColour(core::Colour initial) {
+    const FocusKeeper keep;
     const QColor c = QColorDialog::getColor(core::toQColor(initial), m_parent);
     if (!c.isValid())
         return std::nullopt;
@@ -123,6 +158,7 @@ std::optional<core::Colour> QtDialogs::chooseColour(core::Colour initial) {
 }
 
 std::optional<core::PrintSetup> QtDialogs::printSetup(const core::PrintSetup& initial) {
+    const FocusKeeper keep;
     // "PDF file" is the dialog's print-to-file entry among the printers.
     const QString pdf = QStringLiteral("PDF file");
     QPrinter printer;

@@ -5,6 +5,7 @@
 #include "core/Units.h"
 #include "formats/FormatTemplate.h"
 #include "help/HelpViewer.h"
+#include "widgets/MenuKeys.h"
 
 #include <QAction>
 #include <QApplication>
@@ -129,6 +130,8 @@ void FormatControl::buildWindow() {
     for (QAction* act : file->actions())
         act->setShortcutContext(Qt::WindowShortcut);
     addActions(file->actions());
+    // The menu keys come before the fields' own (Ctrl+A is Save As, not select all).
+    widgets::MenuKeys::install(this, menu);
 
     const int menuHeight = menu->sizeHint().height();
     menu->setGeometry(0, 0, px(kWindowWidth), menuHeight);

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace print {
@@ -72,6 +73,38 @@ Preview::Preview(core::FormDocument& document, core::Dialogs& dialogs, int barco
 }
 
 Preview::~Preview() = default;
+
+QPoint Preview::placeBeside(const QRect& owner, const QSize& size, const QRect& area) {
+    const int w = size.width();
+    const int h = size.height();
+    const QPoint right(owner.right() + 1 + kGap, owner.top());
+    const QPoint below(owner.left(), owner.bottom() + 1 + kGap);
+    const QPoint left(owner.left() - kGap - w, owner.top());
+    const QPoint above(owner.left(), owner.top() - kGap - h);
+    for (const QPoint& at : {right, below, left, above})
+        if (area.contains(QRect(at, size)))
+            return at;
+    // No side has room for all of it: the side with the most room, as much of it shown as fits.
+    const int roomRight = area.right() - owner.right();
+    const int roomLeft = owner.left() - area.left();
+    const int roomBelow = area.bottom() - owner.bottom();
+    const int roomAbove = owner.top() - area.top();
+    QPoint at = right;
+    int best = roomRight * area.height();
+    if (roomBelow * area.width() > best) {
+        at = below;
+        best = roomBelow * area.width();
+    }
+    if (roomLeft * area.height() > best) {
+        at = left;
+        best = roomLeft * area.height();
+    }
+    if (roomAbove * area.width() > best)
+        at = above;
+    at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - w)));
+    at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - h)));
+    return at;
+}
 
 void Preview::paint(QPrinter* printer) {
     PrintJobControls controls;

@@ -9,6 +9,8 @@
 
 #include <QDialog>
 #include <QPageSize>
+#include <QPoint>
+#include <QRect>
 #include <memory>
 
 class QLabel;
@@ -34,6 +36,13 @@ public:
     int currentPage() const;
     PrintJob::Outcome outcome() const { return m_outcome; }
     void showPage(int page);
+
+    // Where a preview of this size (its frame) opens beside the owner window (its frame), so
+    // that both can be seen: to its right, else below it, to its left or above it, the first
+    // place that lies wholly inside area; else on the side with the most room, kept inside area.
+    static QPoint placeBeside(const QRect& owner, const QSize& size, const QRect& area);
+    // The gap between the owner window and the preview, in pixels.
+    static constexpr int kGap = 8;
 
 private:
     void paint(QPrinter* printer);

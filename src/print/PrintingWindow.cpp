@@ -6,6 +6,7 @@
 #include "print/Preview.h"
 #include "print/PrintJobControls.h"
 #include "print/PrintSurfacePainter.h"
+#include "widgets/MenuKeys.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include <QPrinterInfo>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -185,6 +187,8 @@ void PrintingWindow::build() {
     helpMenu->setObjectName(QStringLiteral("helpmenu"));
     QAction* online = helpMenu->addAction(QStringLiteral("Online &Help"));
     online->setObjectName(QStringLiteral("helpsubmenu"));
+    // The menu keys come before the fields' own (a text field would take Ctrl+U itself).
+    widgets::MenuKeys::install(this, m_menuBar);
 
     connect(m_print, &QPushButton::clicked, this, &PrintingWindow::printCommand);
     connect(m_printAction, &QAction::triggered, this, &PrintingWindow::printCommand);
@@ -385,7 +389,47 @@ void PrintingWindow::previewCommand() {
     controls.cropMarks = m_marker->isChecked();
     auto* p = new Preview(m_doc, m_dialogs, m_program.barcodeSize, controls, m_printer, m_paper, this);
     m_preview = p;
+    // Beside this window, not over it: both stay in sight (inside the main frame when this window
+    // is one of its child windows).
+    p->move(Preview::placeBeside(outerFrame(), p->frameGeometry().size(), previewArea()));
     p->show();
+}
+
+QWidget* PrintingWindow::childFrame() const {
+    // A child window of the main frame is held in a sub-window that draws its caption and border.
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+        if (w->windowType() == Qt::SubWindow)
+            return w;
+        if (w->isWindow())
+            break;
+    }
+    return nullptr;
+}
+
+QRect PrintingWindow::outerFrame() const {
+    if (isWindow())
+        return frameGeometry();
+    const QWidget* frame = childFrame();
+    if (!frame)
+        frame = this;
+    return QRect(frame->mapToGlobal(QPoint(0, 0)), frame->size());
+}
+
+QRect PrintingWindow::previewArea() const {
+    QRect area;
+    if (QScreen* s = screen())
+        area = s->availableGeometry();
+    else if (QScreen* s = QGuiApplication::primaryScreen())
+        area = s->availableGeometry();
+    if (!isWindow()) {
+        // The main frame's client area, where its child windows lie.
+        const QWidget* client = childFrame() ? childFrame()->parentWidget() : nullptr;
+        if (client) {
+            const QRect inside(client->mapToGlobal(QPoint(0, 0)), client->size());
+            area = area.isValid() ? area.intersected(inside) : inside;
+        }
+    }
+    return area;
 }
 
 void PrintingWindow::onlineHelp() {

@@ -61,6 +61,13 @@ public:
     void chooseImportFile();
     void printerSetupCommand();
     void previewCommand();
+    // The sub-window that holds this window inside the main frame; null for a window of its own.
+    QWidget* childFrame() const;
+    // This window with its caption and border, in screen coordinates.
+    QRect outerFrame() const;
+    // Where the preview may open: the screen, within the main frame's client area when this
+    // window is one of its child windows.
+    QRect previewArea() const;
     void onlineHelp();
     // Close and Exit: a running job is stopped first and the window closes when it has ended.
     void closeWindow();

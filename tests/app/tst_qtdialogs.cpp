@@ -3,6 +3,7 @@
 #include "editor/QtDialogs.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QInputDialog>
@@ -94,6 +95,62 @@ private slots:
         QCOMPARE(label, QStringLiteral("Enter grid size in centimeters."));
         whenModal([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
         QCOMPARE(d.input(QStringLiteral("Prompt"), QString(), QString()), std::optional<QString>());
+    }
+
+    // After a message box or an input box, the window that was active before it and its focused
+    // control have the keyboard again at once: the window's shortcut runs and typing goes to the
+    // field, with no click first. The dialogs' parent is another window, as the main frame is
+    // for the Format Control window.
+    void keysWorkAtOnceAfterADialog_data() {
+        QTest::addColumn<bool>("message");
+        QTest::newRow("message box") << true;
+        QTest::newRow("input box") << false;
+    }
+    void keysWorkAtOnceAfterADialog() {
+        QFETCH(bool, message);
+        QWidget frame;
+        frame.setGeometry(0, 0, 400, 300);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+
+        QWidget window;
+        window.setGeometry(420, 0, 300, 200);
+        auto* first = new QLineEdit(&window);
+        auto* second = new QLineEdit(&window);
+        second->move(0, 60);
+        auto* line = new QAction(&window);
+        line->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+        window.addAction(line);
+        int lines = 0;
+        connect(line, &QAction::triggered, this, [&lines] { ++lines; });
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        second->setFocus();
+        QCOMPARE(QApplication::focusWidget(), second);
+
+        editor::QtDialogs d(&frame, QStringLiteral("Sorvane Lumetta 4.2"));
+        whenModal([](QWidget* w) {
+            if (QAbstractButton* b = buttonOf(w, QMessageBox::Yes))
+                b->click();
+            else if (auto* dialog = qobject_cast<QDialog*>(w))
+                dialog->accept();
+        });
+        if (message)
+            QCOMPARE(d.message(QStringLiteral("Locked"), QStringLiteral("Locked"), core::MsgButtons::YesNo,
+                               core::MsgIcon::Question),
+                     core::MsgResult::Yes);
+        else
+            QVERIFY(d.input(QStringLiteral("Prompt"), QString(), QString()).has_value());
+
+        QCOMPARE(QApplication::activeWindow(), &window);
+        QCOMPARE(QApplication::focusWidget(), second);
+        QTest::keyClick(window.windowHandle(), Qt::Key_L, Qt::ControlModifier);
+        QCOMPARE(lines, 1);
+        QTest::keyClick(window.windowHandle(), Qt::Key_X);
+        QCOMPARE(second->text(), QStringLiteral("x"));
+        QCOMPARE(first->text(), QString());
     }
 
     void fileFilters_data() {

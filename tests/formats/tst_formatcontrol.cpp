@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -280,6 +281,29 @@ private slots:
         QVERIFY(w->field(1)->hasFocus());
         QCOMPARE(f->text(), QStringLiteral("12."));
         QCOMPARE(w->field(4)->maxLength(), 2);
+    }
+
+    // Ctrl+A in a field is the File menu's Save As, not the field's select all; Ctrl+C and Ctrl+V
+    // stay with the field.
+    void ctrlAInAFieldIsSaveAs() {
+        FormatControl* w = open(inches());
+        QLineEdit* f = w->field(2);
+        QTest::mouseClick(f, Qt::LeftButton);
+        QVERIFY(f->hasFocus());
+        m_dialogs.fileAnswers << std::nullopt;
+        QTest::keyClick(f, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(m_dialogs.count(QStringLiteral("save")), 1);
+        QCOMPARE(m_dialogs.last(QStringLiteral("save")).text, QStringLiteral("Save As"));
+        QCOMPARE(m_dialogs.last(QStringLiteral("save")).file.filter, QString::fromLatin1(FormatControl::kTemplateFilter));
+
+        f->setText(QStringLiteral("1.75"));
+        f->setSelection(0, 2);
+        QTest::keyClick(f, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("1."));
+        f->setCursorPosition(4);
+        QTest::keyClick(f, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(f->text(), QStringLiteral("1.751."));
+        QCOMPARE(m_dialogs.count(QStringLiteral("save")), 1);
     }
 
     void cropMarksRestoreClearAndActivation() {

@@ -15,11 +15,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QProcess>
 #include <QProgressBar>
 #include <QStandardPaths>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -352,6 +356,77 @@ private slots:
         QCOMPARE(p->currentPage(), 2);
         // The preview leaves the window's values alone.
         QCOMPARE(fx.child<QLineEdit>("Field11")->text(), QStringLiteral("3"));
+    }
+
+    // The preview opens beside the Print Control window, not over it, and wholly on the screen.
+    void previewOpensBesideTheWindow() {
+        Fixture fx;
+        fx.text(QStringLiteral("Card"));
+        fx.window->move(40, 30);
+        QTest::mouseClick(fx.child<QPushButton>("Previewbutton"), Qt::LeftButton);
+        Preview* p = fx.window->preview();
+        QVERIFY(p);
+        QVERIFY(QTest::qWaitForWindowExposed(p));
+        const QRect owner = fx.window->frameGeometry();
+        const QRect shown = p->frameGeometry();
+        QVERIFY2(!shown.intersects(owner), qPrintable(QStringLiteral("preview %1,%2 %3x%4 over the window")
+                                                          .arg(shown.x()).arg(shown.y())
+                                                          .arg(shown.width()).arg(shown.height())));
+        QVERIFY(fx.window->screen()->availableGeometry().contains(shown));
+    }
+
+    // As a child window of a main frame the Print Control window stays in sight too: the preview
+    // opens beside its sub-window, inside the frame's client area.
+    void previewBesideAChildWindow() {
+        core::FormDocument doc;
+        ScriptedDialogs dialogs;
+        QTemporaryDir dir;
+        core::ProgramValues program;
+        program.setLocation(dir.path() + u'/', QStringLiteral("lumetta"));
+        auto& e = doc.createText(doc.nextSlot());
+        e.tag = QStringLiteral("text");
+        e.caption = QStringLiteral("Card");
+        QMainWindow frame;
+        auto* area = new QMdiArea(&frame);
+        frame.setCentralWidget(area);
+        frame.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+        auto* window = new PrintingWindow(doc, dialogs, program);
+        window->setPrinterName(PrintingWindow::pdfPrinterName());
+        QMdiSubWindow* sub = area->addSubWindow(window);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        sub->adjustSize();
+        sub->move(60, 20);
+        sub->show();
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("Previewbutton")), Qt::LeftButton);
+        Preview* p = window->preview();
+        QVERIFY(p);
+        QVERIFY(QTest::qWaitForWindowExposed(p));
+        const QRect owner(sub->mapToGlobal(QPoint(0, 0)), sub->size());
+        const QRect client(area->viewport()->mapToGlobal(QPoint(0, 0)), area->viewport()->size());
+        const QRect shown = p->frameGeometry();
+        QVERIFY(!shown.intersects(owner));
+        QVERIFY(client.contains(shown));
+    }
+
+    // The first side with room for the whole preview: right, below, left, above; with room on
+    // no side, the roomiest one, kept inside the area.
+    void previewPlaces_data() {
+        QTest::addColumn<QRect>("owner");
+        QTest::addColumn<QPoint>("at");
+        const int g = Preview::kGap;
+        QTest::newRow("right") << QRect(100, 50, 400, 150) << QPoint(500 + g, 50);
+        QTest::newRow("below") << QRect(500, 50, 400, 150) << QPoint(500, 200 + g);
+        QTest::newRow("left") << QRect(500, 400, 400, 150) << QPoint(500 - g - 300, 400);
+        QTest::newRow("above") << QRect(300, 350, 600, 250) << QPoint(300, 350 - g - 200);
+        QTest::newRow("no room: kept inside") << QRect(0, 0, 1000, 600) << QPoint(700, 0);
+    }
+    void previewPlaces() {
+        QFETCH(QRect, owner);
+        QFETCH(QPoint, at);
+        const QRect area(0, 0, 1000, 600);
+        const QSize size(300, 200);
+        QCOMPARE(Preview::placeBeside(owner, size, area), at);
     }
 };
 

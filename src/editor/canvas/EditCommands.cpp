@@ -42,6 +42,11 @@ EditCommands::EditCommands(EditorContext& ctx, QWidget* window, const Menu& menu
     // focus now, just before the shortcut is looked up (the override query of a key press with
     // Ctrl or Alt), not only when the menu was last opened.
     QCoreApplication::instance()->installEventFilter(this);
+    // Undo, Cut, Copy, Paste and ASCII Char start enabled; the Edit menu works out their state
+    // for the focused control each time it opens.
+    for (QAction* a : {m_menu.undo, m_menu.cut, m_menu.copy, m_menu.paste, m_menu.ascii})
+        if (a)
+            a->setEnabled(true);
     refreshObjectsMenu();
 }
 

@@ -502,10 +502,10 @@ private slots:
         QTest::newRow("save as") << "mnuSaveAs" << "Save &As" << QKeySequence("Ctrl+A") << true;
         QTest::newRow("print") << "mnuPrint" << "&Print" << QKeySequence("Ctrl+P") << true; // opens the Print Control window
         QTest::newRow("exit") << "mnuExit" << "E&xit" << none << true;
-        QTest::newRow("undo") << "mnuUndo" << "&Undo" << none << false;
-        QTest::newRow("cut") << "mnuCut" << "Cu&t" << QKeySequence("Ctrl+X") << false;
-        QTest::newRow("copy") << "mnuCopy" << "&Copy" << QKeySequence("Ctrl+C") << false;
-        QTest::newRow("paste") << "mnuPaste" << "&Paste" << QKeySequence("Ctrl+V") << false;
+        QTest::newRow("undo") << "mnuUndo" << "&Undo" << none << true;
+        QTest::newRow("cut") << "mnuCut" << "Cu&t" << QKeySequence("Ctrl+X") << true;
+        QTest::newRow("copy") << "mnuCopy" << "&Copy" << QKeySequence("Ctrl+C") << true;
+        QTest::newRow("paste") << "mnuPaste" << "&Paste" << QKeySequence("Ctrl+V") << true;
         QTest::newRow("ascii") << "mnuAscii" << "&ASCII Char" << none << true;
         QTest::newRow("private") << "mnuPrivate" << "&Private Formats" << none << true;
         QTest::newRow("customize") << "mnuCustomize" << "&Customize" << none << true;

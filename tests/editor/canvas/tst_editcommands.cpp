@@ -135,6 +135,40 @@ private slots:
         QVERIFY(f.action("mnuPaste")->isEnabled());
     }
 
+    // The menu keys come before the controls: Ctrl+A is Save As with the focus on the focus
+    // holder and in the Text Panel's text field, which neither take it to select their text.
+    // Ctrl+X and Ctrl+V stay with the field.
+    void ctrlAIsSaveAsFromEveryControl() {
+        QLineEdit* utility = f.b->utility();
+        f.b->focusUtility();
+        QCOMPARE(QApplication::focusWidget(), utility);
+        f.dialogs.fileAnswers << std::nullopt;
+        QTest::keyClick(utility, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(f.dialogs.count(QStringLiteral("save")), 1);
+        QCOMPARE(f.dialogs.last(QStringLiteral("save")).text, QStringLiteral("Save As"));
+
+        const ElementRef t = f.create("mnuText");
+        auto* field = qobject_cast<QPlainTextEdit*>(QApplication::focusWidget());
+        QVERIFY(field && EditorFixture::isInput(field));
+        QTest::keyClicks(field, QStringLiteral("Hello"));
+        f.dialogs.fileAnswers << std::nullopt;
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(f.dialogs.count(QStringLiteral("save")), 2);
+        QCOMPARE(f.dialogs.last(QStringLiteral("save")).text, QStringLiteral("Save As"));
+        QVERIFY(!field->textCursor().hasSelection());
+        QCOMPARE(field->toPlainText(), QStringLiteral("Hello"));
+
+        field->setFocus();
+        selectEll();
+        QTest::keyClick(field, Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(field->toPlainText(), QStringLiteral("Ho"));
+        QCOMPARE(clipboard()->text(), QStringLiteral("ell"));
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(field->toPlainText(), QStringLiteral("Hello"));
+        QCOMPARE(caption(t), QStringLiteral("Hello"));
+        QCOMPARE(f.dialogs.count(QStringLiteral("save")), 2);
+    }
+
     // The Edit menu's commands never act on a control that is not a text field.
     void commandsIgnoreOtherControls() {
         f.create("mnuSquare");
