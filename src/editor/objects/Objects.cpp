@@ -246,18 +246,70 @@ namespace {
 const QString kFullForm = QStringLiteral("No more objects of this kind can be added to the form.");
 }
 
-// Steps 6 to 9 of the text-like kinds: front, handles, focus.
-void Objects::finishTextLike(const ElementRef& ref) {
+// Steps 6 to 9 of the created kinds: front, handles; repaint: the element drawn for the object.
+void Objects::bringUpWithHandles(const ElementRef& ref, const ElementRef& repaint) {
     auto& doc = m_ctx.document();
     doc.bringToFront(ref);
     hideHandlesAndMarkers(m_ctx);
     syncAnchor(m_ctx, ref);
     m_ctx.showHandles();
     doc.element(ref)->dragMode = 1;
-    touch(ref);
+    touch(repaint);
 }
 
-void Objects::createText() {
+namespace {
+
+// What the creation command of a kind that lives in a text label slot puts into the label: the
+// text, bar code and POSTNET objects themselves, the invisible anchors of lines and shapes.
+struct SlotDefaults {
+    PanelId panel;
+    float left;
+    float width; // 0: fitted to the caption in its font (the plain text kind)
+    float height;
+    const char* caption; // nullptr: empty
+    const char* tag;
+    std::int16_t backStyle;
+    std::optional<core::Colour> backColor;
+    const char* linkItem;   // the Text Panel kinds; nullptr: empty
+    bool textControls;      // the Text Panel kinds: style, alignment, font and colour controls
+    bool numbering;         // the Text Panel kinds: the Numbering button
+    std::int16_t shapeKind; // the Shape Panel kinds
+};
+
+const SlotDefaults* slotDefaults(ObjectKind kind) {
+    static const SlotDefaults text{PanelId::Text, 300, 0, 0, nullptr, "text", 0, std::nullopt, nullptr, true, true, 0};
+    static const SlotDefaults barcode{PanelId::Text, 300, 2880, 480, "Barcode", "barcode", 1,
+                                      core::rgbColour(255, 255, 0), "1", false, true, 0};
+    static const SlotDefaults postnet{PanelId::Text, 300, 2880, 240, "Postnet", "postnet", 1,
+                                      core::rgbColour(0, 128, 0), "2", false, false, 0};
+    static const SlotDefaults line{PanelId::Line, 200, 1080, 200, nullptr, "line", 0, std::nullopt, nullptr, false, false, 0};
+    static const SlotDefaults square{PanelId::Shape, 300, 720, 720, nullptr, "square", 0, std::nullopt, nullptr, false, false, 0};
+    static const SlotDefaults circle{PanelId::Shape, 300, 720, 720, nullptr, "circle", 0, std::nullopt, nullptr, false, false, 2};
+    switch (kind) {
+    case ObjectKind::Text: return &text;
+    case ObjectKind::BarCode: return &barcode;
+    case ObjectKind::Postnet: return &postnet;
+    case ObjectKind::Line: return &line;
+    case ObjectKind::Square: return &square;
+    case ObjectKind::Circle: return &circle;
+    default: return nullptr;
+    }
+}
+
+QString latin1OrNull(const char* s) { return s ? QString::fromLatin1(s) : QString(); }
+
+} // namespace
+
+void Objects::createText() { createInSlot(ObjectKind::Text); }
+void Objects::createBarcode() { createInSlot(ObjectKind::BarCode); }
+void Objects::createPostnet() { createInSlot(ObjectKind::Postnet); }
+void Objects::createLine() { createInSlot(ObjectKind::Line); }
+void Objects::createSquare() { createInSlot(ObjectKind::Square); }
+void Objects::createCircle() { createInSlot(ObjectKind::Circle); }
+
+void Objects::createInSlot(ObjectKind kind) {
+    const SlotDefaults& d = *slotDefaults(kind);
+    const bool plainText = kind == ObjectKind::Text;
     auto& doc = m_ctx.document();
     const int slot = doc.nextSlot();
     if (slot == 0) {
@@ -267,110 +319,63 @@ void Objects::createText() {
     const ElementRef ref{FamilyId::Textbox, slot};
     core::TextElement& e = doc.createText(slot);
     m_ctx.state().currentObject = ref;
-    e.left = 300;
+    e.left = d.left;
     e.top = 100;
-    e.caption = kPlaceholder;
-    e.fontName = QStringLiteral("Arial");
-    e.fontSize = 12;
-    e.fontBold = e.fontUnderline = e.fontItalic = false;
-    e.backStyle = 0;
-    e.alignment = 0;
-    e.autoSize = true;
-    e.tag = QStringLiteral("text");
-    e.linkItem.clear();
+    if (!plainText) {
+        e.width = d.width;
+        e.height = d.height;
+    }
+    e.caption = plainText ? kPlaceholder : latin1OrNull(d.caption);
+    if (plainText) {
+        e.fontName = QStringLiteral("Arial");
+        e.fontSize = 12;
+        e.fontBold = e.fontUnderline = e.fontItalic = false;
+    }
+    e.backStyle = d.backStyle;
+    if (d.backColor)
+        e.backColor = *d.backColor;
+    if (d.panel == PanelId::Text) {
+        e.alignment = 0;
+        e.linkItem = latin1OrNull(d.linkItem);
+    } else {
+        e.borderStyle = 0;
+    }
+    e.autoSize = plainText;
+    e.tag = QString::fromLatin1(d.tag);
     e.visible = true;
-    fitToCaption(e);
+    if (plainText)
+        fitToCaption(e);
     m_ctx.state().aspectRatio = e.width != 0 ? double(e.height) / e.width : 0;
 
     m_ctx.setInstructionsVisible(false);
-    m_ctx.showPanel(PanelId::Text);
-    m_text->importList->setCurrentRow(-1);
-    m_text->importList->clearSelection();
-    m_text->setTextControlsEnabled(true);
-    m_text->numberingButton->setEnabled(true);
-    for (int i = 0; i < 3; ++i)
-        m_text->setStyle(i, false);
-    m_text->setAlignment(0);
-    m_rotated->setRotationEntry(0);
-    m_text->setFieldText(QString());
-    setEditMenuEnabled(true);
-    finishTextLike(ref);
-    m_text->field->setFocus();
+    m_ctx.showPanel(d.panel);
+    switch (d.panel) {
+    case PanelId::Text: showNewOnTextPanel(ref, kind); break;
+    case PanelId::Line: createLineOf(ref); break;
+    default: createShapeOf(ref, d.shapeKind); break;
+    }
 }
 
-void Objects::createBarcode() {
-    auto& doc = m_ctx.document();
-    const int slot = doc.nextSlot();
-    if (slot == 0) {
-        failCreation(kFullForm);
-        return;
+// The rest of the text, bar code and POSTNET commands: the Text Panel set for the new object.
+void Objects::showNewOnTextPanel(const ElementRef& ref, ObjectKind kind) {
+    const SlotDefaults& d = *slotDefaults(kind);
+    const bool plainText = kind == ObjectKind::Text;
+    if (plainText) {
+        m_text->importList->setCurrentRow(-1);
+        m_text->importList->clearSelection();
+    } else {
+        m_text->closeImportList();
     }
-    const ElementRef ref{FamilyId::Textbox, slot};
-    core::TextElement& e = doc.createText(slot);
-    m_ctx.state().currentObject = ref;
-    e.left = 300;
-    e.top = 100;
-    e.width = 2880;
-    e.height = 480;
-    e.caption = QStringLiteral("Barcode");
-    e.autoSize = false;
-    e.backStyle = 1;
-    e.backColor = core::rgbColour(255, 255, 0);
-    e.alignment = 0;
-    e.tag = QStringLiteral("barcode");
-    e.linkItem = QStringLiteral("1");
-    e.visible = true;
-    m_ctx.state().aspectRatio = double(e.height) / e.width;
-
-    m_ctx.setInstructionsVisible(false);
-    m_ctx.showPanel(PanelId::Text);
-    m_text->closeImportList();
-    m_text->setTextControlsEnabled(false);
+    m_text->setTextControlsEnabled(d.textControls);
+    m_text->numberingButton->setEnabled(d.numbering);
     for (int i = 0; i < 3; ++i)
         m_text->setStyle(i, false);
     m_text->setAlignment(0);
-    m_text->numberingButton->setEnabled(true);
+    if (plainText)
+        m_rotated->setRotationEntry(0);
     m_text->setFieldText(QString());
     setEditMenuEnabled(true);
-    finishTextLike(ref);
-    m_text->field->setFocus();
-}
-
-void Objects::createPostnet() {
-    auto& doc = m_ctx.document();
-    const int slot = doc.nextSlot();
-    if (slot == 0) {
-        failCreation(kFullForm);
-        return;
-    }
-    const ElementRef ref{FamilyId::Textbox, slot};
-    core::TextElement& e = doc.createText(slot);
-    m_ctx.state().currentObject = ref;
-    e.left = 300;
-    e.top = 100;
-    e.width = 2880;
-    e.height = 240;
-    e.caption = QStringLiteral("Postnet");
-    e.autoSize = false;
-    e.backStyle = 1;
-    e.backColor = core::rgbColour(0, 128, 0);
-    e.alignment = 0;
-    e.tag = QStringLiteral("postnet");
-    e.linkItem = QStringLiteral("2");
-    e.visible = true;
-    m_ctx.state().aspectRatio = double(e.height) / e.width;
-
-    m_ctx.setInstructionsVisible(false);
-    m_ctx.showPanel(PanelId::Text);
-    m_text->closeImportList();
-    m_text->setTextControlsEnabled(false);
-    for (int i = 0; i < 3; ++i)
-        m_text->setStyle(i, false);
-    m_text->setAlignment(0);
-    m_text->numberingButton->setEnabled(false);
-    m_text->setFieldText(QString());
-    setEditMenuEnabled(true);
-    finishTextLike(ref);
+    bringUpWithHandles(ref, ref);
     m_text->field->setFocus();
 }
 
@@ -407,7 +412,7 @@ void Objects::createRotatedText() {
     setEditMenuEnabled(true);
     if (core::RotatedTextElement* r = doc.rotated(index))
         m_ctx.state().aspectRatio = r->width != 0 ? double(r->height) / r->width : 0;
-    finishTextLike(ref);
+    bringUpWithHandles(ref, ref);
     m_rotated->field->setFocus();
 }
 
@@ -442,38 +447,13 @@ void Objects::createImage() {
     m_ctx.showPanel(PanelId::Graphics);
     m_graphics->setFileName(img->tag);
     setEditMenuEnabled(false);
-    doc.bringToFront(ref);
-    hideHandlesAndMarkers(m_ctx);
-    syncAnchor(m_ctx, ref);
-    m_ctx.showHandles();
-    img->dragMode = 1;
-    touch(ref);
+    bringUpWithHandles(ref, ref);
 }
 
-void Objects::createLine() {
+// The rest of the line command: the visible line in the anchor's slot.
+void Objects::createLineOf(const ElementRef& ref) {
     auto& doc = m_ctx.document();
-    const int slot = doc.nextSlot();
-    if (slot == 0) {
-        failCreation(kFullForm);
-        return;
-    }
-    const ElementRef ref{FamilyId::Textbox, slot};
-    core::TextElement& a = doc.createText(slot);
-    m_ctx.state().currentObject = ref;
-    a.left = 200;
-    a.top = 100;
-    a.width = 1080;
-    a.height = 200;
-    a.caption.clear();
-    a.backStyle = 0;
-    a.borderStyle = 0;
-    a.autoSize = false;
-    a.tag = QStringLiteral("line");
-    a.visible = true;
-    m_ctx.state().aspectRatio = double(a.height) / a.width;
-
-    m_ctx.setInstructionsVisible(false);
-    m_ctx.showPanel(PanelId::Line);
+    const int slot = ref.index;
     setEditMenuEnabled(false);
     core::LineElement& l = doc.createLine(slot);
     l.x1 = 200;
@@ -487,63 +467,14 @@ void Objects::createLine() {
     // The anchor takes the mouse: it lies in front of its line.
     doc.bringToFront(ref);
     showLineMarkers(m_ctx, slot);
-    a.dragMode = 1;
+    doc.text(slot)->dragMode = 1;
     touch({FamilyId::Linebox, slot});
 }
 
-void Objects::createSquare() {
-    auto& doc = m_ctx.document();
-    const int slot = doc.nextSlot();
-    if (slot == 0) {
-        failCreation(kFullForm);
-        return;
-    }
-    const ElementRef ref{FamilyId::Textbox, slot};
-    core::TextElement& a = doc.createText(slot);
-    m_ctx.state().currentObject = ref;
-    a.left = 300;
-    a.top = 100;
-    a.width = 720;
-    a.height = 720;
-    a.caption.clear();
-    a.backStyle = 0;
-    a.borderStyle = 0;
-    a.autoSize = false;
-    a.tag = QStringLiteral("square");
-    a.visible = true;
-    m_ctx.state().aspectRatio = 1;
-    createShapeOf(ref, 0);
-}
-
-void Objects::createCircle() {
-    auto& doc = m_ctx.document();
-    const int slot = doc.nextSlot();
-    if (slot == 0) {
-        failCreation(kFullForm);
-        return;
-    }
-    const ElementRef ref{FamilyId::Textbox, slot};
-    core::TextElement& a = doc.createText(slot);
-    m_ctx.state().currentObject = ref;
-    a.left = 300;
-    a.top = 100;
-    a.width = 720;
-    a.height = 720;
-    a.caption.clear();
-    a.backStyle = 0;
-    a.borderStyle = 0;
-    a.autoSize = false;
-    a.tag = QStringLiteral("circle");
-    a.visible = true;
-    m_ctx.state().aspectRatio = 1;
-    createShapeOf(ref, 2);
-}
-
+// The rest of the square and circle commands: the visible shape in the anchor's slot.
 void Objects::createShapeOf(const ElementRef& ref, int shapeKind) {
     auto& doc = m_ctx.document();
     core::TextElement* a = doc.text(ref.index);
-    m_ctx.setInstructionsVisible(false);
-    m_ctx.showPanel(PanelId::Shape);
     setEditMenuEnabled(false);
     core::ShapeElement& s = doc.createShape(ref.index);
     s.shape = std::int16_t(shapeKind);
@@ -559,12 +490,7 @@ void Objects::createShapeOf(const ElementRef& ref, int shapeKind) {
     m_shape->setFillStyleEntry(1);   // "Transparent"
     m_shape->setBorderStyleEntry(0); // "Solid"
     m_shape->setThicknessEntry(0);   // "1", which enables the border style list
-    doc.bringToFront(ref);
-    hideHandlesAndMarkers(m_ctx);
-    syncAnchor(m_ctx, ref);
-    m_ctx.showHandles();
-    a->dragMode = 1;
-    touch({FamilyId::Shapebox, ref.index});
+    bringUpWithHandles(ref, {FamilyId::Shapebox, ref.index});
 }
 
 // --- images ---

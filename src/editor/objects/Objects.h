@@ -100,7 +100,11 @@ public:
 
 private:
     bool failCreation(const QString& text);
-    void finishTextLike(const core::ElementRef& ref);
+    void bringUpWithHandles(const core::ElementRef& ref, const core::ElementRef& repaint);
+    // The commands of the kinds that live in a text label slot, from their table of defaults.
+    void createInSlot(core::ObjectKind kind);
+    void showNewOnTextPanel(const core::ElementRef& ref, core::ObjectKind kind);
+    void createLineOf(const core::ElementRef& anchor);
     void createShapeOf(const core::ElementRef& anchor, int shapeKind);
     void wireMenu();
 
