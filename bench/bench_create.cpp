@@ -122,5 +122,6 @@ int main(int argc, char** argv) {
     std::printf("per creation with repaint: mean %.3f ms, median %.3f ms, 95th %.3f ms, max %.3f ms\n", all / count,
                 pct(0.5), pct(0.95), sorted.back());
     std::printf("first %zu: mean %.3f ms; last %zu: mean %.3f ms\n", n, firstHundred / n, n, lastHundred / n);
+    std::printf("elements drawn by the last repaint: %d\n", window.canvas()->elementsPainted());
     return 0;
 }

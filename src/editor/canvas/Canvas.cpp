@@ -104,8 +104,9 @@ QPointF Canvas::twipsPoint(const QPoint& pixels) {
 double Canvas::widthTwips(int pixels) { return core::ScreenMetrics::instance().pixelsToTwipsX(pixels); }
 double Canvas::heightTwips(int pixels) { return core::ScreenMetrics::instance().pixelsToTwipsY(pixels); }
 
-void Canvas::setElementPainter(core::FamilyId family, ElementPainter painter) {
+void Canvas::setElementPainter(core::FamilyId family, ElementPainter painter, ElementAreas areas) {
     m_painters[int(family)] = std::move(painter);
+    m_areas[int(family)] = std::move(areas);
     update();
 }
 
@@ -206,15 +207,65 @@ void Canvas::paintEvent(QPaintEvent* event) {
 
     const core::FormDocument& doc = m_context.document();
     const QRegion& dirty = event->region();
-    for (const core::ElementRef& ref : doc.stackingOrder()) {
+    const QRect dirtyBounds = dirty.boundingRect();
+    const bool simpleDirty = dirty.rectCount() <= 1;
+    const std::vector<core::ElementRef> order = doc.stackingOrder();
+
+    // From the front to the back: an element is left out when what it would repaint lies
+    // under the opaque areas of elements in front of it.
+    std::vector<char> draw(order.size(), 0);
+    std::vector<QRect> covers;
+    QRegion covered;
+    constexpr std::size_t kMaxCovers = 32;
+    for (std::size_t i = order.size(); i-- > 0;) {
+        const core::ElementRef& ref = order[i];
         const core::ElementBase* e = doc.element(ref);
-        if (!e || !e->visible)
+        if (!e || !e->visible || !m_painters[int(ref.family)])
             continue;
         // Lines and wide borders reach a little beyond their bounds.
-        if (!dirty.intersects(pixelRect(doc.bounds(ref)).adjusted(-24, -24, 24, 24)))
+        const QRect margin = pixelRect(doc.bounds(ref)).adjusted(-24, -24, 24, 24);
+        if (!dirty.intersects(margin))
             continue;
-        if (const ElementPainter& painter = m_painters[int(ref.family)])
-            painter(p, doc, ref);
+        const ElementAreas& areas = m_areas[int(ref.family)];
+        if (!areas) {
+            draw[i] = 1;
+            continue;
+        }
+        const ElementArea a = areas(doc, ref);
+        if (a.reach.isEmpty())
+            continue;
+        // The part of the element's reach that is to be repainted.
+        bool hidden = false;
+        if (simpleDirty) {
+            const QRect part = a.reach & dirtyBounds;
+            hidden = part.isEmpty() || std::any_of(covers.begin(), covers.end(),
+                                                   [&part](const QRect& c) { return c.contains(part); });
+            if (!hidden && covers.size() > 1)
+                hidden = QRegion(part).subtracted(covered).isEmpty();
+        } else {
+            const QRegion part = dirty.intersected(a.reach);
+            const QRect pb = part.boundingRect();
+            hidden =
+                part.isEmpty() ||
+                std::any_of(covers.begin(), covers.end(), [&pb](const QRect& c) { return c.contains(pb); }) ||
+                (covers.size() > 1 && part.subtracted(covered).isEmpty());
+        }
+        if (hidden)
+            continue;
+        draw[i] = 1;
+        if (!a.opaque.isEmpty() && a.opaque.intersects(dirtyBounds) && covers.size() < kMaxCovers &&
+            std::none_of(covers.begin(), covers.end(),
+                         [&a](const QRect& c) { return c.contains(a.opaque); })) {
+            covers.push_back(a.opaque);
+            covered += a.opaque;
+        }
+    }
+    m_painted = 0;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (!draw[i])
+            continue;
+        m_painters[int(order[i].family)](p, doc, order[i]);
+        ++m_painted;
     }
     paintDecorations(p);
 }

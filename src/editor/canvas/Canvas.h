@@ -28,6 +28,15 @@ public:
     using ElementPainter =
         std::function<void(QPainter&, const core::FormDocument&, const core::ElementRef&)>;
 
+    // What a painter does to the canvas pixels for one element: it may change only those in
+    // reach, and inside opaque (possibly empty) it surely paints opaque colour over what lies
+    // below. An empty reach means the element draws nothing.
+    struct ElementArea {
+        QRect reach;
+        QRect opaque;
+    };
+    using ElementAreas = std::function<ElementArea(const core::FormDocument&, const core::ElementRef&)>;
+
     explicit Canvas(EditorContext& context, QWidget* parent = nullptr);
 
     // Clears the persistent image and draws the grid (or only the label edges) for the label
@@ -38,8 +47,12 @@ public:
     // Everything redrawCanvas draws is also given to recorder (tests); nullptr stops that.
     void setGridRecorder(GridSurface* recorder) { m_recorder = recorder; }
 
-    // Replaces the drawing of one element family.
-    void setElementPainter(core::FamilyId family, ElementPainter painter);
+    // Replaces the drawing of one element family. With areas, the canvas leaves out the
+    // elements whose every pixel to repaint lies under opaque ones in front of them; without,
+    // an element of the family is taken to reach a margin round its bounds and to hide nothing.
+    void setElementPainter(core::FamilyId family, ElementPainter painter, ElementAreas areas = {});
+    // How many elements the last paint event drew (tests).
+    int elementsPainted() const { return m_painted; }
 
     // Repaints the area of the decorations as they were and as they are now.
     void decorationsChanged();
@@ -77,6 +90,8 @@ private:
     QImage m_grid;
     GridSurface* m_recorder = nullptr;
     std::array<ElementPainter, 5> m_painters;
+    std::array<ElementAreas, 5> m_areas;
+    int m_painted = 0;
     QRegion m_lastDecorations;
     QRect m_outline;
     bool m_redrawing = false;

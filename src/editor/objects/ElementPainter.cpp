@@ -3,12 +3,15 @@
 #include "core/Fonts.h"
 #include "core/FormDocument.h"
 #include "core/RotatedText.h"
+#include "core/ScreenMetrics.h"
 #include "core/Styles.h"
 #include "editor/objects/Anchors.h"
 
 #include <QCache>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -17,10 +20,125 @@ namespace editor::objects {
 
 namespace {
 
-void paintText(QPainter& p, const core::TextElement& e, const QRectF& r) {
+// What makes an element's font (core::elementFont): the family, the pixel size and the styles.
+struct FontKey {
+    QString name;
+    int pixelSize = 0;
+    int styles = 0;
+    bool operator==(const FontKey& o) const {
+        return pixelSize == o.pixelSize && styles == o.styles && name == o.name;
+    }
+};
+size_t qHash(const FontKey& k, size_t seed = 0) {
+    return qHashMulti(seed, k.name, k.pixelSize, k.styles);
+}
+
+struct CaptionKey {
+    FontKey font;
+    QString caption;
+    bool operator==(const CaptionKey& o) const { return font == o.font && caption == o.caption; }
+};
+size_t qHash(const CaptionKey& k, size_t seed = 0) {
+    return qHashMulti(seed, k.font, k.caption);
+}
+
+// An element font with its metrics, and what a one-line caption measures in it.
+struct TextFont {
+    QFont font;
+    QFontMetricsF metrics;
+};
+struct CaptionMetrics {
+    double advance = 0;
+    QRectF ink; // from the start of the base line
+};
+
+// Building a font and its metrics (and measuring a caption) for every element on every repaint
+// is most of what a repaint of text costs; the results only depend on the font's make and the
+// caption, so they are kept, within bounds.
+class TextMetricsCache {
+public:
+    static TextMetricsCache& instance() {
+        static TextMetricsCache c;
+        return c;
+    }
+    const TextFont& font(const QString& name, double pointSize, bool bold, bool italic, bool underline,
+                         FontKey* keyOut = nullptr) {
+        FontKey key;
+        key.name = name;
+        const double pt = std::isfinite(pointSize) ? std::clamp(pointSize, 1.0, 1000.0) : 9.0;
+        key.pixelSize =
+            std::max(1, int(std::lround(pt * 20.0 / core::ScreenMetrics::instance().twipsPerPixelY())));
+        key.styles = (bold ? 1 : 0) | (italic ? 2 : 0) | (underline ? 4 : 0);
+        auto it = m_fonts.find(key);
+        if (it == m_fonts.end()) {
+            if (m_fonts.size() >= kMaxFonts) {
+                m_fonts.clear();
+                m_captions.clear();
+            }
+            const QFont f = core::elementFont(name, pointSize, bold, italic, underline);
+            it = m_fonts.insert(key, TextFont{f, QFontMetricsF(f)});
+        }
+        if (keyOut)
+            *keyOut = key;
+        return *it;
+    }
+    const CaptionMetrics& caption(const FontKey& fontKey, const TextFont& f, const QString& caption) {
+        CaptionKey key{fontKey, caption};
+        auto it = m_captions.find(key);
+        if (it == m_captions.end()) {
+            if (m_captions.size() >= kMaxCaptions)
+                m_captions.clear();
+            it = m_captions.insert(key, CaptionMetrics{f.metrics.horizontalAdvance(caption),
+                                                       f.metrics.tightBoundingRect(caption)});
+        }
+        return *it;
+    }
+
+private:
+    static constexpr qsizetype kMaxFonts = 256;
+    static constexpr qsizetype kMaxCaptions = 4096;
+    QHash<FontKey, TextFont> m_fonts;
+    QHash<CaptionKey, CaptionMetrics> m_captions;
+};
+
+const TextFont& elementTextFont(const core::TextElement& e, FontKey* key = nullptr) {
+    return TextMetricsCache::instance().font(e.fontName, e.fontSize, e.fontBold, e.fontItalic,
+                                             e.fontUnderline, key);
+}
+const TextFont& rotatedFont(const core::RotatedTextElement& e, FontKey* key = nullptr) {
+    return TextMetricsCache::instance().font(e.fontName, e.fontSize, e.fontBold, e.fontItalic,
+                                             e.fontUnderline, key);
+}
+
+bool isAnchor(const core::TextElement& e) {
     const core::ObjectKind kind = core::kindFromTag(e.tag);
+    return core::isShapeKind(kind) || core::isLineKind(kind);
+}
+
+bool oneLine(const QString& caption) {
+    return !caption.contains(u'\r') && !caption.contains(u'\n');
+}
+
+// The pixels a fill of r covers without antialiasing: its corners rounded to the nearest pixel
+// edge.
+QRect fillPixels(const QRectF& r) {
+    const int x1 = qRound(r.left()), y1 = qRound(r.top()), x2 = qRound(r.right()), y2 = qRound(r.bottom());
+    return QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
+                 QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1));
+}
+
+// Every pixel a rectangle of ink touches, d pixels of room round it.
+QRect touched(const QRectF& r, int d) {
+    return r.normalized().toAlignedRect().adjusted(-d, -d, d, d);
+}
+
+bool isOpaque(const QColor& c) {
+    return c.isValid() && c.alpha() == 255;
+}
+
+void paintText(QPainter& p, const core::TextElement& e, const QRectF& r) {
     // An anchor is an invisible, transparent label over its shape or line.
-    if (core::isShapeKind(kind) || core::isLineKind(kind))
+    if (isAnchor(e))
         return;
     p.save();
     if (e.backStyle != 0)
@@ -32,18 +150,21 @@ void paintText(QPainter& p, const core::TextElement& e, const QRectF& r) {
         p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
         textRect = r.adjusted(1, 1, -1, -1);
     }
-    const QFont font = textFont(e);
+    FontKey key;
+    const TextFont& tf = elementTextFont(e, &key);
+    const QFont& font = tf.font;
     p.setFont(font);
     p.setPen(core::toQColor(e.foreColor));
     // A label that sizes itself to its caption holds its text; the others cut it at their edges.
     if (!e.autoSize)
         p.setClipRect(r, Qt::IntersectClip);
-    if (!e.caption.contains(u'\r') && !e.caption.contains(u'\n')) {
+    if (oneLine(e.caption)) {
         // One line (the common case): placed by its advance, without a layout pass.
-        const QFontMetricsF fm(font);
+        const QFontMetricsF& fm = tf.metrics;
         double x = textRect.left();
         if (e.alignment == 1 || e.alignment == 2) {
-            const double spare = textRect.width() - fm.horizontalAdvance(e.caption);
+            const double spare =
+                textRect.width() - TextMetricsCache::instance().caption(key, tf, e.caption).advance;
             x += e.alignment == 1 ? spare : spare / 2;
         }
         p.drawText(QPointF(x, textRect.top() + fm.ascent()), e.caption);
@@ -171,10 +292,168 @@ void ElementPainter::paint(QPainter& p, const core::FormDocument& doc, const cor
     case core::FamilyId::Rotextbox:
         if (const auto* e = doc.rotextboxes.find(ref.index); e && e->visible) {
             const QRectF r = toPixels(QRectF(e->left, e->top, e->width, e->height));
-            core::drawRotatedText(p, *e, r, core::rotatedTextFont(*e));
+            core::drawRotatedText(p, *e, r, rotatedFont(*e).font);
         }
         break;
     }
+}
+
+ElementPainter::Area ElementPainter::area(const core::FormDocument& doc, const core::ElementRef& ref) const {
+    Area a;
+    switch (ref.family) {
+    case core::FamilyId::Textbox: {
+        const auto* e = doc.textboxes.find(ref.index);
+        if (!e || !e->visible || isAnchor(*e))
+            break;
+        const QRectF r = toPixels(QRectF(e->left, e->top, e->width, e->height));
+        // The back, the border (a one-pixel pen on the edge) and the text, cut at the edges
+        // unless the label sizes itself to its caption.
+        if (e->backStyle != 0)
+            a.reach |= fillPixels(r);
+        if (e->borderStyle != 0)
+            a.reach |= touched(r, 1);
+        if (!e->caption.isEmpty() && !e->autoSize) {
+            a.reach |= fillPixels(r);
+        } else if (!e->caption.isEmpty()) {
+            // Where the ink lies, give or take the rounding of the glyphs' places.
+            const QRectF textRect = e->borderStyle != 0 ? r.adjusted(1, 1, -1, -1) : r;
+            FontKey key;
+            const TextFont& tf = elementTextFont(*e, &key);
+            const QFontMetricsF& fm = tf.metrics;
+            if (oneLine(e->caption)) {
+                const CaptionMetrics& cm = TextMetricsCache::instance().caption(key, tf, e->caption);
+                double x = textRect.left();
+                if (e->alignment == 1 || e->alignment == 2) {
+                    const double spare = textRect.width() - cm.advance;
+                    x += e->alignment == 1 ? spare : spare / 2;
+                }
+                const double baseline = textRect.top() + fm.ascent();
+                QRectF ink = cm.ink.translated(x, baseline);
+                if (e->fontUnderline)
+                    ink |= QRectF(x, baseline, cm.advance, fm.underlinePos() + 2 * fm.lineWidth() + 1);
+                a.reach |= touched(ink, 1);
+            } else {
+                const Qt::Alignment h = e->alignment == 1   ? Qt::AlignRight
+                                        : e->alignment == 2 ? Qt::AlignHCenter
+                                                            : Qt::AlignLeft;
+                const QRectF laid = fm.boundingRect(textRect, int(h | Qt::AlignTop),
+                                                    core::captionLines(e->caption).join(QLatin1Char('\n')));
+                // Glyphs may stand out of their lines' boxes by part of an em.
+                a.reach |= touched(laid | textRect, tf.font.pixelSize() / 2 + 3);
+            }
+        }
+        if (e->backStyle != 0 && isOpaque(core::toQColor(e->backColor)))
+            a.opaque = fillPixels(r);
+        break;
+    }
+    case core::FamilyId::Shapebox: {
+        const auto* s = doc.shapeboxes.find(ref.index);
+        if (!s || !s->visible)
+            break;
+        const QRectF r = toPixels(QRectF(s->left, s->top, s->width, s->height));
+        // The pen runs half a pixel inside the edge, or inside the box (inside solid); with
+        // miter corners its outline is a rectangle half its width beyond that line.
+        const double w = s->borderWidth > 0 ? s->borderWidth : 1;
+        const QRectF outer = r.adjusted(-(w - 1) / 2, -(w - 1) / 2, (w - 1) / 2, (w - 1) / 2) | r;
+        const bool smooth = s->shape == 2 || s->shape == 3 || s->shape == 4 || s->shape == 5;
+        if (smooth) {
+            // Antialiased, and round a tight bend a miter join juts out by up to the pen's width.
+            a.reach = touched(r, int(std::ceil(w)) + 1);
+        } else {
+            // Without antialiasing a pixel is painted when its centre lies inside (give or take
+            // the rasteriser's fixed point).
+            a.reach = touched(outer.adjusted(0.45, 0.45, -0.45, -0.45), 0);
+        }
+        const bool plain = !smooth;
+        const QBrush brush = core::fillBrush(s->fillStyle, core::toQColor(s->fillColor));
+        if (plain && brush.style() == Qt::SolidPattern && isOpaque(brush.color())) {
+            // A solid rectangle: every pixel wholly inside it is filled.
+            const QRect inner(QPoint(int(std::ceil(r.left())), int(std::ceil(r.top()))),
+                              QPoint(int(std::floor(r.right())) - 1, int(std::floor(r.bottom())) - 1));
+            if (inner.isValid())
+                a.opaque = inner;
+        }
+        break;
+    }
+    case core::FamilyId::Linebox: {
+        const auto* l = doc.lineboxes.find(ref.index);
+        if (!l || !l->visible)
+            break;
+        const QPointF p1(l->x1 / m_tx, l->y1 / m_ty), p2(l->x2 / m_tx, l->y2 / m_ty);
+        const double w = l->borderWidth > 0 ? l->borderWidth : 1;
+        a.reach = touched(QRectF(p1, p2), int(std::ceil(w)) + 2);
+        break;
+    }
+    case core::FamilyId::Graphicsbox: {
+        const auto* e = doc.graphicsboxes.find(ref.index);
+        if (!e || !e->visible)
+            break;
+        const QRectF r = toPixels(QRectF(e->left, e->top, e->width, e->height));
+        if (!e->viewer.isEmpty() && r.width() >= 1 && r.height() >= 1) {
+            const QSize shown(int(std::lround(r.width())), int(std::lround(r.height())));
+            if (!e->viewer.isVector() && shown.width() <= 4096 && shown.height() <= 4096) {
+                // The scaled picture, copied at the rounded corner.
+                a.reach = QRect(QPoint(int(std::round(r.left())), int(std::round(r.top()))), shown);
+                if (!e->viewer.image().hasAlphaChannel())
+                    a.opaque = a.reach;
+            } else {
+                a.reach = touched(r, 1);
+            }
+        } else {
+            // The frame and the name centred in it, which may stand out of a small frame.
+            a.reach = touched(r, 2);
+            if (!(e->tag.isEmpty() ? e->viewer.picture() : e->tag).isEmpty()) {
+                const QFont f = core::elementFont(QStringLiteral("Arial"), 8, false, false, false);
+                a.reach |= touched(r, int(std::ceil(QFontMetricsF(f).height())) + 2);
+            }
+        }
+        break;
+    }
+    case core::FamilyId::Rotextbox: {
+        const auto* e = doc.rotextboxes.find(ref.index);
+        if (!e || !e->visible)
+            break;
+        const QRectF r = toPixels(QRectF(e->left, e->top, e->width, e->height));
+        if (e->backStyle != 0)
+            a.reach = fillPixels(r);
+        if (!e->caption.isEmpty()) {
+            // The caption's ink in the frame where it reads left to right (as core::drawRotatedText
+            // places it: from the reading start, centred across the line), turned as drawn.
+            FontKey key;
+            const TextFont& tf = rotatedFont(*e, &key);
+            const QFontMetricsF& fm = tf.metrics;
+            const CaptionMetrics& cm = TextMetricsCache::instance().caption(key, tf, e->caption);
+            const int angle = core::quarterAngle(e->angle);
+            const bool across = angle == 90 || angle == 270;
+            const double w = across ? r.height() : r.width();
+            const double h = across ? r.width() : r.height();
+            const QRectF local(-w / 2, -h / 2, w, h);
+            const QRectF laid =
+                fm.boundingRect(local, int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip), e->caption);
+            QRectF ink = laid;
+            if (oneLine(e->caption)) {
+                ink |= cm.ink.translated(laid.left(), laid.top() + fm.ascent());
+                if (e->fontUnderline)
+                    ink |= QRectF(laid.left(), laid.top() + fm.ascent(), cm.advance,
+                                  fm.underlinePos() + 2 * fm.lineWidth() + 1);
+                // Room for the rounding of where the line falls and for the turned glyphs' outlines.
+                ink.adjust(-1, -1, 1, 1);
+            } else {
+                // Glyphs may stand out of their lines' boxes by part of an em.
+                const double d = tf.font.pixelSize() / 2 + 3;
+                ink.adjust(-d, -d, d, d);
+            }
+            QTransform t;
+            t.translate(r.center().x(), r.center().y());
+            t.rotate(-angle);
+            a.reach |= touched(t.mapRect(ink), 1);
+        }
+        if (e->backStyle != 0 && isOpaque(core::toQColor(e->backColor)))
+            a.opaque = fillPixels(r);
+        break;
+    }
+    }
+    return a;
 }
 
 void ElementPainter::paintAll(QPainter& p, const core::FormDocument& doc, const QRectF& clip) const {

@@ -5,6 +5,7 @@
 
 #include "core/ObjectKind.h"
 
+#include <QRect>
 #include <QRectF>
 
 class QPainter;
@@ -25,6 +26,16 @@ public:
     // Paints every element in stacking order (back to front) whose area meets clip (pixels; an
     // empty clip paints all).
     void paintAll(QPainter& painter, const core::FormDocument& doc, const QRectF& clip = QRectF()) const;
+
+    // What paint() does to the pixels of a painter without a transformation or antialiasing of
+    // its own (the canvas's): reach holds every pixel it may change; inside opaque (possibly
+    // empty) it surely paints opaque colour, so that nothing behind the element shows there.
+    // Both are empty for an element that draws nothing.
+    struct Area {
+        QRect reach;
+        QRect opaque;
+    };
+    Area area(const core::FormDocument& doc, const core::ElementRef& ref) const;
 
     // The pixel rectangle of a twips rectangle.
     QRectF toPixels(const QRectF& twips) const;

@@ -35,9 +35,15 @@ Objects* install(Bizcard& window) {
             const auto& m = core::ScreenMetrics::instance();
             ElementPainter(m.twipsPerPixelX(), m.twipsPerPixelY()).paint(p, doc, ref);
         };
+        auto areas = [](const core::FormDocument& doc, const core::ElementRef& ref) {
+            const auto& m = core::ScreenMetrics::instance();
+            const ElementPainter::Area a =
+                ElementPainter(m.twipsPerPixelX(), m.twipsPerPixelY()).area(doc, ref);
+            return canvas::Canvas::ElementArea{a.reach, a.opaque};
+        };
         for (core::FamilyId f : {core::FamilyId::Textbox, core::FamilyId::Shapebox, core::FamilyId::Linebox,
                                  core::FamilyId::Graphicsbox, core::FamilyId::Rotextbox})
-            c->setElementPainter(f, paint);
+            c->setElementPainter(f, paint, areas);
     }
     return objects;
 }
