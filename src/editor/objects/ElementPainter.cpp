@@ -49,7 +49,8 @@ struct TextFont {
 };
 struct CaptionMetrics {
     double advance = 0;
-    QRectF ink; // from the start of the base line
+    QRectF ink;     // from the start of the base line
+    QRectF rotated; // laid out as core::drawRotatedText does, in an empty rectangle at the origin
 };
 
 // Building a font and its metrics (and measuring a caption) for every element on every repaint
@@ -88,8 +89,10 @@ public:
         if (it == m_captions.end()) {
             if (m_captions.size() >= kMaxCaptions)
                 m_captions.clear();
+            const QRectF rotated =
+                f.metrics.boundingRect(QRectF(), int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip), caption);
             it = m_captions.insert(key, CaptionMetrics{f.metrics.horizontalAdvance(caption),
-                                                       f.metrics.tightBoundingRect(caption)});
+                                                       f.metrics.tightBoundingRect(caption), rotated});
         }
         return *it;
     }
@@ -428,8 +431,8 @@ ElementPainter::Area ElementPainter::area(const core::FormDocument& doc, const c
             const double w = across ? r.height() : r.width();
             const double h = across ? r.width() : r.height();
             const QRectF local(-w / 2, -h / 2, w, h);
-            const QRectF laid =
-                fm.boundingRect(local, int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip), e->caption);
+            // Left-aligned and centred across: the same box moved to the rectangle's reading start.
+            const QRectF laid = cm.rotated.translated(local.left(), local.center().y());
             QRectF ink = laid;
             if (oneLine(e->caption)) {
                 ink |= cm.ink.translated(laid.left(), laid.top() + fm.ascent());
