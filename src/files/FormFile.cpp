@@ -142,37 +142,52 @@ QList<QStringView> captionLines(QStringView caption) {
     return lines;
 }
 
-void writeImage(QString& out, int index, const core::ImageElement& e) {
-    line(out, QStringView(u"*GRAPHICS*"));
+// A record's marker line and index line.
+void recordStart(QString& out, QStringView marker, int index) {
+    line(out, marker);
     wholeLine(out, index);
-    line(out, e.tag);
+}
+
+void boundsLines(QString& out, const core::ElementBase& e) {
     line(out, e.left);
     line(out, e.top);
     line(out, e.width);
     line(out, e.height);
+}
+
+// The font lines of the text and rotated text records: the size stands before and after the name.
+template <class E>
+void fontLines(QString& out, const E& e) {
+    line(out, e.fontSize);
+    line(out, e.fontName);
+    line(out, e.fontSize);
+    boolLine(out, e.fontBold);
+    boolLine(out, e.fontUnderline);
+    boolLine(out, e.fontItalic);
+}
+
+void writeImage(QString& out, int index, const core::ImageElement& e) {
+    recordStart(out, u"*GRAPHICS*", index);
+    line(out, e.tag);
+    boundsLines(out, e);
     line(out, e.tag);
     wholeLine(out, e.dragMode);
 }
 
 void writeShape(QString& out, int slot, const core::ShapeElement& e) {
-    line(out, QStringView(u"*SHAPE*"));
-    wholeLine(out, slot);
+    recordStart(out, u"*SHAPE*", slot);
     wholeLine(out, e.fillStyle);
     wholeLine(out, e.borderStyle);
     colourLine(out, e.fillColor);
     colourLine(out, e.borderColor);
     wholeLine(out, e.borderWidth);
-    line(out, e.left);
-    line(out, e.top);
-    line(out, e.width);
-    line(out, e.height);
+    boundsLines(out, e);
     wholeLine(out, e.shape);
     line(out, e.tag);
 }
 
 void writeLine(QString& out, int slot, const core::LineElement& e) {
-    line(out, QStringView(u"*LINE*"));
-    wholeLine(out, slot);
+    recordStart(out, u"*LINE*", slot);
     wholeLine(out, e.borderStyle);
     colourLine(out, e.borderColor);
     wholeLine(out, e.borderWidth);
@@ -183,24 +198,15 @@ void writeLine(QString& out, int slot, const core::LineElement& e) {
 }
 
 void writeText(QString& out, int slot, const core::TextElement& e) {
-    line(out, QStringView(u"*TEXT*"));
-    wholeLine(out, slot);
+    recordStart(out, u"*TEXT*", slot);
     for (QStringView l : captionLines(e.caption))
         line(out, l);
     line(out, QStringView(u"*PROPERTIES*"));
-    line(out, e.fontSize);
-    line(out, e.fontName);
-    line(out, e.fontSize);
-    boolLine(out, e.fontBold);
-    boolLine(out, e.fontUnderline);
-    boolLine(out, e.fontItalic);
+    fontLines(out, e);
     line(out, QStringView(u""));
     colourLine(out, e.foreColor);
     wholeLine(out, e.borderStyle);
-    line(out, e.left);
-    line(out, e.top);
-    line(out, e.width);
-    line(out, e.height);
+    boundsLines(out, e);
     boolLine(out, e.autoSize);
     wholeLine(out, e.backStyle);
     colourLine(out, e.backColor);
@@ -211,22 +217,13 @@ void writeText(QString& out, int slot, const core::TextElement& e) {
 }
 
 void writeRotated(QString& out, int index, const core::RotatedTextElement& e) {
-    line(out, QStringView(u"*ROTATE*"));
-    wholeLine(out, index);
+    recordStart(out, u"*ROTATE*", index);
     line(out, e.caption);
     line(out, QStringView(u"*PROPERTIES*"));
-    line(out, e.fontSize);
-    line(out, e.fontName);
-    line(out, e.fontSize);
-    boolLine(out, e.fontBold);
-    boolLine(out, e.fontUnderline);
-    boolLine(out, e.fontItalic);
+    fontLines(out, e);
     wholeLine(out, e.angle);
     colourLine(out, e.foreColor);
-    line(out, e.left);
-    line(out, e.top);
-    line(out, e.width);
-    line(out, e.height);
+    boundsLines(out, e);
     wholeLine(out, e.backStyle);
     colourLine(out, e.backColor);
     line(out, e.tag);
@@ -362,6 +359,31 @@ bool readIndex(QStringView l, int& out) {
     return true;
 }
 
+// The record lines from first on: left, top, width, height.
+void readBounds(int line, int first, QStringView l, core::ElementBase& e) {
+    switch (line - first) {
+    case 0: readPosition(l, e.left); break;
+    case 1: readPosition(l, e.top); break;
+    case 2: readSize(l, e.width); break;
+    case 3: readSize(l, e.height); break;
+    default: break;
+    }
+}
+
+// The font lines of the text and rotated text records, from first on.
+template <class E>
+void readFont(int line, int first, QStringView l, E& e) {
+    switch (line - first) {
+    case 0: readFontSize(l, e.fontSize); break;
+    case 1: readFontName(l, e.fontName); break;
+    case 2: readFontSize(l, e.fontSize); break;
+    case 3: readBoolean(l, e.fontBold); break;
+    case 4: readBoolean(l, e.fontUnderline); break;
+    case 5: readBoolean(l, e.fontItalic); break;
+    default: break;
+    }
+}
+
 // Header values are clamped into their range rather than refused: the sheet format has no
 // element to refuse them, and a header line without a number gives 0.
 float headerLength(QStringView l, float lo, float hi) {
@@ -416,21 +438,37 @@ private:
 
     void front(core::FamilyId family) { m_doc.bringToFront({family, m_index}); }
 
+    // A record's index line: the element at that index, created when there is none, shown;
+    // nullptr when the index is refused.
+    template <class T>
+    T* indexLine(QStringView l, T* (core::FormDocument::*find)(int), T& (core::FormDocument::*create)(int)) {
+        if (!readIndex(l, m_index))
+            return nullptr;
+        T* e = (m_doc.*find)(m_index);
+        if (!e)
+            e = &(m_doc.*create)(m_index);
+        e->visible = true;
+        return e;
+    }
+
+    // The element of the record being read, while its index line was accepted.
+    template <class T>
+    T* recordElement(T* (core::FormDocument::*find)(int)) {
+        return m_index ? (m_doc.*find)(m_index) : nullptr;
+    }
+
     void image(QStringView l) {
         if (m_n == 1) {
-            if (!readIndex(l, m_index))
-                return;
-            core::ImageElement* e = m_doc.image(m_index);
+            core::ImageElement* e = indexLine(l, &core::FormDocument::image, &core::FormDocument::createImage);
             if (!e)
-                e = &m_doc.createImage(m_index);
+                return;
             e->viewer.autoRefresh = true;
             e->viewer.displayMode = 2;
             e->viewer.zoomPercent = 100;
-            e->visible = true;
             front(core::FamilyId::Graphicsbox);
             return;
         }
-        core::ImageElement* e = m_index ? m_doc.image(m_index) : nullptr;
+        core::ImageElement* e = recordElement(&core::FormDocument::image);
         if (!e)
             return;
         switch (m_n) {
@@ -438,10 +476,7 @@ private:
             if (l.size() <= kMaxValueChars)
                 e->viewer.setPicture(l.toString());
             break;
-        case 3: readPosition(l, e->left); break;
-        case 4: readPosition(l, e->top); break;
-        case 5: readSize(l, e->width); break;
-        case 6: readSize(l, e->height); break;
+        case 3: case 4: case 5: case 6: readBounds(m_n, 3, l, *e); break;
         case 7: readValueText(l, e->tag); break;
         case 8: readWhole(l, 0, 1, e->dragMode); break;
         default: break;
@@ -451,16 +486,11 @@ private:
 
     void text(QStringView l) {
         if (m_n == 1 && !m_properties) {
-            if (!readIndex(l, m_index))
-                return;
-            core::TextElement* e = m_doc.text(m_index);
-            if (!e)
-                e = &m_doc.createText(m_index);
-            e->visible = true;
-            front(core::FamilyId::Textbox);
+            if (indexLine(l, &core::FormDocument::text, &core::FormDocument::createText))
+                front(core::FamilyId::Textbox);
             return;
         }
-        core::TextElement* e = m_index ? m_doc.text(m_index) : nullptr;
+        core::TextElement* e = recordElement(&core::FormDocument::text);
         if (!e)
             return;
         if (!m_properties) {
@@ -476,18 +506,10 @@ private:
             return;
         }
         switch (m_n) {
-        case 3: readFontSize(l, e->fontSize); break;
-        case 4: readFontName(l, e->fontName); break;
-        case 5: readFontSize(l, e->fontSize); break;
-        case 6: readBoolean(l, e->fontBold); break;
-        case 7: readBoolean(l, e->fontUnderline); break;
-        case 8: readBoolean(l, e->fontItalic); break;
+        case 3: case 4: case 5: case 6: case 7: case 8: readFont(m_n, 3, l, *e); break;
         case 10: readColour(l, e->foreColor); break;
         case 11: readWhole(l, 0, 1, e->borderStyle); break;
-        case 12: readPosition(l, e->left); break;
-        case 13: readPosition(l, e->top); break;
-        case 14: readSize(l, e->width); break;
-        case 15: readSize(l, e->height); break;
+        case 12: case 13: case 14: case 15: readBounds(m_n, 12, l, *e); break;
         case 16: readBoolean(l, e->autoSize); break;
         case 17: readWhole(l, 0, 1, e->backStyle); break;
         case 18: readColour(l, e->backColor); break;
@@ -502,15 +524,10 @@ private:
 
     void shape(QStringView l) {
         if (m_n == 1) {
-            if (!readIndex(l, m_index))
-                return;
-            core::ShapeElement* e = m_doc.shape(m_index);
-            if (!e)
-                e = &m_doc.createShape(m_index);
-            e->visible = true;
+            indexLine(l, &core::FormDocument::shape, &core::FormDocument::createShape);
             return;
         }
-        core::ShapeElement* e = m_index ? m_doc.shape(m_index) : nullptr;
+        core::ShapeElement* e = recordElement(&core::FormDocument::shape);
         if (!e)
             return;
         switch (m_n) {
@@ -519,10 +536,7 @@ private:
         case 4: readColour(l, e->fillColor); break;
         case 5: readColour(l, e->borderColor); break;
         case 6: readWhole(l, 1, 100, e->borderWidth); break;
-        case 7: readPosition(l, e->left); break;
-        case 8: readPosition(l, e->top); break;
-        case 9: readSize(l, e->width); break;
-        case 10: readSize(l, e->height); break;
+        case 7: case 8: case 9: case 10: readBounds(m_n, 7, l, *e); break;
         case 11: {
             std::int16_t s = e->shape;
             if (readWhole(l, 0, 2, s) && s != 1)
@@ -536,15 +550,10 @@ private:
 
     void lineValue(QStringView l) {
         if (m_n == 1) {
-            if (!readIndex(l, m_index))
-                return;
-            core::LineElement* e = m_doc.line(m_index);
-            if (!e)
-                e = &m_doc.createLine(m_index);
-            e->visible = true;
+            indexLine(l, &core::FormDocument::line, &core::FormDocument::createLine);
             return;
         }
-        core::LineElement* e = m_index ? m_doc.line(m_index) : nullptr;
+        core::LineElement* e = recordElement(&core::FormDocument::line);
         if (!e)
             return;
         switch (m_n) {
@@ -561,16 +570,11 @@ private:
 
     void rotated(QStringView l) {
         if (m_n == 1 && !m_properties) {
-            if (!readIndex(l, m_index))
-                return;
-            core::RotatedTextElement* e = m_doc.rotated(m_index);
-            if (!e)
-                e = &m_doc.createRotated(m_index);
-            e->visible = true;
-            front(core::FamilyId::Rotextbox);
+            if (indexLine(l, &core::FormDocument::rotated, &core::FormDocument::createRotated))
+                front(core::FamilyId::Rotextbox);
             return;
         }
-        core::RotatedTextElement* e = m_index ? m_doc.rotated(m_index) : nullptr;
+        core::RotatedTextElement* e = recordElement(&core::FormDocument::rotated);
         if (!e)
             return;
         if (!m_properties) {
@@ -579,12 +583,7 @@ private:
             return;
         }
         switch (m_n) {
-        case 3: readFontSize(l, e->fontSize); break;
-        case 4: readFontName(l, e->fontName); break;
-        case 5: readFontSize(l, e->fontSize); break;
-        case 6: readBoolean(l, e->fontBold); break;
-        case 7: readBoolean(l, e->fontUnderline); break;
-        case 8: readBoolean(l, e->fontItalic); break;
+        case 3: case 4: case 5: case 6: case 7: case 8: readFont(m_n, 3, l, *e); break;
         case 9: {
             std::int16_t a = e->angle;
             if (readWhole(l, 0, 270, a) && a % 90 == 0)
@@ -592,10 +591,7 @@ private:
             break;
         }
         case 10: readColour(l, e->foreColor); break;
-        case 11: readPosition(l, e->left); break;
-        case 12: readPosition(l, e->top); break;
-        case 13: readSize(l, e->width); break;
-        case 14: readSize(l, e->height); break;
+        case 11: case 12: case 13: case 14: readBounds(m_n, 11, l, *e); break;
         case 15: readWhole(l, 0, 1, e->backStyle); break;
         case 16: readColour(l, e->backColor); break;
         case 17: readValueText(l, e->tag); break;
