@@ -201,9 +201,13 @@ void Canvas::setDragOutline(const QRect& outline) {
 void Canvas::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     p.setClipRegion(event->region());
-    p.fillRect(event->rect(), Qt::white);
-    if (!m_grid.isNull())
-        p.drawImage(QPoint(0, 0), m_grid);
+    // The grid image is opaque: white only where it does not reach, and of the image only the
+    // part to repaint.
+    const QRect gridRect = m_grid.isNull() ? QRect() : QRect(QPoint(0, 0), m_grid.size());
+    for (const QRect& r : QRegion(event->rect()).subtracted(QRegion(gridRect)))
+        p.fillRect(r, Qt::white);
+    if (const QRect shown = event->rect() & gridRect; !shown.isEmpty())
+        p.drawImage(shown.topLeft(), m_grid, shown);
 
     const core::FormDocument& doc = m_context.document();
     const QRegion& dirty = event->region();
