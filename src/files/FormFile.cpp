@@ -441,7 +441,8 @@ private:
     // A record's index line: the element at that index, created when there is none, shown;
     // nullptr when the index is refused.
     template <class T>
-    T* indexLine(QStringView l, T* (core::FormDocument::*find)(int), T& (core::FormDocument::*create)(int)) {
+    T* indexLine(QStringView l, T* (core::FormDocument::*find)(int),
+                 T& (core::FormDocument::*create)(int)) {
         if (!readIndex(l, m_index))
             return nullptr;
         T* e = (m_doc.*find)(m_index);

@@ -277,14 +277,20 @@ struct SlotDefaults {
 };
 
 const SlotDefaults* slotDefaults(ObjectKind kind) {
-    static const SlotDefaults text{PanelId::Text, 300, 0, 0, nullptr, "text", 0, std::nullopt, nullptr, true, true, 0};
+    // panel, left, width, height, caption, tag, backStyle, backColor,
+    //     linkItem, textControls, numbering, shapeKind
+    static const SlotDefaults text{PanelId::Text, 300, 0, 0, nullptr, "text", 0, std::nullopt,
+                                   nullptr, true, true, 0};
     static const SlotDefaults barcode{PanelId::Text, 300, 2880, 480, "Barcode", "barcode", 1,
                                       core::rgbColour(255, 255, 0), "1", false, true, 0};
     static const SlotDefaults postnet{PanelId::Text, 300, 2880, 240, "Postnet", "postnet", 1,
                                       core::rgbColour(0, 128, 0), "2", false, false, 0};
-    static const SlotDefaults line{PanelId::Line, 200, 1080, 200, nullptr, "line", 0, std::nullopt, nullptr, false, false, 0};
-    static const SlotDefaults square{PanelId::Shape, 300, 720, 720, nullptr, "square", 0, std::nullopt, nullptr, false, false, 0};
-    static const SlotDefaults circle{PanelId::Shape, 300, 720, 720, nullptr, "circle", 0, std::nullopt, nullptr, false, false, 2};
+    static const SlotDefaults line{PanelId::Line, 200, 1080, 200, nullptr, "line", 0, std::nullopt,
+                                   nullptr, false, false, 0};
+    static const SlotDefaults square{PanelId::Shape, 300, 720, 720, nullptr, "square", 0, std::nullopt,
+                                     nullptr, false, false, 0};
+    static const SlotDefaults circle{PanelId::Shape, 300, 720, 720, nullptr, "circle", 0, std::nullopt,
+                                     nullptr, false, false, 2};
     switch (kind) {
     case ObjectKind::Text: return &text;
     case ObjectKind::BarCode: return &barcode;
