@@ -13,15 +13,6 @@
 
 namespace editor::objects {
 
-namespace {
-QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setFocusPolicy(Qt::TabFocus);
-    return b;
-}
-} // namespace
-
 GraphicsPanel::GraphicsPanel(Objects& objects, QWidget* parent)
     : PanelFrame(QStringLiteral("Graphicspanel"), QStringLiteral("Graphics Panel"), parent), m_objects(objects) {
     theLabel = new QLabel(QStringLiteral("Graphics File Name"), this);
@@ -38,12 +29,7 @@ GraphicsPanel::GraphicsPanel(Objects& objects, QWidget* parent)
 
     importButton = button(this, "Importbutton2", QStringLiteral("&Import "));
     place(importButton, 660, 1380, 1515, 315);
-    importList = new QListWidget(this);
-    importList->setObjectName(QStringLiteral("Importlist2"));
-    importList->setSelectionMode(QAbstractItemView::SingleSelection);
-    fillImportList(importList);
-    place(importList, 1140, 1770, 615, 1395);
-    importList->hide();
+    importList = addImportList("Importlist2", QAbstractItemView::SingleSelection, 1140, 1770, 615, 1395);
 
     snapButton = button(this, "Snapbutton3", QStringLiteral("Snap-to-&Grid"));
     place(snapButton, 660, 4140, 1515, 315);

@@ -499,6 +499,25 @@ void Objects::createShapeOf(const ElementRef& ref, int shapeKind) {
     bringUpWithHandles(ref, {FamilyId::Shapebox, ref.index});
 }
 
+void Objects::chooseTextColour(FamilyId family) {
+    const auto colour = chooseColour();
+    if (!colour)
+        return;
+    if (auto ref = current(family)) {
+        auto& doc = m_ctx.document();
+        if (family == FamilyId::Rotextbox)
+            doc.rotated(ref->index)->foreColor = *colour;
+        else
+            doc.text(ref->index)->foreColor = *colour;
+        touch(*ref);
+    }
+}
+
+QString Objects::askNumbering() {
+    const auto answer = m_ctx.dialogs().input(numberingPrompt(), numberingTitle(), QString());
+    return answer ? numberingPlaceholder(*answer) : QString();
+}
+
 // --- images ---
 
 void Objects::loadImageFile(int index) {

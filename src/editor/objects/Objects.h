@@ -57,6 +57,12 @@ public:
     std::optional<core::Colour> chooseColour();
     // The font dialog for the current object; applies the choice to it and to the measuring font.
     void chooseFont();
+    // The Color command of the text panels: the colour dialog, then the text colour of the current
+    // object of the family (Textbox or Rotextbox).
+    void chooseTextColour(core::FamilyId family);
+    // The Numbering command of the text panels: asks for the numbering; the text the answer
+    // writes, or an empty text on cancel or a blank answer.
+    QString askNumbering();
     // Sizes a rotated text from its caption in the measuring font for an angle; a text label
     // fits its caption in its own font.
     void applyRotation(const core::ElementRef& ref, int angle);

@@ -2,10 +2,14 @@
 
 #include "core/Fonts.h"
 #include "core/ScreenMetrics.h"
+#include "editor/objects/InsertCommands.h"
 
+#include <QCheckBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QListWidget>
 #include <QPainter>
+#include <QPushButton>
 
 namespace editor::objects {
 
@@ -41,6 +45,50 @@ void PanelFrame::setGrey(QWidget* w) {
     p.setColor(QPalette::Base, QColor(192, 192, 192));
     w->setPalette(p);
     w->setAutoFillBackground(true);
+}
+
+QPushButton* PanelFrame::button(QWidget* parent, const char* name, const QString& caption) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setFocusPolicy(Qt::TabFocus);
+    return b;
+}
+
+void PanelFrame::setUpInputField(QWidget* field) {
+    field->setProperty("tag", QStringLiteral("input"));
+    QPalette fp = field->palette();
+    fp.setColor(QPalette::Base, Qt::white);
+    field->setPalette(fp);
+}
+
+void PanelFrame::addStyleBoxes(QCheckBox* (&boxes)[3], const QString& nameFormat,
+                               const std::function<void(int, bool)>& toggled) {
+    const QString styleCaptions[3] = {QStringLiteral("&Bold"), QStringLiteral("&Underline"),
+                                      QStringLiteral("&Italic")};
+    const int styleTops[3] = {1860, 2100, 2370};
+    for (int i = 0; i < 3; ++i) {
+        boxes[i] = new QCheckBox(styleCaptions[i], this);
+        boxes[i]->setObjectName(nameFormat.arg(i));
+        place(boxes[i], 180, styleTops[i], 1275, 255);
+        connect(boxes[i], &QCheckBox::toggled, this, [toggled, i](bool on) { toggled(i, on); });
+    }
+}
+
+QListWidget* PanelFrame::addImportList(const char* name, QAbstractItemView::SelectionMode mode, int left, int top,
+                                       int width, int height) {
+    auto* list = new QListWidget(this);
+    list->setObjectName(QLatin1String(name));
+    list->setSelectionMode(mode);
+    fillImportList(list);
+    place(list, left, top, width, height);
+    list->hide();
+    return list;
+}
+
+void PanelFrame::onImportEntry(QListWidget* list, const std::function<void(int)>& chosen) {
+    connect(list, &QListWidget::currentRowChanged, this, chosen);
+    connect(list, &QListWidget::itemClicked, this,
+            [list, chosen](QListWidgetItem* item) { chosen(list->row(item)); });
 }
 
 void PanelFrame::paintEvent(QPaintEvent* event) {

@@ -2,10 +2,16 @@
 // The common frame of the property panels: 2835 x 5295 twips, light grey, with its caption at the
 // top. Controls are placed in twips inside it through the screen metrics.
 
+#include <QAbstractItemView>
 #include <QFrame>
 #include <QString>
 
+#include <functional>
+
+class QCheckBox;
 class QLabel;
+class QListWidget;
+class QPushButton;
 
 namespace editor::objects {
 
@@ -23,6 +29,19 @@ public:
     static void setGrey(QWidget* w);
 
 protected:
+    // A button that takes the focus from the keyboard only.
+    static QPushButton* button(QWidget* parent, const char* name, const QString& caption);
+    // The text box of the text panels: tagged "input", white.
+    static void setUpInputField(QWidget* field);
+    // The Bold, Underline and Italic boxes of the text panels, named from nameFormat ("%1": 0 to 2).
+    void addStyleBoxes(QCheckBox* (&boxes)[3], const QString& nameFormat,
+                       const std::function<void(int, bool)>& toggled);
+    // A hidden import field list at Left, Top, Width, Height; chosen runs for a changed current
+    // row and for a clicked entry.
+    QListWidget* addImportList(const char* name, QAbstractItemView::SelectionMode mode, int left, int top,
+                               int width, int height);
+    void onImportEntry(QListWidget* list, const std::function<void(int)>& chosen);
+
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -15,15 +15,6 @@
 
 namespace editor::objects {
 
-namespace {
-QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setFocusPolicy(Qt::TabFocus);
-    return b;
-}
-} // namespace
-
 int RotatedTextPanel::angleOfEntry(int entry) {
     switch (entry) {
     case 1: return 270;
@@ -50,10 +41,7 @@ RotatedTextPanel::RotatedTextPanel(Objects& objects, QWidget* parent)
 
     field = new QLineEdit(this);
     field->setObjectName(QStringLiteral("Field1"));
-    field->setProperty("tag", QStringLiteral("input"));
-    QPalette fp = field->palette();
-    fp.setColor(QPalette::Base, Qt::white);
-    field->setPalette(fp);
+    setUpInputField(field);
     place(field, 120, 600, 2595, 345);
 
     fontButton = button(this, "Fontbutton2", QStringLiteral("&Fonts"));
@@ -61,25 +49,13 @@ RotatedTextPanel::RotatedTextPanel(Objects& objects, QWidget* parent)
     ansiButton = button(this, "Ansibutton2", QStringLiteral("&ASCII Char"));
     place(ansiButton, 1560, 1320, 1155, 315);
 
-    const QString styleCaptions[3] = {QStringLiteral("&Bold"), QStringLiteral("&Underline"), QStringLiteral("&Italic")};
-    const int styleTops[3] = {1860, 2100, 2370};
-    for (int i = 0; i < 3; ++i) {
-        fontProp[i] = new QCheckBox(styleCaptions[i], this);
-        fontProp[i]->setObjectName(QStringLiteral("Fontprop2_%1").arg(i));
-        place(fontProp[i], 180, styleTops[i], 1275, 255);
-        connect(fontProp[i], &QCheckBox::toggled, this, [this, i](bool on) { styleToggled(i, on); });
-    }
+    addStyleBoxes(fontProp, QStringLiteral("Fontprop2_%1"), [this](int i, bool on) { styleToggled(i, on); });
 
     numberingButton = button(this, "Numberingbutton2", QStringLiteral("&Numbering"));
     place(numberingButton, 180, 3030, 1092, 312);
     importButton = button(this, "Importbutton3", QStringLiteral("&Import "));
     place(importButton, 1620, 3030, 1092, 312);
-    importList = new QListWidget(this);
-    importList->setObjectName(QStringLiteral("Importlist3"));
-    importList->setSelectionMode(QAbstractItemView::MultiSelection);
-    fillImportList(importList);
-    place(importList, 2100, 3420, 615, 810);
-    importList->hide();
+    importList = addImportList("Importlist3", QAbstractItemView::MultiSelection, 2100, 3420, 615, 810);
 
     label6 = new QLabel(QStringLiteral("Rotation"), this);
     label6->setObjectName(QStringLiteral("Label6"));
@@ -100,9 +76,7 @@ RotatedTextPanel::RotatedTextPanel(Objects& objects, QWidget* parent)
     connect(fontButton, &QPushButton::clicked, this, &RotatedTextPanel::fontClicked);
     connect(colorButton, &QPushButton::clicked, this, &RotatedTextPanel::colourClicked);
     connect(importButton, &QPushButton::clicked, this, &RotatedTextPanel::importClicked);
-    connect(importList, &QListWidget::currentRowChanged, this, &RotatedTextPanel::importListChosen);
-    connect(importList, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { importListChosen(importList->row(item)); });
+    onImportEntry(importList, [this](int row) { importListChosen(row); });
     connect(numberingButton, &QPushButton::clicked, this, &RotatedTextPanel::numberingClicked);
     connect(ansiButton, &QPushButton::clicked, this, [this] { m_objects.toggleCharacterPicker(); });
 }
@@ -140,10 +114,7 @@ void RotatedTextPanel::fieldChanged() {
         return;
     const bool blank = text.trimmed().isEmpty();
     if (blank) {
-        const QString tag = doc.element(*ref)->tag;
-        *caption = tag == QLatin1String("barcode")   ? QStringLiteral("Barcode")
-                   : tag == QLatin1String("postnet") ? QStringLiteral("Postnet")
-                                                     : QStringLiteral("Text Placeholder");
+        *caption = emptiedCaption(doc.element(*ref)->tag);
     } else {
         *caption = QLatin1Char(' ') + text + QLatin1Char(' ');
     }
@@ -200,15 +171,7 @@ void RotatedTextPanel::fontClicked() {
     ctx.focusUtility();
 }
 
-void RotatedTextPanel::colourClicked() {
-    const auto colour = m_objects.chooseColour();
-    if (!colour)
-        return;
-    if (auto ref = m_objects.current(core::FamilyId::Rotextbox)) {
-        m_objects.context().document().rotated(ref->index)->foreColor = *colour;
-        m_objects.touch(*ref);
-    }
-}
+void RotatedTextPanel::colourClicked() { m_objects.chooseTextColour(core::FamilyId::Rotextbox); }
 
 void RotatedTextPanel::importClicked() {
     auto& ctx = m_objects.context();
@@ -231,12 +194,8 @@ void RotatedTextPanel::importListChosen(int row) {
 
 void RotatedTextPanel::numberingClicked() {
     auto& ctx = m_objects.context();
-    const auto answer = ctx.dialogs().input(numberingPrompt(), numberingTitle(), QString());
-    if (answer) {
-        const QString text = numberingPlaceholder(*answer);
-        if (!text.isEmpty())
-            setFieldText(text);
-    }
+    if (const QString text = m_objects.askNumbering(); !text.isEmpty())
+        setFieldText(text);
     ctx.focusUtility();
 }
 

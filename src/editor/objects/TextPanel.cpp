@@ -16,15 +16,6 @@
 
 namespace editor::objects {
 
-namespace {
-QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setFocusPolicy(Qt::TabFocus);
-    return b;
-}
-} // namespace
-
 TextPanel::TextPanel(Objects& objects, QWidget* parent)
     : PanelFrame(QStringLiteral("Textpanel"), QStringLiteral("Text Panel"), parent), m_objects(objects) {
     label1 = new QLabel(QStringLiteral("Text Edit"), this);
@@ -33,10 +24,7 @@ TextPanel::TextPanel(Objects& objects, QWidget* parent)
 
     field = new QPlainTextEdit(this);
     field->setObjectName(QStringLiteral("Field0"));
-    field->setProperty("tag", QStringLiteral("input"));
-    QPalette fp = field->palette();
-    fp.setColor(QPalette::Base, Qt::white);
-    field->setPalette(fp);
+    setUpInputField(field);
     field->setTabChangesFocus(true);
     place(field, 120, 600, 2595, 615);
 
@@ -45,14 +33,7 @@ TextPanel::TextPanel(Objects& objects, QWidget* parent)
     ansiButton = button(this, "Ansibutton", QStringLiteral("&ASCII Char"));
     place(ansiButton, 1500, 1320, 1215, 315);
 
-    const QString styleCaptions[3] = {QStringLiteral("&Bold"), QStringLiteral("&Underline"), QStringLiteral("&Italic")};
-    const int styleTops[3] = {1860, 2100, 2370};
-    for (int i = 0; i < 3; ++i) {
-        fontProp[i] = new QCheckBox(styleCaptions[i], this);
-        fontProp[i]->setObjectName(QStringLiteral("Fontprop%1").arg(i));
-        place(fontProp[i], 180, styleTops[i], 1275, 255);
-        connect(fontProp[i], &QCheckBox::toggled, this, [this, i](bool on) { styleToggled(i, on); });
-    }
+    addStyleBoxes(fontProp, QStringLiteral("Fontprop%1"), [this](int i, bool on) { styleToggled(i, on); });
 
     alignmentPanel = new QGroupBox(QStringLiteral("Alignment"), this);
     alignmentPanel->setObjectName(QStringLiteral("Alignmentpanel"));
@@ -71,12 +52,7 @@ TextPanel::TextPanel(Objects& objects, QWidget* parent)
     place(numberingButton, 180, 3030, 1092, 312);
     importButton = button(this, "Importbutton", QStringLiteral("&Import "));
     place(importButton, 1620, 3030, 1092, 312);
-    importList = new QListWidget(this);
-    importList->setObjectName(QStringLiteral("Importlist"));
-    importList->setSelectionMode(QAbstractItemView::MultiSelection);
-    fillImportList(importList);
-    place(importList, 2100, 3420, 615, 810);
-    importList->hide();
+    importList = addImportList("Importlist", QAbstractItemView::MultiSelection, 2100, 3420, 615, 810);
 
     snapButton = button(this, "Snapbutton4", QStringLiteral("Snap-to-&Grid"));
     place(snapButton, 660, 4500, 1455, 315);
@@ -87,9 +63,7 @@ TextPanel::TextPanel(Objects& objects, QWidget* parent)
     connect(fontButton, &QPushButton::clicked, this, &TextPanel::fontClicked);
     connect(colorButton, &QPushButton::clicked, this, &TextPanel::colourClicked);
     connect(importButton, &QPushButton::clicked, this, &TextPanel::importClicked);
-    connect(importList, &QListWidget::currentRowChanged, this, &TextPanel::importListChosen);
-    connect(importList, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { importListChosen(importList->row(item)); });
+    onImportEntry(importList, [this](int row) { importListChosen(row); });
     connect(numberingButton, &QPushButton::clicked, this, &TextPanel::numberingClicked);
     connect(ansiButton, &QPushButton::clicked, this, [this] { m_objects.toggleCharacterPicker(); });
 }
@@ -146,10 +120,7 @@ void TextPanel::fieldChanged() {
     if (!caption)
         return;
     if (text.trimmed().isEmpty()) {
-        const QString tag = doc.element(*ref)->tag;
-        *caption = tag == QLatin1String("barcode")   ? QStringLiteral("Barcode")
-                   : tag == QLatin1String("postnet") ? QStringLiteral("Postnet")
-                                                     : QStringLiteral("Text Placeholder");
+        *caption = emptiedCaption(doc.element(*ref)->tag);
     } else {
         *caption = text;
     }
@@ -198,15 +169,7 @@ void TextPanel::fontClicked() {
     ctx.focusUtility();
 }
 
-void TextPanel::colourClicked() {
-    const auto colour = m_objects.chooseColour();
-    if (!colour)
-        return;
-    if (auto ref = m_objects.current(core::FamilyId::Textbox)) {
-        m_objects.context().document().text(ref->index)->foreColor = *colour;
-        m_objects.touch(*ref);
-    }
-}
+void TextPanel::colourClicked() { m_objects.chooseTextColour(core::FamilyId::Textbox); }
 
 void TextPanel::importClicked() {
     auto& ctx = m_objects.context();
@@ -238,12 +201,8 @@ void TextPanel::importListChosen(int row) {
 
 void TextPanel::numberingClicked() {
     auto& ctx = m_objects.context();
-    const auto answer = ctx.dialogs().input(numberingPrompt(), numberingTitle(), QString());
-    if (answer) {
-        const QString text = numberingPlaceholder(*answer);
-        if (!text.isEmpty())
-            setFieldText(text);
-    }
+    if (const QString text = m_objects.askNumbering(); !text.isEmpty())
+        setFieldText(text);
     ctx.focusUtility();
 }
 
