@@ -34,16 +34,32 @@ bool near(QColor c, QColor want, int tolerance = 40) {
 
 const QColor kRed(255, 0, 0), kBlue(0, 0, 255), kGreen(0, 255, 0), kWhite(255, 255, 255);
 
+// The columns of the tables of readable fixtures: the file, its size in pixels and its resolution.
+void fixtureColumns() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<double>("dpi");
+}
+
+// Loads a fixture into v and checks that it reads without error as a picture with these flags
+// and this size.
+void checkLoads(ImageViewer& v, const QString& file, int flags, int width, int height) {
+    v.setPicture(fixture(file));
+    QCOMPARE(v.errCode(), 0);
+    QVERIFY(!v.isEmpty());
+    QCOMPARE(v.imageFlags(), flags);
+    QCOMPARE(v.imageWidth(), width);
+    QCOMPARE(v.imageHeight(), height);
+}
+
 } // namespace
 
 class TestImageViewer : public QObject {
     Q_OBJECT
 private slots:
     void rasterFiles_data() {
-        QTest::addColumn<QString>("file");
-        QTest::addColumn<int>("width");
-        QTest::addColumn<int>("height");
-        QTest::addColumn<double>("dpi");
+        fixtureColumns();
         QTest::newRow("PNG with pHYs") << "png_100dpi.png" << 300 << 150 << 100.0;
         QTest::newRow("PNG without pHYs") << "png_nodpi.png" << 300 << 150 << 0.0;
         QTest::newRow("PNG pHYs aspect only") << "png_aspect_only.png" << 40 << 20 << 0.0;
@@ -67,13 +83,10 @@ private slots:
         QFETCH(int, height);
         QFETCH(double, dpi);
         ImageViewer v;
-        v.setPicture(fixture(file));
-        QCOMPARE(v.errCode(), 0);
-        QVERIFY(!v.isEmpty());
+        checkLoads(v, file, 0, width, height);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(v.picture(), fixture(file));
-        QCOMPARE(v.imageFlags(), 0);
-        QCOMPARE(v.imageWidth(), width);
-        QCOMPARE(v.imageHeight(), height);
         QVERIFY2(qAbs(v.resolution() - dpi) < 0.005,
                  qPrintable(QString::number(v.resolution(), 'f', 4)));
         // The same from the bytes of the file.
@@ -137,10 +150,7 @@ private slots:
     }
 
     void svgFiles_data() {
-        QTest::addColumn<QString>("file");
-        QTest::addColumn<int>("width");
-        QTest::addColumn<int>("height");
-        QTest::addColumn<double>("dpi");
+        fixtureColumns();
         QTest::newRow("millimetres") << "svg_mm.svg" << 192 << 96 << 96.0;
         QTest::newRow("inches") << "svg_in.svg" << 192 << 96 << 96.0;
         QTest::newRow("points") << "svg_pt.svg" << 192 << 96 << 96.0;
@@ -158,12 +168,9 @@ private slots:
         QFETCH(int, height);
         QFETCH(double, dpi);
         ImageViewer v;
-        v.setPicture(fixture(file));
-        QCOMPARE(v.errCode(), 0);
-        QVERIFY(!v.isEmpty());
-        QCOMPARE(v.imageFlags(), ImageViewer::kVectorFlag);
-        QCOMPARE(v.imageWidth(), width);
-        QCOMPARE(v.imageHeight(), height);
+        checkLoads(v, file, ImageViewer::kVectorFlag, width, height);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(v.resolution(), dpi);
         v.rotate(1); // vector images are not turned
         QCOMPARE(v.imageWidth(), width);

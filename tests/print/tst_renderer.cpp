@@ -47,7 +47,25 @@ struct Bench {
         e.foreColor = core::kBlack;
         return e;
     }
+    // A square or circle ("square", "circle") in the next slot, with its anchor.
+    core::ShapeElement& shape(const QString& tag) {
+        int slot = doc.nextSlot();
+        doc.createText(slot).tag = tag;
+        core::ShapeElement& s = doc.createShape(slot);
+        s.tag = tag;
+        return s;
+    }
+    // A line in the next slot, with its anchor.
+    core::LineElement& line() {
+        int slot = doc.nextSlot();
+        doc.createText(slot).tag = QStringLiteral("line");
+        return doc.createLine(slot);
+    }
+    core::RotatedTextElement& rotated() { return doc.createRotated(doc.nextRotated()); }
+    core::ImageElement& image() { return doc.createImage(doc.nextImage()); }
     int lastSlot() const { return doc.slotCount(); }
+    int lastRotated() const { return doc.rotatedCount(); }
+    int lastImage() const { return doc.imageCount(); }
 };
 
 double printerWidth(const QString& s, double points) {
@@ -172,12 +190,9 @@ private slots:
         QFETCH(int, borderWidth);
         QFETCH(int, pixels);
         Bench b;
-        int slot = b.doc.nextSlot();
-        b.doc.createText(slot).tag = QStringLiteral("square");
-        core::ShapeElement& s = b.doc.createShape(slot);
-        s.tag = QStringLiteral("square");
+        core::ShapeElement& s = b.shape(QStringLiteral("square"));
         s.borderWidth = std::int16_t(borderWidth);
-        b.renderer.shape(slot, 1);
+        b.renderer.shape(b.lastSlot(), 1);
         const auto boxes = b.surface.of(Primitive::Box);
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].stroke.widthPixels, pixels);
@@ -202,10 +217,7 @@ private slots:
         QFETCH(int, borderStyle);
         QFETCH(int, drawStyle);
         Bench b;
-        int slot = b.doc.nextSlot();
-        b.doc.createText(slot).tag = QStringLiteral("square");
-        core::ShapeElement& s = b.doc.createShape(slot);
-        s.tag = QStringLiteral("square");
+        core::ShapeElement& s = b.shape(QStringLiteral("square"));
         s.borderStyle = std::int16_t(borderStyle);
         s.fillStyle = 4; // upward diagonal, so even a borderless shape draws
         s.fillColor = core::rgbColour(0, 0, 255);
@@ -213,7 +225,7 @@ private slots:
         s.top = 200;
         s.width = 1000;
         s.height = 500;
-        b.renderer.shape(slot, 2);
+        b.renderer.shape(b.lastSlot(), 2);
         const auto boxes = b.surface.of(Primitive::Box);
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].stroke.drawStyle, drawStyle);
@@ -224,16 +236,13 @@ private slots:
 
     void circleFillsItsBounds() {
         Bench b;
-        int slot = b.doc.nextSlot();
-        b.doc.createText(slot).tag = QStringLiteral("circle");
-        core::ShapeElement& s = b.doc.createShape(slot);
-        s.tag = QStringLiteral("circle");
+        core::ShapeElement& s = b.shape(QStringLiteral("circle"));
         s.shape = 2;
         s.left = 360;
         s.top = 720;
         s.width = 1440;
         s.height = 720;
-        b.renderer.shape(slot, 1);
+        b.renderer.shape(b.lastSlot(), 1);
         const auto ellipses = b.surface.of(Primitive::Ellipse);
         QCOMPARE(ellipses.size(), 1);
         QCOMPARE(ellipses[0].rect, QRectF(360, 720, 1440, 720)); // 1 inch wide, half an inch high
@@ -241,9 +250,7 @@ private slots:
 
     void lineAtLabelOrigin() {
         Bench b;
-        int slot = b.doc.nextSlot();
-        b.doc.createText(slot).tag = QStringLiteral("line");
-        core::LineElement& l = b.doc.createLine(slot);
+        core::LineElement& l = b.line();
         l.x1 = 10;
         l.y1 = 20;
         l.x2 = 1000;
@@ -251,7 +258,7 @@ private slots:
         l.borderStyle = 2;
         l.borderWidth = 3;
         l.borderColor = core::rgbColour(255, 0, 0);
-        b.renderer.line(slot, 4);
+        b.renderer.line(b.lastSlot(), 4);
         const auto lines = b.surface.of(Primitive::Line);
         QCOMPARE(lines.size(), 1);
         QCOMPARE(lines[0].rect.topLeft(), QPointF(5040 + 10, 2880 + 20));
@@ -337,8 +344,7 @@ private slots:
         Bench b;
         b.renderer.placement.horizontalPitch = 2000;
         b.renderer.placement.verticalPitch = 1500;
-        int idx = b.doc.nextRotated();
-        core::RotatedTextElement& r = b.doc.createRotated(idx);
+        core::RotatedTextElement& r = b.rotated();
         r.caption = QStringLiteral("*Import*[1]");
         r.angle = std::int16_t(angle);
         r.left = 200;
@@ -351,7 +357,7 @@ private slots:
         b.renderer.fields = &f;
         int yields = 0;
         b.renderer.yield = [&] { ++yields; };
-        b.renderer.rotatedText(idx, 2);
+        b.renderer.rotatedText(b.lastRotated(), 2);
         const auto rot = b.surface.of(Primitive::Rotated);
         QCOMPARE(rot.size(), 1);
         QCOMPARE(rot[0].text, field);
@@ -373,8 +379,7 @@ private slots:
 
     void plainRotatedTextKeepsItsSize() {
         Bench b;
-        int idx = b.doc.nextRotated();
-        core::RotatedTextElement& r = b.doc.createRotated(idx);
+        core::RotatedTextElement& r = b.rotated();
         r.caption = QStringLiteral("Upward");
         r.angle = 90;
         r.left = 50;
@@ -383,7 +388,7 @@ private slots:
         r.height = 1200;
         int yields = 0;
         b.renderer.yield = [&] { ++yields; };
-        b.renderer.rotatedText(idx, 1);
+        b.renderer.rotatedText(b.lastRotated(), 1);
         const auto rot = b.surface.of(Primitive::Rotated);
         QCOMPARE(rot.size(), 1);
         QCOMPARE(rot[0].rect, QRectF(50, 60, 300, 1200));
@@ -393,15 +398,14 @@ private slots:
 
     void imageStretchedToItsRectangle() {
         Bench b;
-        int idx = b.doc.nextImage();
-        core::ImageElement& img = b.doc.createImage(idx);
+        core::ImageElement& img = b.image();
         img.viewer.setPicture(QStringLiteral(LUMETTA_FIXTURES "/printjob/dot.png"));
         QVERIFY(!img.viewer.isEmpty());
         img.left = 100;
         img.top = 150;
         img.width = 720;
         img.height = 360;
-        b.renderer.image(idx, 3);
+        b.renderer.image(b.lastImage(), 3);
         const auto images = b.surface.of(Primitive::Image);
         QCOMPARE(images.size(), 1);
         QCOMPARE(images[0].rect, QRectF(100, 2880 + 150, 720, 360));
@@ -427,8 +431,7 @@ private slots:
             QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         }
         Bench b;
-        int idx = b.doc.nextImage();
-        core::ImageElement& img = b.doc.createImage(idx);
+        core::ImageElement& img = b.image();
         img.viewer.setPicture(QStringLiteral("*Import*[2]"));
         img.tag = img.viewer.picture();
         img.width = 500;
@@ -436,7 +439,7 @@ private slots:
         Fields f;
         f.set(2, path);
         b.renderer.fields = &f;
-        b.renderer.image(idx, 1);
+        b.renderer.image(b.lastImage(), 1);
         const auto images = b.surface.of(Primitive::Image);
         QCOMPARE(images.size(), printed ? 1 : 0);
         if (printed)
