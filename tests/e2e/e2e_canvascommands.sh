@@ -6,25 +6,11 @@
 # Positions are read from the screen: the black pixels on the card are the object's ink and
 # its handles. Exits 77 (skipped) where no virtual display can be started.
 set -euo pipefail
-prog="$1"
-out="${2:-$(mktemp -d)}"
-mkdir -p "$out"
-for tool in xvfb-run xdotool import convert python3; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is missing"; exit 77; }
-done
-if [ -z "${LUMETTA_E2E_INNER:-}" ]; then
-  LUMETTA_E2E_INNER=1 exec xvfb-run -a -s "-screen 0 1600x1000x24 -dpi 96" "$0" "$prog" "$out"
-fi
-unset QT_QPA_PLATFORM
+. "$(dirname "${BASH_SOURCE[0]}")/e2e_common.sh"
+e2e_setup "$@"
 export LC_ALL=en_US.UTF-8 LANG=en_US.UTF-8 LC_MEASUREMENT=en_US.UTF-8
-workdir=$(mktemp -d)
-cp "$prog" "$workdir/lumetta"
-"$workdir/lumetta" &
-pid=$!
-trap 'kill $pid 2>/dev/null || true; rm -rf "$workdir"' EXIT
-main=$(xdotool search --sync --name "Sorvane Lumetta 4.2" | head -1)
-sleep 0.5
-focus() { xdotool windowfocus --sync "$main" || true; sleep 0.2; }
+e2e_launch
+focus() { xdotool windowfocus --sync "$wid" || true; sleep 0.2; }
 shot() { import -window root "$out/$1.png"; }
 fail() { echo "FAIL: $*"; exit 1; }
 
@@ -114,7 +100,7 @@ expect_handles_at unlocked_and_dragged 1800 1080
 # Delete asks to remove the text object; OK removes it.
 focus
 xdotool key Delete; sleep 0.8
-question=$(xdotool search --name 'Sorvane Lumetta 4.2' | grep -v "^$main\$" | head -1 || true)
+question=$(xdotool search --name 'Sorvane Lumetta 4.2' | grep -v "^$wid\$" | head -1 || true)
 [ -n "$question" ] || fail "no confirmation after Delete"
 shot remove_question
 xdotool windowfocus --sync "$question" || true; sleep 0.2; xdotool key Return; sleep 0.5

@@ -4,23 +4,9 @@
 # screen that the square and its handles moved by exactly that much. Exits 77 (skipped) where
 # no virtual display can be started.
 set -euo pipefail
-prog="$1"
-out="${2:-$(mktemp -d)}"
-mkdir -p "$out"
-for tool in xvfb-run xdotool import convert python3; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is missing"; exit 77; }
-done
-if [ -z "${LUMETTA_E2E_INNER:-}" ]; then
-  LUMETTA_E2E_INNER=1 exec xvfb-run -a -s "-screen 0 1600x1000x24 -dpi 96" "$0" "$prog" "$out"
-fi
-unset QT_QPA_PLATFORM
-workdir=$(mktemp -d)
-cp "$prog" "$workdir/lumetta"
-"$workdir/lumetta" &
-pid=$!
-trap 'kill $pid 2>/dev/null || true; rm -rf "$workdir"' EXIT
-wid=$(xdotool search --sync --name "Sorvane Lumetta 4.2" | head -1)
-sleep 0.5
+. "$(dirname "${BASH_SOURCE[0]}")/e2e_common.sh"
+e2e_setup "$@"
+e2e_launch
 xdotool windowfocus --sync "$wid" || true
 xdotool key ctrl+q
 sleep 0.6

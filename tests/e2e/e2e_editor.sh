@@ -4,24 +4,10 @@
 # the screen: the card shows 14 vertical and 8 horizontal grid lines in dark green, 24 pixels
 # apart (1/4 inch at 96 dpi). Exits 77 (skipped) where no virtual display can be started.
 set -euo pipefail
-prog="$1"
-out="${2:-$(mktemp -d)}"
-mkdir -p "$out"
-for tool in xvfb-run xdotool import convert python3; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is missing"; exit 77; }
-done
-if [ -z "${LUMETTA_E2E_INNER:-}" ]; then
-  LUMETTA_E2E_INNER=1 exec xvfb-run -a -s "-screen 0 1600x1000x24 -dpi 96" "$0" "$prog" "$out"
-fi
-unset QT_QPA_PLATFORM
+. "$(dirname "${BASH_SOURCE[0]}")/e2e_common.sh"
+e2e_setup "$@"
 export LC_ALL=en_US.UTF-8 LANG=en_US.UTF-8 LC_MEASUREMENT=en_US.UTF-8
-workdir=$(mktemp -d)
-cp "$prog" "$workdir/lumetta" # no DEFAULT.fmt beside it: the fallback format
-"$workdir/lumetta" &
-pid=$!
-trap 'kill $pid 2>/dev/null || true; rm -rf "$workdir"' EXIT
-wid=$(xdotool search --sync --name "Sorvane Lumetta 4.2" | head -1)
-sleep 0.5
+e2e_launch
 xdotool windowfocus --sync "$wid" || true
 xdotool key alt+m
 sleep 0.3
