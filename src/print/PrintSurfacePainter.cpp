@@ -240,23 +240,20 @@ void PrintSurfacePainter::drawHatch(const QPainterPath& area, const Fill& fill) 
 }
 
 void PrintSurfacePainter::deviceBox(const QRectF& rect, const Stroke& stroke, const Fill& fill) {
-    if (isHatch(fill.fillStyle)) {
-        QPainterPath area;
-        area.addRect(rect);
-        drawHatch(area, fill);
-    }
-    applyPen(stroke);
-    applyBrush(fill);
-    QRectF r = rect;
-    if (stroke.drawStyle == 6)
-        r = core::insideStrokeRect(rect, stroke.widthPixels * twipsPerPixel());
-    m_painter.drawRect(r);
+    drawShape(rect, stroke, fill, false);
 }
 
 void PrintSurfacePainter::deviceEllipse(const QRectF& rect, const Stroke& stroke, const Fill& fill) {
+    drawShape(rect, stroke, fill, true);
+}
+
+void PrintSurfacePainter::drawShape(const QRectF& rect, const Stroke& stroke, const Fill& fill, bool ellipse) {
     if (isHatch(fill.fillStyle)) {
         QPainterPath area;
-        area.addEllipse(rect);
+        if (ellipse)
+            area.addEllipse(rect);
+        else
+            area.addRect(rect);
         drawHatch(area, fill);
     }
     applyPen(stroke);
@@ -264,7 +261,10 @@ void PrintSurfacePainter::deviceEllipse(const QRectF& rect, const Stroke& stroke
     QRectF r = rect;
     if (stroke.drawStyle == 6)
         r = core::insideStrokeRect(rect, stroke.widthPixels * twipsPerPixel());
-    m_painter.drawEllipse(r);
+    if (ellipse)
+        m_painter.drawEllipse(r);
+    else
+        m_painter.drawRect(r);
 }
 
 void PrintSurfacePainter::deviceFillRect(const QRectF& rect, const QColor& colour) {

@@ -60,6 +60,8 @@ protected:
 
 private:
     PrintSurfacePainter() = default;
+    // A box or an ellipse: its hatch lines, then its outline and fill.
+    void drawShape(const QRectF& rect, const Stroke& stroke, const Fill& fill, bool ellipse);
     // Fills area with the hatch lines of a fill pattern (styles 2 to 7).
     void drawHatch(const QPainterPath& area, const Fill& fill);
     void applyPen(const Stroke& stroke);

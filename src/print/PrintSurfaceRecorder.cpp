@@ -20,6 +20,15 @@ QStringList PrintSurfaceRecorder::texts(int page) const {
     return out;
 }
 
+Primitive& PrintSurfaceRecorder::record(Primitive::Kind kind, const QRectF& rect) {
+    Primitive p;
+    p.kind = kind;
+    p.page = m_page;
+    p.rect = rect;
+    primitives.append(p);
+    return primitives.last();
+}
+
 bool PrintSurfaceRecorder::deviceOpen(QString* error) {
     if (openFails) {
         *error = QStringLiteral("The recording device refuses to open.");
@@ -32,10 +41,7 @@ bool PrintSurfaceRecorder::deviceOpen(QString* error) {
 }
 
 void PrintSurfaceRecorder::deviceNewPage() {
-    Primitive p;
-    p.kind = Primitive::NewPage;
-    p.page = m_page;
-    primitives.append(p);
+    record(Primitive::NewPage);
     ++m_page;
 }
 
@@ -43,76 +49,48 @@ void PrintSurfaceRecorder::deviceClose() { ++closed; }
 
 void PrintSurfaceRecorder::deviceText(const QPointF& topLeft, double, const QString& line, const QFont& font,
                                   const QColor& colour) {
-    Primitive p;
-    p.kind = Primitive::Text;
-    p.page = m_page;
-    p.rect = QRectF(topLeft, QSizeF(0, 0));
+    Primitive& p = record(Primitive::Text, QRectF(topLeft, QSizeF(0, 0)));
     p.text = line;
     p.fontName = font.family();
     p.fontTwips = font.pixelSize();
     p.bold = font.bold();
     p.colour = colour;
-    primitives.append(p);
 }
 
 void PrintSurfaceRecorder::deviceLine(const QPointF& a, const QPointF& b, const Stroke& stroke) {
-    Primitive p;
-    p.kind = Primitive::Line;
-    p.page = m_page;
-    p.rect = QRectF(a, b);
+    Primitive& p = record(Primitive::Line, QRectF(a, b));
     p.stroke = stroke;
-    primitives.append(p);
 }
 
 void PrintSurfaceRecorder::deviceBox(const QRectF& rect, const Stroke& stroke, const Fill& fill) {
-    Primitive p;
-    p.kind = Primitive::Box;
-    p.page = m_page;
-    p.rect = rect;
+    Primitive& p = record(Primitive::Box, rect);
     p.stroke = stroke;
     p.fill = fill;
-    primitives.append(p);
 }
 
 void PrintSurfaceRecorder::deviceEllipse(const QRectF& rect, const Stroke& stroke, const Fill& fill) {
-    Primitive p;
-    p.kind = Primitive::Ellipse;
-    p.page = m_page;
-    p.rect = rect;
+    Primitive& p = record(Primitive::Ellipse, rect);
     p.stroke = stroke;
     p.fill = fill;
-    primitives.append(p);
 }
 
 void PrintSurfaceRecorder::deviceFillRect(const QRectF& rect, const QColor& colour) {
-    Primitive p;
-    p.kind = Primitive::FillRect;
-    p.page = m_page;
-    p.rect = rect;
+    Primitive& p = record(Primitive::FillRect, rect);
     p.colour = colour;
-    primitives.append(p);
 }
 
 void PrintSurfaceRecorder::deviceImage(const core::ImageViewer& viewer, const QRectF& rect) {
-    Primitive p;
-    p.kind = Primitive::Image;
-    p.page = m_page;
-    p.rect = rect;
+    Primitive& p = record(Primitive::Image, rect);
     p.text = viewer.picture();
-    primitives.append(p);
 }
 
 void PrintSurfaceRecorder::deviceRotated(const core::RotatedTextElement& element, const QString& text,
                                      const QRectF& rect, const QFont& font) {
-    Primitive p;
-    p.kind = Primitive::Rotated;
-    p.page = m_page;
-    p.rect = rect;
+    Primitive& p = record(Primitive::Rotated, rect);
     p.text = text;
     p.fontName = font.family();
     p.fontTwips = font.pixelSize();
     p.angle = element.angle;
-    primitives.append(p);
 }
 
 } // namespace print

@@ -60,6 +60,9 @@ protected:
                        const QFont& font) override;
 
 private:
+    // Appends a primitive of the kind on the current page and returns it to be filled in.
+    Primitive& record(Primitive::Kind kind, const QRectF& rect = QRectF());
+
     int m_page = 0;
 };
 
