@@ -1,6 +1,7 @@
 #include "files/FileCommands.h"
 
 #include "ScriptedDialogs.h"
+#include "TestEditor.h"
 #include "core/ScreenMetrics.h"
 #include "editor/Bizcard.h"
 #include "editor/canvas/Canvas.h"
@@ -41,14 +42,7 @@ class TestFileCommands : public QObject {
     ScriptedDialogs m_dialogs;
 
     std::unique_ptr<editor::Bizcard> makeEditor() {
-        m_dialogs.reset();
-        editor::Bizcard::Options o;
-        o.program.setLocation(m_dir.path(), QStringLiteral("lumetta"));
-        o.dialogs = &m_dialogs;
-        o.measurement = QLocale::ImperialUSSystem;
-        auto b = std::make_unique<editor::Bizcard>(o);
-        b->setQuitHandler([] {});
-        return b;
+        return makeTestEditor(m_dir.path(), m_dialogs);
     }
     static files::FileCommands& commands(editor::Bizcard& b) { return *files::FileCommands::of(b); }
     static void addText(editor::Bizcard& b, const QString& caption) {

@@ -4,6 +4,7 @@
 // mouse, objects made by their creation commands).
 
 #include "ScriptedDialogs.h"
+#include "TestEditor.h"
 #include "core/ScreenMetrics.h"
 #include "editor/Bizcard.h"
 #include "editor/canvas/Canvas.h"
@@ -27,13 +28,7 @@ public:
     // so tests create their objects afterwards.
     bool open() {
         core::ScreenMetrics::instance().setFixed(15, 15);
-        dialogs.reset();
-        editor::Bizcard::Options o;
-        o.program.setLocation(dir.path(), QStringLiteral("lumetta"));
-        o.dialogs = &dialogs;
-        o.measurement = QLocale::ImperialUSSystem;
-        b = std::make_unique<editor::Bizcard>(o);
-        b->setQuitHandler([] {});
+        b = makeTestEditor(dir.path(), dialogs);
         b->show();
         if (!QTest::qWaitForWindowExposed(b.get()))
             return false;

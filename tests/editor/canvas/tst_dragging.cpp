@@ -2,6 +2,7 @@
 // twips per pixel: one pixel is 15 twips, so the positions below are multiples of 15.
 
 #include "ScriptedDialogs.h"
+#include "TestEditor.h"
 #include "core/ScreenMetrics.h"
 #include "editor/Bizcard.h"
 #include "editor/canvas/Canvas.h"
@@ -122,13 +123,7 @@ private slots:
         QVERIFY(m_dir.isValid());
     }
     void init() {
-        m_dialogs.reset();
-        Bizcard::Options o;
-        o.program.setLocation(m_dir.path(), QStringLiteral("lumetta"));
-        o.dialogs = &m_dialogs;
-        o.measurement = QLocale::ImperialUSSystem;
-        m_b = std::make_unique<Bizcard>(o);
-        m_b->setQuitHandler([] {});
+        m_b = makeTestEditor(m_dir.path(), m_dialogs);
         m_b->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_b.get()));
     }

@@ -3,6 +3,7 @@
 // from the back to the front.
 
 #include "ScriptedDialogs.h"
+#include "TestEditor.h"
 #include "core/Fonts.h"
 #include "core/ScreenMetrics.h"
 #include "editor/Bizcard.h"
@@ -21,13 +22,7 @@ class TestHidden : public QObject {
     Q_OBJECT
 
     std::unique_ptr<Bizcard> makeEditor() {
-        m_dialogs.reset();
-        Bizcard::Options o;
-        o.program.setLocation(m_dir.path(), QStringLiteral("lumetta"));
-        o.dialogs = &m_dialogs;
-        o.measurement = QLocale::ImperialUSSystem;
-        auto b = std::make_unique<Bizcard>(o);
-        b->setQuitHandler([] {});
+        auto b = makeTestEditor(m_dir.path(), m_dialogs);
         b->show();
         return b;
     }

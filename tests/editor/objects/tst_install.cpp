@@ -2,6 +2,7 @@
 // in the window's frames, selection filling the panel, and the canvas drawing each element.
 
 #include "ScriptedDialogs.h"
+#include "TestEditor.h"
 #include "core/Fonts.h"
 #include "core/ScreenMetrics.h"
 #include "editor/Bizcard.h"
@@ -29,14 +30,7 @@ class TestInstall : public QObject {
     Q_OBJECT
 
     std::unique_ptr<Bizcard> makeEditor() {
-        m_dialogs.reset();
-        Bizcard::Options o;
-        o.program.setLocation(m_dir.path(), QStringLiteral("lumetta"));
-        o.dialogs = &m_dialogs;
-        o.measurement = QLocale::ImperialUSSystem;
-        auto b = std::make_unique<Bizcard>(o);
-        b->setQuitHandler([] {});
-        return b;
+        return makeTestEditor(m_dir.path(), m_dialogs);
     }
 
     QTemporaryDir m_dir;
