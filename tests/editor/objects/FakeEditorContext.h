@@ -63,6 +63,17 @@ public:
     }
     ~FakeEditorContext() override { objects.reset(); }
 
+    // Runs the creation command of a Text Panel kind named by its tag: "text", "barcode" or
+    // anything else for "postnet".
+    void createTextKind(const QString& kind) {
+        if (kind == QLatin1String("text"))
+            objects->createText();
+        else if (kind == QLatin1String("barcode"))
+            objects->createBarcode();
+        else
+            objects->createPostnet();
+    }
+
     core::FormDocument& document() override { return doc; }
     core::EditorState& state() override { return editorState; }
     core::Dialogs& dialogs() override { return scripted; }

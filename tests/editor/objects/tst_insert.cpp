@@ -86,12 +86,7 @@ private slots:
         QFETCH(QString, caption);
         FakeEditorContext ctx;
         ctx.window->show();
-        if (kind == QLatin1String("text"))
-            ctx.objects->createText();
-        else if (kind == QLatin1String("barcode"))
-            ctx.objects->createBarcode();
-        else
-            ctx.objects->createPostnet();
+        ctx.createTextKind(kind);
         auto* p = ctx.objects->textPanel();
         QTest::keyClicks(p->field, QStringLiteral("old text"));
         QTest::mouseClick(p->importButton, Qt::LeftButton);

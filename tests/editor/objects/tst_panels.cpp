@@ -111,12 +111,7 @@ private slots:
         QFETCH(QString, caption);
         FakeEditorContext ctx;
         ctx.window->show();
-        if (kind == QLatin1String("text"))
-            ctx.objects->createText();
-        else if (kind == QLatin1String("barcode"))
-            ctx.objects->createBarcode();
-        else
-            ctx.objects->createPostnet();
+        ctx.createTextKind(kind);
         auto* field = ctx.objects->textPanel()->field;
         QTest::keyClicks(field, QStringLiteral("abc"));
         QCOMPARE(ctx.doc.text(1)->caption, QStringLiteral("abc"));
