@@ -38,13 +38,16 @@ class TestDragging : public QObject {
     core::FormDocument& doc() { return m_b->document(); }
     QWidget* canvas() { return m_b->canvas(); }
 
-    ElementRef addText(float l, float t, float w, float h, const char* tag = "text") {
-        const int slot = doc().nextSlot();
-        core::TextElement& e = doc().createText(slot);
+    static void setBounds(core::ElementBase& e, float l, float t, float w, float h) {
         e.left = l;
         e.top = t;
         e.width = w;
         e.height = h;
+    }
+    ElementRef addText(float l, float t, float w, float h, const char* tag = "text") {
+        const int slot = doc().nextSlot();
+        core::TextElement& e = doc().createText(slot);
+        setBounds(e, l, t, w, h);
         e.tag = QString::fromLatin1(tag);
         e.caption = QStringLiteral("Text");
         return {FamilyId::Textbox, slot};
@@ -53,10 +56,7 @@ class TestDragging : public QObject {
         const ElementRef a = addText(l, t, w, h, tag);
         doc().text(a.index)->caption.clear();
         core::ShapeElement& s = doc().createShape(a.index);
-        s.left = l;
-        s.top = t;
-        s.width = w;
-        s.height = h;
+        setBounds(s, l, t, w, h);
         s.shape = QLatin1String(tag) == QLatin1String("circle") ? 2 : 0;
         s.tag = QString::fromLatin1(tag);
         doc().bringToFront(a); // the anchor in front of its shape
@@ -79,20 +79,14 @@ class TestDragging : public QObject {
     ElementRef addImage(float l, float t, float w, float h) {
         const int i = doc().nextImage();
         core::ImageElement& e = doc().createImage(i);
-        e.left = l;
-        e.top = t;
-        e.width = w;
-        e.height = h;
+        setBounds(e, l, t, w, h);
         e.tag = QStringLiteral("/nonexistent/picture.png");
         return {FamilyId::Graphicsbox, i};
     }
     ElementRef addRotated(float l, float t, float w, float h) {
         const int i = doc().nextRotated();
         core::RotatedTextElement& e = doc().createRotated(i);
-        e.left = l;
-        e.top = t;
-        e.width = w;
-        e.height = h;
+        setBounds(e, l, t, w, h);
         e.tag = QStringLiteral("rotate");
         e.caption = QStringLiteral(" Up ");
         return {FamilyId::Rotextbox, i};
