@@ -327,16 +327,15 @@ void Objects::createInSlot(ObjectKind kind) {
     m_ctx.state().currentObject = ref;
     e.left = d.left;
     e.top = 100;
-    if (!plainText) {
+    if (plainText) { // sized from its caption in this font below
+        e.fontName = QStringLiteral("Arial");
+        e.fontSize = 12;
+        e.fontBold = e.fontUnderline = e.fontItalic = false;
+    } else {
         e.width = d.width;
         e.height = d.height;
     }
     e.caption = plainText ? kPlaceholder : latin1OrNull(d.caption);
-    if (plainText) {
-        e.fontName = QStringLiteral("Arial");
-        e.fontSize = 12;
-        e.fontBold = e.fontUnderline = e.fontItalic = false;
-    }
     e.backStyle = d.backStyle;
     if (d.backColor)
         e.backColor = *d.backColor;
