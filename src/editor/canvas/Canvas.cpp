@@ -4,7 +4,7 @@
 #include "core/Fonts.h"
 #include "core/ScreenMetrics.h"
 #include "editor/EditorContext.h"
-#include "editor/canvas/ElementPainters.h"
+#include "editor/objects/ElementPainter.h"
 #include "editor/canvas/Grid.h"
 #include "editor/canvas/GridSurface.h"
 #include "editor/objects/Handles.h"
@@ -70,11 +70,22 @@ Canvas::Canvas(EditorContext& context, QWidget* parent) : QWidget(parent), m_con
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoFillBackground(false);
     setMouseTracking(true);
-    m_painters[int(core::FamilyId::Textbox)] = &ElementPainters::paintText;
-    m_painters[int(core::FamilyId::Shapebox)] = &ElementPainters::paintShape;
-    m_painters[int(core::FamilyId::Linebox)] = &ElementPainters::paintLine;
-    m_painters[int(core::FamilyId::Graphicsbox)] = &ElementPainters::paintImage;
-    m_painters[int(core::FamilyId::Rotextbox)] = &ElementPainters::paintRotated;
+    // Every family draws through the objects' painter, which also tells what an element covers
+    // so that elements hidden under opaque ones in front can be left out.
+    auto paint = [](QPainter& p, const core::FormDocument& doc, const core::ElementRef& ref) {
+        const auto& m = core::ScreenMetrics::instance();
+        objects::ElementPainter(m.twipsPerPixelX(), m.twipsPerPixelY()).paint(p, doc, ref);
+    };
+    auto areas = [](const core::FormDocument& doc, const core::ElementRef& ref) {
+        const auto& m = core::ScreenMetrics::instance();
+        const objects::ElementPainter::Area a =
+            objects::ElementPainter(m.twipsPerPixelX(), m.twipsPerPixelY()).area(doc, ref);
+        return ElementArea{a.reach, a.opaque};
+    };
+    for (int f = 0; f < 5; ++f) {
+        m_painters[f] = paint;
+        m_areas[f] = areas;
+    }
 
     core::FormDocument& doc = m_context.document();
     connect(&doc, &core::FormDocument::elementChanged, this, &Canvas::elementChanged);

@@ -1,9 +1,7 @@
 #include "editor/objects/Install.h"
 
-#include "core/ScreenMetrics.h"
 #include "editor/Bizcard.h"
 #include "editor/canvas/Canvas.h"
-#include "editor/objects/ElementPainter.h"
 #include "editor/objects/Objects.h"
 
 #include <QAction>
@@ -30,21 +28,6 @@ Objects* install(Bizcard& window) {
     };
     auto* objects = new Objects(window, host, &window);
 
-    if (canvas::Canvas* c = window.canvas()) {
-        auto paint = [](QPainter& p, const core::FormDocument& doc, const core::ElementRef& ref) {
-            const auto& m = core::ScreenMetrics::instance();
-            ElementPainter(m.twipsPerPixelX(), m.twipsPerPixelY()).paint(p, doc, ref);
-        };
-        auto areas = [](const core::FormDocument& doc, const core::ElementRef& ref) {
-            const auto& m = core::ScreenMetrics::instance();
-            const ElementPainter::Area a =
-                ElementPainter(m.twipsPerPixelX(), m.twipsPerPixelY()).area(doc, ref);
-            return canvas::Canvas::ElementArea{a.reach, a.opaque};
-        };
-        for (core::FamilyId f : {core::FamilyId::Textbox, core::FamilyId::Shapebox, core::FamilyId::Linebox,
-                                 core::FamilyId::Graphicsbox, core::FamilyId::Rotextbox})
-            c->setElementPainter(f, paint, areas);
-    }
     return objects;
 }
 
