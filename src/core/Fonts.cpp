@@ -1,8 +1,10 @@
 #include "core/Fonts.h"
 
 #include "core/ScreenMetrics.h"
+#include "core/Units.h"
 
 #include <QFontMetricsF>
+#include <algorithm>
 #include <QStringList>
 #include <cmath>
 
@@ -16,12 +18,15 @@ void installFontSubstitutions() {
     QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
 }
 
+int elementPixelSize(double pointSize) {
+    const double pt = std::isfinite(pointSize) ? std::clamp(pointSize, 1.0, 1000.0) : 9.0;
+    const double px = pt * kTwipsPerPoint / ScreenMetrics::instance().twipsPerPixelY();
+    return std::max(1, int(std::lround(px)));
+}
+
 QFont elementFont(const QString& name, double pointSize, bool bold, bool italic, bool underline) {
     QFont f(name.isEmpty() ? QStringLiteral("Arial") : name);
-    double pt = std::isfinite(pointSize) ? std::clamp(pointSize, 1.0, 1000.0) : 9.0;
-    // Points to pixels: 20 twips per point, screen twips per pixel.
-    double px = pt * 20.0 / ScreenMetrics::instance().twipsPerPixelY();
-    f.setPixelSize(std::max(1, int(std::lround(px))));
+    f.setPixelSize(elementPixelSize(pointSize));
     f.setBold(bold);
     f.setItalic(italic);
     f.setUnderline(underline);
@@ -33,16 +38,6 @@ QStringList captionLines(const QString& caption) {
     t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     t.replace(u'\r', u'\n');
     return t.split(u'\n');
-}
-
-double textWidthTwips(const QString& line, const QFont& font) {
-    QFontMetricsF fm(font);
-    return fm.horizontalAdvance(line) * ScreenMetrics::instance().twipsPerPixelX();
-}
-
-double lineHeightTwips(const QFont& font) {
-    QFontMetricsF fm(font);
-    return fm.height() * ScreenMetrics::instance().twipsPerPixelY();
 }
 
 QSizeF measureText(const QString& caption, const QFont& font) {

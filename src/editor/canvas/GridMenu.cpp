@@ -1,6 +1,7 @@
 #include "editor/canvas/GridMenu.h"
 
 #include "core/Numbers.h"
+#include "core/Units.h"
 #include "editor/EditorContext.h"
 
 #include <QAction>
@@ -87,7 +88,7 @@ void GridMenu::choose(int k) {
             inches ? QStringLiteral("Enter grid size in inches.") : QStringLiteral("Enter grid size in centimeters."),
             QStringLiteral("Grid Size"));
         if (answer) {
-            if (auto size = customSize(*answer, inches ? 1440.0 : 576.0))
+            if (auto size = customSize(*answer, inches ? core::kTwipsPerInch : core::kTwipsPerCentimetre))
                 state.gridSize = std::int16_t(*size);
         }
     } else {

@@ -66,9 +66,7 @@ public:
                          FontKey* keyOut = nullptr) {
         FontKey key;
         key.name = name;
-        const double pt = std::isfinite(pointSize) ? std::clamp(pointSize, 1.0, 1000.0) : 9.0;
-        key.pixelSize =
-            std::max(1, int(std::lround(pt * 20.0 / core::ScreenMetrics::instance().twipsPerPixelY())));
+        key.pixelSize = core::elementPixelSize(pointSize);
         key.styles = (bold ? 1 : 0) | (italic ? 2 : 0) | (underline ? 4 : 0);
         auto it = m_fonts.find(key);
         if (it == m_fonts.end()) {
