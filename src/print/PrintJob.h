@@ -59,6 +59,10 @@ public:
     const Fields& importFields() const { return m_fields; }
     int sheetsPrinted() const { return m_sheetsPrinted; }
 
+    // Some object of the form refers to the import file ("*IMPORT*" in a text slot's or rotated
+    // text's caption, or an image's file name).
+    static bool formUsesImport(const core::FormDocument& document);
+
     // The job's texts.
     static QString statusText(int sheet, int label);
     static QString activationStatus(int columnCount, int rowCount);
@@ -67,6 +71,11 @@ private:
     bool needsImport() const;
     void printSheets(PrintSurface& surface, PrintJobHost& host, std::int64_t sheets);
     void endChecks(PrintJobHost& host);
+    // The first record of the open import file names the fields.
+    void readFieldNames();
+    // Every record's quantity can be printed; false with *refusal set for the first that cannot
+    // (or false alone when the file cannot be read again, or Stop was pressed).
+    bool checkQuantities(PrintJobHost& host, const QString& path, QString* refusal);
 
     core::FormDocument& m_doc;
     core::Dialogs& m_dialogs;
@@ -82,6 +91,8 @@ private:
     bool m_importUsed = false;
     int m_printCropMarks = 0;
     int m_sheetsPrinted = 0;
+    int m_quantityIndex = 0; // the quantity field, 0 for none
+    int m_copiesLeft = 0;    // labels the current record still fills
 };
 
 } // namespace print
