@@ -117,6 +117,7 @@ PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
     // 8. Open the import file.
     bool sheetsFollowFile = false;
     if (!importPath.trimmed().isEmpty() && m_importUsed) {
+        m_reader.setSeparator(host.importSeparator());
         if (!m_reader.open(importPath)) {
             endChecks(host);
             m_dialogs.message(importPath + QStringLiteral(" import file not found"), QString(), core::MsgButtons::Ok,
@@ -226,7 +227,7 @@ void PrintJob::printSheets(PrintSurface& surface, PrintJobHost& host, std::int64
                         m_importExhausted = 1;
                     } else {
                         m_reader.readRecord(m_record);
-                        splitFields(m_record, m_fields);
+                        splitFields(m_record, m_fields, QChar::fromLatin1(m_reader.separator()));
                     }
                 }
                 host.yield();

@@ -345,7 +345,8 @@ void PrintingWindow::stopCommand() { m_job.requestStop(); }
 
 void PrintingWindow::chooseImportFile() {
     core::FileRequest r;
-    r.filter = QStringLiteral("Text Import File (*.txt)|*.txt");
+    r.filter = QStringLiteral(
+        "Text Import File (*.txt)|*.txt|Comma-separated values (*.csv)|*.csv|All files (*)|*");
     r.directory = m_program.appDirectory;
     std::optional<QString> path = m_dialogs.openFile(r);
     if (!path) {

@@ -177,7 +177,8 @@ private slots:
         fx.dialogs.fileAnswers.append(QStringLiteral("/data/addresses.txt"));
         QTest::mouseClick(panel, Qt::LeftButton);
         QCOMPARE(fx.dialogs.count("open"), 1);
-        QCOMPARE(fx.dialogs.last("open").file.filter, QStringLiteral("Text Import File (*.txt)|*.txt"));
+        QCOMPARE(fx.dialogs.last("open").file.filter,
+                 QStringLiteral("Text Import File (*.txt)|*.txt|Comma-separated values (*.csv)|*.csv|All files (*)|*"));
         QCOMPARE(fx.dialogs.last("open").file.directory, fx.program.appDirectory);
         QCOMPARE(panel->text(), QStringLiteral("/data/addresses.txt"));
         QCOMPARE(sheets->text(), QStringLiteral("..."));

@@ -226,6 +226,7 @@ private slots:
         QTest::newRow("unknown paper") << QStringList{kFixtures + "/cards.frm", "--output", "x.pdf", "--paper", "a3"};
         QTest::newRow("both outputs") << QStringList{kFixtures + "/cards.frm", "--output", "x.pdf", "--printer", "P"};
         QTest::newRow("... without an import file") << QStringList{kFixtures + "/cards.frm", "--output", "x.pdf", "--sheets", "..."};
+        QTest::newRow("unknown separator") << QStringList{kFixtures + "/cards.frm", "--output", "x.pdf", "--separator", "|"};
     }
     void usageMistakes() {
         QFETCH(QStringList, args);
