@@ -239,7 +239,7 @@ private slots:
         QTest::addColumn<QString>("text");
         // 7.5 twips a pixel at 200 %.
         QTest::newRow("inches") << false << QPoint(96, 48) << QStringLiteral("X 0.500 in   Y 0.250 in");
-        QTest::newRow("millimetres") << true << QPoint(96, 49) << QStringLiteral("X 12.5 mm   Y 6.4 mm");
+        QTest::newRow("millimetres") << true << QPoint(96, 49) << QStringLiteral("X 12.7 mm   Y 6.5 mm");
     }
     void statusShowsPointerInTheWindowUnit() {
         QFETCH(bool, metric);
