@@ -139,6 +139,8 @@ QByteArray formatTemplateBytes(const core::SheetFormat& f) {
     QByteArray out;
     for (const QString& line : lines)
         out += line.toLatin1() + "\r\n";
+    // The layout ends with an empty line after the last value.
+    out += "\r\n";
     return out;
 }
 

@@ -65,9 +65,23 @@ private slots:
         f.cropMarks = 1;
         f.columnGap = 446.4f;
         f.rowGap = 0.3125f;
-        QCOMPARE(formats::formatTemplateBytes(f),
-                 QByteArray("True\r\nFalse\r\n1080\r\n720\r\n5040\r\n2880\r\n5\r\n2\r\n1\r\n"
-                            "446.4\r\n0.3125\r\n"));
+        // Eleven values, each ended by CR LF, and one more CR LF after the last: an empty last line.
+        QFile expected(QStringLiteral(LUMETTA_FIXTURES "/formats/written_letter_2x5.fmt"));
+        QVERIFY(expected.open(QIODevice::ReadOnly));
+        const QByteArray bytes = expected.readAll();
+        QVERIFY(bytes.endsWith("0.3125\r\n\r\n"));
+        QCOMPARE(formats::formatTemplateBytes(f), bytes);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("written.fmt"));
+        QVERIFY(formats::writeFormatTemplate(path, f));
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), bytes);
+        // The empty last line is no twelfth value: reading gives the format back.
+        SheetFormat back = fallback();
+        QVERIFY(formats::readFormatTemplate(expected.fileName(), back));
+        QCOMPARE(back, f);
+        QCOMPARE(formats::formatTemplateLines(bytes).size(), formats::kTemplateLines);
     }
 
     void numberText_data() {
