@@ -52,6 +52,8 @@ private slots:
             << QByteArray("a,\"\nb\n") << QStringList{"a,\"", "b"};
         QTest::newRow("quote inside a quoted field, line ending in a quote")
             << QByteArray("\"say \"hi\"\nnext\n") << QStringList{"\"say \"hi\"", "next"};
+        QTest::newRow("quote inside an unquoted field opens nothing")
+            << QByteArray("ab\"cd\nef\n") << QStringList{"ab\"cd", "ef"};
         QTest::newRow("quoted field closed mid-line, then unquoted")
             << QByteArray("\"a\r\nb\",c\r\nd\r\n") << QStringList{"\"a\r\nb\",c", "d"};
         QTest::newRow("empty lines are skipped")
