@@ -76,7 +76,9 @@ int main(int argc, char** argv) {
     core::ScreenMetrics::instance().refresh();
 
     // Main window load: the program's directory, settings and help file, the bar code size.
-    const core::ProgramValues program = app::Startup::programValues(
+    // An installed program finds its shipped files under its prefix and keeps the user's in
+    // the user's folders.
+    const core::ProgramValues program = core::locatedProgramValues(
         QApplication::applicationDirPath(), QFileInfo(QApplication::applicationFilePath()).completeBaseName());
     help::HelpViewer::setHelpFile(program.helpPath);
 

@@ -3,6 +3,7 @@
 #include "core/Units.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace core {
 
@@ -88,6 +89,23 @@ void FormDocument::clearForm() {
     rotextboxes.clear();
     m_slotCount = m_imageCount = m_rotatedCount = 0;
     emit everythingChanged();
+}
+
+void FormDocument::swapContents(FormDocument& other) {
+    std::swap(textboxes, other.textboxes);
+    std::swap(shapeboxes, other.shapeboxes);
+    std::swap(lineboxes, other.lineboxes);
+    std::swap(graphicsboxes, other.graphicsboxes);
+    std::swap(rotextboxes, other.rotextboxes);
+    std::swap(m_slotCount, other.m_slotCount);
+    std::swap(m_imageCount, other.m_imageCount);
+    std::swap(m_rotatedCount, other.m_rotatedCount);
+    std::swap(m_stacking, other.m_stacking);
+    const SheetFormat mine = m_format;
+    setFormat(other.m_format);
+    other.setFormat(mine);
+    emit everythingChanged();
+    other.touchAll();
 }
 
 ElementBase* FormDocument::element(const ElementRef& ref) {

@@ -56,6 +56,10 @@ public:
 
     // Empties every family and sets the counters to 0; the sheet format stays.
     void clearForm();
+    // Takes over the sheet format, elements, counters and stacking of other, which is left with
+    // this document's former contents (Open reads a file aside and takes it only once it is read).
+    // Views hear of the new format and of everything.
+    void swapContents(FormDocument& other);
 
     // --- lookup ---
     ElementBase* element(const ElementRef& ref);

@@ -263,10 +263,13 @@ void Bizcard::buildMenus() {
     objects->setObjectName(QStringLiteral("mnuObjects"));
     addItem(objects, QStringLiteral("mnuText"), QStringLiteral("&Text Object"), QKeySequence(Qt::CTRL | Qt::Key_T));
     addItem(objects, QStringLiteral("mnuRotated"), QStringLiteral("&Rotated Text"), QKeySequence(Qt::CTRL | Qt::Key_R));
+    objects->addSeparator();
     addItem(objects, QStringLiteral("mnuGraphics"), QStringLiteral("&Graphics / Image"), QKeySequence(Qt::CTRL | Qt::Key_G));
+    objects->addSeparator();
     addItem(objects, QStringLiteral("mnuLine"), QStringLiteral("&Line"), QKeySequence(Qt::CTRL | Qt::Key_L));
     addItem(objects, QStringLiteral("mnuSquare"), QStringLiteral("S&quare or Rectangle"), QKeySequence(Qt::CTRL | Qt::Key_Q));
     addItem(objects, QStringLiteral("mnuCircle"), QStringLiteral("C&ircle or Oval"), QKeySequence(Qt::CTRL | Qt::Key_I));
+    objects->addSeparator();
     addItem(objects, QStringLiteral("mnuPostnet"), QStringLiteral("&PostNet Code"));
     addItem(objects, QStringLiteral("mnuBarcode"), QStringLiteral("&Bar Code"));
     objects->addSeparator();

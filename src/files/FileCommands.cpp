@@ -86,6 +86,7 @@ void FileCommands::newClear() {
 }
 
 void FileCommands::open() {
+    const bool wasChanged = m_editor.state().changed();
     if (!discardChanges())
         return;
     m_editor.setInstructionsVisible(false);
@@ -94,36 +95,49 @@ void FileCommands::open() {
     request.filter = QString::fromLatin1(kFormFilter);
     request.directory = m_editor.program().appDirectory;
     const std::optional<QString> path = m_editor.dialogs().openFile(request);
-    if (path && !path->isEmpty())
-        openPath(*path);
-    else
+    if (path && !path->isEmpty()) {
+        // A file that was not read leaves the form as it was, unsaved changes included.
+        if (!openPath(*path))
+            m_editor.state().setChanged(wasChanged);
+    } else {
         afterOpen();
+    }
 }
 
 bool FileCommands::openPath(const QString& path) {
+    // The file is read into a document of its own and taken over only once it has been read:
+    // a refused file leaves the open form, its file name and caption as they were, so a later
+    // Save cannot write an empty form over the previous file.
+    core::FormDocument loaded;
+    loaded.setFormat(m_editor.document().format());
     bool read = false;
     QString message;
     {
         WaitPointer wait;
-        m_editor.setCanvasVisible(false);
-        m_editor.clearForm();
-        read = readFormFile(path, m_editor.document(), &message);
-        m_editor.setCanvasVisible(true);
-        m_editor.showPanel(editor::PanelId::None);
-        m_editor.state().clearSelection();
-        m_editor.formatApplied();
-        m_window.setFocus();
+        read = readFormFile(path, loaded, &message);
+        if (read) {
+            m_editor.setCanvasVisible(false);
+            m_editor.clearForm();
+            m_editor.document().swapContents(loaded);
+            m_editor.setCanvasVisible(true);
+            m_editor.showPanel(editor::PanelId::None);
+            m_editor.state().clearSelection();
+            m_editor.state().setChanged(false);
+            m_editor.formatApplied();
+            m_window.setFocus();
+        }
     }
-    if (read) {
-        setFormFilePath(path);
-        m_editor.setCaption(QStringLiteral("Form Editor (") + path + QLatin1Char(')') + kOpenCaptionTail);
-    } else {
+    if (!read) {
+        // The form, its handles and the Format Control window stay as they were.
         const bool incompatible = message == QLatin1String(kIncompatibleFormat);
         m_editor.dialogs().message(message, QString(), core::MsgButtons::Ok,
                                    incompatible ? core::MsgIcon::Exclamation : core::MsgIcon::Critical);
+        return false;
     }
+    setFormFilePath(path);
+    m_editor.setCaption(QStringLiteral("Form Editor (") + path + QLatin1Char(')') + kOpenCaptionTail);
     afterOpen();
-    return read;
+    return true;
 }
 
 void FileCommands::afterOpen() {

@@ -157,6 +157,10 @@ void FormatControl::buildWindow() {
         pal.setColor(QPalette::Base, kFieldGrey);
         f->setPalette(pal);
         f->installEventFilter(this);
+        connect(f, &QLineEdit::textChanged, this, [this, i] {
+            if (!m_showingExact)
+                m_exact[i].reset();
+        });
         label->setBuddy(f);
         m_fields[i] = f;
     }
@@ -237,7 +241,7 @@ void FormatControl::fillFields(bool withCropMarks) {
                                         0,            0,           f.columnGap,  f.rowGap};
     for (int i = 0; i < kFieldCount; ++i)
         if (isLengthField(i))
-            m_fields[i]->setText(twoDecimals(lengths[i] / k));
+            showLength(i, lengths[i], k);
     m_fields[4]->setText(QString::number(f.rowCount));
     m_fields[5]->setText(QString::number(f.columnCount));
     if (withCropMarks)
@@ -260,6 +264,24 @@ void FormatControl::convertForUnit(bool inches, QString fields[kFieldCount]) {
             fields[i] = twoDecimals(number(i) * scale);
 }
 
+void FormatControl::showLength(int i, double twips, double unitTwips) {
+    m_showingExact = true;
+    m_fields[i]->setText(twoDecimals(twips / unitTwips));
+    m_showingExact = false;
+    m_exact[i] = twips;
+}
+
+std::optional<double> FormatControl::fieldTwips(int i, bool leadingOnly) const {
+    const QString text = m_fields[i]->text();
+    if (m_exact[i])
+        return m_exact[i];
+    if (leadingOnly)
+        return factor() * core::leadingNumber(text);
+    if (const auto v = fieldNumber(text))
+        return *v * factor();
+    return std::nullopt;
+}
+
 void FormatControl::unitChosen(bool inches) {
     if (m_filling)
         return;
@@ -267,9 +289,16 @@ void FormatControl::unitChosen(bool inches) {
     for (int i = 0; i < kFieldCount; ++i)
         texts[i] = m_fields[i]->text();
     convertForUnit(inches, texts);
-    for (int i = 0; i < kFieldCount; ++i)
-        if (texts[i] != m_fields[i]->text())
+    const double k = inches ? core::kTwipsPerInch : core::kTwipsPerMillimetre;
+    for (int i = 0; i < kFieldCount; ++i) {
+        if (texts[i] == m_fields[i]->text())
+            continue;
+        // A field the user left as shown converts from its exact value, not from its rounded text.
+        if (m_exact[i])
+            showLength(i, *m_exact[i], k);
+        else
             m_fields[i]->setText(texts[i]);
+    }
 }
 
 // ---------------------------------------------------------------- window commands
@@ -283,7 +312,6 @@ bool FormatControl::apply() {
             return false;
         }
     }
-    const double k = factor();
     core::SheetFormat f = m_editor.document().format();
     f.leftMargin = 0;
     f.topMargin = 0;
@@ -293,8 +321,8 @@ bool FormatControl::apply() {
     f.mmUnits = m_millimetres->isChecked();
     // Values no sheet can have are clamped as a template's are, so the canvas always copes.
     auto length = [&](int i, float& target, float lo) {
-        if (const auto v = fieldNumber(m_fields[i]->text()))
-            target = std::clamp(static_cast<float>(*v * k), lo, kMaxSheetLength);
+        if (const auto v = fieldTwips(i, false))
+            target = std::clamp(static_cast<float>(*v), lo, kMaxSheetLength);
     };
     auto count = [&](int i, std::int16_t& target) {
         if (const auto v = fieldNumber(m_fields[i]->text()))
@@ -353,7 +381,7 @@ void FormatControl::fileOpen() {
         return;
     }
     // Lines 1 and 2 set the two option buttons in turn, as the user could not: a false value
-    // clears its option, a true one chooses it. With neither chosen the factor is 57.6 (it is
+    // clears its option, a true one chooses it. With neither chosen the factor is millimetres' (it is
     // 1440 only while Inches is chosen), so that state shows as Millimeters.
     bool inches = m_inches->isChecked();
     if (lines.size() >= 1)
@@ -369,7 +397,7 @@ void FormatControl::fileOpen() {
     const int lengthFields[] = {0, 1, 2, 3};
     for (int i : lengthFields)
         if (lines.size() >= i + 3)
-            m_fields[i]->setText(twoDecimals(number(i + 3) / k));
+            showLength(i, number(i + 3), k);
     if (lines.size() >= 7)
         m_fields[4]->setText(core::doubleText(number(7)));
     if (lines.size() >= 8)
@@ -377,9 +405,9 @@ void FormatControl::fileOpen() {
     if (lines.size() >= 9)
         m_cropMarks->setChecked(number(9) != 0);
     if (lines.size() >= 10)
-        m_fields[6]->setText(twoDecimals(number(10) / k));
+        showLength(6, number(10), k);
     if (lines.size() >= 11)
-        m_fields[7]->setText(twoDecimals(number(11) / k));
+        showLength(7, number(11), k);
     m_editor.setCaption(QStringLiteral("Form Editor ") + *path);
 }
 
@@ -403,20 +431,20 @@ void FormatControl::fileSaveAs() {
         if (answer != core::MsgResult::Yes)
             return;
     }
-    const double k = factor();
     auto lead = [&](int i) { return core::leadingNumber(m_fields[i]->text()); };
+    auto twips = [&](int i) { return core::finiteFloat(*fieldTwips(i, true), kMaxSheetLength); };
     core::SheetFormat t;
     t.inchUnits = m_inches->isChecked();
     t.mmUnits = m_millimetres->isChecked();
-    t.leftMargin = core::finiteFloat(k * lead(0), kMaxSheetLength);
-    t.topMargin = core::finiteFloat(k * lead(1), kMaxSheetLength);
-    t.labelWidth = core::finiteFloat(k * lead(2), kMaxSheetLength);
-    t.labelHeight = core::finiteFloat(k * lead(3), kMaxSheetLength);
+    t.leftMargin = twips(0);
+    t.topMargin = twips(1);
+    t.labelWidth = twips(2);
+    t.labelHeight = twips(3);
     t.rowCount = static_cast<std::int16_t>(std::clamp<std::int64_t>(core::roundHalfEven(lead(4)), 0, 32767));
     t.columnCount = static_cast<std::int16_t>(std::clamp<std::int64_t>(core::roundHalfEven(lead(5)), 0, 32767));
     t.cropMarks = m_cropMarks->isChecked() ? 1 : 0;
-    t.columnGap = core::finiteFloat(k * lead(6), kMaxSheetLength);
-    t.rowGap = core::finiteFloat(k * lead(7), kMaxSheetLength);
+    t.columnGap = twips(6);
+    t.rowGap = twips(7);
     QString error;
     if (!writeFormatTemplate(path, t, &error)) {
         m_editor.dialogs().message(error, QString(), core::MsgButtons::Ok, core::MsgIcon::Critical);

@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -59,7 +60,7 @@ public:
     QRect markerBar() const { return m_bar; }
     // Where the bar goes for a focused field (null for rows and columns).
     static QRect markerBarFor(int field);
-    // Twips per unit of the chosen option: 1440 for inches, 57.6 for millimetres.
+    // Twips per unit of the chosen option: 1440 for inches, 1440 / 25.4 for millimetres.
     double factor() const;
 
     // Conversion rule of the unit options, on texts: the fields as they would become when unit
@@ -77,6 +78,12 @@ private:
     void fieldFocused(int i, bool focused);
     void setBar(const QRect& bar);
     void focusMoved(QWidget* old, QWidget* now);
+    // Shows a length in twips in field i with two decimals and remembers the exact value, which
+    // Apply and Save As use for as long as the text is left as shown.
+    void showLength(int i, double twips, double unitTwips);
+    // The twips field i stands for: its exact value while unedited, else its typed number
+    // (parse as Apply or Save As reads a field); nullopt when the text holds no number.
+    std::optional<double> fieldTwips(int i, bool leadingOnly) const;
 
     editor::EditorContext& m_editor;
     QWidget& m_editorWindow;
@@ -88,6 +95,10 @@ private:
     QRect m_bar;
     std::function<void()> m_raiseEditor;
     bool m_filling = false; // refill() sets the options: no conversion of what it replaces
+    // Per length field: the exact twips last shown there, dropped by any other change of its
+    // text (the user's typing, or code that sets it), after which it counts by what it says.
+    std::optional<double> m_exact[kFieldCount];
+    bool m_showingExact = false;
 };
 
 } // namespace formats

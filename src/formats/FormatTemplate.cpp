@@ -139,6 +139,8 @@ QByteArray formatTemplateBytes(const core::SheetFormat& f) {
     QByteArray out;
     for (const QString& line : lines)
         out += line.toLatin1() + "\r\n";
+    // The layout ends with an empty line after the last value.
+    out += "\r\n";
     return out;
 }
 
@@ -174,7 +176,9 @@ bool writeFormatTemplate(const QString& path, const core::SheetFormat& format, Q
         return false;
     }
     const QByteArray bytes = formatTemplateBytes(format);
-    if (file.write(bytes) != bytes.size()) {
+    // A template fits in the write buffer: a full disk shows only at the flush, and commit()
+    // alone would rename the cut file into place.
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
         if (error)
             *error = file.errorString();
         file.cancelWriting();

@@ -1,5 +1,6 @@
 #pragma once
-// Format template files (".fmt"): eleven lines ended by CR LF, the sheet format in twips.
+// Format template files (".fmt"): eleven lines ended by CR LF, the sheet format in twips, and
+// one more CR LF after the last (an empty last line, which readers pass over).
 //
 //   1 inchUnits ("True"/"False")   5 labelWidth    9 cropMarks (0 or 1)
 //   2 mmUnits   ("True"/"False")   6 labelHeight  10 columnGap

@@ -1,5 +1,7 @@
 #include "print/Fields.h"
 
+#include <algorithm>
+
 namespace print {
 
 namespace {
@@ -32,36 +34,64 @@ int Fields::lastNonEmpty() const {
     return 0;
 }
 
-int splitFields(QStringView record, Fields& fields) {
+namespace {
+// The text of a quoted field with each doubled quote made one.
+void setUnquoted(Fields& fields, int n, QStringView raw, QString& scratch) {
+    if (!raw.contains(u"\"\"")) {
+        fields.set(n, raw);
+        return;
+    }
+    scratch.resize(0);
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        scratch.append(raw[i]);
+        if (raw[i] == u'"' && i + 1 < raw.size() && raw[i + 1] == u'"')
+            ++i;
+    }
+    fields.set(n, scratch);
+}
+} // namespace
+
+int splitFields(QStringView record, Fields& fields, QChar separator) {
     fields.clear();
+    QString scratch;
     QStringView rest = record;
     int i = 0;
     while (!rest.isEmpty()) {
         if (++i > Fields::kMaxFields)
             return Fields::kMaxFields; // the rest of the record is dropped
-        QStringView field;
         if (rest.front() == u'"') {
             rest = rest.mid(1);
-            const qsizetype pair = rest.indexOf(u"\",");
-            if (pair >= 0) {
-                field = rest.left(pair);
-                rest = rest.mid(pair + 2);
+            // The closing quote: the first one, outside a doubled pair, that the separator follows
+            // or that ends the record.
+            qsizetype end = -1;
+            for (qsizetype k = 0; k < rest.size(); ++k) {
+                if (rest[k] != u'"')
+                    continue;
+                if (k + 1 == rest.size() || rest[k + 1] == separator) {
+                    end = k;
+                    break;
+                }
+                if (rest[k + 1] == u'"')
+                    ++k;
+            }
+            if (end >= 0) {
+                setUnquoted(fields, i, rest.left(end), scratch);
+                rest = rest.mid(std::min(end + 2, rest.size()));
             } else {
-                // No quote-comma pair: the last character is taken to be the closing quote.
-                field = rest.isEmpty() ? rest : rest.chopped(1);
+                // No closing quote: the last character is taken to be it.
+                setUnquoted(fields, i, rest.isEmpty() ? rest : rest.chopped(1), scratch);
                 rest = QStringView();
             }
         } else {
-            const qsizetype comma = rest.indexOf(u',');
-            if (comma >= 0) {
-                field = rest.left(comma);
-                rest = rest.mid(comma + 1);
+            const qsizetype sep = rest.indexOf(separator);
+            if (sep >= 0) {
+                fields.set(i, rest.left(sep));
+                rest = rest.mid(sep + 1);
             } else {
-                field = rest;
+                fields.set(i, rest);
                 rest = QStringView();
             }
         }
-        fields.set(i, field);
     }
     return i;
 }

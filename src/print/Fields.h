@@ -26,12 +26,14 @@ private:
     std::array<QString, kMaxFields + 1> m_values;
 };
 
-// Splits one record into fields (all fields are emptied first). Fields are separated by commas; a
-// field is quoted when its first character (right after the comma before it, or the record's
-// start) is a double quote, and then ends at the first quote that a comma follows (quotes inside
-// are neither doubled nor escaped); a quoted field with no such pair is the rest of the record
-// without its last character. Two commas in a row give an empty field; a comma at the end adds
-// none. Fields past the 60th are dropped. Returns the number of fields stored (0..60).
-int splitFields(QStringView record, Fields& fields);
+// Splits one record into fields (all fields are emptied first). Fields are separated by the
+// separator (a comma unless the import file says otherwise); a field is quoted when its first
+// character (right after the separator before it, or the record's start) is a double quote. A
+// quoted field ends at a quote that the separator follows, or at a quote that is the record's
+// last character; inside it a doubled quote "" is one quote, as spreadsheets write it, and any
+// other quote is text. A quoted field with no end is the rest of the record without its last
+// character. Two separators in a row give an empty field; one at the end adds none. Fields past
+// the 60th are dropped. Returns the number of fields stored (0..60).
+int splitFields(QStringView record, Fields& fields, QChar separator = u',');
 
 } // namespace print

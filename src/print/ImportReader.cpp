@@ -166,8 +166,40 @@ void ImportReader::start() {
     m_pos = 0;
     m_eof = false;
     m_afterCR = false;
-    if (m_encoding == Encoding::Utf8 && fill() && m_chunk.startsWith("\xEF\xBB\xBF"))
+    // A byte order mark is no text, whatever the rest of the file holds.
+    if (fill() && m_chunk.startsWith("\xEF\xBB\xBF"))
         m_pos = 3;
+    detectSeparator();
+}
+
+void ImportReader::detectSeparator() {
+    m_separator = ',';
+    if (m_forcedSeparator == ',' || m_forcedSeparator == ';' || m_forcedSeparator == '\t') {
+        m_separator = m_forcedSeparator;
+        return;
+    }
+    // The first line, up to its first line break outside quotes, looked at in the chunk at hand
+    // (64 KB: far more than a header line of any spreadsheet).
+    qsizetype semicolons = 0, tabs = 0;
+    bool quoted = false;
+    for (qsizetype i = m_pos; i < m_chunk.size(); ++i) {
+        const char c = m_chunk[i];
+        if (c == '"') {
+            quoted = !quoted;
+        } else if (quoted) {
+            continue;
+        } else if (c == ',') {
+            return;
+        } else if (c == ';') {
+            ++semicolons;
+        } else if (c == '\t') {
+            ++tabs;
+        } else if (c == '\r' || c == '\n') {
+            break;
+        }
+    }
+    if (semicolons > 0 || tabs > 0)
+        m_separator = semicolons >= tabs ? ';' : '\t';
 }
 
 bool ImportReader::fill() {
@@ -224,6 +256,7 @@ bool ImportReader::readRecord(QString& record) {
     // Where the record's last field stands, as the splitter will see it.
     enum State { FieldStart, Unquoted, Quoted, QuoteInQuoted };
     State state = FieldStart;
+    const char sep = m_separator;
 
     const auto append = [this](const char* p, qsizetype n) {
         const qsizetype room = kMaxRecordBytes - m_record.size();
@@ -255,10 +288,10 @@ bool ImportReader::readRecord(QString& record) {
                     break;
                 switch (state) {
                 case FieldStart:
-                    state = c == '"' ? Quoted : c == ',' ? FieldStart : Unquoted;
+                    state = c == '"' ? Quoted : c == sep ? FieldStart : Unquoted;
                     break;
                 case Unquoted:
-                    if (c == ',')
+                    if (c == sep)
                         state = FieldStart;
                     break;
                 case Quoted:
@@ -266,7 +299,8 @@ bool ImportReader::readRecord(QString& record) {
                         state = QuoteInQuoted;
                     break;
                 case QuoteInQuoted:
-                    state = c == ',' ? FieldStart : c == '"' ? QuoteInQuoted : Quoted;
+                    // A doubled quote is text and the field goes on.
+                    state = c == sep ? FieldStart : Quoted;
                     break;
                 }
             }

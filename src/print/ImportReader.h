@@ -3,13 +3,18 @@
 //
 // Lines end at CR LF, LF or CR. A record is one line, carried on over further lines only while a
 // quoted field is still open at the end of a line (its opening quote seen, and no quote followed
-// by a comma since); each carried line break stays in the record as CR LF. A line whose last
+// by the separator since; a doubled quote "" inside it is text); each carried line break stays
+// in the record as CR LF. A line whose last
 // character is a double quote always ends the record. So "a","b" lines and plain a,b lines are
 // one record per line, a quoted field may hold line breaks, and an opening quote that is never
 // closed takes the rest of the file into one record.
 //
 // Empty lines outside a quoted field are skipped: they give no record (a trailing blank line
 // prints no empty label). Inside an open quoted field an empty line is part of the field.
+//
+// Separator: the comma, unless the first line holds no comma outside quotes but a semicolon or a
+// tab (the more frequent of the two; a spreadsheet's export in much of Europe, or tab-separated
+// text); setSeparator() forces one. A leading UTF-8 byte order mark is skipped.
 //
 // Encoding: before the first record the whole file is scanned once (in fixed chunks) for UTF-8
 // validity; a valid file is read as UTF-8 (a leading byte order mark is dropped), any other as
@@ -43,6 +48,11 @@ public:
     bool open(const QString& path, QString* error = nullptr);
     // Reads the records of bytes held in memory instead of a file (tests, fuzzing).
     void setData(const QByteArray& bytes);
+    // The separator of the next files opened: ',', ';' or '\t', or 0 to detect it from the
+    // first line (the default).
+    void setSeparator(char separator) { m_forcedSeparator = separator; }
+    // The field separator of the open file.
+    char separator() const { return m_separator; }
     void close();
     bool isOpen() const { return m_device != nullptr; }
 
@@ -57,6 +67,7 @@ public:
 
 private:
     void start();
+    void detectSeparator();
     bool fill();
     bool skipEmptyLines();
     void decode(QString& record);
@@ -68,6 +79,8 @@ private:
     bool m_afterCR = false; // the last line ended at a CR: a following LF belongs to it
     QByteArray m_record;
     bool m_truncated = false;
+    char m_forcedSeparator = 0;
+    char m_separator = ',';
     Encoding m_encoding = Encoding::Utf8;
     QStringDecoder m_utf8{QStringDecoder::Utf8};
 };

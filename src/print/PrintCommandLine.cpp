@@ -54,11 +54,14 @@ std::optional<QPageSize> paperNamed(const QString& name) {
 QString printCommandUsage() {
     return QStringLiteral(
         "usage: lumetta print FORM.frm --output OUT.pdf [--import FILE.txt] [--sheets N|...]\n"
+        "                     [--separator ','|';'|tab]\n"
         "                     [--crop-marks|--no-crop-marks] [--paper letter|a4|legal|executive]\n"
         "                     [--printer NAME] [--yes]\n"
         "\n"
         "Prints whole sheets of the form to a PDF file (--output) or a system printer (--printer).\n"
-        "  --import FILE.txt   text import file for the form's merge fields\n"
+        "  --import FILE.txt   text import file for the form's merge fields (.txt or .csv)\n"
+        "  --separator SEP     the import file's field separator: ',', ';' or tab (default: the\n"
+        "                      comma, or a semicolon or tab when the first line has no comma)\n"
         "  --sheets N|...      sheets to print; \"...\" prints as many as the import file fills\n"
         "                      (default: \"...\" with an import file, else 1)\n"
         "  --crop-marks        print crop marks (default: as the form says)\n"
@@ -100,6 +103,18 @@ bool parsePrintCommand(const QStringList& args, PrintCommandOptions& o, QString*
         } else if (arg == QLatin1String("--import")) {
             if (!takeValue(o.importFile) || o.importFile.isEmpty())
                 return fail(QStringLiteral("--import needs a file name"));
+        } else if (arg == QLatin1String("--separator")) {
+            QString s;
+            if (!takeValue(s))
+                return fail(QStringLiteral("--separator needs ',', ';' or tab"));
+            if (s == QLatin1String(",") || s == QLatin1String("comma"))
+                o.separator = ',';
+            else if (s == QLatin1String(";") || s == QLatin1String("semicolon"))
+                o.separator = ';';
+            else if (s == QLatin1String("tab") || s == QLatin1String("\t") || s == QLatin1String("\\t"))
+                o.separator = '\t';
+            else
+                return fail(QStringLiteral("unknown separator \"%1\" (',', ';' or tab)").arg(s));
         } else if (arg == QLatin1String("--sheets")) {
             QString s;
             if (!takeValue(s))
@@ -144,9 +159,8 @@ bool parsePrintCommand(const QStringList& args, PrintCommandOptions& o, QString*
 }
 
 int runPrintJob(const PrintCommandOptions& o) {
-    core::ProgramValues program;
-    program.setLocation(QCoreApplication::applicationDirPath() + u'/', QStringLiteral("lumetta"));
-    program.barcodeSize = core::readBarcodeSize(program.settingsPath);
+    const core::ProgramValues program =
+        core::locatedProgramValues(QCoreApplication::applicationDirPath(), QStringLiteral("lumetta"));
     // No screen here: border widths and rotated-text sizes use the standard 15 twips per pixel.
     core::ScreenMetrics::instance().setFixed(15, 15);
     core::installFontSubstitutions();
@@ -190,6 +204,7 @@ int runPrintJob(const PrintCommandOptions& o) {
 
     PrintJobControls controls;
     controls.path = o.importFile;
+    controls.separator = o.separator;
     controls.sheets = o.sheets ? *o.sheets : (o.importFile.isEmpty() ? QStringLiteral("1") : QStringLiteral("..."));
     controls.cropMarks = o.cropMarks ? *o.cropMarks : doc.format().cropMarks != 0;
     const bool terminal = isatty(fileno(stderr));

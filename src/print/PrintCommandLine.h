@@ -1,6 +1,6 @@
 #pragma once
-// `lumetta print FORM.frm --output OUT.pdf [--import FILE.txt] [--sheets N|...]
-//  [--crop-marks|--no-crop-marks] [--paper letter|a4|legal|executive] [--printer NAME] [--yes]`
+// `lumetta print FORM.frm --output OUT.pdf [--import FILE.txt] [--separator ','|';'|tab]
+//  [--sheets N|...]  [--crop-marks|--no-crop-marks] [--paper letter|a4|legal|executive] [--printer NAME] [--yes]`
 //
 // Runs the Print Control window's job without a window and without a display: the form file is
 // read, the job's messages go to standard error, and the exit status is non-zero when the job
@@ -17,6 +17,7 @@ struct PrintCommandOptions {
     QString output;   // PDF file
     QString printer;  // system printer (instead of a PDF)
     QString importFile;
+    char separator = 0; // 0: from the import file's first line
     std::optional<QString> sheets;
     std::optional<bool> cropMarks;
     QPageSize paper;  // invalid: Letter for a PDF, the printer's own paper otherwise

@@ -13,6 +13,7 @@ public:
     QString sheets = QStringLiteral("1");
     QString path;
     bool cropMarks = false;
+    char separator = 0;
     QString status;
     bool busy = false;
     int busyChanges = 0;
@@ -26,6 +27,7 @@ public:
     QString importPath() const override { return path; }
     void setImportPath(const QString& p) override { path = p; }
     bool cropMarksChecked() const override { return cropMarks; }
+    char importSeparator() const override { return separator; }
     void setStatus(const QString& text) override {
         status = text;
         if (onStatus)

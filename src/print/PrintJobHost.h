@@ -16,6 +16,9 @@ public:
     virtual QString importPath() const = 0;
     virtual void setImportPath(const QString& path) = 0;
     virtual bool cropMarksChecked() const = 0;
+    // The import file's field separator: ',', ';' or '\t', or 0 to take it from the file's first
+    // line.
+    virtual char importSeparator() const { return 0; }
     // The status lines, each ended by CR LF in the job's texts.
     virtual void setStatus(const QString& text) = 0;
     // The hourglass pointer on (true) or back to normal.

@@ -137,7 +137,8 @@ private slots:
         QVERIFY(!ed.state().changed());
         QCOMPARE(dialogs.calls.size(), 0);
 
-        // A file whose first line is not the version tag: the message, an empty form.
+        // A file whose first line is not the version tag: the message, and the form that was
+        // open stays with its file name.
         const QString bad = dir.filePath(QStringLiteral("bad.frm"));
         QFile b(bad);
         QVERIFY(b.open(QIODevice::WriteOnly));
@@ -146,7 +147,8 @@ private slots:
         QVERIFY(!app::Startup::openFormFile(ed, bad));
         QCOMPARE(dialogs.last(QStringLiteral("message")).text, QStringLiteral("Incompatible format."));
         QCOMPARE(dialogs.last(QStringLiteral("message")).icon, core::MsgIcon::Exclamation);
-        QCOMPARE(ed.document().elementCount(), 0);
+        QCOMPARE(ed.document().elementCount(), 1);
+        QCOMPARE(ed.document().text(1)->caption, QStringLiteral("Hello"));
         QCOMPARE(ed.windowTitle(), QStringLiteral("Form Editor (") + path + u')' + QString(31, u' '));
     }
 

@@ -216,22 +216,61 @@ private slots:
         }
     }
 
-    void incompatibleFileLeavesAnEmptyForm() {
+    void failedOpenKeepsTheOpenForm_data() {
+        QTest::addColumn<QString>("file");   // what is opened, in the temporary folder
+        QTest::addColumn<bool>("unsaved");   // changes in the open form before Open
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("icon");
+        const QString incompatible = QStringLiteral("Incompatible format.");
+        QTest::newRow("CSV named .frm, saved form") << "bad.frm" << false << incompatible << int(MsgIcon::Exclamation);
+        QTest::newRow("CSV named .frm, unsaved changes") << "bad.frm" << true << incompatible << int(MsgIcon::Exclamation);
+        QTest::newRow("a folder") << "folder.frm" << true << QString() << int(MsgIcon::Critical);
+        QTest::newRow("a missing file") << "gone.frm" << false << QString() << int(MsgIcon::Critical);
+    }
+    void failedOpenKeepsTheOpenForm() {
+        QFETCH(QString, file);
+        QFETCH(bool, unsaved);
+        QFETCH(QString, message);
+        QFETCH(int, icon);
         auto b = makeEditor();
-        addText(*b, QStringLiteral("x"));
-        b->state().setChanged(false);
-        b->setCaption(QStringLiteral("Form Editor (before)"));
-        writeFile(path(QStringLiteral("bad.frm")), " FORMAT2\r\nTrue\r\n");
-        m_dialogs.fileAnswers << path(QStringLiteral("bad.frm"));
+        const QString victim = path(QStringLiteral("victim.frm"));
+        QVERIFY(QFile::copy(QStringLiteral(LUMETTA_FIXTURES "/files/text.frm"), victim));
+        QVERIFY(QFile::copy(QStringLiteral(LUMETTA_FIXTURES "/files/csv_named_frm.frm"), path(QStringLiteral("bad.frm"))));
+        QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("folder.frm")));
+        QVERIFY(commands(*b).openPath(victim));
+        const QString caption = b->windowTitle();
+        const SheetFormat format = b->document().format();
+        if (unsaved) {
+            b->document().text(2)->caption = QStringLiteral("typed, not saved");
+            b->state().setChanged(true);
+            m_dialogs.messageAnswers << MsgResult::Ok; // OK to discard
+        }
+        const QString before = b->document().text(2)->caption;
+        const int elements = b->document().elementCount();
+        m_dialogs.fileAnswers << path(file);
         b->action(QStringLiteral("mnuOpen"))->trigger();
+
         const DialogCall m = m_dialogs.last(QStringLiteral("message"));
-        QCOMPARE(m.text, QStringLiteral("Incompatible format."));
-        QCOMPARE(m.icon, MsgIcon::Exclamation);
-        QCOMPARE(b->document().elementCount(), 0);
-        QCOMPARE(b->windowTitle(), QStringLiteral("Form Editor (before)"));
-        QCOMPARE(commands(*b).formFilePath(), QString());
+        if (!message.isEmpty())
+            QCOMPARE(m.text, message);
+        QVERIFY(!m.text.isEmpty());
+        QCOMPARE(int(m.icon), icon);
+        QCOMPARE(b->document().elementCount(), elements);
+        QVERIFY(b->document().text(2));
+        QCOMPARE(b->document().text(2)->caption, before);
+        QCOMPARE(b->document().format(), format);
+        QCOMPARE(b->windowTitle(), caption);
+        QCOMPARE(commands(*b).formFilePath(), victim);
+        QCOMPARE(b->state().changed(), unsaved);
         QVERIFY(b->canvas()->isVisibleTo(b.get()));
         QVERIFY(!QGuiApplication::overrideCursor());
+
+        // Save writes the form that is on the canvas back to its own file, not an empty one.
+        b->action(QStringLiteral("mnuSave"))->trigger();
+        FormDocument reread;
+        QVERIFY(files::readFormFile(victim, reread));
+        QCOMPARE(reread.elementCount(), elements);
+        QCOMPARE(reread.text(2)->caption, before);
     }
 
     void openClosesTheFormatControlWindow() {

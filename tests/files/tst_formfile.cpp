@@ -2,9 +2,11 @@
 
 #include "core/Numbers.h"
 #include "core/Units.h"
+#include "FullDisk.h"
 
 #include <QFile>
 #include <QImage>
+#include <QMap>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -315,6 +317,70 @@ private slots:
                  (QStringList{"*ROTATE*", "1", "Sideways", "*PROPERTIES*", "20", "Liberation Serif", "20",
                               "True", "True", "True", "270", "460809", "1", "2", "3", "4", "1", "591879",
                               "rotate", "0"}));
+    }
+
+    // Within a family the records come by ascending index, whatever order the objects were made
+    // in: the reader's counters are the index of each family's last record.
+    void writerKeepsIndicesAscendingWithinAFamily() {
+        FormDocument doc;
+        for (int i = 0; i < 6; ++i)
+            doc.nextSlot();
+        for (int i = 0; i < 3; ++i)
+            doc.nextImage();
+        for (int i = 0; i < 3; ++i)
+            doc.nextRotated();
+        for (int slot : {5, 2, 6}) {
+            auto& t = doc.createText(slot);
+            t.tag = QStringLiteral("text");
+            t.caption = QStringLiteral("text %1").arg(slot);
+        }
+        for (int slot : {4, 1}) {
+            auto& a = doc.createText(slot);
+            a.tag = QStringLiteral("square");
+            doc.createShape(slot).tag = QStringLiteral("square");
+        }
+        doc.createText(3).tag = QStringLiteral("line");
+        doc.createLine(3);
+        for (int index : {3, 1, 2})
+            doc.createImage(index).tag = QStringLiteral("*Import*[%1]").arg(index);
+        for (int index : {2, 3, 1}) {
+            auto& r = doc.createRotated(index);
+            r.tag = QStringLiteral("rotate");
+            r.caption = QStringLiteral("turned %1").arg(index);
+        }
+
+        const QByteArray bytes = files::formFileBytes(doc);
+        const QStringList lines = fileLines(bytes);
+        QMap<QString, QList<int>> indices;
+        QStringList families;
+        for (qsizetype i = 13; i + 1 < lines.size(); ++i) {
+            const QString& l = lines[i];
+            if (l.startsWith(u'*') && l.endsWith(u'*') && l != QLatin1String("*PROPERTIES*")) {
+                if (families.isEmpty() || families.back() != l)
+                    families << l;
+                indices[l] << lines[i + 1].toInt();
+            }
+        }
+        QCOMPARE(families, (QStringList{"*GRAPHICS*", "*SHAPE*", "*LINE*", "*TEXT*", "*ROTATE*"}));
+        QCOMPARE(indices.value("*GRAPHICS*"), (QList<int>{1, 2, 3}));
+        QCOMPARE(indices.value("*SHAPE*"), (QList<int>{1, 4}));
+        QCOMPARE(indices.value("*LINE*"), (QList<int>{3}));
+        QCOMPARE(indices.value("*TEXT*"), (QList<int>{1, 2, 3, 4, 5, 6}));
+        QCOMPARE(indices.value("*ROTATE*"), (QList<int>{1, 2, 3}));
+
+        // Read back, every object is at its own index and the counters cover them all.
+        FormDocument back;
+        QVERIFY(files::parseFormFile(bytes, back));
+        QCOMPARE(back.slotCount(), 6);
+        QCOMPARE(back.imageCount(), 3);
+        QCOMPARE(back.rotatedCount(), 3);
+        for (int slot : {2, 5, 6})
+            QCOMPARE(back.text(slot)->caption, QStringLiteral("text %1").arg(slot));
+        QVERIFY(back.shape(1) && back.shape(4) && back.line(3));
+        for (int index : {1, 2, 3}) {
+            QCOMPARE(back.image(index)->tag, QStringLiteral("*Import*[%1]").arg(index));
+            QCOMPARE(back.rotated(index)->caption, QStringLiteral("turned %1").arg(index));
+        }
     }
 
     void fixturesOfEveryRecordKind() {
@@ -771,6 +837,25 @@ private slots:
         QVERIFY(files::writeFormFile(file, doc, &message));
         QVERIFY(readAll(file).startsWith("FORMAT2\r\n"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"plain"});
+    }
+
+    // A small form fits in the write buffer: the write error shows only when it is flushed.
+    void saveOntoAFullDiskKeepsTheOldFile() {
+        testsupport::FullDisk disk;
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.why()));
+        const QString path = disk.filePath(QStringLiteral("card.frm"));
+        const QByteArray old = readAll(fixture("text.frm"));
+        QVERIFY(QFile::copy(fixture("text.frm"), path));
+        disk.fill();
+        FormDocument doc;
+        QVERIFY(files::readFormFile(path, doc));
+        doc.createText(doc.nextSlot()).caption = QStringLiteral("one more line");
+        QString message;
+        QVERIFY(!files::writeFormFile(path, doc, &message));
+        QVERIFY2(message.contains(QLatin1String("No space left on device")), qPrintable(message));
+        QCOMPARE(readAll(path), old);
+        QCOMPARE(QDir(disk.path()).entryList(QDir::Files), QStringList{"card.frm"});
     }
 
     void unopenableFilesSayWhy_data() {

@@ -5,6 +5,9 @@
 #include "editor/Bizcard.h"
 #include "formats/FormatCommands.h"
 #include "help/HelpViewer.h"
+#include "print/PrintJob.h"
+#include "print/PrintJobControls.h"
+#include "print/PrintSurfaceRecorder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -61,7 +64,7 @@ class TestFormatControl : public QObject {
         SheetFormat f = inches();
         f.inchUnits = false;
         f.mmUnits = true;
-        f.labelWidth = 11376; // 197.50 mm
+        f.labelWidth = 11376; // 200.66 mm
         f.labelHeight = 16387;
         return f;
     }
@@ -99,18 +102,56 @@ private slots:
         QCOMPARE(w->size(), QSize(532, w->height()));
     }
 
-    void okAppliesTheRoundedValues() {
+    // Fields left as shown apply the format's exact values, not their two-decimal texts; a
+    // field the user typed in applies what it says.
+    void okAppliesExactValuesOfUneditedFields() {
         FormatControl* w = open(inches());
+        QCOMPARE(w->field(6)->text(), QStringLiteral("0.31"));
         QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("OKbutton")), Qt::LeftButton);
         const SheetFormat& f = m_editor->document().format();
-        QCOMPARE(f.columnGap, 446.4f); // 0.31 x 1440
-        QCOMPARE(f.labelWidth, 2520.0f); // 1.75 fits two decimals
-        QCOMPARE(f.labelHeight, 720.0f);
-        QCOMPARE(f.leftMargin, 403.2f); // 0.28 x 1440
-        QCOMPARE(f.rowCount, std::int16_t(20));
-        QCOMPARE(f.columnCount, std::int16_t(4));
-        QVERIFY(f.inchUnits && !f.mmUnits);
+        QCOMPARE(f, inches());
         QVERIFY(w->isVisible()); // stays open behind the editor
+        // Pressing OK again changes nothing either: the error does not grow.
+        w->ok();
+        QCOMPARE(m_editor->document().format(), inches());
+
+        QLineEdit* gap = w->field(6);
+        QTest::mouseClick(gap, Qt::LeftButton);
+        gap->selectAll();
+        QTest::keyClicks(gap, QStringLiteral("0.31"));
+        w->field(0)->setText(QStringLiteral("0.2")); // set from code: also no longer the value shown
+        w->ok();
+        QCOMPARE(m_editor->document().format().columnGap, 446.4f); // 0.31 x 1440
+        QCOMPARE(m_editor->document().format().leftMargin, 288.0f);
+        QCOMPARE(m_editor->document().format().labelWidth, 2520.0f);
+    }
+
+    // A metric stock typed in millimetres lands in twips at 1440 / 25.4 per millimetre, and shows
+    // the same millimetres again; an untouched field survives a trip through the other unit.
+    void millimetresAreExact_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<float>("twips");
+        QTest::newRow("99.1 mm") << "99.1" << float(99.1 * 1440 / 25.4);
+        QTest::newRow("38.1 mm = 1.5 in") << "38.1" << 2160.0f;
+        QTest::newRow("25.4 mm = 1 in") << "25.4" << 1440.0f;
+        QTest::newRow("210 mm") << "210" << float(210 * 1440 / 25.4);
+    }
+    void millimetresAreExact() {
+        QFETCH(QString, typed);
+        QFETCH(float, twips);
+        FormatControl* w = open(millimetres());
+        w->field(2)->setText(typed);
+        w->ok();
+        QCOMPARE(m_editor->document().format().labelWidth, twips);
+        w->refill();
+        QCOMPARE(w->field(2)->text(), QString::number(typed.toDouble(), 'f', 2));
+        // Inches and back without touching the fields: the width is still exactly the same.
+        const float height = m_editor->document().format().labelHeight;
+        w->inchesOption()->setChecked(true);
+        w->millimetresOption()->setChecked(true);
+        w->ok();
+        QCOMPARE(m_editor->document().format().labelWidth, twips);
+        QCOMPARE(m_editor->document().format().labelHeight, height);
     }
 
     void unitOptions_data() {
@@ -123,10 +164,10 @@ private slots:
             << QStringList{"25.00", "12.50", "87.50", "50.00", "3", "2", "2.50", ""};
         QTest::newRow("Inches with 87.50 x 50.00")
             << false << QStringList{"25.00", "12.50", "87.50", "50.00", "3", "2", "2.50", ""}
-            << QStringList{"1.00", "0.50", "3.50", "2.00", "3", "2", "0.10", ""};
+            << QStringList{"0.98", "0.49", "3.44", "1.97", "3", "2", "0.10", ""};
         QTest::newRow("Millimeters with 3.50 x 2.00")
             << true << QStringList{"1.00", "x", "3.50", "2.00", "3", "2", "0.10", "0"}
-            << QStringList{"25.00", "x", "87.50", "50.00", "3", "2", "2.50", "0.00"};
+            << QStringList{"25.40", "x", "88.90", "50.80", "3", "2", "2.54", "0.00"};
         QTest::newRow("Inches with 3.50 x 2.00")
             << false << QStringList{"1.00", "0.50", "3.50", "2.00", "3", "2", "0.10", "0"}
             << QStringList{"1.00", "0.50", "3.50", "2.00", "3", "2", "0.10", "0"};
@@ -144,11 +185,46 @@ private slots:
         QCOMPARE(texts(w), after);
     }
 
+    // 99.1 x 38.1 mm typed in Format Control: the printed crop marks of a label lie 99.1 mm
+    // apart across and 38.1 mm down, and the next column starts 99.1 mm + the gap later.
+    void typedMillimetresPrintAsTyped() {
+        FormatControl* w = open(millimetres());
+        const QStringList typed{"4.65", "15.15", "99.1", "38.1", "7", "2", "2.5", "0"};
+        for (int i = 0; i < FormatControl::kFieldCount; ++i)
+            setField(w, i, typed[i]);
+        w->ok();
+        print::PrintSurfaceRecorder surface;
+        surface.paperW = 210 * 1440 / 25.4; // A4
+        surface.paperH = 297 * 1440 / 25.4;
+        print::PrintJobControls controls;
+        controls.cropMarks = true;
+        print::PrintJob job(m_editor->document(), m_dialogs);
+        QCOMPARE(job.run(surface, controls), print::PrintJob::Outcome::Printed);
+        const auto lines = surface.of(print::Primitive::Line, 1);
+        QCOMPARE(lines.size(), 14 * 10);
+        double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9, secondX = 1e9;
+        for (int k = 0; k < 10; ++k) { // label 1's ten lines
+            const QRectF& r = lines[k].rect;
+            minX = std::min({minX, r.left(), r.right()});
+            maxX = std::max({maxX, r.left(), r.right()});
+            if (r.left() == r.right()) // the centre ticks stick out: the label's edges are the corner arms'
+                continue;
+            minY = std::min({minY, r.top(), r.bottom()});
+            maxY = std::max({maxY, r.top(), r.bottom()});
+        }
+        for (int k = 10; k < 20; ++k) // label 2 (second column)
+            secondX = std::min({secondX, lines[k].rect.left(), lines[k].rect.right()});
+        const double mm = 1440.0 / 25.4;
+        QVERIFY2(std::abs((maxX - minX) / mm - 99.1) < 1e-3, qPrintable(QString::number((maxX - minX) / mm)));
+        QVERIFY2(std::abs((maxY - minY) / mm - 38.1) < 1e-3, qPrintable(QString::number((maxY - minY) / mm)));
+        QVERIFY(std::abs((secondX - minX) / mm - 101.6) < 1e-3);
+    }
+
     void millimetresRoundTripThroughATemplate() {
         FormatControl* w = open(millimetres());
         QVERIFY(w->millimetresOption()->isChecked());
         const QStringList shown = texts(w);
-        QCOMPARE(shown[2], QStringLiteral("197.50"));
+        QCOMPARE(shown[2], QStringLiteral("200.66"));
         m_dialogs.fileAnswers << path(QStringLiteral("a4")) << path(QStringLiteral("a4.fmt"));
         w->findChild<QAction*>(QStringLiteral("mnuFormatSaveAs"))->trigger();
         QVERIFY(QFile::exists(path(QStringLiteral("a4.fmt"))));

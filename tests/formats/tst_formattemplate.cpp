@@ -1,4 +1,5 @@
 #include "formats/FormatTemplate.h"
+#include "FullDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -64,9 +65,23 @@ private slots:
         f.cropMarks = 1;
         f.columnGap = 446.4f;
         f.rowGap = 0.3125f;
-        QCOMPARE(formats::formatTemplateBytes(f),
-                 QByteArray("True\r\nFalse\r\n1080\r\n720\r\n5040\r\n2880\r\n5\r\n2\r\n1\r\n"
-                            "446.4\r\n0.3125\r\n"));
+        // Eleven values, each ended by CR LF, and one more CR LF after the last: an empty last line.
+        QFile expected(QStringLiteral(LUMETTA_FIXTURES "/formats/written_letter_2x5.fmt"));
+        QVERIFY(expected.open(QIODevice::ReadOnly));
+        const QByteArray bytes = expected.readAll();
+        QVERIFY(bytes.endsWith("0.3125\r\n\r\n"));
+        QCOMPARE(formats::formatTemplateBytes(f), bytes);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("written.fmt"));
+        QVERIFY(formats::writeFormatTemplate(path, f));
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), bytes);
+        // The empty last line is no twelfth value: reading gives the format back.
+        SheetFormat back = fallback();
+        QVERIFY(formats::readFormatTemplate(expected.fileName(), back));
+        QCOMPARE(back, f);
+        QCOMPARE(formats::formatTemplateLines(bytes).size(), formats::kTemplateLines);
     }
 
     void numberText_data() {
@@ -303,6 +318,25 @@ private slots:
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), formats::formatTemplateBytes(SheetFormat{}));
+    }
+
+    // Eleven short lines stay in the write buffer: the full disk shows only at the flush.
+    void saveOntoAFullDiskKeepsTheOldTemplate() {
+        testsupport::FullDisk disk;
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.why()));
+        const QString path = disk.filePath(QStringLiteral("mine.fmt"));
+        QVERIFY(QFile::copy(fixture("default_mm.fmt"), path));
+        disk.fill();
+        SheetFormat format;
+        format.rowCount = 7;
+        QString error;
+        QVERIFY(!formats::writeFormatTemplate(path, format, &error));
+        QVERIFY2(error.contains(QLatin1String("No space left on device")), qPrintable(error));
+        QFile old(fixture("default_mm.fmt")), now(path);
+        QVERIFY(old.open(QIODevice::ReadOnly) && now.open(QIODevice::ReadOnly));
+        QCOMPARE(now.readAll(), old.readAll());
+        QCOMPARE(QDir(disk.path()).entryList(QDir::Files), QStringList{"mine.fmt"});
     }
 };
 

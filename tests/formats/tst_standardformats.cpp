@@ -124,8 +124,8 @@ private slots:
         formats::applyStandardFormat(7, s);
         QVERIFY(s.mmUnits);
         QVERIFY(!s.inchUnits);
-        // The Format Control window shows twips / 57.6 with two decimals.
-        QCOMPARE(QString::number(s.labelWidth / 57.6, 'f', 2), QStringLiteral("197.50"));
+        // 11376 twips are 200.66 mm at 1440 / 25.4 twips to the millimetre.
+        QCOMPARE(QString::number(s.labelWidth / (1440.0 / 25.4), 'f', 2), QStringLiteral("200.66"));
         formats::applyStandardFormat(0, s); // back to inches with Business Cards
         QVERIFY(s.inchUnits);
         QVERIFY(!s.mmUnits);

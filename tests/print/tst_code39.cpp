@@ -193,6 +193,67 @@ private slots:
         QCOMPARE(outlined.penEnd, bare.penEnd); // the pen moves by the box, not its outline
     }
 
+    // The published patterns of the 43 characters and the start/stop "*", element by element:
+    // B a wide bar, b a narrow one, W a wide space, w a narrow one.
+    void standardPatterns_data() {
+        QTest::addColumn<char>("character");
+        QTest::addColumn<QString>("pattern");
+        QTest::newRow("0") << '0' << "bwbWBwBwb";
+        QTest::newRow("1") << '1' << "BwbWbwbwB";
+        QTest::newRow("2") << '2' << "bwBWbwbwB";
+        QTest::newRow("3") << '3' << "BwBWbwbwb";
+        QTest::newRow("4") << '4' << "bwbWBwbwB";
+        QTest::newRow("5") << '5' << "BwbWBwbwb";
+        QTest::newRow("6") << '6' << "bwBWBwbwb";
+        QTest::newRow("7") << '7' << "bwbWbwBwB";
+        QTest::newRow("8") << '8' << "BwbWbwBwb";
+        QTest::newRow("9") << '9' << "bwBWbwBwb";
+        QTest::newRow("A") << 'A' << "BwbwbWbwB";
+        QTest::newRow("B") << 'B' << "bwBwbWbwB";
+        QTest::newRow("C") << 'C' << "BwBwbWbwb";
+        QTest::newRow("D") << 'D' << "bwbwBWbwB";
+        QTest::newRow("E") << 'E' << "BwbwBWbwb";
+        QTest::newRow("F") << 'F' << "bwBwBWbwb";
+        QTest::newRow("G") << 'G' << "bwbwbWBwB";
+        QTest::newRow("H") << 'H' << "BwbwbWBwb";
+        QTest::newRow("I") << 'I' << "bwBwbWBwb";
+        QTest::newRow("J") << 'J' << "bwbwBWBwb";
+        QTest::newRow("K") << 'K' << "BwbwbwbWB";
+        QTest::newRow("L") << 'L' << "bwBwbwbWB";
+        QTest::newRow("M") << 'M' << "BwBwbwbWb";
+        QTest::newRow("N") << 'N' << "bwbwBwbWB";
+        QTest::newRow("O") << 'O' << "BwbwBwbWb";
+        QTest::newRow("P") << 'P' << "bwBwBwbWb";
+        QTest::newRow("Q") << 'Q' << "bwbwbwBWB";
+        QTest::newRow("R") << 'R' << "BwbwbwBWb";
+        QTest::newRow("S") << 'S' << "bwBwbwBWb";
+        QTest::newRow("T") << 'T' << "bwbwBwBWb";
+        QTest::newRow("U") << 'U' << "BWbwbwbwB";
+        QTest::newRow("V") << 'V' << "bWBwbwbwB";
+        QTest::newRow("W") << 'W' << "BWBwbwbwb";
+        QTest::newRow("X") << 'X' << "bWbwBwbwB";
+        QTest::newRow("Y") << 'Y' << "BWbwBwbwb";
+        QTest::newRow("Z") << 'Z' << "bWBwBwbwb";
+        QTest::newRow("-") << '-' << "bWbwbwBwB";
+        QTest::newRow(".") << '.' << "BWbwbwBwb";
+        QTest::newRow("blank") << ' ' << "bWBwbwBwb";
+        QTest::newRow("*") << '*' << "bWbwBwBwb";
+        QTest::newRow("$") << '$' << "bWbWbWbwb";
+        QTest::newRow("/") << '/' << "bWbWbwbWb";
+        QTest::newRow("+") << '+' << "bWbwbWbWb";
+        QTest::newRow("%") << '%' << "bwbWbWbWb";
+    }
+    void standardPatterns() {
+        QFETCH(char, character);
+        QFETCH(QString, pattern);
+        const char* p = code39Pattern(character);
+        QVERIFY(p);
+        QString letters;
+        for (int e = 0; e < 9; ++e)
+            letters += e % 2 == 0 ? (p[e] == '1' ? u'B' : u'b') : (p[e] == '1' ? u'W' : u'w');
+        QCOMPARE(letters, pattern);
+    }
+
     void patternTable() {
         int count = 0;
         for (int code = 0; code < 100; ++code) {
@@ -225,6 +286,7 @@ private slots:
         QTest::newRow("lower case at 66") << "abc123" << 66 << "ABC123";
         QTest::newRow("serial") << "AA0100XX" << 100 << "AA0100XX";
         QTest::newRow("specials") << "A-1.2/3+4" << 100 << "A-1.2/3+4";
+        QTest::newRow("dollar, percent and a blank") << "1$2%3 4" << 100 << "1$2%3 4";
         QTest::newRow("all digits") << "0123456789" << 100 << "0123456789";
         QTest::newRow("all letters") << "ABCDEFGHIJKLMNOPQRSTUVWXYZ" << 100
                                      << "ABCDEFGHIJKLMNOPQRSTUVWXYZ";

@@ -48,6 +48,45 @@ private slots:
         QCOMPARE(fields.field(0), QString());
     }
 
+    // Spreadsheet files: doubled quotes and the semicolon and tab separators.
+    void splitSpreadsheet_data() {
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<QChar>("separator");
+        QTest::addColumn<QStringList>("expected");
+        const QChar comma(u','), semicolon(u';'), tab(u'\t');
+        QTest::newRow("doubled quotes are one quote")
+            << "\"Pat \"\"The Cat\"\" OBrien\",x" << comma << QStringList{"Pat \"The Cat\" OBrien", "x"};
+        QTest::newRow("doubled quote before the closing one")
+            << "\"say \"\"hi\"\"\",x" << comma << QStringList{"say \"hi\"", "x"};
+        QTest::newRow("a field that is one quote") << "\"\"\"\",x" << comma << QStringList{"\"", "x"};
+        QTest::newRow("doubled quote then comma is text")
+            << "\"a\"\",b\",c" << comma << QStringList{"a\",b", "c"};
+        QTest::newRow("doubled quotes in the last field")
+            << "x,\"1\"\" pipe\"" << comma << QStringList{"x", "1\" pipe"};
+        QTest::newRow("unquoted field keeps its quotes")
+            << "a\"\"b,c" << comma << QStringList{"a\"\"b", "c"};
+        QTest::newRow("unclosed with a doubled quote at the end")
+            << "\"ab\"\"" << comma << QStringList{"ab\""};
+        QTest::newRow("semicolons") << "Name;Street;City" << semicolon
+                                    << QStringList{"Name", "Street", "City"};
+        QTest::newRow("semicolon file keeps commas in fields")
+            << "\"Smith, John\";12,5;\"a;b\"" << semicolon << QStringList{"Smith, John", "12,5", "a;b"};
+        QTest::newRow("quote-comma does not end a semicolon field")
+            << "\"a\",b\";c" << semicolon << QStringList{"a\",b", "c"};
+        QTest::newRow("tabs") << "a\t\"b\tc\"\t\td" << tab << QStringList{"a", "b\tc", "", "d"};
+        QTest::newRow("separator at the end adds none") << "a;b;" << semicolon << QStringList{"a", "b"};
+    }
+    void splitSpreadsheet() {
+        QFETCH(QString, record);
+        QFETCH(QChar, separator);
+        QFETCH(QStringList, expected);
+        Fields fields;
+        QCOMPARE(splitFields(record, fields, separator), expected.size());
+        for (int n = 1; n <= expected.size(); ++n)
+            QCOMPARE(fields.field(n), expected[n - 1]);
+        QCOMPARE(fields.field(expected.size() + 1), QString());
+    }
+
     void sixtyFieldsAtMost() {
         QStringList parts;
         for (int i = 1; i <= 1000; ++i)

@@ -52,6 +52,8 @@ private slots:
             << QByteArray("a,\"\nb\n") << QStringList{"a,\"", "b"};
         QTest::newRow("quote inside a quoted field, line ending in a quote")
             << QByteArray("\"say \"hi\"\nnext\n") << QStringList{"\"say \"hi\"", "next"};
+        QTest::newRow("quote inside an unquoted field opens nothing")
+            << QByteArray("ab\"cd\nef\n") << QStringList{"ab\"cd", "ef"};
         QTest::newRow("quoted field closed mid-line, then unquoted")
             << QByteArray("\"a\r\nb\",c\r\nd\r\n") << QStringList{"\"a\r\nb\",c", "d"};
         QTest::newRow("empty lines are skipped")
@@ -82,6 +84,61 @@ private slots:
         QString record = QStringLiteral("stale");
         QVERIFY(!reader.readRecord(record));
         QVERIFY(record.isEmpty());
+    }
+
+    // The separator follows the first line unless one is forced; the records then carry on over
+    // line breaks only inside a quoted field as that separator delimits it.
+    void separators_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("forced"); // 0: detect
+        QTest::addColumn<int>("separator");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("comma") << QByteArray("a,b;c\n") << 0 << int(',') << QStringList{"a,b;c"};
+        QTest::newRow("semicolon") << QByteArray("Name;Street\nPat;1 Elm\n") << 0 << int(';')
+                                   << QStringList{"Name;Street", "Pat;1 Elm"};
+        QTest::newRow("tab") << QByteArray("Name\tStreet\nPat\t1 Elm\n") << 0 << int('\t')
+                             << QStringList{"Name\tStreet", "Pat\t1 Elm"};
+        QTest::newRow("comma only inside quotes") << QByteArray("\"Smith, J\";12\n") << 0 << int(';')
+                                                  << QStringList{"\"Smith, J\";12"};
+        QTest::newRow("a comma outside quotes wins") << QByteArray("a;b;c,d\n") << 0 << int(',')
+                                                     << QStringList{"a;b;c,d"};
+        QTest::newRow("more tabs than semicolons") << QByteArray("a\tb;c\td\n") << 0 << int('\t')
+                                                   << QStringList{"a\tb;c\td"};
+        QTest::newRow("only the first line counts") << QByteArray("one\na;b\n") << 0 << int(',')
+                                                    << QStringList{"one", "a;b"};
+        QTest::newRow("after a byte order mark") << QByteArray("\xef\xbb\xbfx;y\n") << 0 << int(';')
+                                                 << QStringList{"x;y"};
+        QTest::newRow("forced tab") << QByteArray("a,b\tc\n") << int('\t') << int('\t')
+                                    << QStringList{"a,b\tc"};
+        QTest::newRow("forced comma") << QByteArray("a;b\n") << int(',') << int(',')
+                                      << QStringList{"a;b"};
+        // "a";b is a closed field then b: the line ends the record with a semicolon separator...
+        QTest::newRow("semicolon: closed field, no carry")
+            << QByteArray("\"a\";b\nc;d\n") << 0 << int(';') << QStringList{"\"a\";b", "c;d"};
+        // ...and a field opened after a semicolon carries on to its closing quote.
+        QTest::newRow("semicolon: open field carries")
+            << QByteArray("x;\"a\nb\";c\nd\n") << 0 << int(';') << QStringList{"x;\"a\r\nb\";c", "d"};
+        QTest::newRow("doubled quotes do not close a field")
+            << QByteArray("\"say \"\"hi\"\" then,\nmore\",x\ny\n") << 0 << int(',')
+            << QStringList{"\"say \"\"hi\"\" then,\r\nmore\",x", "y"};
+    }
+    void separators() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, forced);
+        QFETCH(int, separator);
+        QFETCH(QStringList, expected);
+        ImportReader reader;
+        reader.setSeparator(char(forced));
+        reader.setData(bytes);
+        QCOMPARE(int(reader.separator()), separator);
+        QCOMPARE(readAll(reader), expected);
+    }
+
+    // A byte order mark is dropped also from a file that is not valid UTF-8.
+    void byteOrderMarkBeforeWindows1252() {
+        ImportReader reader;
+        reader.setData("\xef\xbb\xbfM\xfcller,K\xf6ln\n");
+        QCOMPARE(readAll(reader), QStringList{QString::fromUtf8("Müller,Köln")});
     }
 
     void encoding_data() {

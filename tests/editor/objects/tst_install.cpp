@@ -78,6 +78,31 @@ private slots:
         QVERIFY(b->state().changed());
     }
 
+    void objectsMenuGroupsItsItems() {
+        auto b = makeEditor();
+        QMenu* menu = b->findChild<QMenu*>(QStringLiteral("mnuObjects"));
+        QVERIFY(menu);
+        const QList<QAction*> actions = menu->actions();
+        auto at = [&](const char* name) {
+            for (qsizetype i = 0; i < actions.size(); ++i)
+                if (actions[i]->objectName() == QLatin1String(name))
+                    return i;
+            return qsizetype(-1);
+        };
+        // A separator after Rotated Text, after Graphics / Image and after Circle or Oval, and
+        // one before Remove Object: four in all.
+        for (const char* after : {"mnuRotated", "mnuGraphics", "mnuCircle"}) {
+            const qsizetype i = at(after);
+            QVERIFY2(i >= 0 && i + 1 < actions.size(), after);
+            QVERIFY2(actions[i + 1]->isSeparator(), after);
+        }
+        const qsizetype remove = at("mnuRemove");
+        QVERIFY(remove > 0 && actions[remove - 1]->isSeparator());
+        QCOMPARE(std::count_if(actions.begin(), actions.end(), [](QAction* a) { return a->isSeparator(); }), 4);
+        QVERIFY(!actions.first()->isSeparator());
+        QVERIFY(!actions.last()->isSeparator());
+    }
+
     void selectingFillsThePanel() {
         auto b = makeEditor();
         auto* objects = editor::objects::Objects::of(*b);
