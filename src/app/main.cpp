@@ -5,6 +5,7 @@
 #include "app/Startup.h"
 #include "core/Fonts.h"
 #include "core/ScreenMetrics.h"
+#include "core/UserState.h"
 #include "editor/Bizcard.h"
 #include "editor/canvas/Canvas.h"
 #include "help/HelpViewer.h"
@@ -81,6 +82,8 @@ int main(int argc, char** argv) {
     const core::ProgramValues program = core::locatedProgramValues(
         QApplication::applicationDirPath(), QFileInfo(QApplication::applicationFilePath()).completeBaseName());
     help::HelpViewer::setHelpFile(program.helpPath);
+    // Recent files and the folders last used, kept beside the program or in the user's folder.
+    core::UserState::instance().setStatePath(program.statePath());
 
     app::MDIForm1 frame(program);
     editor::Bizcard::Options options;
