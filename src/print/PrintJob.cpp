@@ -50,6 +50,10 @@ QString PrintJob::summaryText(Outcome outcome, bool stopped, int sheets, std::in
     return QString();
 }
 
+QString PrintJob::zeroSizeWarning() {
+    return QStringLiteral("Warning! The labels have no width or no height: nothing on them will show.  OK to proceed?");
+}
+
 QString PrintJob::activationStatus(int columnCount, int rowCount) {
     return QStringLiteral("Paper stock:\r\nColumns: %1\r\nRows:      %2\r\n").arg(columnCount).arg(rowCount);
 }
@@ -184,6 +188,15 @@ PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
         surface.paperWidth()) {
         if (m_dialogs.message(QStringLiteral("Warning! Labels may not fit on page (horizontal).  OK to proceed?"),
                               QStringLiteral("Warning"), core::MsgButtons::OkCancel,
+                              core::MsgIcon::Exclamation) != core::MsgResult::Ok) {
+            endChecks(host);
+            return Outcome::EndedInChecks;
+        }
+    }
+
+    // Labels of no size print nothing anyone can see, however many sheets of them there are.
+    if (!(format.labelWidth > 0) || !(format.labelHeight > 0)) {
+        if (m_dialogs.message(zeroSizeWarning(), QStringLiteral("Warning"), core::MsgButtons::OkCancel,
                               core::MsgIcon::Exclamation) != core::MsgResult::Ok) {
             endChecks(host);
             return Outcome::EndedInChecks;

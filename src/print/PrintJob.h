@@ -79,6 +79,8 @@ public:
     // The job's texts.
     static QString statusText(int sheet, int label);
     static QString activationStatus(int columnCount, int rowCount);
+    // Asked before a job whose labels have a width or height of 0.
+    static QString zeroSizeWarning();
 
 private:
     bool needsImport() const;

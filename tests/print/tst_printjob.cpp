@@ -416,6 +416,44 @@ private slots:
         }
     }
 
+    // A sheet of labels with no width or height is asked about before anything is printed.
+    void zeroSizeLabelsAreWarnedAbout_data() {
+        QTest::addColumn<float>("width");
+        QTest::addColumn<float>("height");
+        QTest::addColumn<bool>("warned");
+        QTest::newRow("no width") << 0.0f << 2880.0f << true;
+        QTest::newRow("no height") << 5040.0f << 0.0f << true;
+        QTest::newRow("neither") << 0.0f << 0.0f << true;
+        QTest::newRow("one twip each") << 1.0f << 1.0f << false;
+    }
+    void zeroSizeLabelsAreWarnedAbout() {
+        QFETCH(float, width);
+        QFETCH(float, height);
+        QFETCH(bool, warned);
+        for (bool proceed : {true, false}) {
+            Fixture fx;
+            core::SheetFormat f = fx.doc.format();
+            f.labelWidth = width;
+            f.labelHeight = height;
+            fx.doc.setFormat(f);
+            fx.text(QStringLiteral("Card"));
+            fx.dialogs.messageAnswers.append(proceed ? core::MsgResult::Ok : core::MsgResult::Cancel);
+            const Outcome outcome = fx.run();
+            if (!warned) {
+                QCOMPARE(fx.dialogs.count("message"), 0);
+                QCOMPARE(outcome, Outcome::Printed);
+                continue;
+            }
+            QCOMPARE(fx.dialogs.count("message"), 1);
+            const DialogCall c = fx.dialogs.last("message");
+            QCOMPARE(c.text, PrintJob::zeroSizeWarning());
+            QCOMPARE(c.buttons, core::MsgButtons::OkCancel);
+            QCOMPARE(c.icon, core::MsgIcon::Exclamation);
+            QCOMPARE(outcome, proceed ? Outcome::Printed : Outcome::EndedInChecks);
+            QCOMPARE(fx.surface.opened, proceed ? 1 : 0);
+        }
+    }
+
     void labelPlacement_data() {
         QTest::addColumn<float>("leftMargin");
         QTest::addColumn<double>("firstColumnX");
