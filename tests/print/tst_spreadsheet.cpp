@@ -6,6 +6,7 @@
 #include "core/Fonts.h"
 #include "core/FormDocument.h"
 #include "core/ScreenMetrics.h"
+#include "core/Symbology.h"
 #include "print/PrintJob.h"
 #include "print/PrintJobControls.h"
 #include "print/PrintSurfaceRecorder.h"
@@ -169,26 +170,38 @@ private slots:
         QFETCH(bool, header);
         QFETCH(QString, field);
         QFETCH(QStringList, names);
-        Fixture fx;
-        fx.text(QStringLiteral("*Import*[1]"));
-        fx.text(QStringLiteral("*Numbering* 001"), 1000);
-        fx.controls.path = fx.file(bytes);
-        fx.controls.header = header;
-        fx.controls.quantity = field;
-        fx.controls.sheets = QStringLiteral("...");
-        QCOMPARE(fx.run(), Outcome::Printed);
-        QStringList printed, serials;
-        for (const Primitive& p : fx.surface.of(Primitive::Text)) {
-            if (p.text.trimmed().isEmpty())
-                continue;
-            (p.text.startsWith(u'0') ? serials : printed) << p.text;
+        // Also with a bar code symbol on the label, whose check reads each sheet's records ahead.
+        for (const bool symbol : {false, true}) {
+            Fixture fx;
+            fx.text(QStringLiteral("*Import*[1]"));
+            fx.text(QStringLiteral("*Numbering* 001"), 1000);
+            if (symbol) {
+                core::TextElement& e = fx.text(QStringLiteral("9501101530003"), 1500);
+                e.tag = QStringLiteral("symbol");
+                e.linkItem = core::symbolLinkItem(13);
+                e.width = 1800;
+                e.height = 1300;
+            }
+            fx.controls.path = fx.file(bytes);
+            fx.controls.header = header;
+            fx.controls.quantity = field;
+            fx.controls.sheets = QStringLiteral("...");
+            QCOMPARE(fx.run(), Outcome::Printed);
+            QStringList printed, serials;
+            for (const Primitive& p : fx.surface.of(Primitive::Text)) {
+                // (the symbol's own human-readable digits are neither)
+                if (p.text.size() == 1 && p.text[0].isLetter())
+                    printed << p.text;
+                else if (p.text.size() == 3 && p.text.startsWith(u'0'))
+                    serials << p.text;
+            }
+            QCOMPARE(printed, names);
+            QStringList expectedSerials;
+            for (int i = 1; i <= names.size(); ++i)
+                expectedSerials << QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0'));
+            QCOMPARE(serials, expectedSerials);
+            QCOMPARE(fx.surface.pageCount(), (names.size() + 9) / 10);
         }
-        QCOMPARE(printed, names);
-        QStringList expectedSerials;
-        for (int i = 1; i <= names.size(); ++i)
-            expectedSerials << QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0'));
-        QCOMPARE(serials, expectedSerials);
-        QCOMPARE(fx.surface.pageCount(), (names.size() + 9) / 10);
     }
 
     // A quantity that cannot be printed ends the job in its checks, naming the record.
