@@ -1,7 +1,11 @@
 // Fuzz target for the form file reader: any bytes must parse without a crash, a hang or memory
 // growing with a record index, and whatever the reader builds must save and read back to the same
-// bytes (the writer and the reader agree on every form the reader can produce).
+// bytes (the writer and the reader agree on every form the reader can produce). The same bytes
+// are also opened as a file beside hostile neighbours (a FIFO, a folder, a link to /dev/zero) that
+// its image records may name, and must read as they parse.
 #include "files/FormFile.h"
+
+#include "FuzzFiles.h"
 
 #include "core/FormDocument.h"
 #include "core/Units.h"
@@ -13,9 +17,17 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const fuzz::InScratch here; // image records may name the neighbours
     core::FormDocument doc;
-    if (!files::parseFormFile(bytes, doc))
+    const bool parsed = files::parseFormFile(bytes, doc);
+    core::FormDocument fromFile;
+    const QString path = fuzz::writeScratch(QStringLiteral("form.frm"), bytes);
+    if (files::readFormFile(path, fromFile) != parsed)
+        std::abort();
+    if (!parsed)
         return 0;
+    if (files::formFileBytes(fromFile) != files::formFileBytes(doc))
+        std::abort();
 
     // Counters cover every element and never pass the 16-bit limit.
     if (doc.slotCount() > core::kMaxElementIndex || doc.textboxes.extent() > core::kMaxElementIndex + 1 ||

@@ -1,7 +1,11 @@
 // Fuzz target for the image viewer: any bytes, as any of the formats it reads, must load or fail
 // without a crash, a hang or a huge allocation; a loaded picture has a sane size, turns and
-// draws.
+// draws. The bytes are loaded twice: from memory, and as a file of the scratch folder, where a
+// drawing may name its neighbours (itself, a FIFO, a folder, a link to /dev/zero, a small PNG);
+// a raster picture reads the same both ways.
 #include "core/ImageViewer.h"
+
+#include "FuzzFiles.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -14,26 +18,18 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     static int qtArgc = 1;
     static char* qtArgv[] = {(*argv)[0], nullptr};
     static QGuiApplication app(qtArgc, qtArgv);
+    (void)fuzz::scratchDir();
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0)
-        return 0;
-    // The first byte picks the name the bytes come under (the suffix guides format detection).
-    static const char* const names[] = {"a.png", "a.jpg", "a.bmp", "a.gif",
-                                        "a.tif", "a.webp", "a.svg", "a"};
-    const char* name = names[data[0] % 8];
-    const QByteArray bytes(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
+namespace {
 
-    (void)core::storedResolution(bytes);
-
-    core::ImageViewer v;
-    v.loadData(bytes, QString::fromLatin1(name));
+// The checks every picture passes, however it was loaded.
+void checkLoaded(core::ImageViewer& v) {
     if (v.isEmpty()) {
         if (v.errCode() == 0 || v.imageWidth() != 0 || v.imageHeight() != 0)
             std::abort();
-        return 0;
+        return;
     }
     // A raster picture stays within the pixel limit; a drawing's nominal size within 1e6 a side.
     if (v.errCode() != 0 || v.imageWidth() <= 0 || v.imageHeight() <= 0 || !(v.resolution() >= 0))
@@ -49,5 +45,35 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     canvas.fill(Qt::white);
     QPainter p(&canvas);
     v.draw(p, QRectF(2, 2, 28, 20));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0)
+        return 0;
+    // The first byte picks the name the bytes come under (the suffix guides format detection).
+    static const char* const names[] = {"a.png", "a.jpg", "a.bmp", "a.gif",
+                                        "a.tif", "a.webp", "a.svg", "a"};
+    const char* name = names[data[0] % 8];
+    const QByteArray bytes(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
+
+    (void)core::storedResolution(bytes);
+
+    const fuzz::InScratch here;
+    core::ImageViewer v;
+    v.loadData(bytes, QString::fromLatin1(name));
+    const bool empty = v.isEmpty(), vector = v.isVector();
+    const int err = v.errCode(), w = v.imageWidth(), h = v.imageHeight();
+    const double dpi = v.resolution();
+    checkLoaded(v);
+
+    core::ImageViewer f;
+    f.setPicture(fuzz::writeScratch(QString::fromLatin1(name), bytes));
+    if (!vector && !f.isVector() &&
+        (f.isEmpty() != empty || f.errCode() != err || f.imageWidth() != w || f.imageHeight() != h ||
+         f.resolution() != dpi))
+        std::abort();
+    checkLoaded(f);
     return 0;
 }

@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     while (reader.readRecord(record)) {
         if (record.size() > print::ImportReader::kMaxRecordBytes)
             std::abort();
-        const int count = print::splitFields(record, fields);
+        const int count = print::splitFields(record, fields, QChar::fromLatin1(reader.separator()));
         if (count < 0 || count > print::Fields::kMaxFields)
             std::abort();
         for (const QString& templ : {record, previous}) {

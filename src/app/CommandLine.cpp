@@ -97,7 +97,8 @@ QString CommandLine::usage() {
         "  --version    show the program's version and exit\n"
         "\n"
         "The program reads lumetta.ini (settings), DEFAULT.fmt (the sheet format at start) and\n"
-        "lumetta.hlp (help) from its own directory.\n");
+        "lumetta.hlp (help) from its own directory; installed, from ~/.config/lumetta/ first and\n"
+        "then from its shipped copies (see 'man lumetta').\n");
 }
 
 int CommandLine::runStocks(int argc, char** argv) {

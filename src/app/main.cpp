@@ -5,6 +5,7 @@
 #include "app/Startup.h"
 #include "core/Fonts.h"
 #include "core/ScreenMetrics.h"
+#include "core/UserState.h"
 #include "editor/Bizcard.h"
 #include "editor/canvas/Canvas.h"
 #include "help/HelpViewer.h"
@@ -78,9 +79,13 @@ int main(int argc, char** argv) {
     core::ScreenMetrics::instance().refresh();
 
     // Main window load: the program's directory, settings and help file, the bar code size.
-    const core::ProgramValues program = app::Startup::programValues(
+    // An installed program finds its shipped files under its prefix and keeps the user's in
+    // the user's folders.
+    const core::ProgramValues program = core::locatedProgramValues(
         QApplication::applicationDirPath(), QFileInfo(QApplication::applicationFilePath()).completeBaseName());
     help::HelpViewer::setHelpFile(program.helpPath);
+    // Recent files and the folders last used, kept beside the program or in the user's folder.
+    core::UserState::instance().setStatePath(program.statePath());
 
     app::MDIForm1 frame(program);
     editor::Bizcard::Options options;

@@ -782,7 +782,10 @@ bool readFormFile(const QString& path, core::FormDocument& doc, QString* message
 bool writeFormFile(const QString& path, const core::FormDocument& doc, QString* message) {
     const QByteArray bytes = formFileBytes(doc);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    // The data of a small form waits in the write buffer: a full disk shows only at the flush,
+    // and commit() alone would rename the cut file into place.
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
+        file.error() != QFileDevice::NoError || !file.commit()) {
         if (message)
             *message = file.errorString();
         file.cancelWriting();

@@ -159,9 +159,8 @@ bool parsePrintCommand(const QStringList& args, PrintCommandOptions& o, QString*
 }
 
 int runPrintJob(const PrintCommandOptions& o) {
-    core::ProgramValues program;
-    program.setLocation(QCoreApplication::applicationDirPath() + u'/', QStringLiteral("lumetta"));
-    program.barcodeSize = core::readBarcodeSize(program.settingsPath);
+    const core::ProgramValues program =
+        core::locatedProgramValues(QCoreApplication::applicationDirPath(), QStringLiteral("lumetta"));
     // No screen here: border widths and rotated-text sizes use the standard 15 twips per pixel.
     core::ScreenMetrics::instance().setFixed(15, 15);
     core::installFontSubstitutions();

@@ -2,6 +2,7 @@
 
 #include "core/Numbers.h"
 #include "core/Units.h"
+#include "FullDisk.h"
 
 #include <QFile>
 #include <QImage>
@@ -756,6 +757,25 @@ private slots:
         QVERIFY(files::writeFormFile(file, doc, &message));
         QVERIFY(readAll(file).startsWith("FORMAT2\r\n"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"plain"});
+    }
+
+    // A small form fits in the write buffer: the write error shows only when it is flushed.
+    void saveOntoAFullDiskKeepsTheOldFile() {
+        testsupport::FullDisk disk;
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.why()));
+        const QString path = disk.filePath(QStringLiteral("card.frm"));
+        const QByteArray old = readAll(fixture("text.frm"));
+        QVERIFY(QFile::copy(fixture("text.frm"), path));
+        disk.fill();
+        FormDocument doc;
+        QVERIFY(files::readFormFile(path, doc));
+        doc.createText(doc.nextSlot()).caption = QStringLiteral("one more line");
+        QString message;
+        QVERIFY(!files::writeFormFile(path, doc, &message));
+        QVERIFY2(message.contains(QLatin1String("No space left on device")), qPrintable(message));
+        QCOMPARE(readAll(path), old);
+        QCOMPARE(QDir(disk.path()).entryList(QDir::Files), QStringList{"card.frm"});
     }
 
     void unopenableFilesSayWhy_data() {
