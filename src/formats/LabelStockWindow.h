@@ -1,5 +1,5 @@
 #pragma once
-// The Label Stock window ("Label Stock"), opened by the Formats menu's "Label &Stock…": the
+// The Label Stock window ("Label Stock"), opened by the Formats menu's "&Label Stock…": the
 // stock catalogue searched as one types (vendor, product number, description), a drawing of the
 // chosen sheet with its labels, and Apply, which sets the sheet format from the stock as a
 // standard format does (margins, label size, rows, columns, gaps, exact to the twip; the stock's
@@ -37,7 +37,7 @@ public:
     LabelStockWindow(editor::EditorContext& editor, QWidget& editorWindow, QStringList folders = {});
     ~LabelStockWindow() override;
 
-    // Connects "Label &Stock…" (mnuStock) of an editor window: the window opens as a child window
+    // Connects "&Label Stock…" (mnuStock; L, as S is Standard Formats') of an editor window: the window opens as a child window
     // through showChild (on its own when empty) or is raised through raiseChild; onApplied runs
     // after a stock was applied (the editor closes its Format Control window).
     static void install(QAction* action, editor::EditorContext& editor, QWidget& editorWindow,

@@ -76,7 +76,7 @@ private slots:
         QAction* a = nullptr;
         LabelStockWindow* w = open();
         a = m_editor->action(QStringLiteral("mnuStock"));
-        QCOMPARE(a->text(), QStringLiteral("Label &Stock…"));
+        QCOMPARE(a->text(), QStringLiteral("&Label Stock…"));
         QCOMPARE(a->parent()->objectName(), QStringLiteral("mnuFormats"));
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QStringLiteral("Label Stock"));
