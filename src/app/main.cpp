@@ -8,6 +8,7 @@
 #include "core/UserState.h"
 #include "editor/Bizcard.h"
 #include "editor/canvas/Canvas.h"
+#include "help/About.h"
 #include "help/HelpViewer.h"
 
 // The print subcommand runs without a display.
@@ -69,6 +70,9 @@ int main(int argc, char** argv) {
     }
 
     QApplication application(argc, argv);
+    // The desktop matches the windows to the installed desktop entry and shows its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.sorvane.Lumetta"));
+    QApplication::setWindowIcon(help::About::programIcon());
     QString formFile, error;
     if (app::CommandLine::parse(QApplication::arguments(), &formFile, &error) == app::CommandLine::Action::Error) {
         std::fprintf(stderr, "%s\n", error.toLocal8Bit().constData());

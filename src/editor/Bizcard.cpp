@@ -15,6 +15,7 @@
 #include "editor/objects/Handles.h"
 #include "editor/objects/Install.h"
 #include "editor/objects/Objects.h"
+#include "help/About.h"
 #include "help/HelpViewer.h"
 #include "print/PrintingWindow.h"
 #include "help/Support.h"
@@ -327,6 +328,14 @@ void Bizcard::buildMenus() {
     connect(support, &QAction::triggered, this, &Bizcard::showSupport);
     QAction* info = addItem(helpMenu, QStringLiteral("mnuTechInfo"), QStringLiteral("Tech&Info"), QKeySequence(), true);
     connect(info, &QAction::triggered, this, [this] { help::TechInfo::show(dialogs(), program()); });
+    helpMenu->addSeparator();
+    QAction* about = addItem(helpMenu, QStringLiteral("mnuAbout"), QStringLiteral("&About Sorvane Lumetta"),
+                             QKeySequence(), true);
+    connect(about, &QAction::triggered, this, [this] {
+        auto* box = new help::About(program(), this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    });
 }
 
 core::SheetFormat Bizcard::fallbackFormat(bool metric) const {
