@@ -88,7 +88,8 @@ QString CommandLine::usage() {
         "  --version    show the program's version and exit\n"
         "\n"
         "The program reads lumetta.ini (settings), DEFAULT.fmt (the sheet format at start) and\n"
-        "lumetta.hlp (help) from its own directory.\n");
+        "lumetta.hlp (help) from its own directory; installed, from ~/.config/lumetta/ first and\n"
+        "then from its shipped copies (see 'man lumetta').\n");
 }
 
 QString CommandLine::version() { return QStringLiteral("Sorvane Lumetta 4.2 (8-July-97)"); }

@@ -86,14 +86,28 @@ std::optional<QString> QtDialogs::input(const QString& prompt, const QString& ti
 }
 
 QString QtDialogs::qtFilter(const QString& filter) {
+    // Windows-style pairs "description|patterns", the patterns separated by ';'. A Qt file
+    // dialog takes "description (patterns)" with the patterns separated by spaces, and filters
+    // by what stands in the parentheses only: "Images (*.png;*.jpg)" would be one pattern that
+    // no file matches. So the parentheses get the pair's own patterns, in Qt's form.
     const QStringList parts = filter.split(u'|');
     QStringList out;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         QString desc = parts[i].trimmed();
-        const QString patterns = parts[i + 1].trimmed().replace(u';', u' ');
-        if (!desc.contains(u'('))
-            desc += QStringLiteral(" (") + patterns + u')';
-        out << desc;
+        QStringList patterns;
+        for (const QString& p : parts[i + 1].split(u';', Qt::SkipEmptyParts)) {
+            const QString pattern = p.trimmed();
+            if (pattern.isEmpty())
+                continue;
+            // "*.*" means every file on Windows, also one without a point in its name.
+            patterns << (pattern == QLatin1String("*.*") ? QStringLiteral("*") : pattern);
+        }
+        if (patterns.isEmpty())
+            patterns << QStringLiteral("*");
+        const qsizetype open = desc.endsWith(u')') ? desc.lastIndexOf(u'(') : -1;
+        if (open >= 0)
+            desc = desc.left(open).trimmed();
+        out << desc + QStringLiteral(" (") + patterns.join(u' ') + u')';
     }
     return out.join(QStringLiteral(";;"));
 }

@@ -25,6 +25,28 @@ QString PrintJob::statusText(int sheet, int label) {
     return QStringLiteral("Now printing\r\nSheet %1\r\nLabel %2").arg(sheet).arg(label);
 }
 
+QString PrintJob::summaryText(Outcome outcome, bool stopped, int sheets, std::int64_t labels, bool pdf,
+                              const QString& destination) {
+    const auto count = [](std::int64_t n, const char* one, const char* many) {
+        return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
+    };
+    switch (outcome) {
+    case Outcome::Printed:
+        if (stopped)
+            return QStringLiteral("Stopped after sheet %1").arg(sheets);
+        if (pdf)
+            return QStringLiteral("Printed %1 (%2) to %3")
+                .arg(count(sheets, "sheet", "sheets"), count(labels, "label", "labels"), destination);
+        return QStringLiteral("Sent %1 to printer %2").arg(count(sheets, "sheet", "sheets"), destination);
+    case Outcome::NothingPrinted: return QStringLiteral("Nothing was printed");
+    case Outcome::DeviceFailed: return QStringLiteral("Printing failed");
+    case Outcome::EndedInChecks:
+    case Outcome::Cancelled:
+    case Outcome::Busy: break;
+    }
+    return QString();
+}
+
 QString PrintJob::activationStatus(int columnCount, int rowCount) {
     return QStringLiteral("Paper stock:\r\nColumns: %1\r\nRows:      %2\r\n").arg(columnCount).arg(rowCount);
 }
@@ -59,6 +81,7 @@ PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
         return Outcome::Busy;
     RunningFlag runningFlag(m_running);
     m_sheetsPrinted = 0;
+    m_labelsPrinted = 0;
 
     // 1. Pointer and crop marks.
     host.setBusy(true);
@@ -235,6 +258,7 @@ void PrintJob::printSheets(PrintSurface& surface, PrintJobHost& host, std::int64
                     host.setBusy(false);
                     break;
                 }
+                ++m_labelsPrinted;
                 host.setStatus(statusText(sheetNumber, n));
                 host.progress(sheetNumber, progressSheets, n, labels);
                 if (m_printCropMarks == 1)

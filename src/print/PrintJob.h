@@ -58,6 +58,14 @@ public:
     const Renderer::Placement& placement() const { return m_placement; }
     const Fields& importFields() const { return m_fields; }
     int sheetsPrinted() const { return m_sheetsPrinted; }
+    // Labels drawn (a label the job stopped at, or found no record for, is not counted).
+    std::int64_t labelsPrinted() const { return m_labelsPrinted; }
+
+    // What the last job did, for the window's status bar: "Printed 3 sheets (90 labels) to PATH"
+    // for a PDF, "Sent 3 sheets to printer NAME", "Stopped after sheet 12"; empty for a job that
+    // ended in its checks or was cancelled. destination is the PDF's path or the printer's name.
+    static QString summaryText(Outcome outcome, bool stopped, int sheets, std::int64_t labels, bool pdf,
+                               const QString& destination);
 
     // The job's texts.
     static QString statusText(int sheet, int label);
@@ -82,6 +90,7 @@ private:
     bool m_importUsed = false;
     int m_printCropMarks = 0;
     int m_sheetsPrinted = 0;
+    std::int64_t m_labelsPrinted = 0;
 };
 
 } // namespace print

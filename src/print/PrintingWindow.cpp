@@ -1,6 +1,7 @@
 #include "print/PrintingWindow.h"
 
 #include "core/ScreenMetrics.h"
+#include "core/UserState.h"
 #include "editor/EditorContext.h"
 #include "help/HelpViewer.h"
 #include "print/Preview.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +24,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -106,6 +109,12 @@ void PrintingWindow::build() {
     auto* client = new QWidget(this);
     client->setFixedSize(px(kWidth), py(kHeight));
     layout->addWidget(client);
+    // What the last job did: where its output went and how much of it there was.
+    m_statusBar = new QStatusBar(this);
+    m_statusBar->setObjectName(QStringLiteral("statusBar"));
+    m_statusBar->setSizeGripEnabled(false);
+    m_statusBar->setFont(QFont(font().family(), -1, QFont::Normal));
+    layout->addWidget(m_statusBar);
 
     auto place = [&](QWidget* w, const char* name, double l, double t, double width, double height) {
         w->setObjectName(QLatin1String(name));
@@ -285,16 +294,24 @@ void PrintingWindow::activated() {
 // --- commands ---
 
 QString PrintingWindow::choosePdfPath() {
-    if (!m_pdfPath.isEmpty())
-        return m_pdfPath;
+    // Every job to a PDF asks where it goes, offering the file of the last job (or the one
+    // Printer Set-up chose), and replaces a file only when the user agrees.
     core::FileRequest r;
     r.title = QStringLiteral("Print to PDF File");
     r.filter = QStringLiteral("PDF File (*.pdf)|*.pdf");
-    r.fileName = QStringLiteral("labels.pdf");
+    r.fileName = m_pdfPath.isEmpty() ? QStringLiteral("labels.pdf") : m_pdfPath;
     std::optional<QString> path = m_dialogs.saveFile(r);
-    if (path && !path->isEmpty() && !path->endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+    if (!path || path->isEmpty())
+        return QString();
+    if (!path->endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         *path += QStringLiteral(".pdf");
-    return path.value_or(QString());
+    if (QFileInfo::exists(*path) &&
+        m_dialogs.message(QStringLiteral("File already exists.  OK to overwrite?"), QString(),
+                          core::MsgButtons::OkCancel, core::MsgIcon::Question) != core::MsgResult::Ok)
+        return QString();
+    *path = QFileInfo(*path).absoluteFilePath();
+    m_pdfPath = *path;
+    return *path;
 }
 
 PrintSurfacePainter& PrintingWindow::surface() {
@@ -329,8 +346,12 @@ void PrintingWindow::printCommand() {
     setRunning(true);
     m_progress->setRange(0, 1);
     m_progress->setValue(0);
+    m_statusBar->clearMessage();
     const PrintJob::Outcome outcome = m_job.run(s, *this);
     setRunning(false);
+    m_statusBar->showMessage(PrintJob::summaryText(outcome, m_job.stopRequested() != 0, m_job.sheetsPrinted(),
+                                                   m_job.labelsPrinted(), s.isPdf(),
+                                                   s.isPdf() ? s.outputPath() : m_printer));
     if (outcome == PrintJob::Outcome::NothingPrinted)
         m_dialogs.message(QStringLiteral("The import file holds no records: nothing was printed."), QString(),
                           core::MsgButtons::Ok, core::MsgIcon::Information);
@@ -343,12 +364,16 @@ void PrintingWindow::printCommand() {
 
 void PrintingWindow::stopCommand() { m_job.requestStop(); }
 
+QString PrintingWindow::statusBarText() const { return m_statusBar->currentMessage(); }
+
 void PrintingWindow::chooseImportFile() {
     core::FileRequest r;
     r.filter = QStringLiteral(
         "Text Import File (*.txt)|*.txt|Comma-separated values (*.csv)|*.csv|All files (*)|*");
-    r.directory = m_program.appDirectory;
+    r.directory = core::dialogDirectory(m_program, core::FileKind::Imports);
     std::optional<QString> path = m_dialogs.openFile(r);
+    if (path)
+        core::UserState::instance().rememberFolderOf(core::FileKind::Imports, *path);
     if (!path) {
         m_filePanel->clear();
         if (m_sheets->text() == QLatin1String("..."))

@@ -24,6 +24,7 @@ class QLineEdit;
 class QMenuBar;
 class QProgressBar;
 class QPushButton;
+class QStatusBar;
 
 namespace editor {
 class EditorContext;
@@ -81,6 +82,8 @@ public:
     Preview* preview() const;
     // The status text as the job wrote it (lines ended by CR LF).
     QString statusText() const { return m_status; }
+    // The status bar's text: what the last job did (empty before the first job).
+    QString statusBarText() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -111,7 +114,7 @@ private:
     PrintJob m_job;
     QString m_printer;
     QPageSize m_paper;
-    QString m_pdfPath; // chosen in Printer Set-up; empty: asked at every job
+    QString m_pdfPath; // the PDF file of the last job or of Printer Set-up: offered at the next
     std::unique_ptr<PrintSurfacePainter> m_surface;
     QString m_status;
     bool m_busy = false;
@@ -128,6 +131,7 @@ private:
     QLabel* m_statusBox = nullptr;
     QLabel* m_printerLabel = nullptr;
     QProgressBar* m_progress = nullptr;
+    QStatusBar* m_statusBar = nullptr;
     QPushButton* m_print = nullptr;
     QPushButton* m_setup = nullptr;
     QPushButton* m_stop = nullptr;

@@ -2,10 +2,18 @@
 
 #include "editor/QtDialogs.h"
 
+#include "ScriptedDialogs.h"
+#include "TestEditor.h"
+#include "core/ScreenMetrics.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QListView>
+#include <QTemporaryDir>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -162,11 +170,60 @@ private slots:
                                               << "Text (*.txt);;Images (*.png *.jpg)";
         QTest::newRow("a lone description is dropped") << "Forms (*.frm)|*.frm|Odd" << "Forms (*.frm)";
         QTest::newRow("empty") << "" << "";
+        QTest::newRow("a ';' list in the description")
+            << "Images (*.bmp;*.png;*.jpg)|*.bmp;*.png;*.jpg" << "Images (*.bmp *.png *.jpg)";
+        QTest::newRow("the patterns decide, not the description") << "Forms (*.frm)|*.frm;*.FRM"
+                                                                   << "Forms (*.frm *.FRM)";
+        QTest::newRow("*.* is every file") << "All Files (*.*)|*.*" << "All Files (*)";
+        QTest::newRow("blanks and empty patterns") << "Text | *.txt ; ;*.asc " << "Text (*.txt *.asc)";
     }
     void fileFilters() {
         QFETCH(QString, filter);
         QFETCH(QString, qt);
         QCOMPARE(editor::QtDialogs::qtFilter(filter), qt);
+    }
+
+    // The real file dialog with the filter each command asks for lists the files it names.
+    void fileDialogListsWhatTheFilterNames_data() {
+        QTest::addColumn<QString>("command"); // the editor's action that asks for a file
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("Graphics / Image") << "mnuGraphics" << QStringList{"logo.png", "photo.jpg"};
+        QTest::newRow("Open") << "mnuOpen" << QStringList{"card.frm"};
+    }
+    void fileDialogListsWhatTheFilterNames() {
+        QFETCH(QString, command);
+        QFETCH(QStringList, listed);
+        core::ScreenMetrics::instance().setFixed(15, 15);
+        QTemporaryDir dir;
+        ScriptedDialogs scripted;
+        auto editor = makeTestEditor(dir.path(), scripted);
+        scripted.fileAnswers << std::nullopt;
+        editor->findChild<QAction*>(command)->trigger();
+        QCOMPARE(scripted.count(QStringLiteral("open")), 1);
+        core::FileRequest request = scripted.last(QStringLiteral("open")).file;
+        request.directory = QStringLiteral(LUMETTA_FIXTURES "/dialogs");
+        request.fileName.clear();
+
+        QStringList shown;
+        whenModal([&shown](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            auto* view = dialog ? dialog->findChild<QListView*>(QStringLiteral("listView")) : nullptr;
+            if (!view) {
+                w->close();
+                return;
+            }
+            // The folder is read in the background: wait until its files are listed.
+            for (int i = 0; i < 200 && view->model()->rowCount(view->rootIndex()) == 0; ++i)
+                QTest::qWait(10);
+            QTest::qWait(50);
+            for (int r = 0; r < view->model()->rowCount(view->rootIndex()); ++r)
+                shown << view->model()->index(r, 0, view->rootIndex()).data().toString();
+            dialog->reject();
+        });
+        editor::QtDialogs dialogs(nullptr, QStringLiteral("Lumetta"));
+        QVERIFY(!dialogs.openFile(request));
+        shown.sort();
+        QCOMPARE(shown, listed);
     }
 };
 

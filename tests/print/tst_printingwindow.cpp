@@ -22,6 +22,7 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -231,6 +232,9 @@ private slots:
         QCOMPARE(fx.child<QLineEdit>("Field11")->text(), QStringLiteral("1"));
         QCOMPARE(fx.child<QLabel>("Filepanel")->text(), QString());
         QCOMPARE(fx.window->statusText(), QString());
+        // The status bar says what the job did and where it went.
+        QCOMPARE(fx.window->statusBarText(), QStringLiteral("Printed 2 sheets (12 labels) to ") + pdf);
+        QVERIFY(fx.window->findChild<QStatusBar*>()->isVisible());
         QCOMPARE(fx.child<QProgressBar>("Progress")->value(), fx.child<QProgressBar>("Progress")->maximum());
         QVERIFY(fx.child<QPushButton>("Printbutton")->isEnabled());
         QVERIFY(QApplication::overrideCursor() == nullptr);
@@ -312,6 +316,117 @@ private slots:
         if (!QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
             QCOMPARE(pdfPages(pdf), 1);
         QVERIFY(fx.child<QPushButton>("Printbutton")->isEnabled());
+        QCOMPARE(fx.window->statusBarText(), QStringLiteral("Stopped after sheet 1"));
+    }
+
+    void statusBarSaysWhatTheJobDid_data() {
+        QTest::addColumn<QString>("sheets");
+        QTest::addColumn<int>("records"); // import records; -1: a form without import fields
+        QTest::addColumn<QString>("expected"); // "%1": the PDF's path
+        QTest::newRow("three sheets") << "3" << -1 << "Printed 3 sheets (30 labels) to %1";
+        QTest::newRow("one sheet") << "1" << -1 << "Printed 1 sheet (10 labels) to %1";
+        QTest::newRow("the import file runs out") << "..." << 21 << "Printed 3 sheets (21 labels) to %1";
+        QTest::newRow("one record") << "..." << 1 << "Printed 1 sheet (1 label) to %1";
+        QTest::newRow("no records") << "..." << 0 << "Nothing was printed";
+    }
+    void statusBarSaysWhatTheJobDid() {
+        QFETCH(QString, sheets);
+        QFETCH(int, records);
+        QFETCH(QString, expected);
+        Fixture fx;
+        fx.text(records < 0 ? QStringLiteral("Card") : QStringLiteral("*Import*[1]"));
+        if (records >= 0) {
+            fx.dialogs.fileAnswers.append(fx.importFile(records));
+            QTest::mouseClick(fx.child<QLabel>("Filepanel"), Qt::LeftButton);
+        }
+        fx.child<QLineEdit>("Field11")->setText(sheets);
+        const QString pdf = fx.dir.filePath(QStringLiteral("labels.pdf"));
+        fx.dialogs.fileAnswers.append(pdf);
+        fx.dialogs.messageAnswers.append(core::MsgResult::Ok);
+        fx.window->printCommand();
+        QCOMPARE(fx.window->statusBarText(), expected.arg(pdf));
+        // Activation refills the Status box, not the status bar.
+        fx.window->activated();
+        QCOMPARE(fx.window->statusBarText(), expected.arg(pdf));
+        // A job that ends in its checks says nothing of the last one.
+        fx.doc.createText(fx.doc.nextSlot()).caption = QStringLiteral("*Import*[2]");
+        fx.child<QLabel>("Filepanel")->clear();
+        fx.window->printCommand();
+        QCOMPARE(fx.window->statusBarText(), QString());
+    }
+
+    void statusBarTextsForAPrinter_data() {
+        QTest::addColumn<int>("sheets");
+        QTest::addColumn<bool>("stopped");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("three sheets") << 3 << false << "Sent 3 sheets to printer Office";
+        QTest::newRow("one sheet") << 1 << false << "Sent 1 sheet to printer Office";
+        QTest::newRow("stopped") << 12 << true << "Stopped after sheet 12";
+    }
+    void statusBarTextsForAPrinter() {
+        QFETCH(int, sheets);
+        QFETCH(bool, stopped);
+        QFETCH(QString, expected);
+        QCOMPARE(PrintJob::summaryText(PrintJob::Outcome::Printed, stopped, sheets, sheets * 30, false,
+                                       QStringLiteral("Office")),
+                 expected);
+    }
+
+    void everyPdfJobAsksForTheFile() {
+        Fixture fx;
+        fx.text(QStringLiteral("Card"));
+        // Printer Set-up chose "PDF file" with a file of its own.
+        const QString chosen = fx.dir.filePath(QStringLiteral("print.pdf"));
+        core::PrintSetup setup;
+        setup.printerName = PrintingWindow::pdfPrinterName();
+        setup.outputFile = chosen;
+        fx.dialogs.printSetupAnswers.append(setup);
+        fx.action("printersetupmenu")->trigger();
+        QCOMPARE(fx.child<QLabel>("Printerlabel")->text(), QStringLiteral("Printer: PDF file"));
+
+        // First job: asked, offering the file from the set-up.
+        fx.dialogs.fileAnswers.append(chosen);
+        fx.window->printCommand();
+        QCOMPARE(fx.dialogs.count("save"), 1);
+        QCOMPARE(fx.dialogs.last("save").file.fileName, chosen);
+        QCOMPARE(fx.dialogs.count("message"), 0); // a new file: no question
+        QVERIFY(QFile::exists(chosen));
+        const QByteArray first = [&] {
+            QFile f(chosen);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+
+        // Second job of two sheets to the same file: asked again, and asked before replacing.
+        fx.child<QLineEdit>("Field11")->setText(QStringLiteral("2"));
+        fx.dialogs.fileAnswers.append(chosen);
+        fx.dialogs.messageAnswers.append(core::MsgResult::Cancel);
+        fx.window->printCommand();
+        QCOMPARE(fx.dialogs.count("save"), 2);
+        QCOMPARE(fx.dialogs.last("save").file.fileName, chosen);
+        QCOMPARE(fx.dialogs.last("message").text, QStringLiteral("File already exists.  OK to overwrite?"));
+        QCOMPARE(fx.dialogs.last("message").buttons, core::MsgButtons::OkCancel);
+        QFile kept(chosen);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), first); // Cancel: the file is untouched
+        kept.close();
+        QCOMPARE(fx.window->statusBarText(), QString());
+
+        // Another name, then back to the first with OK: each offered the last file.
+        const QString other = fx.dir.filePath(QStringLiteral("other.pdf"));
+        fx.dialogs.fileAnswers.append(other);
+        fx.window->printCommand();
+        QCOMPARE(fx.dialogs.last("save").file.fileName, chosen);
+        QVERIFY(QFile::exists(other));
+        fx.child<QLineEdit>("Field11")->setText(QStringLiteral("2"));
+        fx.dialogs.fileAnswers.append(chosen);
+        fx.dialogs.messageAnswers.append(core::MsgResult::Ok);
+        fx.window->printCommand();
+        QCOMPARE(fx.dialogs.count("save"), 4);
+        QCOMPARE(fx.dialogs.last("save").file.fileName, other);
+        QCOMPARE(fx.window->statusBarText(), QStringLiteral("Printed 2 sheets (20 labels) to ") + chosen);
+        if (!QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+            QCOMPARE(pdfPages(chosen), 2);
+        QCOMPARE(fx.dialogs.unexpected, 0);
     }
 
     void closingDuringAJobStopsItFirst() {
