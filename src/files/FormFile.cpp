@@ -772,8 +772,8 @@ bool parseFormFile(const QByteArray& bytes, core::FormDocument& doc, QString* me
             case 5: f.topMargin = headerLength(l, -kMaxFileTwips, kMaxFileTwips); break;
             case 6: f.labelWidth = headerLength(l, 0, kMaxFileTwips); break;
             case 7: f.labelHeight = headerLength(l, 0, kMaxFileTwips); break;
-            case 8: f.rowCount = static_cast<std::int16_t>(core::readIntClamped(l, 0, 32767)); break;
-            case 9: f.columnCount = static_cast<std::int16_t>(core::readIntClamped(l, 0, 32767)); break;
+            case 8: f.rowCount = static_cast<std::int16_t>(core::readIntClamped(l, 0, kMaxFileLabelCount)); break;
+            case 9: f.columnCount = static_cast<std::int16_t>(core::readIntClamped(l, 0, kMaxFileLabelCount)); break;
             case 10: f.columnGap = headerLength(l, -kMaxFileTwips, kMaxFileTwips); break;
             case 11: f.rowGap = headerLength(l, -kMaxFileTwips, kMaxFileTwips); break;
             case 12: f.cropMarks = core::readIntClamped(l, -32768, 32767) != 0 ? 1 : 0; break;
@@ -815,7 +815,16 @@ bool readFormFile(const QString& path, core::FormDocument& doc, QString* message
     } else if (!file.open(QIODevice::ReadOnly)) {
         error = file.errorString();
     } else {
-        bytes = file.read(kMaxFormFileBytes + 1);
+        // What the file holds, up to one byte past the limit (it may have grown since it was
+        // measured), without a buffer of the limit's size for a small file.
+        qint64 want = std::min(info.size(), kMaxFormFileBytes) + 1;
+        while (bytes.size() <= kMaxFormFileBytes) {
+            const QByteArray more = file.read(want);
+            if (more.isEmpty())
+                break;
+            bytes += more;
+            want = std::min<qint64>(kMaxFormFileBytes + 1 - bytes.size(), 1 << 20);
+        }
         if (file.error() != QFileDevice::NoError)
             error = file.errorString();
     }
