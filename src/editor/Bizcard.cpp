@@ -23,6 +23,7 @@
 #include "help/TechInfo.h"
 #include "files/FileCommands.h"
 #include "formats/FormatCommands.h"
+#include "formats/LabelStockWindow.h"
 
 #include "formats/FormatTemplate.h"
 #include "formats/StandardFormats.h"
@@ -147,6 +148,14 @@ Bizcard::Bizcard(Options options, QWidget* parent) : QMainWindow(parent), m_prog
     if (auto* fileCommands = files::FileCommands::of(*this))
         connect(fileCommands, &files::FileCommands::formFilePathChanged, &print::ImportSource::of(m_document),
                 &print::ImportSource::setFormPath);
+    // Label Stock: a vendor's stock from the catalogue, applied as a standard format is.
+    formats::LabelStockWindow::install(
+        action(QStringLiteral("mnuStock")), *this, *this, [this](QWidget* w, QPoint at) { showChildWindow(w, at); },
+        [this](QWidget* w) { raiseChildWindow(w); },
+        [this] {
+            formats::FormatCommands::closeFormatControlOf(*this);
+            emit formatControlCloseRequested();
+        });
 }
 
 Bizcard::~Bizcard() {
@@ -284,6 +293,7 @@ void Bizcard::buildMenus() {
         setCaption(QStringLiteral("Form Editor"));
         emit formatControlRequested();
     });
+    addItem(formats, QStringLiteral("mnuStock"), QStringLiteral("&Label Stock…"));
 
     QMenu* objects = bar->addMenu(QStringLiteral("&Objects"));
     objects->setObjectName(QStringLiteral("mnuObjects"));
