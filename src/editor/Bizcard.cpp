@@ -529,6 +529,7 @@ QString Bizcard::kindName(core::ObjectKind kind) {
     case core::ObjectKind::VerticalLine: return QStringLiteral("Line");
     case core::ObjectKind::RotatedText: return QStringLiteral("Rotated Text");
     case core::ObjectKind::Image: return QStringLiteral("Image");
+    case core::ObjectKind::Symbol: return QStringLiteral("Bar Code");
     case core::ObjectKind::None: break;
     }
     return QString();

@@ -772,8 +772,8 @@ bool parseFormFile(const QByteArray& bytes, core::FormDocument& doc, QString* me
             case 5: f.topMargin = headerLength(l, -kMaxFileTwips, kMaxFileTwips); break;
             case 6: f.labelWidth = headerLength(l, 0, kMaxFileTwips); break;
             case 7: f.labelHeight = headerLength(l, 0, kMaxFileTwips); break;
-            case 8: f.rowCount = static_cast<std::int16_t>(core::readIntClamped(l, 0, 32767)); break;
-            case 9: f.columnCount = static_cast<std::int16_t>(core::readIntClamped(l, 0, 32767)); break;
+            case 8: f.rowCount = static_cast<std::int16_t>(core::readIntClamped(l, 0, kMaxFileLabelCount)); break;
+            case 9: f.columnCount = static_cast<std::int16_t>(core::readIntClamped(l, 0, kMaxFileLabelCount)); break;
             case 10: f.columnGap = headerLength(l, -kMaxFileTwips, kMaxFileTwips); break;
             case 11: f.rowGap = headerLength(l, -kMaxFileTwips, kMaxFileTwips); break;
             case 12: f.cropMarks = core::readIntClamped(l, -32768, 32767) != 0 ? 1 : 0; break;

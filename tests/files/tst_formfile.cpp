@@ -737,8 +737,43 @@ private slots:
         QCOMPARE(f.labelWidth, files::kMaxFileTwips);
         QCOMPARE(f.labelHeight, 0.0f);
         QCOMPARE(f.rowCount, std::int16_t(0));
-        QCOMPARE(f.columnCount, std::int16_t(32767));
+        QCOMPARE(f.columnCount, std::int16_t(99));
         QCOMPARE(f.cropMarks, std::int16_t(1));
+    }
+
+    // Rows and columns are held to what Format Control accepts.
+    void labelCountsAreBounded_data() {
+        QTest::addColumn<QByteArray>("rows");
+        QTest::addColumn<QByteArray>("columns");
+        QTest::addColumn<int>("rowCount");
+        QTest::addColumn<int>("columnCount");
+        QTest::newRow("largest accepted") << QByteArray("99") << QByteArray("99") << 99 << 99;
+        QTest::newRow("one more") << QByteArray("100") << QByteArray("100") << 99 << 99;
+        QTest::newRow("the old limit") << QByteArray("32767") << QByteArray("32767") << 99 << 99;
+        QTest::newRow("a billion") << QByteArray("1000000000") << QByteArray("7") << 99 << 7;
+        QTest::newRow("zero stays") << QByteArray("0") << QByteArray("-3") << 0 << 0;
+    }
+    void labelCountsAreBounded() {
+        QFETCH(QByteArray, rows);
+        QFETCH(QByteArray, columns);
+        QFETCH(int, rowCount);
+        QFETCH(int, columnCount);
+        const QByteArray bytes = "FORMAT2\r\nTrue\r\nFalse\r\n0\r\n0\r\n1440\r\n720\r\n" + rows + "\r\n" + columns +
+                                 "\r\n0\r\n0\r\n0\r\n\r\n";
+        FormDocument doc;
+        QVERIFY(files::parseFormFile(bytes, doc));
+        QCOMPARE(int(doc.format().rowCount), rowCount);
+        QCOMPARE(int(doc.format().columnCount), columnCount);
+    }
+
+    void zeroSizeMillionLabelFixture() {
+        FormDocument doc;
+        QVERIFY(files::readFormFile(fixture("zero_size_1000x1000.frm"), doc));
+        QCOMPARE(doc.format().rowCount, std::int16_t(99));
+        QCOMPARE(doc.format().columnCount, std::int16_t(99));
+        QCOMPARE(doc.format().labelWidth, 0.0f);
+        QCOMPARE(doc.format().labelHeight, 0.0f);
+        QVERIFY(doc.text(1));
     }
 
     void truncatedAnywhereKeepsWhatWasRead() {

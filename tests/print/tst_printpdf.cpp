@@ -191,6 +191,9 @@ private slots:
         QTest::newRow("fit warning without --yes")
             << QStringList{kFixtures + "/cards.frm", "--import", kFixtures + "/cards.txt", "--paper", "executive"}
             << "Warning! Labels may not fit on page (horizontal).  OK to proceed?";
+        QTest::newRow("labels of no size without --yes")
+            << QStringList{QStringLiteral(LUMETTA_FIXTURES "/files/zero_size_1000x1000.frm")}
+            << "Warning! The labels have no width or no height: nothing on them will show.  OK to proceed?";
         QTest::newRow("no sheets") << QStringList{kExamples + "/business-card.frm", "--sheets", "0"}
                                    << "Enter number of sheets to be printed";
         QTest::newRow("form file missing") << QStringList{"/nonexistent.frm"} << "/nonexistent.frm";
