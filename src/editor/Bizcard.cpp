@@ -17,6 +17,7 @@
 #include "editor/objects/Objects.h"
 #include "help/About.h"
 #include "help/HelpViewer.h"
+#include "editor/PrintTrueView.h"
 #include "print/ImportSource.h"
 #include "print/PrintingWindow.h"
 #include "help/Support.h"
@@ -146,6 +147,8 @@ Bizcard::Bizcard(Options options, QWidget* parent) : QMainWindow(parent), m_prog
 
     // New, Open, Save, Save As; Customize and Private Formats with the Format Control window.
     files::FileCommands::install(*this);
+    // View > Preview Data: the canvas shows the label as it will print.
+    PrintTrueView::install(*this, action(QStringLiteral("mnuPreviewData")));
     // The import file last used with a form comes back with it.
     if (auto* fileCommands = files::FileCommands::of(*this))
         connect(fileCommands, &files::FileCommands::formFilePathChanged, &print::ImportSource::of(m_document),
@@ -292,6 +295,10 @@ void Bizcard::buildMenus() {
     connect(zoomOut, &QAction::triggered, this, [this] { setZoom(canvas::ViewTransform::zoomOut(zoom())); });
     connect(actual, &QAction::triggered, this, [this] { setZoom(1.0); });
     connect(fit, &QAction::triggered, this, [this] { setZoom(m_scroll->fitZoom()); });
+    // The label as it will print, record by record (the view installs itself on this item).
+    view->addSeparator();
+    addItem(view, QStringLiteral("mnuPreviewData"), QStringLiteral("Preview &Data"), QKeySequence(Qt::CTRL | Qt::Key_M),
+            true);
 
     QMenu* formats = bar->addMenu(QStringLiteral("For&mats"));
     formats->setObjectName(QStringLiteral("mnuFormats"));

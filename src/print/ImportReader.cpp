@@ -240,6 +240,22 @@ bool ImportReader::skipEmptyLines() {
     }
 }
 
+qint64 ImportReader::nextRecordStart() {
+    if (!m_device || !skipEmptyLines())
+        return -1;
+    return m_device->pos() - (m_chunk.size() - m_pos);
+}
+
+bool ImportReader::seekRecord(qint64 offset) {
+    if (!m_device || offset < 0 || offset > m_device->size() || !m_device->seek(offset))
+        return false;
+    m_chunk.resize(0);
+    m_pos = 0;
+    m_eof = false;
+    m_afterCR = false;
+    return true;
+}
+
 bool ImportReader::atEnd() {
     if (!m_device)
         return true;

@@ -61,6 +61,13 @@ public:
     // Reads the next record into record; false (record emptied) when the file is at its end.
     bool readRecord(QString& record);
 
+    // Where the next record begins, in bytes from the file's start (after the empty lines before
+    // it); -1 when no record is left. With seekRecord() a record index reads record n again.
+    qint64 nextRecordStart();
+    // Goes on reading at a byte offset that nextRecordStart() gave (encoding and separator stay
+    // as the file's start decided them). false when the offset lies outside the file.
+    bool seekRecord(qint64 offset);
+
     Encoding encoding() const { return m_encoding; }
     // The last record read was longer than kMaxRecordBytes and was cut there.
     bool recordTruncated() const { return m_truncated; }

@@ -118,6 +118,9 @@ PrintSurfacePainter::PrintSurfacePainter(QPrinter* printer, const QPointF& offse
     m_pdf = printer && printer->outputFormat() == QPrinter::PdfFormat;
 }
 
+PrintSurfacePainter::PrintSurfacePainter(QPaintDevice* device, const QPointF& pixelsPerTwip, int resolution)
+    : m_device(device), m_devicePixelsPerTwip(pixelsPerTwip), m_deviceResolution(resolution) {}
+
 PrintSurfacePainter::~PrintSurfacePainter() {
     if (m_painter.isActive())
         m_painter.end();
@@ -135,16 +138,22 @@ double PrintSurfacePainter::paperWidth() const {
 }
 
 double PrintSurfacePainter::paperHeight() const {
+    if (m_device)
+        return 1e9;
     return m_printer ? m_printer->pageLayout().fullRect(QPageLayout::Inch).height() * 1440.0 : 15840;
 }
 
 double PrintSurfacePainter::resolution() const {
+    if (m_device)
+        return m_deviceResolution > 0 ? m_deviceResolution : kPdfResolution;
     int r = m_printer ? m_printer->resolution() : 0;
     return r > 0 ? r : 600;
 }
 
 bool PrintSurfacePainter::beginDocument() {
     PrintSurface::beginDocument();
+    if (m_device)
+        return true;
     if (!m_printer)
         return false;
     if (m_owned && m_pdf && m_printer->outputFileName().isEmpty()) {
@@ -209,6 +218,18 @@ void PrintSurfacePainter::finishPdf(bool painterOk) {
 }
 
 bool PrintSurfacePainter::deviceOpen(QString* error) {
+    if (m_device) {
+        if (!m_painter.begin(m_device)) {
+            *error = QStringLiteral("Cannot draw the label.");
+            return false;
+        }
+        m_painter.scale(m_devicePixelsPerTwip.x(), m_devicePixelsPerTwip.y());
+        m_painter.setRenderHint(QPainter::Antialiasing, false);
+        m_fontSet = false;
+        m_pen = m_painter.pen();
+        m_brush = m_painter.brush();
+        return true;
+    }
     if (m_printer && m_owned && m_pdf && !openPartFile(error))
         return false;
     if (!m_printer || !m_painter.begin(m_printer)) {

@@ -28,6 +28,10 @@ public:
     static std::unique_ptr<PrintSurfacePainter> forPrinter(const QString& name, const QPageSize& paper = QPageSize());
     // Draws on a printer someone else owns (the preview's); offset in twips.
     PrintSurfacePainter(QPrinter* printer, const QPointF& offset);
+    // Draws on any paint device (the print-true canvas's image): page twips become device pixels
+    // by pixelsPerTwip, and pen widths count pixels of a printer of resolution dots per inch, so
+    // that lines are as wide as they print. The paper has no bottom edge here.
+    PrintSurfacePainter(QPaintDevice* device, const QPointF& pixelsPerTwip, int resolution = kPdfResolution);
     ~PrintSurfacePainter() override;
 
     // For a PDF without a path: asked at beginDocument(); an empty answer prints nothing.
@@ -77,6 +81,9 @@ private:
     QString m_finalPath;
     QString m_partPath;
     QPrinter* m_printer = nullptr;
+    QPaintDevice* m_device = nullptr; // instead of a printer
+    QPointF m_devicePixelsPerTwip;
+    int m_deviceResolution = kPdfResolution;
     QPainter m_painter;
     QPointF m_offset;
     bool m_pdf = false;

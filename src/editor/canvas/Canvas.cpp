@@ -269,6 +269,11 @@ void Canvas::decorationsChanged() {
         update(area.intersected(rect()));
 }
 
+void Canvas::setPrintView(PrintView view) {
+    m_printView = std::move(view);
+    update();
+}
+
 void Canvas::setDragOutline(const QRect& outline) {
     // Only the outline's frame is repainted, where it was and where it is.
     auto frame = [](const QRect& r) {
@@ -289,6 +294,10 @@ void Canvas::setDragOutline(const QRect& outline) {
 void Canvas::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     p.setClipRegion(event->region());
+    if (m_printView && m_printView(p, event->region())) {
+        paintDecorations(p);
+        return;
+    }
     // The grid image is opaque: white only where it does not reach, and of the image only the
     // part to repaint.
     const QRect gridRect = m_grid.isNull() ? QRect() : QRect(m_gridOrigin, m_grid.size());

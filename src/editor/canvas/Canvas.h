@@ -58,6 +58,14 @@ public:
     // How many elements the last paint event drew (tests).
     int elementsPainted() const { return m_painted; }
 
+    // The print-true view: draws the label as it will print instead of the grid and the design
+    // (painter in canvas pixels, the area to repaint). It returns false when it has nothing to
+    // show, and the design is drawn as usual; the decorations lie on top either way. An empty
+    // function brings the design view back.
+    using PrintView = std::function<bool(QPainter&, const QRegion&)>;
+    void setPrintView(PrintView view);
+    bool printViewShown() const { return bool(m_printView); }
+
     // Repaints the area of the decorations as they were and as they are now.
     void decorationsChanged();
 
@@ -108,6 +116,7 @@ private:
     int m_painted = 0;
     QRegion m_lastDecorations;
     QRect m_outline;
+    PrintView m_printView;
     bool m_redrawing = false;
     bool m_redrawAgain = false;
 };
