@@ -105,8 +105,8 @@ PrintTrueView::PrintTrueView(canvas::Canvas& canvas, core::FormDocument& documen
 
 PrintTrueView::~PrintTrueView() {
     m_index.stop();
-    if (!m_stepper->parent())
-        delete m_stepper;
+    if (m_stepper && !m_stepper->parent())
+        delete m_stepper.data();
 }
 
 PrintTrueView* PrintTrueView::install(Bizcard& editor, QAction* toggle) {

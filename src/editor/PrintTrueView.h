@@ -17,6 +17,7 @@
 
 #include <QImage>
 #include <QObject>
+#include <QPointer>
 #include <QRegion>
 #include <QString>
 #include <cstdint>
@@ -104,7 +105,7 @@ private:
     QImage m_cache;
     bool m_cacheValid = false;
 
-    QWidget* m_stepper = nullptr;
+    QPointer<QWidget> m_stepper; // in the editor's status bar, which may go first
     QToolButton* m_first = nullptr;
     QToolButton* m_previous = nullptr;
     QLineEdit* m_number = nullptr;

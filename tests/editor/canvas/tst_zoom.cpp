@@ -79,7 +79,8 @@ private slots:
         for (QAction* a : f.menu("mnuView")->actions())
             items << a->text();
         QCOMPARE(items, (QStringList{QStringLiteral("Zoom &In"), QStringLiteral("Zoom &Out"),
-                                     QStringLiteral("&Actual Size"), QStringLiteral("&Fit Label")}));
+                                     QStringLiteral("&Actual Size"), QStringLiteral("&Fit Label"), QString(),
+                                     QStringLiteral("Preview &Data")}));
     }
 
     void keysWalkTheLadder_data() {
