@@ -62,7 +62,9 @@ QString printCommandUsage() {
         "  --import FILE.txt   text import file for the form's merge fields (.txt or .csv)\n"
         "  --separator SEP     the import file's field separator: ',', ';' or tab (default: the\n"
         "                      comma, or a semicolon or tab when the first line has no comma)\n"
-        "  --sheets N|...      sheets to print; \"...\" prints as many as the import file fills\n"
+        "  --sheets N|...      sheets to print; \"...\" prints one label for each record of the\n"
+        "                      import file, on at most 9999 sheets (records left past them are\n"
+        "                      counted, and the exit status is 1)\n"
         "                      (default: \"...\" with an import file, else 1)\n"
         "  --crop-marks        print crop marks (default: as the form says)\n"
         "  --paper SIZE        paper size (default: Letter for a PDF, the printer's own otherwise)\n"
@@ -227,7 +229,8 @@ int runPrintJob(const PrintCommandOptions& o) {
         std::fprintf(stderr, "\n");
     switch (outcome) {
     case PrintJob::Outcome::Printed:
-        return 0;
+        // The job said how many records it left past the sheet limit.
+        return job.recordsLeft() > 0 ? 1 : 0;
     case PrintJob::Outcome::NothingPrinted:
         complain(QStringLiteral("nothing was printed: the import file holds no record"));
         return 1;
