@@ -60,6 +60,8 @@ int main(int argc, char** argv) {
         return 0;
     case app::CommandLine::Action::Print:
         return print::runPrintCommand(argc, argv);
+    case app::CommandLine::Action::Stocks:
+        return app::CommandLine::runStocks(argc, argv);
     case app::CommandLine::Action::Error:
         std::fprintf(stderr, "%s\n", earlyError.toLocal8Bit().constData());
         return 2;

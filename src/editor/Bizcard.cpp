@@ -22,6 +22,7 @@
 #include "help/TechInfo.h"
 #include "files/FileCommands.h"
 #include "formats/FormatCommands.h"
+#include "formats/LabelStockWindow.h"
 
 #include "formats/FormatTemplate.h"
 #include "formats/StandardFormats.h"
@@ -142,6 +143,14 @@ Bizcard::Bizcard(Options options, QWidget* parent) : QMainWindow(parent), m_prog
 
     // New, Open, Save, Save As; Customize and Private Formats with the Format Control window.
     files::FileCommands::install(*this);
+    // Label Stock: a vendor's stock from the catalogue, applied as a standard format is.
+    formats::LabelStockWindow::install(
+        action(QStringLiteral("mnuStock")), *this, *this, [this](QWidget* w, QPoint at) { showChildWindow(w, at); },
+        [this](QWidget* w) { raiseChildWindow(w); },
+        [this] {
+            formats::FormatCommands::closeFormatControlOf(*this);
+            emit formatControlCloseRequested();
+        });
 }
 
 Bizcard::~Bizcard() {
@@ -279,6 +288,7 @@ void Bizcard::buildMenus() {
         setCaption(QStringLiteral("Form Editor"));
         emit formatControlRequested();
     });
+    addItem(formats, QStringLiteral("mnuStock"), QStringLiteral("&Label Stock…"));
 
     QMenu* objects = bar->addMenu(QStringLiteral("&Objects"));
     objects->setObjectName(QStringLiteral("mnuObjects"));
@@ -511,6 +521,7 @@ QString Bizcard::kindName(core::ObjectKind kind) {
     case core::ObjectKind::VerticalLine: return QStringLiteral("Line");
     case core::ObjectKind::RotatedText: return QStringLiteral("Rotated Text");
     case core::ObjectKind::Image: return QStringLiteral("Image");
+    case core::ObjectKind::Symbol: return QStringLiteral("Bar Code");
     case core::ObjectKind::None: break;
     }
     return QString();

@@ -214,6 +214,35 @@ private slots:
         }
         QCOMPARE(printed, modules);
     }
+
+    // Record 35 cannot be an EAN-13: the command stops before its sheet (sheet 2), says which
+    // record and why, exits 1 and leaves no PDF; told beforehand to leave such symbols out, it
+    // prints every label and counts the one without.
+    void commandLineStopsAtDataThatCannotBeEncoded() {
+        QTemporaryDir dir;
+        Form form(10, 3, 3600, 1440);
+        form.symbol(13, QStringLiteral("*Import*[1]"), 100, 100, 0.33f).width = 2400;
+        const QString frm = form.save(dir, QStringLiteral("ean.frm"));
+        QFile txt(dir.filePath(QStringLiteral("ean.txt")));
+        QVERIFY(txt.open(QIODevice::WriteOnly));
+        for (int i = 1; i <= 40; ++i)
+            txt.write(i == 35 ? "95011015300X3\r\n" : "9501101530003\r\n");
+        txt.close();
+        const QString pdf = dir.filePath(QStringLiteral("ean.pdf"));
+        Run r = lumetta({frm, QStringLiteral("--import"), txt.fileName(), QStringLiteral("--output"), pdf});
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains(QStringLiteral("Label 5 of sheet 2 (record 35): the EAN-13 data \"95011015300X3\" cannot be encoded.")),
+                 qPrintable(r.err));
+        QVERIFY(r.err.contains(QStringLiteral("Invalid character in data")));
+        QVERIFY(!QFile::exists(pdf));
+
+        r = lumetta({frm, QStringLiteral("--import"), txt.fileName(), QStringLiteral("--output"), pdf,
+                     QStringLiteral("--leave-out-bad-symbols")});
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY2(r.err.contains(QStringLiteral("1 label was printed without a bar code whose data could not be encoded.")),
+                 qPrintable(r.err));
+        QVERIFY(QFile::exists(pdf));
+    }
 };
 
 QTEST_MAIN(TestSymbolPdf)
