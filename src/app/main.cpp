@@ -60,6 +60,8 @@ int main(int argc, char** argv) {
         return 0;
     case app::CommandLine::Action::Print:
         return print::runPrintCommand(argc, argv);
+    case app::CommandLine::Action::Stocks:
+        return app::CommandLine::runStocks(argc, argv);
     case app::CommandLine::Action::Error:
         std::fprintf(stderr, "%s\n", earlyError.toLocal8Bit().constData());
         return 2;
@@ -92,6 +94,7 @@ int main(int argc, char** argv) {
     app::MDIForm1 frame(program);
     editor::Bizcard::Options options;
     options.program = program;
+    options.room = frame.editorRoom();
     auto* editor = new editor::Bizcard(options);
     frame.openEditor(editor);
 

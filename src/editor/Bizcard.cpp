@@ -22,6 +22,7 @@
 #include "help/TechInfo.h"
 #include "files/FileCommands.h"
 #include "formats/FormatCommands.h"
+#include "formats/LabelStockWindow.h"
 
 #include "formats/FormatTemplate.h"
 #include "formats/StandardFormats.h"
@@ -106,6 +107,8 @@ Bizcard::Bizcard(Options options, QWidget* parent) : QMainWindow(parent), m_prog
     core::ScreenMetrics::instance().refresh();
     m_editorWidth = core::ScreenMetrics::instance().screenWidthTwips();
     m_editorHeight = core::ScreenMetrics::instance().screenHeightTwips() - 105;
+    if (options.room && options.room->isValid())
+        fitEditorInto(*options.room);
 
     buildLayout();
     buildMenus();
@@ -142,11 +145,35 @@ Bizcard::Bizcard(Options options, QWidget* parent) : QMainWindow(parent), m_prog
 
     // New, Open, Save, Save As; Customize and Private Formats with the Format Control window.
     files::FileCommands::install(*this);
+    // Label Stock: a vendor's stock from the catalogue, applied as a standard format is.
+    formats::LabelStockWindow::install(
+        action(QStringLiteral("mnuStock")), *this, *this, [this](QWidget* w, QPoint at) { showChildWindow(w, at); },
+        [this](QWidget* w) { raiseChildWindow(w); },
+        [this] {
+            formats::FormatCommands::closeFormatControlOf(*this);
+            emit formatControlCloseRequested();
+        });
 }
 
 Bizcard::~Bizcard() {
     if (m_support)
         delete m_support.data();
+}
+
+void Bizcard::fitEditorInto(const QSize& room) {
+    // The menu bar's height as it will be once the menus are in.
+    QMenuBar probe;
+    probe.addMenu(QStringLiteral("&File"));
+    const int menuHeight = probe.sizeHint().height();
+    const auto& m = core::ScreenMetrics::instance();
+    // Never smaller than the panels' column and the tool bar with a strip of canvas beside them,
+    // nor than the panels' height below the tool bar: past that the frame scrolls.
+    const double minWidth = kPanelWidth + 240 + 3600 + 1440;
+    const double minHeight = kPanelTop + kPanelHeight + 60 + 855 + 120;
+    const double width = m.pixelsToTwipsX(room.width());
+    const double height = m.pixelsToTwipsY(room.height() - menuHeight);
+    m_editorWidth = std::max(minWidth, std::min<double>(m_editorWidth, width));
+    m_editorHeight = std::max(minHeight, std::min<double>(m_editorHeight, height));
 }
 
 void Bizcard::buildLayout() {
@@ -279,6 +306,7 @@ void Bizcard::buildMenus() {
         setCaption(QStringLiteral("Form Editor"));
         emit formatControlRequested();
     });
+    addItem(formats, QStringLiteral("mnuStock"), QStringLiteral("&Label Stock…"));
 
     QMenu* objects = bar->addMenu(QStringLiteral("&Objects"));
     objects->setObjectName(QStringLiteral("mnuObjects"));

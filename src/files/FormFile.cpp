@@ -815,7 +815,16 @@ bool readFormFile(const QString& path, core::FormDocument& doc, QString* message
     } else if (!file.open(QIODevice::ReadOnly)) {
         error = file.errorString();
     } else {
-        bytes = file.read(kMaxFormFileBytes + 1);
+        // What the file holds, up to one byte past the limit (it may have grown since it was
+        // measured), without a buffer of the limit's size for a small file.
+        qint64 want = std::min(info.size(), kMaxFormFileBytes) + 1;
+        while (bytes.size() <= kMaxFormFileBytes) {
+            const QByteArray more = file.read(want);
+            if (more.isEmpty())
+                break;
+            bytes += more;
+            want = std::min<qint64>(kMaxFormFileBytes + 1 - bytes.size(), 1 << 20);
+        }
         if (file.error() != QFileDevice::NoError)
             error = file.errorString();
     }
