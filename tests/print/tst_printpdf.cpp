@@ -337,7 +337,10 @@ private slots:
     void helpTellsTheSheetLimit() {
         Run r = lumetta({"--help"});
         QCOMPARE(r.exitCode, 0);
-        QVERIFY2(r.out.contains(QLatin1String("on at most 9999 sheets")), qPrintable(r.out));
+        const QString text = r.out.simplified();
+        QVERIFY2(text.contains(QLatin1String("on at most 9999 sheets (the records left past them are counted, and the "
+                                             "exit status is 1)")),
+                 qPrintable(r.out));
         QVERIFY(!r.out.contains(QLatin1String("as many as the import file fills")));
     }
 
