@@ -94,6 +94,7 @@ int main(int argc, char** argv) {
     app::MDIForm1 frame(program);
     editor::Bizcard::Options options;
     options.program = program;
+    options.room = frame.editorRoom();
     auto* editor = new editor::Bizcard(options);
     frame.openEditor(editor);
 

@@ -107,6 +107,8 @@ Bizcard::Bizcard(Options options, QWidget* parent) : QMainWindow(parent), m_prog
     core::ScreenMetrics::instance().refresh();
     m_editorWidth = core::ScreenMetrics::instance().screenWidthTwips();
     m_editorHeight = core::ScreenMetrics::instance().screenHeightTwips() - 105;
+    if (options.room && options.room->isValid())
+        fitEditorInto(*options.room);
 
     buildLayout();
     buildMenus();
@@ -156,6 +158,22 @@ Bizcard::Bizcard(Options options, QWidget* parent) : QMainWindow(parent), m_prog
 Bizcard::~Bizcard() {
     if (m_support)
         delete m_support.data();
+}
+
+void Bizcard::fitEditorInto(const QSize& room) {
+    // The menu bar's height as it will be once the menus are in.
+    QMenuBar probe;
+    probe.addMenu(QStringLiteral("&File"));
+    const int menuHeight = probe.sizeHint().height();
+    const auto& m = core::ScreenMetrics::instance();
+    // Never smaller than the panels' column and the tool bar with a strip of canvas beside them,
+    // nor than the panels' height below the tool bar: past that the frame scrolls.
+    const double minWidth = kPanelWidth + 240 + 3600 + 1440;
+    const double minHeight = kPanelTop + kPanelHeight + 60 + 855 + 120;
+    const double width = m.pixelsToTwipsX(room.width());
+    const double height = m.pixelsToTwipsY(room.height() - menuHeight);
+    m_editorWidth = std::max(minWidth, std::min<double>(m_editorWidth, width));
+    m_editorHeight = std::max(minHeight, std::min<double>(m_editorHeight, height));
 }
 
 void Bizcard::buildLayout() {
