@@ -3,6 +3,7 @@
 #include "core/Fonts.h"
 #include "core/ScreenMetrics.h"
 #include "core/Units.h"
+#include "editor/FileDrops.h"
 #include "editor/QtDialogs.h"
 #include "editor/WindowHost.h"
 #include "editor/canvas/Canvas.h"
@@ -145,6 +146,8 @@ Bizcard::Bizcard(Options options, QWidget* parent) : QMainWindow(parent), m_prog
 
     // New, Open, Save, Save As; Customize and Private Formats with the Format Control window.
     files::FileCommands::install(*this);
+    // Image files dropped on the canvas, form files dropped on the window.
+    FileDrops::install(*this);
     // Label Stock: a vendor's stock from the catalogue, applied as a standard format is.
     formats::LabelStockWindow::install(
         action(QStringLiteral("mnuStock")), *this, *this, [this](QWidget* w, QPoint at) { showChildWindow(w, at); },
