@@ -5,8 +5,10 @@
 #include "app/Startup.h"
 #include "core/Fonts.h"
 #include "core/ScreenMetrics.h"
+#include "core/UserState.h"
 #include "editor/Bizcard.h"
 #include "editor/canvas/Canvas.h"
+#include "help/About.h"
 #include "help/HelpViewer.h"
 
 // The print subcommand runs without a display.
@@ -58,6 +60,8 @@ int main(int argc, char** argv) {
         return 0;
     case app::CommandLine::Action::Print:
         return print::runPrintCommand(argc, argv);
+    case app::CommandLine::Action::Stocks:
+        return app::CommandLine::runStocks(argc, argv);
     case app::CommandLine::Action::Error:
         std::fprintf(stderr, "%s\n", earlyError.toLocal8Bit().constData());
         return 2;
@@ -66,6 +70,9 @@ int main(int argc, char** argv) {
     }
 
     QApplication application(argc, argv);
+    // The desktop matches the windows to the installed desktop entry and shows its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.sorvane.Lumetta"));
+    QApplication::setWindowIcon(help::About::programIcon());
     QString formFile, error;
     if (app::CommandLine::parse(QApplication::arguments(), &formFile, &error) == app::CommandLine::Action::Error) {
         std::fprintf(stderr, "%s\n", error.toLocal8Bit().constData());
@@ -81,10 +88,13 @@ int main(int argc, char** argv) {
     const core::ProgramValues program = core::locatedProgramValues(
         QApplication::applicationDirPath(), QFileInfo(QApplication::applicationFilePath()).completeBaseName());
     help::HelpViewer::setHelpFile(program.helpPath);
+    // Recent files and the folders last used, kept beside the program or in the user's folder.
+    core::UserState::instance().setStatePath(program.statePath());
 
     app::MDIForm1 frame(program);
     editor::Bizcard::Options options;
     options.program = program;
+    options.room = frame.editorRoom();
     auto* editor = new editor::Bizcard(options);
     frame.openEditor(editor);
 

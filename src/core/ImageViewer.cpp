@@ -9,6 +9,7 @@
 #include <QTransform>
 #include <QXmlStreamReader>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <mutex>
 #include <zlib.h>
@@ -347,6 +348,41 @@ Inflate inflateGzip(const QByteArray& in, QByteArray& out, qint64 limit) {
     return result;
 }
 
+// The chunks of a PNG file that are handed to the decoder: the image itself, its palette and
+// transparency, and the small fixed-size chunks that describe it. Everything else (texts, the
+// compressed colour profile, private chunks) is dropped before decoding: the decoder would
+// allocate what a text or profile chunk claims, up to gigabytes for a damaged length, before
+// finding that the file does not hold it.
+bool pngChunkKept(const char* type) {
+    static const char* const kept[] = {"IHDR", "PLTE", "IDAT", "IEND", "tRNS", "gAMA",
+                                       "cHRM", "sRGB", "sBIT", "bKGD", "pHYs", "tIME"};
+    for (const char* k : kept)
+        if (std::memcmp(type, k, 4) == 0)
+            return true;
+    return false;
+}
+
+// The PNG file with only the kept chunks. A chunk whose length runs past the end of the file
+// ends the copy there, so the decoder meets a cut file (and fails) instead of allocating the
+// length.
+QByteArray pngForDecoding(const QByteArray& file) {
+    constexpr qsizetype kSignature = 8;
+    QByteArray out = file.left(kSignature);
+    qsizetype at = kSignature;
+    while (at + 12 <= file.size()) {
+        const quint32 length = u32(file, at, false);
+        if (length > quint32(file.size() - at - 12)) // past the end: a cut or damaged file
+            break;
+        const qsizetype whole = 12 + qsizetype(length);
+        if (pngChunkKept(file.constData() + at + 4))
+            out.append(file.constData() + at, whole);
+        at += whole;
+        if (std::memcmp(file.constData() + at - whole + 4, "IEND", 4) == 0)
+            break;
+    }
+    return out;
+}
+
 void setAllocationLimitOnce() {
     static std::once_flag once;
     std::call_once(once, [] {
@@ -463,7 +499,13 @@ void ImageViewer::load(QIODevice& device, const QString& suffix, qint64 size) {
         m_err = NotAnImage;
         return;
     }
-    QImageReader reader(&device, format);
+    QBuffer png;
+    if (format == "png") {
+        png.setData(pngForDecoding(device.readAll()));
+        png.open(QIODevice::ReadOnly);
+        device.seek(0);
+    }
+    QImageReader reader(format == "png" ? static_cast<QIODevice*>(&png) : &device, format);
     reader.setAutoTransform(true);
     const QSize claimed = reader.size();
     if (claimed.isValid()) {

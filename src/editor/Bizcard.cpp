@@ -2,6 +2,7 @@
 
 #include "core/Fonts.h"
 #include "core/ScreenMetrics.h"
+#include "core/Units.h"
 #include "editor/QtDialogs.h"
 #include "editor/WindowHost.h"
 #include "editor/canvas/Canvas.h"
@@ -9,16 +10,19 @@
 #include "editor/canvas/CanvasMouse.h"
 #include "editor/canvas/GridMenu.h"
 #include "editor/canvas/ScrollBars.h"
+#include "editor/canvas/ViewTransform.h"
 #include "editor/objects/Anchors.h"
 #include "editor/objects/Handles.h"
 #include "editor/objects/Install.h"
 #include "editor/objects/Objects.h"
+#include "help/About.h"
 #include "help/HelpViewer.h"
 #include "print/PrintingWindow.h"
 #include "help/Support.h"
 #include "help/TechInfo.h"
 #include "files/FileCommands.h"
 #include "formats/FormatCommands.h"
+#include "formats/LabelStockWindow.h"
 
 #include "formats/FormatTemplate.h"
 #include "formats/StandardFormats.h"
@@ -32,6 +36,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QStatusBar>
+#include <QTimer>
 #include <QToolButton>
 
 namespace editor {
@@ -100,9 +107,12 @@ Bizcard::Bizcard(Options options, QWidget* parent) : QMainWindow(parent), m_prog
     core::ScreenMetrics::instance().refresh();
     m_editorWidth = core::ScreenMetrics::instance().screenWidthTwips();
     m_editorHeight = core::ScreenMetrics::instance().screenHeightTwips() - 105;
+    if (options.room && options.room->isValid())
+        fitEditorInto(*options.room);
 
     buildLayout();
     buildMenus();
+    buildStatusBar();
     // Ctrl+A and the other menu keys run their items even from Utility or a panel's text field.
     widgets::MenuKeys::install(this, menuBar());
     objects::install(*this);
@@ -135,11 +145,35 @@ Bizcard::Bizcard(Options options, QWidget* parent) : QMainWindow(parent), m_prog
 
     // New, Open, Save, Save As; Customize and Private Formats with the Format Control window.
     files::FileCommands::install(*this);
+    // Label Stock: a vendor's stock from the catalogue, applied as a standard format is.
+    formats::LabelStockWindow::install(
+        action(QStringLiteral("mnuStock")), *this, *this, [this](QWidget* w, QPoint at) { showChildWindow(w, at); },
+        [this](QWidget* w) { raiseChildWindow(w); },
+        [this] {
+            formats::FormatCommands::closeFormatControlOf(*this);
+            emit formatControlCloseRequested();
+        });
 }
 
 Bizcard::~Bizcard() {
     if (m_support)
         delete m_support.data();
+}
+
+void Bizcard::fitEditorInto(const QSize& room) {
+    // The menu bar's height as it will be once the menus are in.
+    QMenuBar probe;
+    probe.addMenu(QStringLiteral("&File"));
+    const int menuHeight = probe.sizeHint().height();
+    const auto& m = core::ScreenMetrics::instance();
+    // Never smaller than the panels' column and the tool bar with a strip of canvas beside them,
+    // nor than the panels' height below the tool bar: past that the frame scrolls.
+    const double minWidth = kPanelWidth + 240 + 3600 + 1440;
+    const double minHeight = kPanelTop + kPanelHeight + 60 + 855 + 120;
+    const double width = m.pixelsToTwipsX(room.width());
+    const double height = m.pixelsToTwipsY(room.height() - menuHeight);
+    m_editorWidth = std::max(minWidth, std::min<double>(m_editorWidth, width));
+    m_editorHeight = std::max(minHeight, std::min<double>(m_editorHeight, height));
 }
 
 void Bizcard::buildLayout() {
@@ -240,6 +274,20 @@ void Bizcard::buildMenus() {
     edit->addSeparator();
     addItem(edit, QStringLiteral("mnuAscii"), QStringLiteral("&ASCII Char"));
 
+    QMenu* view = bar->addMenu(QStringLiteral("&View"));
+    view->setObjectName(QStringLiteral("mnuView"));
+    QAction* zoomIn = addItem(view, QStringLiteral("mnuZoomIn"), QStringLiteral("Zoom &In"), QKeySequence(), true);
+    zoomIn->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    QAction* zoomOut = addItem(view, QStringLiteral("mnuZoomOut"), QStringLiteral("Zoom &Out"),
+                               QKeySequence(Qt::CTRL | Qt::Key_Minus), true);
+    QAction* actual = addItem(view, QStringLiteral("mnuActualSize"), QStringLiteral("&Actual Size"),
+                              QKeySequence(Qt::CTRL | Qt::Key_0), true);
+    QAction* fit = addItem(view, QStringLiteral("mnuFitLabel"), QStringLiteral("&Fit Label"), QKeySequence(), true);
+    connect(zoomIn, &QAction::triggered, this, [this] { setZoom(canvas::ViewTransform::zoomIn(zoom())); });
+    connect(zoomOut, &QAction::triggered, this, [this] { setZoom(canvas::ViewTransform::zoomOut(zoom())); });
+    connect(actual, &QAction::triggered, this, [this] { setZoom(1.0); });
+    connect(fit, &QAction::triggered, this, [this] { setZoom(m_scroll->fitZoom()); });
+
     QMenu* formats = bar->addMenu(QStringLiteral("For&mats"));
     formats->setObjectName(QStringLiteral("mnuFormats"));
     QMenu* standard = formats->addMenu(QStringLiteral("&Standard Formats"));
@@ -258,6 +306,7 @@ void Bizcard::buildMenus() {
         setCaption(QStringLiteral("Form Editor"));
         emit formatControlRequested();
     });
+    addItem(formats, QStringLiteral("mnuStock"), QStringLiteral("&Label Stock…"));
 
     QMenu* objects = bar->addMenu(QStringLiteral("&Objects"));
     objects->setObjectName(QStringLiteral("mnuObjects"));
@@ -297,6 +346,14 @@ void Bizcard::buildMenus() {
     connect(support, &QAction::triggered, this, &Bizcard::showSupport);
     QAction* info = addItem(helpMenu, QStringLiteral("mnuTechInfo"), QStringLiteral("Tech&Info"), QKeySequence(), true);
     connect(info, &QAction::triggered, this, [this] { help::TechInfo::show(dialogs(), program()); });
+    helpMenu->addSeparator();
+    QAction* about = addItem(helpMenu, QStringLiteral("mnuAbout"), QStringLiteral("&About Sorvane Lumetta"),
+                             QKeySequence(), true);
+    connect(about, &QAction::triggered, this, [this] {
+        auto* box = new help::About(program(), this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    });
 }
 
 core::SheetFormat Bizcard::fallbackFormat(bool metric) const {
@@ -305,8 +362,10 @@ core::SheetFormat Bizcard::fallbackFormat(bool metric) const {
     f.mmUnits = metric;
     f.leftMargin = 720;
     f.topMargin = 720;
-    f.labelWidth = float(canvas::Canvas::widthTwips(m_canvas->width()) - 120);
-    f.labelHeight = float(canvas::Canvas::heightTwips(m_canvas->height()) - 120);
+    // The canvas at 100 %: the fallback label does not depend on the zoom.
+    const canvas::ViewTransform actual = m_canvas->view().withZoom(1.0);
+    f.labelWidth = float(actual.widthTwips(m_canvas->width()) - 120);
+    f.labelHeight = float(actual.heightTwips(m_canvas->height()) - 120);
     f.rowCount = 1;
     f.columnCount = 1;
     f.columnGap = 0;
@@ -396,14 +455,127 @@ void Bizcard::showEvent(QShowEvent* event) {
     }
 }
 
+double Bizcard::zoom() const { return m_canvas->view().zoom(); }
+
+void Bizcard::setZoom(double zoom, std::optional<QPoint> anchor) {
+    // The anchor is a canvas point; the scroll bars place the canvas in the client.
+    std::optional<QPoint> at;
+    if (anchor)
+        at = m_canvas->mapToParent(*anchor);
+    m_scroll->zoomTo(zoom, at);
+    updateStatus();
+}
+
+void Bizcard::buildStatusBar() {
+    // Inside the client, right below the canvas's horizontal scroll bar: the client fills the
+    // screen's height, so a bar at the window's foot would lie off screen.
+    auto* bar = new QStatusBar(m_client);
+    m_status = bar;
+    bar->setObjectName(QStringLiteral("EditorStatus"));
+    bar->setSizeGripEnabled(false);
+    bar->setGeometry(0, py(m_editorHeight - 1440 + 240) + 2, px(m_editorWidth - 3600 + 255), py(360));
+    auto addLabel = [bar](const char* name, int stretch) {
+        auto* l = new QLabel(bar);
+        l->setObjectName(QString::fromLatin1(name));
+        bar->addWidget(l, stretch);
+        return l;
+    };
+    m_statusPosition = addLabel("StatusPosition", 0);
+    m_statusPosition->setMinimumWidth(220);
+    m_statusObject = addLabel("StatusObject", 1);
+    m_statusZoom = new QLabel(bar);
+    m_statusZoom->setObjectName(QStringLiteral("StatusZoom"));
+    bar->addPermanentWidget(m_statusZoom);
+
+    m_statusTimer = new QTimer(this);
+    m_statusTimer->setSingleShot(true);
+    m_statusTimer->setInterval(0);
+    connect(m_statusTimer, &QTimer::timeout, this, &Bizcard::updateStatus);
+    // Many element changes at once (a removal of everything, an Open) update it once.
+    auto later = [this] { m_statusTimer->start(); };
+    connect(&m_document, &core::FormDocument::elementChanged, this, later);
+    connect(&m_document, &core::FormDocument::elementRemoved, this, later);
+    connect(&m_document, &core::FormDocument::everythingChanged, this, later);
+    connect(&m_document, &core::FormDocument::formatChanged, this, later);
+    connect(m_canvas, &canvas::Canvas::mouseMoved, this, [this](QMouseEvent* e) {
+        m_pointer = m_canvas->view().twipsPoint(e->position());
+        updatePointerStatus();
+    });
+    // After the canvas's own handling of the release: a click may have selected an object.
+    connect(m_canvas, &canvas::Canvas::mouseReleased, this, later);
+    connect(m_canvas, &canvas::Canvas::zoomWheel, this, [this](int steps, QPoint at) {
+        double z = zoom();
+        for (int i = 0; i < std::abs(steps); ++i)
+            z = steps > 0 ? canvas::ViewTransform::zoomIn(z) : canvas::ViewTransform::zoomOut(z);
+        setZoom(z, at);
+    });
+    updateStatus();
+}
+
+QString Bizcard::lengthText(double twips) const {
+    // The window's unit: inches with three decimals, millimetres with one.
+    if (m_document.format().mmUnits)
+        return QStringLiteral("%1 mm").arg(twips / core::kTwipsPerMillimetre, 0, 'f', 1);
+    return QStringLiteral("%1 in").arg(twips / core::kTwipsPerInch, 0, 'f', 3);
+}
+
+void Bizcard::updatePointerStatus() {
+    if (!m_pointer) {
+        m_statusPosition->clear();
+        return;
+    }
+    m_statusPosition->setText(QStringLiteral("X %1   Y %2").arg(lengthText(m_pointer->x()), lengthText(m_pointer->y())));
+}
+
+QString Bizcard::kindName(core::ObjectKind kind) {
+    switch (kind) {
+    case core::ObjectKind::Text: return QStringLiteral("Text");
+    case core::ObjectKind::BarCode: return QStringLiteral("Bar Code");
+    case core::ObjectKind::Postnet: return QStringLiteral("PostNet Code");
+    case core::ObjectKind::Square: return QStringLiteral("Rectangle");
+    case core::ObjectKind::Circle: return QStringLiteral("Oval");
+    case core::ObjectKind::Line:
+    case core::ObjectKind::HorizontalLine:
+    case core::ObjectKind::VerticalLine: return QStringLiteral("Line");
+    case core::ObjectKind::RotatedText: return QStringLiteral("Rotated Text");
+    case core::ObjectKind::Image: return QStringLiteral("Image");
+    case core::ObjectKind::Symbol: return QStringLiteral("Bar Code");
+    case core::ObjectKind::None: break;
+    }
+    return QString();
+}
+
+void Bizcard::updateStatus() {
+    if (!m_statusZoom)
+        return;
+    m_statusTimer->stop();
+    updatePointerStatus();
+    m_statusZoom->setText(QStringLiteral("%1 %").arg(m_canvas->view().zoomPercent()));
+    const auto& cur = m_state.currentObject;
+    const core::ObjectKind kind = cur ? m_document.objectKind(*cur) : core::ObjectKind::None;
+    if (kind == core::ObjectKind::None) {
+        m_statusObject->clear();
+        return;
+    }
+    // A line's size is that of its line, not of its anchor.
+    QRectF b = m_document.bounds(*cur);
+    if (core::isLineKind(kind) && m_document.line(cur->index))
+        b = m_document.bounds({core::FamilyId::Linebox, cur->index});
+    m_statusObject->setText(
+        QStringLiteral("%1   %2 \u00d7 %3").arg(kindName(kind), lengthText(b.width()), lengthText(b.height())));
+}
+
 void Bizcard::activated() {
     core::ScreenMetrics::instance().refresh();
+    m_canvas->setScreenMetrics(core::ScreenMetrics::instance().twipsPerPixelX(),
+                               core::ScreenMetrics::instance().twipsPerPixelY());
     m_decorations.hideHandles();
     m_decorations.hideMarkers();
     m_decorations.bandVisible = false;
     decorationsChanged();
     m_state.clearSelection();
     showPanel(PanelId::None);
+    updateStatus();
 }
 
 void Bizcard::applyStandardFormat(int index) {
@@ -474,6 +646,7 @@ void Bizcard::selectObject(const core::ElementRef& ref) {
     m_state.currentObject = ref;
     m_state.aspectRatio = e->width != 0 ? double(e->height) / double(e->width) : 0;
     objects::loadPanelFor(*this, ref);
+    updateStatus();
 }
 
 void Bizcard::clearForm() {

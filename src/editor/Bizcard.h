@@ -13,6 +13,8 @@
 
 #include <QLocale>
 #include <QMainWindow>
+#include <QPoint>
+#include <QPointF>
 #include <QPointer>
 #include <array>
 #include <functional>
@@ -24,6 +26,8 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QStatusBar;
+class QTimer;
 class QToolButton;
 
 namespace help {
@@ -51,6 +55,10 @@ public:
         core::Dialogs* dialogs = nullptr;
         // The measurement system that chooses the default unit and grid; unset: the user's locale.
         std::optional<QLocale::MeasurementSystem> measurement;
+        // The room the editor window (menu bar and client) may take, in pixels; unset: the whole
+        // screen. Where the screen-sized layout does not fit, the editor is laid out for the room:
+        // the canvas gets smaller, the panels and tool bar keep their size at the right edge.
+        std::optional<QSize> room;
     };
 
     // Panel frames and the instructions frame: 2835 x 5295 twips at the window's right edge.
@@ -133,6 +141,23 @@ public:
     // The Refresh command: scroll bars, then the grid.
     void refresh();
 
+    // The canvas's zoom (1 is 100 %). setZoom bounds it to the ladder's ends and keeps the label
+    // point under anchor (canvas pixels; unset: the
+    // top-left corner of what shows) in place.
+    double zoom() const;
+    void setZoom(double zoom, std::optional<QPoint> anchor = std::nullopt);
+    // The editor's status bar (below the canvas, not QMainWindow's) and its fields: pointer
+    // position, current object, zoom. Other parts add their own fields with
+    // editorStatus()->addWidget or addPermanentWidget.
+    QStatusBar* editorStatus() const { return m_status; }
+    QLabel* statusPosition() const { return m_statusPosition; }
+    QLabel* statusObject() const { return m_statusObject; }
+    QLabel* statusZoom() const { return m_statusZoom; }
+    // Shows the current object's kind and size and the zoom again.
+    void updateStatus();
+    // The status bar's name of an object kind ("Text", "Rectangle", ...).
+    static QString kindName(core::ObjectKind kind);
+
 signals:
     // "&Customize": the Format Control window opens (its caption is set already).
     void formatControlRequested();
@@ -148,7 +173,11 @@ protected:
 
 private:
     void buildMenus();
+    void fitEditorInto(const QSize& room);
     void buildLayout();
+    void buildStatusBar();
+    void updatePointerStatus();
+    QString lengthText(double twips) const;
     void loadDefaultFormat(bool metric);
     QAction* addItem(QMenu* menu, const QString& name, const QString& caption,
                      const QKeySequence& shortcut = QKeySequence(), bool enabled = false);
@@ -178,6 +207,13 @@ private:
     QWidget* m_toolBar = nullptr;
     std::array<QToolButton*, 8> m_buttons{};
     QPointer<help::Support> m_support;
+    QStatusBar* m_status = nullptr;
+    QLabel* m_statusPosition = nullptr;
+    QLabel* m_statusObject = nullptr;
+    QLabel* m_statusZoom = nullptr;
+    QTimer* m_statusTimer = nullptr;
+    // The pointer's last place on the canvas (twips); unset until it has moved there.
+    std::optional<QPointF> m_pointer;
     bool m_shown = false;
 };
 

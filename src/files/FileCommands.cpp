@@ -1,10 +1,12 @@
 #include "files/FileCommands.h"
 
+#include "core/UserState.h"
 #include "files/FormFile.h"
 
 #include <QAction>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QWidget>
 
 namespace files {
@@ -43,7 +45,76 @@ FileCommands* FileCommands::install(editor::EditorContext& editor, QWidget& wind
             connect(a, &QAction::triggered, commands, item.command);
         }
     }
+    commands->addRecentFileItems();
     return commands;
+}
+
+void FileCommands::addRecentFileItems() {
+    // The recent files go between Print's separator and Exit, with a separator of their own.
+    QAction* exit = m_window.findChild<QAction*>(QStringLiteral("mnuExit"));
+    QMenu* menu = exit ? qobject_cast<QMenu*>(exit->parent()) : nullptr;
+    if (!menu)
+        return;
+    for (int i = 0; i < core::UserState::kMaxRecentFiles; ++i) {
+        auto* a = new QAction(menu);
+        a->setObjectName(QStringLiteral("mnuRecent%1").arg(i + 1));
+        a->setVisible(false);
+        menu->insertAction(exit, a);
+        connect(a, &QAction::triggered, this, [this, i] { openRecent(i); });
+        m_recentItems << a;
+    }
+    m_recentSeparator = new QAction(menu);
+    m_recentSeparator->setObjectName(QStringLiteral("mnuRecentSeparator"));
+    m_recentSeparator->setSeparator(true);
+    menu->insertAction(exit, m_recentSeparator);
+    // The list is shared by every window of the program; show it as it is now.
+    connect(menu, &QMenu::aboutToShow, this, &FileCommands::updateRecentFileItems);
+    updateRecentFileItems();
+}
+
+void FileCommands::updateRecentFileItems() {
+    const QStringList recent = core::UserState::instance().recentFiles();
+    for (int i = 0; i < m_recentItems.size(); ++i) {
+        QAction* a = m_recentItems[i];
+        if (i < recent.size()) {
+            QString path = recent[i];
+            a->setText(QStringLiteral("&%1 ").arg(i + 1) + path.replace(u'&', QStringLiteral("&&")));
+            a->setData(recent[i]);
+            a->setVisible(true);
+        } else {
+            a->setText(QString());
+            a->setData(QString());
+            a->setVisible(false);
+        }
+    }
+    if (m_recentSeparator)
+        m_recentSeparator->setVisible(!recent.isEmpty());
+}
+
+void FileCommands::openRecent(int index) {
+    const QString path = core::UserState::instance().recentFiles().value(index);
+    if (path.isEmpty())
+        return;
+    if (!QFileInfo(path).isFile()) {
+        m_editor.dialogs().message(QString::fromLatin1(kRecentFileGone).arg(path), QString(),
+                                   core::MsgButtons::Ok, core::MsgIcon::Exclamation);
+        core::UserState::instance().removeRecentFile(path);
+        updateRecentFileItems();
+        return;
+    }
+    openAsking(path);
+}
+
+bool FileCommands::openAsking(const QString& path) {
+    const bool wasChanged = m_editor.state().changed();
+    if (!discardChanges())
+        return false;
+    m_editor.setInstructionsVisible(false);
+    // A file that was not read leaves the form as it was, unsaved changes included.
+    if (openPath(path))
+        return true;
+    m_editor.state().setChanged(wasChanged);
+    return false;
 }
 
 FileCommands* FileCommands::of(const QWidget& window) {
@@ -93,9 +164,10 @@ void FileCommands::open() {
     core::FileRequest request;
     request.title = QStringLiteral("Open");
     request.filter = QString::fromLatin1(kFormFilter);
-    request.directory = m_editor.program().appDirectory;
+    request.directory = core::dialogDirectory(m_editor.program(), core::FileKind::Forms);
     const std::optional<QString> path = m_editor.dialogs().openFile(request);
     if (path && !path->isEmpty()) {
+        core::UserState::instance().rememberFolderOf(core::FileKind::Forms, *path);
         // A file that was not read leaves the form as it was, unsaved changes included.
         if (!openPath(*path))
             m_editor.state().setChanged(wasChanged);
@@ -137,6 +209,8 @@ bool FileCommands::openPath(const QString& path) {
     setFormFilePath(path);
     m_editor.setCaption(QStringLiteral("Form Editor (") + path + QLatin1Char(')') + kOpenCaptionTail);
     afterOpen();
+    core::UserState::instance().addRecentFile(path);
+    updateRecentFileItems();
     return true;
 }
 
@@ -160,11 +234,12 @@ void FileCommands::saveAs() {
     core::FileRequest request;
     request.title = QStringLiteral("Save As");
     request.filter = QString::fromLatin1(kFormFilter);
-    request.directory = m_editor.program().appDirectory;
+    request.directory = core::dialogDirectory(m_editor.program(), core::FileKind::Forms);
     request.fileName = m_formFilePath.isEmpty() ? QStringLiteral("*.frm") : m_formFilePath;
     const std::optional<QString> path = m_editor.dialogs().saveFile(request);
     if (!path || path->isEmpty())
         return;
+    core::UserState::instance().rememberFolderOf(core::FileKind::Forms, *path);
     writeTo(*path, true);
 }
 
@@ -189,6 +264,8 @@ void FileCommands::writeTo(QString path, bool askOverwrite) {
     setFormFilePath(path);
     m_editor.state().setChanged(false);
     m_editor.setCaption(QStringLiteral("Form Editor (") + path + QStringLiteral(") "));
+    core::UserState::instance().addRecentFile(path);
+    updateRecentFileItems();
     const QString warning = unreadableObjectsMessage(m_editor.document());
     if (!warning.isEmpty())
         m_editor.dialogs().message(warning, QString(), core::MsgButtons::Ok, core::MsgIcon::Exclamation);

@@ -10,8 +10,10 @@
 #include "formats/FormatCommands.h"
 
 #include <QObject>
+#include <QList>
 #include <QString>
 
+class QAction;
 class QWidget;
 
 namespace files {
@@ -24,6 +26,9 @@ public:
     static constexpr char kDiscardTitle[] = "New Form";
     static constexpr char kOverwriteQuestion[] = "File already exists.  OK to overwrite?";
     static constexpr char kFormFilter[] = "Forms (*.frm)|*.frm";
+    // Shown when a recent file chosen from the File menu is no longer there (%1: its path).
+    static constexpr char kRecentFileGone[] =
+        "The file \"%1\" no longer exists.  It has been removed from the list of recent files.";
 
     // window is the editor window: it owns the commands object, holds the actions mnuNew,
     // mnuOpen, mnuSave and mnuSaveAs, and gets the focus after Open.
@@ -59,6 +64,12 @@ public:
     // Opens a form file without asking (the command line): Open's reading, caption and clean-up.
     // Returns whether the file was read.
     bool openPath(const QString& path);
+    // Opens a form file as Open does once the file is chosen, after the unsaved-changes
+    // question (a recent file, a file dropped on the window). Returns whether it was read.
+    bool openAsking(const QString& path);
+    // The recent files' items of the File menu ("&1 path" ... "&4 path", above a separator of
+    // their own before Exit), brought in line with the program's list.
+    void updateRecentFileItems();
 
     QString formFilePath() const { return m_formFilePath; }
 
@@ -75,10 +86,14 @@ private:
     void writeTo(QString path, bool askOverwrite);
     void afterOpen();
     void setFormFilePath(const QString& path);
+    void addRecentFileItems();
+    void openRecent(int index);
 
     editor::EditorContext& m_editor;
     QWidget& m_window;
     QString m_formFilePath;
+    QList<QAction*> m_recentItems;
+    QAction* m_recentSeparator = nullptr;
 };
 
 } // namespace files

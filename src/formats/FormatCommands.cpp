@@ -1,6 +1,7 @@
 #include "formats/FormatCommands.h"
 
 #include "core/ScreenMetrics.h"
+#include "core/UserState.h"
 #include "formats/FormatControl.h"
 #include "formats/FormatTemplate.h"
 
@@ -93,10 +94,11 @@ void FormatCommands::privateFormats() {
     core::FileRequest request;
     request.title = QStringLiteral("Open");
     request.filter = QString::fromLatin1(FormatControl::kTemplateFilter);
-    request.directory = m_editor.program().appDirectory;
+    request.directory = core::dialogDirectory(m_editor.program(), core::FileKind::Formats);
     const std::optional<QString> path = m_editor.dialogs().openFile(request);
     if (!path || path->isEmpty())
         return;
+    core::UserState::instance().rememberFolderOf(core::FileKind::Formats, *path);
     core::SheetFormat f = m_editor.document().format();
     QString error;
     if (!readFormatTemplate(*path, f, &error)) {

@@ -3,6 +3,7 @@
 #include "core/Numbers.h"
 #include "core/ScreenMetrics.h"
 #include "core/Units.h"
+#include "core/UserState.h"
 #include "formats/FormatTemplate.h"
 #include "help/HelpViewer.h"
 #include "widgets/MenuKeys.h"
@@ -372,10 +373,11 @@ void FormatControl::fileOpen() {
     core::FileRequest request;
     request.title = QStringLiteral("Open");
     request.filter = QString::fromLatin1(kTemplateFilter);
-    request.directory = m_editor.program().appDirectory;
+    request.directory = core::dialogDirectory(m_editor.program(), core::FileKind::Formats);
     const std::optional<QString> path = m_editor.dialogs().openFile(request);
     if (!path || path->isEmpty())
         return;
+    core::UserState::instance().rememberFolderOf(core::FileKind::Formats, *path);
     QStringList lines;
     QString error;
     if (!readFormatTemplateLines(*path, lines, &error)) {
@@ -419,10 +421,11 @@ void FormatControl::fileSaveAs() {
     core::FileRequest request;
     request.title = QStringLiteral("Save As");
     request.filter = QString::fromLatin1(kTemplateFilter);
-    request.directory = m_editor.program().appDirectory;
+    request.directory = core::dialogDirectory(m_editor.program(), core::FileKind::Formats);
     std::optional<QString> chosen = m_editor.dialogs().saveFile(request);
     if (!chosen || chosen->isEmpty())
         return;
+    core::UserState::instance().rememberFolderOf(core::FileKind::Formats, *chosen);
     QString path = *chosen;
     if (!path.contains(u'.'))
         path += QStringLiteral(".fmt");

@@ -176,7 +176,9 @@ bool writeFormatTemplate(const QString& path, const core::SheetFormat& format, Q
         return false;
     }
     const QByteArray bytes = formatTemplateBytes(format);
-    if (file.write(bytes) != bytes.size()) {
+    // A template fits in the write buffer: a full disk shows only at the flush, and commit()
+    // alone would rename the cut file into place.
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
         if (error)
             *error = file.errorString();
         file.cancelWriting();

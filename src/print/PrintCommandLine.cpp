@@ -12,6 +12,7 @@
 #include "print/PrintSurfacePainter.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPrinterInfo>
@@ -56,7 +57,7 @@ QString printCommandUsage() {
         "usage: lumetta print FORM.frm --output OUT.pdf [--import FILE.txt] [--sheets N|...]\n"
         "                     [--separator ','|';'|tab]\n"
         "                     [--crop-marks|--no-crop-marks] [--paper letter|a4|legal|executive]\n"
-        "                     [--printer NAME] [--yes]\n"
+        "                     [--printer NAME] [--yes] [--leave-out-bad-symbols]\n"
         "\n"
         "Prints whole sheets of the form to a PDF file (--output) or a system printer (--printer).\n"
         "  --import FILE.txt   text import file for the form's merge fields (.txt or .csv)\n"
@@ -66,7 +67,10 @@ QString printCommandUsage() {
         "                      (default: \"...\" with an import file, else 1)\n"
         "  --crop-marks        print crop marks (default: as the form says)\n"
         "  --paper SIZE        paper size (default: Letter for a PDF, the printer's own otherwise)\n"
-        "  --yes               print even when the labels may not fit on the page\n");
+        "  --yes               print even when the labels may not fit on the page\n"
+        "  --leave-out-bad-symbols\n"
+        "                      print a label whose bar code data cannot be encoded without that\n"
+        "                      bar code (default: stop, print nothing and exit with status 1)\n");
 }
 
 bool parsePrintCommand(const QStringList& args, PrintCommandOptions& o, QString* error) {
@@ -137,6 +141,8 @@ bool parsePrintCommand(const QStringList& args, PrintCommandOptions& o, QString*
                 return fail(QStringLiteral("--printer needs a printer name"));
         } else if (arg == QLatin1String("--yes") || arg == QLatin1String("-y")) {
             o.yes = true;
+        } else if (arg == QLatin1String("--leave-out-bad-symbols")) {
+            o.leaveOutBadSymbols = true;
         } else if (arg.startsWith(u'-') && arg != QLatin1String("-")) {
             return fail(QStringLiteral("unknown option %1").arg(arg));
         } else if (o.form.isEmpty()) {
@@ -197,6 +203,10 @@ int runPrintJob(const PrintCommandOptions& o) {
     PrintJob job(doc, dialogs);
     job.barcodeSize = program.barcodeSize;
     job.screenTwipsPerPixel = 15;
+    // A bar code that cannot be encoded stops the job with its message, unless asked beforehand
+    // to leave such bar codes out; there is no one to ask here.
+    job.askAboutSymbols = false;
+    job.leaveOutBadSymbols = o.leaveOutBadSymbols;
     job.beep = [] {
         std::fputc('\a', stderr);
         std::fflush(stderr);
@@ -230,6 +240,12 @@ int runPrintJob(const PrintCommandOptions& o) {
         return 0;
     case PrintJob::Outcome::NothingPrinted:
         complain(QStringLiteral("nothing was printed: the import file holds no record"));
+        return 1;
+    case PrintJob::Outcome::SymbolFailed:
+        // The sheets before the failing one are no print job: no PDF is left behind.
+        if (surface->isPdf() && surface->pageCount() > 0)
+            QFile::remove(surface->outputPath());
+        complain(QStringLiteral("nothing was printed"));
         return 1;
     default:
         return 1;

@@ -22,6 +22,7 @@ struct PrintCommandOptions {
     std::optional<bool> cropMarks;
     QPageSize paper;  // invalid: Letter for a PDF, the printer's own paper otherwise
     bool yes = false;
+    bool leaveOutBadSymbols = false; // print the labels whose bar code cannot be encoded without it
     bool help = false;
 };
 

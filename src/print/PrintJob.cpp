@@ -40,11 +40,18 @@ QString PrintJob::summaryText(Outcome outcome, bool stopped, int sheets, std::in
         return QStringLiteral("Sent %1 to printer %2").arg(count(sheets, "sheet", "sheets"), destination);
     case Outcome::NothingPrinted: return QStringLiteral("Nothing was printed");
     case Outcome::DeviceFailed: return QStringLiteral("Printing failed");
+    case Outcome::SymbolFailed:
+        return sheets > 0 ? QStringLiteral("Stopped after sheet %1: a bar code could not be encoded").arg(sheets)
+                          : QStringLiteral("Nothing was printed: a bar code could not be encoded");
     case Outcome::EndedInChecks:
     case Outcome::Cancelled:
     case Outcome::Busy: break;
     }
     return QString();
+}
+
+QString PrintJob::zeroSizeWarning() {
+    return QStringLiteral("Warning! The labels have no width or no height: nothing on them will show.  OK to proceed?");
 }
 
 QString PrintJob::activationStatus(int columnCount, int rowCount) {
@@ -103,6 +110,19 @@ PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
     m_importUsed = false;
     m_labelCounter = 0;
     m_fields.clear();
+    m_labelsWithoutSymbol = 0;
+    m_recordsRead = 0;
+    m_symbolStop = false;
+    m_symbolFailure.clear();
+    m_goOnPastSymbols = leaveOutBadSymbols;
+    m_sheetRecords.clear();
+    m_nextSheetRecord = 0;
+    m_recordsAhead = false;
+    m_hasSymbols = false;
+    m_doc.textboxes.forEach([&](int i, const core::TextElement& e) {
+        if (i <= m_doc.slotCount() && e.tag.compare(QLatin1String("symbol"), Qt::CaseInsensitive) == 0)
+            m_hasSymbols = true;
+    });
 
     // 5. Number of sheets.
     QString sheetsText = host.sheetsText();
@@ -174,6 +194,15 @@ PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
         }
     }
 
+    // Labels of no size print nothing anyone can see, however many sheets of them there are.
+    if (!(format.labelWidth > 0) || !(format.labelHeight > 0)) {
+        if (m_dialogs.message(zeroSizeWarning(), QStringLiteral("Warning"), core::MsgButtons::OkCancel,
+                              core::MsgIcon::Exclamation) != core::MsgResult::Ok) {
+            endChecks(host);
+            return Outcome::EndedInChecks;
+        }
+    }
+
     // 10. Label placement from the printable area's corner.
     const QPointF offset = surface.printableOffset();
     m_placement.printLeft = std::max(0.0, double(format.leftMargin) - offset.x());
@@ -204,6 +233,13 @@ PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
         m_dialogs.message(surface.errorText(), QString(), core::MsgButtons::Ok, core::MsgIcon::Critical);
         return Outcome::DeviceFailed;
     }
+    if (m_symbolStop)
+        return Outcome::SymbolFailed;
+    if (m_labelsWithoutSymbol > 0)
+        m_dialogs.message(QStringLiteral("%1 printed without a bar code whose data could not be encoded.")
+                              .arg(m_labelsWithoutSymbol == 1 ? QStringLiteral("1 label was")
+                                                              : QStringLiteral("%1 labels were").arg(m_labelsWithoutSymbol)),
+                          QString(), core::MsgButtons::Ok, core::MsgIcon::Information);
     return m_sheetsPrinted > 0 ? Outcome::Printed : Outcome::NothingPrinted;
 }
 
@@ -216,6 +252,7 @@ void PrintJob::printSheets(PrintSurface& surface, PrintJobHost& host, std::int64
     const int progressSheets = followsFile ? 0 : int(std::min<std::int64_t>(sheetCount, INT32_MAX));
 
     Renderer renderer(surface, m_doc);
+    m_paperHeight = surface.paperHeight();
     renderer.placement = m_placement;
     renderer.fields = &m_fields;
     renderer.screenTwipsPerPixel = screenTwipsPerPixel;
@@ -234,6 +271,11 @@ void PrintJob::printSheets(PrintSurface& surface, PrintJobHost& host, std::int64
         if (m_importUsed && m_reader.atEnd()) {
             // No record left: no sheet of label stock is fed for nothing.
             m_importExhausted = 1;
+        } else if (m_hasSymbols && !checkSheetSymbols(renderer, sheetNumber, labels)) {
+            // A symbol of this sheet cannot be encoded: nothing of the sheet is printed.
+            m_symbolStop = true;
+            host.setBusy(false);
+            break;
         } else {
             // 11.1 The page begins.
             surface.setFontBold(true);
@@ -246,7 +288,15 @@ void PrintJob::printSheets(PrintSurface& surface, PrintJobHost& host, std::int64
                 ++m_labelCounter;
                 renderer.labelCounter = m_labelCounter;
                 if (m_importUsed) {
-                    if (m_reader.atEnd()) {
+                    if (m_recordsAhead) {
+                        // The records the symbol check read for this sheet.
+                        if (m_nextSheetRecord >= m_sheetRecords.size()) {
+                            m_importExhausted = 1;
+                        } else {
+                            m_record = m_sheetRecords[m_nextSheetRecord++];
+                            splitFields(m_record, m_fields, QChar::fromLatin1(m_reader.separator()));
+                        }
+                    } else if (m_reader.atEnd()) {
                         m_importExhausted = 1;
                     } else {
                         m_reader.readRecord(m_record);
@@ -271,10 +321,13 @@ void PrintJob::printSheets(PrintSurface& surface, PrintJobHost& host, std::int64
                     if (i <= slotTop)
                         renderer.line(i, n);
                 });
+                const int leftOutBefore = renderer.symbolsLeftOut;
                 m_doc.textboxes.forEach([&](int i, const core::TextElement&) {
                     if (i <= slotTop)
                         renderer.textSlot(i, n);
                 });
+                if (renderer.symbolsLeftOut != leftOutBefore)
+                    ++m_labelsWithoutSymbol;
                 m_doc.rotextboxes.forEach([&](int i, const core::RotatedTextElement&) {
                     if (i <= rotated)
                         renderer.rotatedText(i, n);
@@ -301,6 +354,67 @@ void PrintJob::printSheets(PrintSurface& surface, PrintJobHost& host, std::int64
             break;
         }
     }
+}
+
+bool PrintJob::checkSheetSymbols(Renderer& renderer, int sheetNumber, int labels) {
+    m_sheetRecords.clear();
+    m_nextSheetRecord = 0;
+    m_recordsAhead = m_importUsed;
+    const std::int64_t recordsBefore = m_recordsRead;
+    if (m_importUsed) {
+        for (int n = 1; n <= labels && !m_reader.atEnd(); ++n) {
+            QString record;
+            m_reader.readRecord(record);
+            m_sheetRecords.push_back(std::move(record));
+            ++m_recordsRead;
+        }
+    }
+    if (m_goOnPastSymbols)
+        return true;
+    const int slotTop = m_doc.slotCount();
+    const int checked = m_importUsed ? int(m_sheetRecords.size()) : labels;
+    Fields fields;
+    for (int n = 1; n <= checked; ++n) {
+        if (m_importUsed)
+            splitFields(m_sheetRecords[std::size_t(n - 1)], fields, QChar::fromLatin1(m_reader.separator()));
+        const std::int64_t serialOffset = m_labelCounter + n - 1;
+        const QPointF origin = renderer.labelOrigin(n);
+        bool failed = false;
+        m_doc.textboxes.forEach([&](int i, const core::TextElement& e) {
+            if (failed || i > slotTop || e.tag.compare(QLatin1String("symbol"), Qt::CaseInsensitive) != 0)
+                return;
+            // As the renderer: an object too near the page's bottom is not printed at all.
+            if (origin.y() + e.top > m_paperHeight - 720)
+                return;
+            const QString data = textSlotText(e.caption, fields, serialOffset);
+            const auto symbol = renderer.symbolOf(e, data);
+            if (symbol->ok)
+                return;
+            failed = true;
+            const int entry = core::symbologyEntry(core::zintOfLinkItem(e.linkItem), e.symbol.ean8);
+            const QString kind = entry >= 0 ? QString::fromLatin1(core::symbologyAt(entry).name) : QStringLiteral("bar code");
+            const QString where = m_importUsed
+                                      ? QStringLiteral("Label %1 of sheet %2 (record %3)").arg(n).arg(sheetNumber).arg(recordsBefore + n)
+                                      : QStringLiteral("Label %1 of sheet %2").arg(n).arg(sheetNumber);
+            m_symbolFailure = QStringLiteral("%1: the %2 data \"%3\" cannot be encoded. %4")
+                                  .arg(where, kind, data.left(60), symbol->error);
+        });
+        if (!failed)
+            continue;
+        if (askAboutSymbols) {
+            const core::MsgResult answer = m_dialogs.message(
+                m_symbolFailure + QStringLiteral("\r\n\r\nLeave out the bar codes that cannot be encoded and go on printing?"),
+                QString(), core::MsgButtons::YesNo, core::MsgIcon::Exclamation);
+            if (answer == core::MsgResult::Yes) {
+                m_goOnPastSymbols = true;
+                return true;
+            }
+        } else {
+            m_dialogs.message(m_symbolFailure, QString(), core::MsgButtons::Ok, core::MsgIcon::Exclamation);
+        }
+        return false;
+    }
+    return true;
 }
 
 } // namespace print

@@ -162,6 +162,8 @@ bool isBlank(QStringView s) {
 
 double PrintSurface::lineHeight() const { return metrics().height(); }
 
+double PrintSurface::ascent() const { return metrics().ascent(); }
+
 double PrintSurface::textWidth(const QString& text) const {
     const QFontMetricsF& fm = metrics();
     double w = 0;

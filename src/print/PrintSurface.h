@@ -110,6 +110,8 @@ public:
     double textWidth(const QString& text) const;
     // Height of one line in the current font, twips.
     double lineHeight() const;
+    // From the top of a line to its base line in the current font, twips.
+    double ascent() const;
     // A line with the current pen style and width in colour; the pen ends at (x2, y2).
     void line(double x1, double y1, double x2, double y2, core::Colour colour);
     void line(double x1, double y1, double x2, double y2) { line(x1, y1, x2, y2, foreColor); }

@@ -3,12 +3,20 @@
 #include "core/RotatedText.h"
 #include "core/Styles.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
+#include <QTemporaryFile>
 #include <QPageLayout>
 #include <QPainterPath>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <sys/stat.h>
 
 namespace print {
 
@@ -32,6 +40,30 @@ constexpr double kMinDashUnit = 15;
 constexpr double kHatchSpacing = 120;
 
 bool isHatch(int fillStyle) { return fillStyle >= 2 && fillStyle <= 7; }
+
+// A PDF file written whole: it ends with its trailer, and the cross-reference table lies where
+// the trailer's startxref says. Bytes lost anywhere (a write refused on a full disk) move the
+// table or cut the trailer off.
+bool pdfComplete(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 size = f.size();
+    if (size < 32 || !f.seek(std::max<qint64>(0, size - 1024)))
+        return false;
+    const QByteArray tail = f.readAll();
+    const qsizetype at = tail.lastIndexOf("startxref");
+    if (at < 0 || !tail.trimmed().endsWith("%%EOF"))
+        return false;
+    bool ok = false;
+    const qint64 xref = tail.mid(at + 9).trimmed().split('\n').value(0).trimmed().toLongLong(&ok);
+    if (!ok || xref <= 0 || xref >= size || !f.seek(xref))
+        return false;
+    return f.read(4) == "xref";
+}
+
+// The system's text for an error number.
+QString systemText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 } // namespace
 
 std::unique_ptr<PrintSurfacePainter> PrintSurfacePainter::forPdf(const QString& path, const QPageSize& paper) {
@@ -91,7 +123,11 @@ PrintSurfacePainter::~PrintSurfacePainter() {
         m_painter.end();
 }
 
-QString PrintSurfacePainter::outputPath() const { return m_printer ? m_printer->outputFileName() : QString(); }
+QString PrintSurfacePainter::outputPath() const {
+    if (!m_partPath.isEmpty())
+        return m_finalPath;
+    return m_printer ? m_printer->outputFileName() : QString();
+}
 QString PrintSurfacePainter::printerName() const { return m_printer ? m_printer->printerName() : QString(); }
 
 double PrintSurfacePainter::paperWidth() const {
@@ -120,8 +156,67 @@ bool PrintSurfacePainter::beginDocument() {
     return true;
 }
 
+bool PrintSurfacePainter::openPartFile(QString* error) {
+    m_finalPath = m_printer->outputFileName();
+    // A link keeps pointing where it did: the file it names is the one replaced.
+    const QFileInfo link(m_finalPath);
+    const QString target = link.isSymLink() ? link.symLinkTarget() : m_finalPath;
+    const QFileInfo fi(target);
+    QTemporaryFile part(fi.absolutePath() + QStringLiteral("/.") + fi.fileName() + QStringLiteral(".XXXXXX"));
+    part.setAutoRemove(false);
+    if (!part.open()) {
+        *error = QStringLiteral("Cannot write the PDF file %1. %2").arg(m_finalPath, part.errorString());
+        return false;
+    }
+    m_partPath = part.fileName();
+    part.close();
+    // The finished file gets the permissions of the file it replaces, or the usual ones of a new file.
+    struct stat st {};
+    mode_t mode = 0;
+    if (::stat(QFile::encodeName(target).constData(), &st) == 0) {
+        mode = st.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    ::chmod(QFile::encodeName(m_partPath).constData(), mode);
+    m_finalPath = target;
+    m_printer->setOutputFileName(m_partPath);
+    return true;
+}
+
+void PrintSurfacePainter::finishPdf(bool painterOk) {
+    const QString part = m_partPath;
+    const QString path = m_finalPath;
+    m_partPath.clear();
+    m_printer->setOutputFileName(path);
+    if (!painterOk || !pdfComplete(part)) {
+        // The PDF engine keeps its write errors to itself; a full disk is the usual cause.
+        const QStorageInfo storage(QFileInfo(path).absolutePath());
+        const QString why = storage.isValid() && storage.bytesAvailable() < 64 * 1024
+                                ? QStringLiteral(" ") + systemText(ENOSPC) + u'.'
+                                : QString();
+        QFile::remove(part);
+        reportFailure(QStringLiteral("Cannot write the PDF file %1.").arg(path) + why);
+        return;
+    }
+    if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) != 0) {
+        const int e = errno;
+        QFile::remove(part);
+        reportFailure(QStringLiteral("Cannot write the PDF file %1. %2.").arg(path, systemText(e)));
+    }
+}
+
 bool PrintSurfacePainter::deviceOpen(QString* error) {
+    if (m_printer && m_owned && m_pdf && !openPartFile(error))
+        return false;
     if (!m_printer || !m_painter.begin(m_printer)) {
+        if (!m_partPath.isEmpty()) {
+            QFile::remove(m_partPath);
+            m_partPath.clear();
+            m_printer->setOutputFileName(m_finalPath);
+        }
         if (m_pdf)
             *error = QStringLiteral("Cannot write the PDF file %1.").arg(outputPath());
         else
@@ -148,8 +243,8 @@ void PrintSurfacePainter::deviceClose() {
     if (!m_painter.isActive())
         return;
     bool ok = m_painter.end();
-    if (m_owned && m_pdf && (!ok || QFileInfo(outputPath()).size() == 0))
-        reportFailure(QStringLiteral("Cannot write the PDF file %1.").arg(outputPath()));
+    if (!m_partPath.isEmpty())
+        finishPdf(ok);
     else if (!ok)
         reportFailure(QStringLiteral("The printer %1 did not take the document.").arg(printerName()));
 }

@@ -68,7 +68,14 @@ private:
     void applyBrush(const Fill& fill);
     QPen penFor(const Stroke& stroke) const;
 
+    // A PDF is written under a temporary name beside its file and renamed into place only when
+    // it was written whole, so a full disk or a failed job never leaves a cut file under the name.
+    bool openPartFile(QString* error);
+    void finishPdf(bool painterOk);
+
     std::unique_ptr<QPrinter> m_owned;
+    QString m_finalPath;
+    QString m_partPath;
     QPrinter* m_printer = nullptr;
     QPainter m_painter;
     QPointF m_offset;

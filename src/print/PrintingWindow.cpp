@@ -1,6 +1,7 @@
 #include "print/PrintingWindow.h"
 
 #include "core/ScreenMetrics.h"
+#include "core/UserState.h"
 #include "editor/EditorContext.h"
 #include "help/HelpViewer.h"
 #include "print/Preview.h"
@@ -369,8 +370,10 @@ void PrintingWindow::chooseImportFile() {
     core::FileRequest r;
     r.filter = QStringLiteral(
         "Text Import File (*.txt)|*.txt|Comma-separated values (*.csv)|*.csv|All files (*)|*");
-    r.directory = m_program.appDirectory;
+    r.directory = core::dialogDirectory(m_program, core::FileKind::Imports);
     std::optional<QString> path = m_dialogs.openFile(r);
+    if (path)
+        core::UserState::instance().rememberFolderOf(core::FileKind::Imports, *path);
     if (!path) {
         m_filePanel->clear();
         if (m_sheets->text() == QLatin1String("..."))

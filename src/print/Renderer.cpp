@@ -135,7 +135,7 @@ void Renderer::textSlot(int slot, int n) {
     // Objects too near the page's bottom are left out.
     if (o.y() + e->top > s.paperHeight() - 720)
         return;
-    if (text.isEmpty())
+    if (text.isEmpty() && !sameTag(e->tag, "symbol"))
         return;
 
     if (sameTag(e->tag, "barcode")) {
@@ -145,6 +145,17 @@ void Renderer::textSlot(int slot, int n) {
         s.bars(m_symbol.bars.data(), m_symbol.bars.size());
         s.currentX = m_symbol.penEnd.x();
         s.currentY = m_symbol.penEnd.y();
+        return;
+    }
+    if (sameTag(e->tag, "symbol")) {
+        // The symbol fits the object's box: at its module size when the box was made for it,
+        // scaled down or up for merged data of another length.
+        const auto symbol = symbolOf(*e, text);
+        if (!symbol->ok) {
+            ++symbolsLeftOut;
+            return;
+        }
+        drawSymbol(s, *symbol, symbolFitScale(symbol->size, e->width, e->height), e->foreColor);
         return;
     }
     if (sameTag(e->tag, "postnet")) {
@@ -178,6 +189,18 @@ void Renderer::textSlot(int slot, int n) {
         s.print(piece, false);
         start = end;
     }
+}
+
+std::shared_ptr<const EncodedSymbol> Renderer::symbolOf(const core::TextElement& e, const QString& data) {
+    SymbolKey key{core::zintOfLinkItem(e.linkItem), e.symbol, data};
+    if (auto it = m_symbols.constFind(key); it != m_symbols.constEnd())
+        return *it;
+    // A few sheets' worth of merged symbols; a job of constant ones keeps them all.
+    if (m_symbols.size() >= 1024)
+        m_symbols.clear();
+    auto symbol = encodeSymbolShared(key.zint, key.options, data);
+    m_symbols.insert(key, symbol);
+    return symbol;
 }
 
 void Renderer::rotatedText(int index, int n) {

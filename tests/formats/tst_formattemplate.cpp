@@ -1,4 +1,5 @@
 #include "formats/FormatTemplate.h"
+#include "FullDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -317,6 +318,25 @@ private slots:
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), formats::formatTemplateBytes(SheetFormat{}));
+    }
+
+    // Eleven short lines stay in the write buffer: the full disk shows only at the flush.
+    void saveOntoAFullDiskKeepsTheOldTemplate() {
+        testsupport::FullDisk disk;
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.why()));
+        const QString path = disk.filePath(QStringLiteral("mine.fmt"));
+        QVERIFY(QFile::copy(fixture("default_mm.fmt"), path));
+        disk.fill();
+        SheetFormat format;
+        format.rowCount = 7;
+        QString error;
+        QVERIFY(!formats::writeFormatTemplate(path, format, &error));
+        QVERIFY2(error.contains(QLatin1String("No space left on device")), qPrintable(error));
+        QFile old(fixture("default_mm.fmt")), now(path);
+        QVERIFY(old.open(QIODevice::ReadOnly) && now.open(QIODevice::ReadOnly));
+        QCOMPARE(now.readAll(), old.readAll());
+        QCOMPARE(QDir(disk.path()).entryList(QDir::Files), QStringList{"mine.fmt"});
     }
 };
 

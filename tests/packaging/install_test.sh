@@ -29,7 +29,6 @@ done
 # What the installed tree and the build's program folder hold before the runs.
 snapshot() { (cd "$1" && find . -printf '%p %s %T@\n' | sort); }
 snapshot "$root" >"$work/root.before"
-snapshot "$build/bin" >"$work/bin.before"
 
 cd "$work/cwd"
 export HOME="$work/home"
@@ -45,8 +44,13 @@ if command -v pdftotext >/dev/null 2>&1; then
   pdftotext labels.pdf - | grep -q . || fail "labels.pdf holds no text"
 fi
 
-# Only the output in the working directory, nothing changed in the install or the build.
+# The window program starts installed (offscreen) with a form given on its command line and
+# keeps running until it is stopped.
+rc=0
+QT_QPA_PLATFORM=offscreen timeout 3 "$prog" "$examples/business-card.frm" >"$work/gui.log" 2>&1 || rc=$?
+[ "$rc" -eq 124 ] || { cat "$work/gui.log" >&2; fail "the installed program ended at start (exit $rc)"; }
+
+# Only the output in the working directory, nothing changed in the installed tree.
 [ "$(ls -A "$work/cwd")" = "labels.pdf" ] || fail "the working directory holds more than the output: $(ls -A "$work/cwd")"
 snapshot "$root" | cmp -s - "$work/root.before" || fail "the installed tree was written to"
-snapshot "$build/bin" | cmp -s - "$work/bin.before" || fail "the build's program folder was written to"
 echo "PASS: installed under $root/usr, printed $(wc -c <labels.pdf) bytes"

@@ -1,6 +1,8 @@
 // End to end: `lumetta print` writes a real PDF from a fixture form; Poppler's tools read back
 // its pages, merged text and positions, and zbarimg decodes its Code 39 symbols.
 
+#include "FullDisk.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -8,6 +10,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 namespace {
 const QString kFixtures = QStringLiteral(LUMETTA_FIXTURES "/printjob");
@@ -188,6 +191,9 @@ private slots:
         QTest::newRow("fit warning without --yes")
             << QStringList{kFixtures + "/cards.frm", "--import", kFixtures + "/cards.txt", "--paper", "executive"}
             << "Warning! Labels may not fit on page (horizontal).  OK to proceed?";
+        QTest::newRow("labels of no size without --yes")
+            << QStringList{QStringLiteral(LUMETTA_FIXTURES "/files/zero_size_1000x1000.frm")}
+            << "Warning! The labels have no width or no height: nothing on them will show.  OK to proceed?";
         QTest::newRow("no sheets") << QStringList{kExamples + "/business-card.frm", "--sheets", "0"}
                                    << "Enter number of sheets to be printed";
         QTest::newRow("form file missing") << QStringList{"/nonexistent.frm"} << "/nonexistent.frm";
@@ -207,6 +213,48 @@ private slots:
         Run r = lumetta({kExamples + "/business-card.frm", "--output", "/nonexistent-dir/out.pdf"});
         QCOMPARE(r.exitCode, 1);
         QVERIFY2(r.err.contains(QLatin1String("Cannot write the PDF file /nonexistent-dir/out.pdf.")), qPrintable(r.err));
+    }
+
+    // A PDF that does not fit on the disk is reported, and no cut file takes the place of the
+    // one that was there.
+    void fullDisk_data() {
+        QTest::addColumn<qint64>("room");
+        QTest::newRow("no room at all") << qint64(0);
+        QTest::newRow("room for a part") << qint64(8192);
+    }
+    void fullDisk() {
+        QFETCH(qint64, room);
+        testsupport::FullDisk disk;
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.why()));
+        const QString pdf = disk.filePath(QStringLiteral("card.pdf"));
+        {
+            QFile old(pdf);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("the previous PDF");
+        }
+        disk.fill(room);
+        Run r = lumetta({kExamples + "/business-card.frm", "--output", pdf});
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains(QStringLiteral("Cannot write the PDF file %1. No space left on device.").arg(pdf)),
+                 qPrintable(r.err));
+        QFile now(pdf);
+        QVERIFY(now.open(QIODevice::ReadOnly));
+        QCOMPARE(now.readAll(), QByteArray("the previous PDF"));
+        QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{".filler", "card.pdf"}));
+    }
+
+    // A new PDF gets the usual permissions of a new file, not those of a temporary one.
+    void newPdfIsReadableByOthers() {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("card.pdf"));
+        Run r = lumetta({kExamples + "/business-card.frm", "--output", pdf});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(pages(pdf), 1);
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        QCOMPARE(int(QFileInfo(pdf).permissions() & QFileDevice::ReadOther), (mask & 04) ? 0 : int(QFileDevice::ReadOther));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"card.pdf"});
     }
 
     void fitWarningWithYesPrints() {

@@ -14,45 +14,100 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWheelEvent>
 #include <algorithm>
+#include <limits>
+#include <optional>
 #include <cmath>
 
 namespace editor::canvas {
 
 namespace {
 
-// Pixel coordinates are kept well inside the int range whatever a label size holds.
-constexpr double kPixelLimit = 1.0e6;
-
-int clampPixel(double v) {
-    if (!std::isfinite(v))
-        return v > 0 ? int(kPixelLimit) : v < 0 ? -int(kPixelLimit) : 0;
-    return int(std::lround(std::clamp(v, -kPixelLimit, kPixelLimit)));
-}
-
 // The canvas's drawing colour (&H00008000) and font.
 const QColor kGridColour(0, 128, 0);
 
 // Draws the grid into the persistent image and passes it on to a recorder.
+// The painter's origin is the canvas's; the grid numbers keep the screen's size at every zoom.
+// Zoomed out, lines closer than a few pixels to the last one drawn and numbers that would
+// overlap the last one are left out of the image (the recorder still gets every one).
 class ImageGridSurface : public GridSurface {
 public:
-    ImageGridSurface(QPainter& painter, GridSurface* recorder) : m_painter(painter), m_recorder(recorder) {}
+    ImageGridSurface(QPainter& painter, const ViewTransform& view, GridSurface* recorder)
+        : m_painter(painter), m_view(view), m_recorder(recorder) {}
     void line(const QPointF& a, const QPointF& b) override {
-        m_painter.drawLine(Canvas::pixelPoint(a), Canvas::pixelPoint(b));
+        const QPoint pa = m_view.pixelPoint(a), pb = m_view.pixelPoint(b);
+        bool draw = true;
+        if (m_view.zoom() < 1.0) {
+            if (pa.x() == pb.x())
+                draw = keep(m_lastColumn, pa.x());
+            else if (pa.y() == pb.y())
+                draw = keep(m_lastRow, pa.y());
+        }
+        if (draw)
+            m_painter.drawLine(pa, pb);
         if (m_recorder)
             m_recorder->line(a, b);
     }
     void text(const QPointF& topLeft, const QString& text) override {
-        const QPoint p = Canvas::pixelPoint(topLeft);
-        m_painter.drawText(QRect(p, QSize(4000, 400)), int(Qt::AlignLeft | Qt::AlignTop), text);
+        const QPoint p = m_view.pixelPoint(topLeft);
+        bool draw = true;
+        if (m_view.zoom() < 1.0) {
+            const QSize size = m_painter.fontMetrics().size(0, text);
+            // Numbers along the top run right, those down the left side run down.
+            if (p.y() <= 0 && p.x() > 0) {
+                draw = p.x() >= m_textRight;
+                if (draw)
+                    m_textRight = p.x() + size.width();
+            } else {
+                draw = p.y() >= m_textBottom;
+                if (draw)
+                    m_textBottom = p.y() + size.height();
+            }
+        }
+        if (draw)
+            m_painter.drawText(QRect(p, QSize(4000, 400)), int(Qt::AlignLeft | Qt::AlignTop), text);
         if (m_recorder)
             m_recorder->text(topLeft, text);
     }
 
 private:
+    static bool keep(std::optional<int>& last, int at) {
+        constexpr int kMinGap = 6;
+        if (last && std::abs(at - *last) < kMinGap)
+            return false;
+        last = at;
+        return true;
+    }
+
     QPainter& m_painter;
+    const ViewTransform& m_view;
     GridSurface* m_recorder;
+    std::optional<int> m_lastColumn, m_lastRow;
+    int m_textRight = std::numeric_limits<int>::min();
+    int m_textBottom = std::numeric_limits<int>::min();
 };
+
+// A rectangle of pixels at 100 % as the canvas pixels it covers at zoom z: outward for what an
+// element may reach, inward for what it surely covers.
+QRect scaledOutward(const QRect& r, double z) {
+    if (r.isEmpty() || z == 1.0)
+        return r;
+    const int l = int(std::floor(r.left() * z)), t = int(std::floor(r.top() * z));
+    const int rr = int(std::ceil((r.right() + 1) * z)), b = int(std::ceil((r.bottom() + 1) * z));
+    return QRect(QPoint(l, t), QPoint(rr - 1, b - 1));
+}
+QRect scaledInward(const QRect& r, double z) {
+    if (r.isEmpty() || z == 1.0)
+        return r;
+    const int l = int(std::ceil(r.left() * z)), t = int(std::ceil(r.top() * z));
+    const int rr = int(std::floor((r.right() + 1) * z)), b = int(std::floor((r.bottom() + 1) * z));
+    return QRect(QPoint(l, t), QPoint(rr - 1, b - 1));
+}
+
+// Room round an element's bounds for wide borders, italic overhang and anti-aliasing: 24
+// pixels at 100 %, growing with the zoom.
+int elementMargin(const ViewTransform& v) { return int(std::ceil(24 * std::max(1.0, v.zoom()))); }
 
 // The hourglass for the length of a redraw, restored on every way out.
 class WaitCursor {
@@ -70,16 +125,16 @@ Canvas::Canvas(EditorContext& context, QWidget* parent) : QWidget(parent), m_con
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoFillBackground(false);
     setMouseTracking(true);
+    const auto& metrics = core::ScreenMetrics::instance();
+    m_view = ViewTransform(metrics.twipsPerPixelX(), metrics.twipsPerPixelY());
     // Every family draws through the objects' painter, which also tells what an element covers
     // so that elements hidden under opaque ones in front can be left out.
-    auto paint = [](QPainter& p, const core::FormDocument& doc, const core::ElementRef& ref) {
-        const auto& m = core::ScreenMetrics::instance();
-        objects::ElementPainter(m.twipsPerPixelX(), m.twipsPerPixelY()).paint(p, doc, ref);
+    auto paint = [this](QPainter& p, const core::FormDocument& doc, const core::ElementRef& ref) {
+        objects::ElementPainter(m_view.screenTwipsPerPixelX(), m_view.screenTwipsPerPixelY()).paint(p, doc, ref);
     };
-    auto areas = [](const core::FormDocument& doc, const core::ElementRef& ref) {
-        const auto& m = core::ScreenMetrics::instance();
+    auto areas = [this](const core::FormDocument& doc, const core::ElementRef& ref) {
         const objects::ElementPainter::Area a =
-            objects::ElementPainter(m.twipsPerPixelX(), m.twipsPerPixelY()).area(doc, ref);
+            objects::ElementPainter(m_view.screenTwipsPerPixelX(), m_view.screenTwipsPerPixelY()).area(doc, ref);
         return ElementArea{a.reach, a.opaque};
     };
     for (int f = 0; f < 5; ++f) {
@@ -93,27 +148,22 @@ Canvas::Canvas(EditorContext& context, QWidget* parent) : QWidget(parent), m_con
     connect(&doc, &core::FormDocument::everythingChanged, this, qOverload<>(&Canvas::update));
 }
 
-QRect Canvas::pixelRect(const QRectF& twips) {
-    const auto& m = core::ScreenMetrics::instance();
-    const int l = clampPixel(twips.left() / m.twipsPerPixelX());
-    const int t = clampPixel(twips.top() / m.twipsPerPixelY());
-    const int r = clampPixel(twips.right() / m.twipsPerPixelX());
-    const int b = clampPixel(twips.bottom() / m.twipsPerPixelY());
-    return QRect(QPoint(l, t), QPoint(r - 1, b - 1));
+void Canvas::setScreenMetrics(double twipsPerPixelX, double twipsPerPixelY) {
+    const ViewTransform v(twipsPerPixelX, twipsPerPixelY, m_view.zoom());
+    if (v == m_view)
+        return;
+    m_view = v;
+    update();
 }
 
-QPoint Canvas::pixelPoint(const QPointF& twips) {
-    const auto& m = core::ScreenMetrics::instance();
-    return QPoint(clampPixel(twips.x() / m.twipsPerPixelX()), clampPixel(twips.y() / m.twipsPerPixelY()));
+void Canvas::setZoom(double zoom) {
+    const ViewTransform v = m_view.withZoom(zoom);
+    if (v == m_view)
+        return;
+    m_view = v;
+    update();
+    emit zoomChanged(m_view.zoom());
 }
-
-QPointF Canvas::twipsPoint(const QPoint& pixels) {
-    const auto& m = core::ScreenMetrics::instance();
-    return QPointF(m.pixelsToTwipsX(pixels.x()), m.pixelsToTwipsY(pixels.y()));
-}
-
-double Canvas::widthTwips(int pixels) { return core::ScreenMetrics::instance().pixelsToTwipsX(pixels); }
-double Canvas::heightTwips(int pixels) { return core::ScreenMetrics::instance().pixelsToTwipsY(pixels); }
 
 void Canvas::setElementPainter(core::FamilyId family, ElementPainter painter, ElementAreas areas) {
     m_painters[int(family)] = std::move(painter);
@@ -137,30 +187,57 @@ void Canvas::redrawCanvas() {
 
 void Canvas::drawGrid() {
     WaitCursor wait;
-    const QSize size = this->size().expandedTo(QSize(1, 1));
-    m_grid = QImage(size, QImage::Format_RGB32);
+    // Only the part of the canvas that its parent shows: scrolled far at a high zoom, the canvas
+    // is many times the screen's size.
+    QRect shown = rect();
+    if (const QWidget* parent = parentWidget())
+        shown &= QRect(mapFromParent(QPoint(0, 0)), parent->size());
+    if (shown.isEmpty())
+        shown = QRect(0, 0, 1, 1);
+    m_gridOrigin = shown.topLeft();
+    m_grid = QImage(shown.size(), QImage::Format_RGB32);
     m_grid.fill(Qt::white);
     {
         QPainter p(&m_grid);
+        p.translate(-m_gridOrigin);
         p.setPen(QPen(kGridColour, 0));
         p.setFont(core::elementFont(QStringLiteral("MS Sans Serif"), 9.75, true, false, false));
-        ImageGridSurface surface(p, m_recorder);
+        ImageGridSurface surface(p, m_view, m_recorder);
         const core::SheetFormat& f = m_context.document().format();
         Grid::draw(surface, f.labelWidth, f.labelHeight, m_context.state().gridSize,
-                   widthTwips(size.width()), heightTwips(size.height()), yieldOnce);
+                   m_view.widthTwips(shown.right() + 1), m_view.heightTwips(shown.bottom() + 1), yieldOnce);
     }
     update();
     yieldOnce();
 }
 
 void Canvas::elementChanged(const core::ElementRef& ref, const QRectF& before) {
-    // Room for wide borders, italic overhang and anti-aliasing round the element; the old and
-    // the new place are repainted, not the space between them.
-    constexpr int kMargin = 24;
-    QRegion area(pixelRect(m_context.document().bounds(ref)).adjusted(-kMargin, -kMargin, kMargin, kMargin));
+    // The old and the new place are repainted, not the space between them.
+    const int m = elementMargin(m_view);
+    QRegion area(m_view.pixelRect(m_context.document().bounds(ref)).adjusted(-m, -m, m, m));
     if (!before.isNull())
-        area += pixelRect(before).adjusted(-kMargin, -kMargin, kMargin, kMargin);
+        area += m_view.pixelRect(before).adjusted(-m, -m, m, m);
     update(area.intersected(rect()));
+}
+
+QRect Canvas::decorationRect(const QRectF& twips) const {
+    // Handles and markers grow and shrink with the zoom, yet stay visible at 25 %.
+    constexpr int kMinSide = 3;
+    QRect r = m_view.pixelRect(twips);
+    if (r.width() < kMinSide)
+        r = QRect(r.center().x() - kMinSide / 2, r.top(), kMinSide, r.height());
+    if (r.height() < kMinSide)
+        r = QRect(r.left(), r.center().y() - kMinSide / 2, r.width(), kMinSide);
+    return r;
+}
+
+QRect Canvas::bandPixels(const QRect& band) const {
+    // The band counts the screen's pixels at 100 %.
+    const QRect b = band.normalized();
+    const double tx = m_view.screenTwipsPerPixelX(), ty = m_view.screenTwipsPerPixelY();
+    if (m_view.zoom() == 1.0)
+        return b;
+    return m_view.pixelRect(QRectF(b.left() * tx, b.top() * ty, (b.width()) * tx, (b.height()) * ty));
 }
 
 QRegion Canvas::decorationArea() const {
@@ -169,13 +246,13 @@ QRegion Canvas::decorationArea() const {
     auto add = [&area](const QRect& r) { area += r.normalized().adjusted(-2, -2, 2, 2); };
     for (const auto& h : d.handles)
         if (h.visible)
-            add(pixelRect(h.rect));
+            add(decorationRect(h.rect));
     for (const auto& m : d.markers)
         if (m.visible)
-            add(pixelRect(m.rect));
+            add(decorationRect(m.rect));
     if (d.bandVisible) {
         // The band is a frame: its four edges.
-        const QRect b = d.band.normalized();
+        const QRect b = bandPixels(d.band);
         add(QRect(b.left(), b.top(), b.width(), 1));
         add(QRect(b.left(), b.bottom(), b.width(), 1));
         add(QRect(b.left(), b.top(), 1, b.height()));
@@ -214,11 +291,11 @@ void Canvas::paintEvent(QPaintEvent* event) {
     p.setClipRegion(event->region());
     // The grid image is opaque: white only where it does not reach, and of the image only the
     // part to repaint.
-    const QRect gridRect = m_grid.isNull() ? QRect() : QRect(QPoint(0, 0), m_grid.size());
+    const QRect gridRect = m_grid.isNull() ? QRect() : QRect(m_gridOrigin, m_grid.size());
     for (const QRect& r : QRegion(event->rect()).subtracted(QRegion(gridRect)))
         p.fillRect(r, Qt::white);
     if (const QRect shown = event->rect() & gridRect; !shown.isEmpty())
-        p.drawImage(shown.topLeft(), m_grid, shown);
+        p.drawImage(shown.topLeft(), m_grid, shown.translated(-m_gridOrigin));
 
     const core::FormDocument& doc = m_context.document();
     const QRegion& dirty = event->region();
@@ -232,21 +309,25 @@ void Canvas::paintEvent(QPaintEvent* event) {
     std::vector<QRect> covers;
     QRegion covered;
     constexpr std::size_t kMaxCovers = 32;
+    const double zoom = m_view.zoom();
+    const int margin = elementMargin(m_view);
     for (std::size_t i = order.size(); i-- > 0;) {
         const core::ElementRef& ref = order[i];
         const core::ElementBase* e = doc.element(ref);
         if (!e || !e->visible || !m_painters[int(ref.family)])
             continue;
         // Lines and wide borders reach a little beyond their bounds.
-        const QRect margin = pixelRect(doc.bounds(ref)).adjusted(-24, -24, 24, 24);
-        if (!dirty.intersects(margin))
+        const QRect around = m_view.pixelRect(doc.bounds(ref)).adjusted(-margin, -margin, margin, margin);
+        if (!dirty.intersects(around))
             continue;
         const ElementAreas& areas = m_areas[int(ref.family)];
         if (!areas) {
             draw[i] = 1;
             continue;
         }
-        const ElementArea a = areas(doc, ref);
+        ElementArea a = areas(doc, ref);
+        a.reach = scaledOutward(a.reach, zoom);
+        a.opaque = scaledInward(a.opaque, zoom);
         if (a.reach.isEmpty())
             continue;
         // The part of the element's reach that is to be repainted.
@@ -276,12 +357,17 @@ void Canvas::paintEvent(QPaintEvent* event) {
         }
     }
     m_painted = 0;
+    // The painters draw in the screen's pixels at 100 %; the painter scales them to the zoom.
+    p.save();
+    if (zoom != 1.0)
+        p.scale(zoom, zoom);
     for (std::size_t i = 0; i < order.size(); ++i) {
         if (!draw[i])
             continue;
         m_painters[int(order[i].family)](p, doc, order[i]);
         ++m_painted;
     }
+    p.restore();
     paintDecorations(p);
 }
 
@@ -295,7 +381,7 @@ void Canvas::paintDecorations(QPainter& p) {
         const auto& h = d.handles[k];
         if (!h.visible)
             continue;
-        const QRect r = pixelRect(h.rect);
+        const QRect r = decorationRect(h.rect);
         // Red handles resize; white ones only mark the selection.
         p.fillRect(r, h.enabled ? QColor(255, 0, 0) : QColor(255, 255, 255));
         p.setPen(QPen(Qt::black, 0));
@@ -305,7 +391,7 @@ void Canvas::paintDecorations(QPainter& p) {
     for (const auto& m : d.markers) {
         if (!m.visible)
             continue;
-        p.fillRect(pixelRect(m.rect), core::toQColor(m.colour));
+        p.fillRect(decorationRect(m.rect), core::toQColor(m.colour));
     }
     if (!m_outline.isEmpty()) {
         // The dragged object's outline follows the pointer.
@@ -318,7 +404,7 @@ void Canvas::paintDecorations(QPainter& p) {
         p.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
         p.setPen(QPen(Qt::black, 1, Qt::DotLine));
         p.setBrush(Qt::NoBrush);
-        p.drawRect(d.band.normalized());
+        p.drawRect(bandPixels(d.band));
     }
     p.restore();
 }
@@ -326,5 +412,26 @@ void Canvas::paintDecorations(QPainter& p) {
 void Canvas::mousePressEvent(QMouseEvent* event) { emit mousePressed(event); }
 void Canvas::mouseMoveEvent(QMouseEvent* event) { emit mouseMoved(event); }
 void Canvas::mouseReleaseEvent(QMouseEvent* event) { emit mouseReleased(event); }
+
+void Canvas::wheelEvent(QWheelEvent* event) {
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        m_wheelAngle = 0;
+        event->ignore();
+        return;
+    }
+    event->accept();
+    // Touchpads send many small deltas: they add up to whole notches of 120. A delta of any
+    // size moves at most the length of the ladder, whose ends stay where they are.
+    const int delta = std::clamp(event->angleDelta().y(), -120 * 16, 120 * 16);
+    if ((delta > 0 && m_wheelAngle < 0) || (delta < 0 && m_wheelAngle > 0))
+        m_wheelAngle = 0;
+    m_wheelAngle += delta;
+    const int steps = m_wheelAngle / 120;
+    if (steps == 0)
+        return;
+    m_wheelAngle -= steps * 120;
+    emit zoomWheel(std::clamp(steps, -int(ViewTransform::kZoomSteps.size()), int(ViewTransform::kZoomSteps.size())),
+                   event->position().toPoint());
+}
 
 } // namespace editor::canvas

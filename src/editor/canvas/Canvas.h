@@ -1,11 +1,12 @@
 #pragma once
-// The Form Editor's canvas, Bizcardimage: one label at full scale with its origin at the
+// The Form Editor's canvas, Bizcardimage: one label at the view's zoom with its origin at the
 // widget's top-left corner. It paints, from back to front, the white background, the
 // persistent grid image that redrawCanvas builds, the document's elements in stacking order
 // and the editor's decorations (handles, line end markers, resize band). All model positions
-// are twips; they become pixels through core::ScreenMetrics only.
+// are twips; they become pixels through the canvas's view transform only.
 
 #include "core/FormDocument.h"
+#include "editor/canvas/ViewTransform.h"
 
 #include <QImage>
 #include <QRegion>
@@ -24,11 +25,12 @@ class GridSurface;
 class Canvas : public QWidget {
     Q_OBJECT
 public:
-    // Draws one element (given by ref) in canvas pixels.
+    // Draws one element (given by ref) in the pixels of the screen at 100 %; the canvas scales
+    // the painter by the zoom.
     using ElementPainter =
         std::function<void(QPainter&, const core::FormDocument&, const core::ElementRef&)>;
 
-    // What a painter does to the canvas pixels for one element: it may change only those in
+    // What a painter does to the pixels (at 100 %) for one element: it may change only those in
     // reach, and inside opaque (possibly empty) it surely paints opaque colour over what lies
     // below. An empty reach means the element draws nothing.
     struct ElementArea {
@@ -42,8 +44,10 @@ public:
     // Clears the persistent image and draws the grid (or only the label edges) for the label
     // size of the sheet format and the editor's gridSize, then repaints.
     void redrawCanvas();
-    // The persistent grid image (canvas pixels).
+    // The persistent grid image: the part of the canvas that its parent shows, at gridOrigin()
+    // in canvas pixels (a canvas grown by scrolling keeps no image of what lies off screen).
     const QImage& gridImage() const { return m_grid; }
+    QPoint gridOrigin() const { return m_gridOrigin; }
     // Everything redrawCanvas draws is also given to recorder (tests); nullptr stops that.
     void setGridRecorder(GridSurface* recorder) { m_recorder = recorder; }
 
@@ -61,14 +65,18 @@ public:
     void setDragOutline(const QRect& outline);
     QRect dragOutline() const { return m_outline; }
 
-    // Twips (label coordinates) to canvas pixels and back, through the screen metrics.
-    static QRect pixelRect(const QRectF& twips);
-    static QPoint pixelPoint(const QPointF& twips);
-    static QPointF twipsPoint(const QPoint& pixels);
-    static double widthTwips(int pixels);
-    static double heightTwips(int pixels);
+    // Twips (label coordinates) to canvas pixels and back: the screen's metrics times the zoom.
+    const ViewTransform& view() const { return m_view; }
+    // The screen's twips per pixel at 100 % (read again when the editor is activated).
+    void setScreenMetrics(double twipsPerPixelX, double twipsPerPixelY);
+    // Sets the zoom (bounded to the ladder's ends); the owner places the canvas and redraws the
+    // grid on zoomChanged.
+    void setZoom(double zoom);
 
 signals:
+    void zoomChanged(double zoom);
+    // Ctrl+wheel over the canvas: steps up (> 0) or down (< 0) the zoom ladder about pixel.
+    void zoomWheel(int steps, QPoint pixel);
     // Mouse input on the canvas for the manipulation code; positions in canvas pixels.
     void mousePressed(QMouseEvent* event);
     void mouseMoved(QMouseEvent* event);
@@ -79,15 +87,21 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void elementChanged(const core::ElementRef& ref, const QRectF& before);
     void paintDecorations(QPainter& p);
     QRegion decorationArea() const;
+    QRect decorationRect(const QRectF& twips) const;
+    QRect bandPixels(const QRect& band) const;
     void drawGrid();
 
     EditorContext& m_context;
+    ViewTransform m_view;
     QImage m_grid;
+    QPoint m_gridOrigin;
+    int m_wheelAngle = 0;
     GridSurface* m_recorder = nullptr;
     std::array<ElementPainter, 5> m_painters;
     std::array<ElementAreas, 5> m_areas;

@@ -18,7 +18,7 @@ CanvasMouse::CanvasMouse(EditorContext& context, Canvas& canvas, QAction* locked
 }
 
 std::optional<core::ElementRef> CanvasMouse::targetAt(const QPoint& pixel) const {
-    return HitTest::objectAt(m_context.document(), Canvas::twipsPoint(pixel));
+    return HitTest::objectAt(m_context.document(), m_canvas.view().twipsPoint(pixel));
 }
 
 bool CanvasMouse::overCanvas(const QPoint& pixel) const {
@@ -35,7 +35,7 @@ void CanvasMouse::pressed(QMouseEvent* event) {
     if (m_mode != Mode::None)
         return; // a second button while one is held
     const QPoint px = event->position().toPoint();
-    const QPointF tw = Canvas::twipsPoint(px);
+    const QPointF tw = m_canvas.view().twipsPoint(px);
     Decorations& d = m_context.decorations();
     if (int h = HitTest::handleAt(d, tw); h >= 0) {
         m_mode = Mode::Handle;
@@ -66,7 +66,7 @@ void CanvasMouse::pressed(QMouseEvent* event) {
     m_mode = Mode::Drag;
     m_source = hit;
     m_pressPixel = px;
-    m_sourcePixels = Canvas::pixelRect(m_context.document().bounds(*hit));
+    m_sourcePixels = m_canvas.view().pixelRect(m_context.document().bounds(*hit));
     m_dragging.dragOver(*hit, tw - QPointF(e->left, e->top));
     // Selecting fills a panel; should that let the release through first, no outline is left.
     if (m_mode == Mode::Drag)
@@ -89,7 +89,7 @@ void CanvasMouse::updateCursor(const QPointF& tw) {
 
 void CanvasMouse::moved(QMouseEvent* event) {
     const QPoint px = event->position().toPoint();
-    const QPointF tw = Canvas::twipsPoint(px);
+    const QPointF tw = m_canvas.view().twipsPoint(px);
     Decorations& d = m_context.decorations();
     switch (m_mode) {
     case Mode::Handle:
@@ -120,7 +120,7 @@ void CanvasMouse::released(QMouseEvent* event) {
     if (event->buttons() != Qt::NoButton && m_mode == Mode::Drag)
         return; // the drag ends when the last button goes up
     const QPoint px = event->position().toPoint();
-    const QPointF tw = Canvas::twipsPoint(px);
+    const QPointF tw = m_canvas.view().twipsPoint(px);
     const Mode mode = m_mode;
     m_mode = Mode::None;
     Decorations& d = m_context.decorations();

@@ -4,10 +4,12 @@
 #include "core/ScreenMetrics.h"
 #include "editor/EditorContext.h"
 #include "editor/canvas/Canvas.h"
+#include "editor/canvas/ViewTransform.h"
 
 #include <QCoreApplication>
 #include <QScrollBar>
 #include <algorithm>
+#include <cmath>
 
 namespace editor::canvas {
 
@@ -58,7 +60,8 @@ void ScrollBars::layout(double editorWidth, double editorHeight) {
 
 void ScrollBars::setupScrollBars() {
     const core::SheetFormat& f = m_context.document().format();
-    if (f.labelHeight > Canvas::heightTwips(m_canvas.height())) {
+    const ViewTransform& view = m_canvas.view();
+    if (f.labelHeight > view.heightTwips(m_canvas.height())) {
         m_v->show();
         const int max = scrollRange(f.labelHeight);
         m_v->setMaximum(max);
@@ -67,7 +70,7 @@ void ScrollBars::setupScrollBars() {
     } else {
         m_v->hide();
     }
-    if (f.labelWidth > Canvas::widthTwips(m_canvas.width())) {
+    if (f.labelWidth > view.widthTwips(m_canvas.width())) {
         m_h->show();
         const int max = scrollRange(f.labelWidth);
         m_h->setMaximum(max);
@@ -84,18 +87,74 @@ void ScrollBars::resetToOrigin() {
     m_h->setValue(0);
 }
 
+// The canvas's extent for a scroll value: what the client shows (screen twips, the same at
+// every zoom) plus the scrolled-out part of the label, in the view's pixels.
+int ScrollBars::scrolledHeight(int value) const {
+    const ViewTransform& v = m_canvas.view();
+    return std::max(1, v.pixelsY((m_editorHeight - 1200) / v.zoom() + value));
+}
+
+int ScrollBars::scrolledWidth(int value) const {
+    const ViewTransform& v = m_canvas.view();
+    return std::max(1, v.pixelsX((m_editorWidth - 3600) / v.zoom() + value));
+}
+
 void ScrollBars::verticalChanged(int value) {
-    m_canvas.move(m_canvas.x(), -py(value));
-    m_canvas.resize(m_canvas.width(), std::max(1, py(m_editorHeight - 1200 + value)));
+    m_canvas.move(m_canvas.x(), -m_canvas.view().pixelsY(value));
+    m_canvas.resize(m_canvas.width(), scrolledHeight(value));
     m_context.redrawCanvas();
     yieldOnce();
 }
 
 void ScrollBars::horizontalChanged(int value) {
-    m_canvas.move(-px(value), m_canvas.y());
-    m_canvas.resize(std::max(1, px(m_editorWidth - 3600 + value)), m_canvas.height());
+    m_canvas.move(-m_canvas.view().pixelsX(value), m_canvas.y());
+    m_canvas.resize(scrolledWidth(value), m_canvas.height());
     m_context.redrawCanvas();
     yieldOnce();
+}
+
+void ScrollBars::zoomTo(double zoom, std::optional<QPoint> anchor) {
+    const ViewTransform before = m_canvas.view();
+    const double visibleW = std::max(1, px(m_editorWidth - 3600));
+    const double visibleH = std::max(1, py(m_editorHeight - 1440));
+    // The label point that stays under the anchor (client pixels; the client's top-left corner,
+    // so that a label shown from its origin stays so).
+    const QPoint at = anchor.value_or(QPoint(0, 0));
+    const QPointF tw = before.twipsPoint(QPointF(at - m_canvas.pos()));
+    m_canvas.setZoom(zoom);
+    const ViewTransform& view = m_canvas.view();
+    // The bars follow the label's size at the new zoom, measured on the canvas at its origin.
+    m_canvas.setGeometry(0, 0, int(visibleW), int(visibleH));
+    setupScrollBars();
+    auto valueFor = [](QScrollBar* bar, double twips) {
+        if (bar->isHidden())
+            return 0;
+        const double v = std::isfinite(twips) ? twips : 0;
+        return int(std::clamp<std::int64_t>(core::roundHalfEven(v), 0, bar->maximum()));
+    };
+    const int h = valueFor(m_h, tw.x() - view.widthTwips(at.x()));
+    const int v = valueFor(m_v, tw.y() - view.heightTwips(at.y()));
+    for (QScrollBar* bar : {m_v, m_h})
+        bar->blockSignals(true);
+    m_h->setValue(h);
+    m_v->setValue(v);
+    for (QScrollBar* bar : {m_v, m_h})
+        bar->blockSignals(false);
+    m_canvas.move(-view.pixelsX(h), -view.pixelsY(v));
+    m_canvas.resize(h ? scrolledWidth(h) : int(visibleW), v ? scrolledHeight(v) : int(visibleH));
+    m_context.redrawCanvas();
+}
+
+double ScrollBars::fitZoom() const {
+    const core::SheetFormat& f = m_context.document().format();
+    const ViewTransform& v = m_canvas.view();
+    // The label and a 120-twip margin in what the client shows at the origin.
+    const double w = std::max(1, px(m_editorWidth - 3600)) * v.screenTwipsPerPixelX();
+    const double h = std::max(1, py(m_editorHeight - 1440)) * v.screenTwipsPerPixelY();
+    const double lw = std::isfinite(f.labelWidth) ? std::max(1.0, double(f.labelWidth) + 120) : 1.0;
+    const double lh = std::isfinite(f.labelHeight) ? std::max(1.0, double(f.labelHeight) + 120) : 1.0;
+    // Whole per cents, downwards, so that the label fits.
+    return ViewTransform::boundZoom(std::floor(std::min(w / lw, h / lh) * 100) / 100);
 }
 
 } // namespace editor::canvas

@@ -4,6 +4,8 @@
 // canvas's right and bottom edges stay where they are while its top-left part slides out.
 
 #include <QObject>
+#include <QPoint>
+#include <optional>
 
 class QScrollBar;
 class QWidget;
@@ -32,11 +34,19 @@ public:
     void setupScrollBars();
     // Canvas back to (0, 0) and both bars to 0.
     void resetToOrigin();
+    // Sets the canvas's zoom keeping the label point under anchor (client pixels; unset: the
+    // client's top-left corner) where it is, as far as the scroll ranges allow; the bars
+    // follow the label's size at the new zoom and the grid is redrawn.
+    void zoomTo(double zoom, std::optional<QPoint> anchor = std::nullopt);
+    // The zoom at which the whole label (and a small margin) shows in the client.
+    double fitZoom() const;
 
     QScrollBar* vertical() const { return m_v; }
     QScrollBar* horizontal() const { return m_h; }
 
 private:
+    int scrolledHeight(int value) const;
+    int scrolledWidth(int value) const;
     void verticalChanged(int value);
     void horizontalChanged(int value);
 

@@ -3,6 +3,7 @@
 #include "core/FormDocument.h"
 #include "core/Numbers.h"
 #include "core/ScreenMetrics.h"
+#include "core/UserState.h"
 #include "editor/objects/Anchors.h"
 #include "editor/objects/CharacterPicker.h"
 #include "editor/objects/GraphicsPanel.h"
@@ -536,8 +537,11 @@ void Objects::loadImageFile(int index) {
         const QFileInfo fi(old);
         request.directory = fi.absolutePath();
         request.fileName = fi.fileName();
+    } else if (m_ctx.program().userFolders) {
+        request.directory = core::dialogDirectory(m_ctx.program(), core::FileKind::Images);
     }
     if (const auto path = m_ctx.dialogs().openFile(request); path && !path->isEmpty()) {
+        core::UserState::instance().rememberFolderOf(core::FileKind::Images, *path);
         e->viewer.setPicture(*path);
         if (e->viewer.isEmpty())
             m_ctx.dialogs().message(QStringLiteral("The file \"%1\" could not be read as an image.")

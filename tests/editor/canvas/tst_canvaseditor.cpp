@@ -373,8 +373,10 @@ private slots:
         b->scrollBars()->vertical()->setValue(3000);
         QCOMPARE(c->y(), -200);
         QCOMPARE(c->height(), qRound((H - 1200 + 3000) / 15));
-        // The grid image follows the grown canvas.
-        QCOMPARE(b->canvas()->gridImage().height(), c->height());
+        // The grid image follows the grown canvas, from the part that slid out of the client to
+        // its bottom edge.
+        QCOMPARE(b->canvas()->gridOrigin().y(), 200);
+        QCOMPARE(b->canvas()->gridOrigin().y() + b->canvas()->gridImage().height(), c->height());
         // A new format brings the canvas back to its origin.
         b->document().setFormat(labelFormat(5040, 2880));
         b->formatApplied();
@@ -622,8 +624,8 @@ private slots:
         t.left = 4500;
         b->document().touch(ref, before);
         QTRY_VERIFY(!rec.painted.isEmpty());
-        const QRect oldPlace = editor::canvas::Canvas::pixelRect(before).adjusted(-24, -24, 24, 24);
-        const QRect newPlace = editor::canvas::Canvas::pixelRect(b->document().bounds(ref)).adjusted(-24, -24, 24, 24);
+        const QRect oldPlace = b->canvas()->view().pixelRect(before).adjusted(-24, -24, 24, 24);
+        const QRect newPlace = b->canvas()->view().pixelRect(b->document().bounds(ref)).adjusted(-24, -24, 24, 24);
         QVERIFY(rec.painted.intersects(oldPlace));
         QVERIFY(rec.painted.intersects(newPlace));
         QVERIFY((rec.painted - QRegion(oldPlace) - QRegion(newPlace)).isEmpty());

@@ -151,10 +151,10 @@ private slots:
     void outlineFollowsThePointer() {
         const ElementRef t = addText(1500, 1500, 2000, 300);
         QTest::mousePress(canvas(), Qt::LeftButton, {}, px(2250, 1590));
-        QCOMPARE(m_b->canvas()->dragOutline(), editor::canvas::Canvas::pixelRect(doc().bounds(t)));
+        QCOMPARE(m_b->canvas()->dragOutline(), m_b->canvas()->view().pixelRect(doc().bounds(t)));
         QTest::mouseMove(canvas(), px(3000, 3090));
         QCOMPARE(m_b->canvas()->dragOutline(),
-                 editor::canvas::Canvas::pixelRect(doc().bounds(t)).translated(50, 100));
+                 m_b->canvas()->view().pixelRect(doc().bounds(t)).translated(50, 100));
         // The object itself moves only at the drop.
         QCOMPARE(doc().text(t.index)->left, 1500.f);
         QTest::mouseRelease(canvas(), Qt::LeftButton, {}, px(3000, 3090));
