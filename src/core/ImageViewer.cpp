@@ -250,6 +250,43 @@ bool gifComplete(const ReadAt& at) {
     return false;
 }
 
+// Qt's GIF reader draws the frames on one canvas of the logical screen's size, or of the first
+// frame's extent (left + width, top + height) where it does not believe the screen, and its
+// size() may report neither: a 136-byte file with an 8481 x 8481 screen decodes into 288 MB.
+// True when either could pass the pixel limit.
+bool gifCanvasTooLarge(const ReadAt& at) {
+    const QByteArray h = at(0, 13);
+    if (h.size() < 13)
+        return false;
+    const auto u16 = [](const QByteArray& b, int i) {
+        return qint64(quint8(b[i])) | (qint64(quint8(b[i + 1])) << 8);
+    };
+    if (u16(h, 6) * u16(h, 8) > ImageViewer::kMaxPixels)
+        return true;
+    qint64 i = 13;
+    if (quint8(h[10]) & 0x80)
+        i += 3LL << ((quint8(h[10]) & 7) + 1);
+    for (int blocks = 0; blocks < 100000; ++blocks) {
+        const QByteArray b = at(i, 2);
+        if (b.size() < 2 || b[0] != 0x21) {
+            if (b.isEmpty() || b[0] != 0x2C)
+                return false; // no frame: nothing is drawn
+            const QByteArray d = at(i, 10);
+            return d.size() == 10 && (u16(d, 1) + u16(d, 5)) * (u16(d, 3) + u16(d, 7)) > ImageViewer::kMaxPixels;
+        }
+        i += 2; // an extension: its label, then data blocks
+        for (;;) {
+            const QByteArray n = at(i, 1);
+            if (n.isEmpty())
+                return false;
+            i += 1 + quint8(n[0]);
+            if (quint8(n[0]) == 0)
+                break;
+        }
+    }
+    return false;
+}
+
 // An SVG length in 96-dpi pixels; physical tells whether it carried an absolute unit.
 double svgLength(QString t, double fallback, bool& physical) {
     t = t.trimmed();
@@ -504,6 +541,20 @@ void ImageViewer::load(QIODevice& device, const QString& suffix, qint64 size) {
         png.setData(pngForDecoding(device.readAll()));
         png.open(QIODevice::ReadOnly);
         device.seek(0);
+    }
+    if (format == "gif") {
+        const qint64 total = device.size();
+        const ReadAt at = [&device, total](qint64 offset, qint64 length) {
+            if (offset < 0 || length <= 0 || offset >= total || !device.seek(offset))
+                return QByteArray();
+            return device.read(length);
+        };
+        const bool tooLarge = gifCanvasTooLarge(at);
+        device.seek(0);
+        if (tooLarge) {
+            m_err = TooLarge;
+            return;
+        }
     }
     QImageReader reader(format == "png" ? static_cast<QIODevice*>(&png) : &device, format);
     reader.setAutoTransform(true);

@@ -6,6 +6,7 @@
 #include "core/ScreenMetrics.h"
 #include "core/Settings.h"
 #include "files/FormFile.h"
+#include "print/ImportSource.h"
 #include "print/PrintCommandLineDialogs.h"
 #include "print/PrintJob.h"
 #include "print/PrintJobControls.h"
@@ -55,7 +56,7 @@ std::optional<QPageSize> paperNamed(const QString& name) {
 QString printCommandUsage() {
     return QStringLiteral(
         "usage: lumetta print FORM.frm --output OUT.pdf [--import FILE.txt] [--sheets N|...]\n"
-        "                     [--separator ','|';'|tab]\n"
+        "                     [--separator ','|';'|tab] [--header|--no-header] [--quantity FIELD]\n"
         "                     [--crop-marks|--no-crop-marks] [--paper letter|a4|legal|executive]\n"
         "                     [--printer NAME] [--yes] [--leave-out-bad-symbols]\n"
         "\n"
@@ -63,6 +64,11 @@ QString printCommandUsage() {
         "  --import FILE.txt   text import file for the form's merge fields (.txt or .csv)\n"
         "  --separator SEP     the import file's field separator: ',', ';' or tab (default: the\n"
         "                      comma, or a semicolon or tab when the first line has no comma)\n"
+        "  --header            the import file's first record holds the field names: it is not\n"
+        "                      printed, and texts may name fields, [Name] (default for .csv)\n"
+        "  --no-header         every record of the import file prints (default for others)\n"
+        "  --quantity FIELD    print each record on as many labels as its field FIELD (a number\n"
+        "                      or a field name) says, at most 10,000\n"
         "  --sheets N|...      sheets to print; \"...\" prints as many as the import file fills\n"
         "                      (default: \"...\" with an import file, else 1)\n"
         "  --crop-marks        print crop marks (default: as the form says)\n"
@@ -119,6 +125,13 @@ bool parsePrintCommand(const QStringList& args, PrintCommandOptions& o, QString*
                 o.separator = '\t';
             else
                 return fail(QStringLiteral("unknown separator \"%1\" (',', ';' or tab)").arg(s));
+        } else if (arg == QLatin1String("--header")) {
+            o.header = true;
+        } else if (arg == QLatin1String("--no-header")) {
+            o.header = false;
+        } else if (arg == QLatin1String("--quantity")) {
+            if (!takeValue(o.quantity) || o.quantity.trimmed().isEmpty())
+                return fail(QStringLiteral("--quantity needs a field number or name"));
         } else if (arg == QLatin1String("--sheets")) {
             QString s;
             if (!takeValue(s))
@@ -215,6 +228,8 @@ int runPrintJob(const PrintCommandOptions& o) {
     PrintJobControls controls;
     controls.path = o.importFile;
     controls.separator = o.separator;
+    controls.header = o.header ? *o.header : firstRecordHoldsNamesByDefault(o.importFile);
+    controls.quantity = o.quantity;
     controls.sheets = o.sheets ? *o.sheets : (o.importFile.isEmpty() ? QStringLiteral("1") : QStringLiteral("..."));
     controls.cropMarks = o.cropMarks ? *o.cropMarks : doc.format().cropMarks != 0;
     const bool terminal = isatty(fileno(stderr));

@@ -215,6 +215,11 @@ private slots:
         QTest::newRow("truncated GIF") << "truncated.gif" << int(ImageViewer::DecodeFailed);
         QTest::newRow("PNG bomb 50000 x 50000") << "bomb_50000.png" << int(ImageViewer::TooLarge);
         QTest::newRow("GIF bomb 50000 x 50000") << "bomb_50000.gif" << int(ImageViewer::TooLarge);
+        // Found by fuzzing: 136 bytes whose logical screen of 8481 x 8481 the reader's size() does
+        // not report; refused before the decoder makes a canvas of 288 MB (or, at 9000 x 9000,
+        // 9500 x 9500, runs into the allocation limit and reports a decoding failure).
+        QTest::newRow("GIF screen 8481 x 8481") << "gif_screen_8481.gif" << int(ImageViewer::TooLarge);
+        QTest::newRow("GIF screen 9500 x 9500") << "gif_screen_9500.gif" << int(ImageViewer::TooLarge);
         QTest::newRow("broken SVG") << "svg_broken.svg" << int(ImageViewer::NotAnImage);
         QTest::newRow("truncated SVGZ") << "truncated.svgz" << int(ImageViewer::NotAnImage);
         // 40 KB that inflate to 40 MB: refused while inflating, at 32 MB.
