@@ -451,27 +451,37 @@ bool PrintJob::checkSheetSymbols(Renderer& renderer, int sheetNumber, int labels
             m_sheetRecordNumbers.push_back(m_recordsRead);
         }
     }
-    if (m_goOnPastSymbols)
-        return true;
     const int slotTop = m_doc.slotCount();
     const int checked = m_importUsed ? int(m_sheetRecords.size()) : labels;
+    // The data of every symbol of every label, as the renderer will merge it.
+    std::vector<std::vector<std::pair<const core::TextElement*, QString>>> sheet(std::size_t(std::max(0, checked)));
+    std::vector<std::pair<const core::TextElement*, QString>> all;
     Fields fields;
     for (int n = 1; n <= checked; ++n) {
         if (m_importUsed)
             splitFields(m_sheetRecords[std::size_t(n - 1)], fields, QChar::fromLatin1(m_reader.separator()));
         const std::int64_t serialOffset = m_labelCounter + n - 1;
         const QPointF origin = renderer.labelOrigin(n);
-        bool failed = false;
         m_doc.textboxes.forEach([&](int i, const core::TextElement& e) {
-            if (failed || i > slotTop || e.tag.compare(QLatin1String("symbol"), Qt::CaseInsensitive) != 0)
+            if (i > slotTop || e.tag.compare(QLatin1String("symbol"), Qt::CaseInsensitive) != 0)
                 return;
             // As the renderer: an object too near the page's bottom is not printed at all.
             if (origin.y() + e.top > m_paperHeight - 720)
                 return;
-            const QString data = textSlotText(e.caption, fields, serialOffset);
+            sheet[std::size_t(n - 1)].emplace_back(&e, textSlotText(e.caption, fields, serialOffset));
+            all.push_back(sheet[std::size_t(n - 1)].back());
+        });
+    }
+    renderer.encodeAhead(all);
+    if (m_goOnPastSymbols)
+        return true;
+    for (int n = 1; n <= checked; ++n) {
+        bool failed = false;
+        for (const auto& [element, data] : sheet[std::size_t(n - 1)]) {
+            const core::TextElement& e = *element;
             const auto symbol = renderer.symbolOf(e, data);
             if (symbol->ok)
-                return;
+                continue;
             failed = true;
             const int entry = core::symbologyEntry(core::zintOfLinkItem(e.linkItem), e.symbol.ean8);
             const QString kind = entry >= 0 ? QString::fromLatin1(core::symbologyAt(entry).name) : QStringLiteral("bar code");
@@ -480,7 +490,8 @@ bool PrintJob::checkSheetSymbols(Renderer& renderer, int sheetNumber, int labels
                                       : QStringLiteral("Label %1 of sheet %2").arg(n).arg(sheetNumber);
             m_symbolFailure = QStringLiteral("%1: the %2 data \"%3\" cannot be encoded. %4")
                                   .arg(where, kind, data.left(60), symbol->error);
-        });
+            break;
+        }
         if (!failed)
             continue;
         if (askAboutSymbols) {
