@@ -16,9 +16,9 @@
 // tab (the more frequent of the two; a spreadsheet's export in much of Europe, or tab-separated
 // text); setSeparator() forces one. A leading UTF-8 byte order mark is skipped.
 //
-// Encoding: before the first record the whole file is scanned once (in fixed chunks) for UTF-8
-// validity; a valid file is read as UTF-8 (a leading byte order mark is dropped), any other as
-// Windows-1252.
+// Encoding: decided for each record: a record that is valid UTF-8 is read as UTF-8, any other as
+// Windows-1252, so a few damaged bytes change only the record that holds them. (A leading UTF-8
+// byte order mark is dropped in any case.)
 //
 // Memory is bounded: a record keeps at most kMaxRecordBytes bytes of the file; the rest of an
 // over-long record is read past (so the next record starts where it should) and dropped, and
@@ -64,10 +64,11 @@ public:
     // Where the next record begins, in bytes from the file's start (after the empty lines before
     // it); -1 when no record is left. With seekRecord() a record index reads record n again.
     qint64 nextRecordStart();
-    // Goes on reading at a byte offset that nextRecordStart() gave (encoding and separator stay
-    // as the file's start decided them). false when the offset lies outside the file.
+    // Goes on reading at a byte offset that nextRecordStart() gave (the separator stays as the
+    // file's first line decided it). false when the offset lies outside the file.
     bool seekRecord(qint64 offset);
 
+    // The encoding of the last record read (UTF-8 before the first).
     Encoding encoding() const { return m_encoding; }
     // The last record read was longer than kMaxRecordBytes and was cut there.
     bool recordTruncated() const { return m_truncated; }
@@ -78,6 +79,7 @@ private:
     bool fill();
     bool skipEmptyLines();
     void decode(QString& record);
+    static bool validUtf8(const QByteArray& bytes);
 
     std::unique_ptr<QIODevice> m_device;
     QByteArray m_chunk;
