@@ -27,6 +27,7 @@ CanvasCommands* CanvasCommands::install(Bizcard& window) {
     menu.edit = window.findChild<QMenu*>(QStringLiteral("mnuEdit"));
     menu.objects = window.findChild<QMenu*>(QStringLiteral("mnuObjects"));
     menu.undo = window.action(QStringLiteral("mnuUndo"));
+    menu.redo = window.action(QStringLiteral("mnuRedo"));
     menu.cut = window.action(QStringLiteral("mnuCut"));
     menu.copy = window.action(QStringLiteral("mnuCopy"));
     menu.paste = window.action(QStringLiteral("mnuPaste"));
