@@ -63,8 +63,17 @@ bool EditCommands::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride && m_window && watched->isWidgetType()) {
         auto* w = static_cast<QWidget*>(watched);
         const auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && (w == m_window || m_window->isAncestorOf(w)))
+        if ((key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && (w == m_window || m_window->isAncestorOf(w))) {
             refreshEditMenu();
+            // Undo and redo keys belong to the form everywhere but in a panel's text field
+            // (the focus holder, a line edit, would take them for its own undo).
+            const bool historyKey = key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
+                                    (key->key() == Qt::Key_Y && key->modifiers() == Qt::ControlModifier);
+            if (historyKey && !isInputField(QApplication::focusWidget())) {
+                event->ignore();
+                return true;
+            }
+        }
     }
     return false;
 }
