@@ -29,6 +29,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (files::formFileBytes(fromFile) != files::formFileBytes(doc))
         std::abort();
 
+    // One header value cannot ask for more labels than Format Control accepts.
+    const core::SheetFormat& f = doc.format();
+    if (f.rowCount < 0 || f.rowCount > files::kMaxFileLabelCount || f.columnCount < 0 ||
+        f.columnCount > files::kMaxFileLabelCount)
+        std::abort();
+
     // Counters cover every element and never pass the 16-bit limit.
     if (doc.slotCount() > core::kMaxElementIndex || doc.textboxes.extent() > core::kMaxElementIndex + 1 ||
         doc.shapeboxes.extent() > core::kMaxElementIndex + 1 || doc.lineboxes.extent() > core::kMaxElementIndex + 1 ||

@@ -2,7 +2,7 @@
 // without a crash, a hang or a huge allocation; a loaded picture has a sane size, turns and
 // draws. The bytes are loaded twice: from memory, and as a file of the scratch folder, where a
 // drawing may name its neighbours (itself, a FIFO, a folder, a link to /dev/zero, a small PNG);
-// a raster picture reads the same both ways.
+// a raster picture that loads from memory loads the same from the file.
 #include "core/ImageViewer.h"
 
 #include "FuzzFiles.h"
@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPainter>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
@@ -70,10 +71,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     core::ImageViewer f;
     f.setPicture(fuzz::writeScratch(QString::fromLatin1(name), bytes));
-    if (!vector && !f.isVector() &&
+    // Qt's reader takes a file's suffix as a hint that bytes in memory lack (a damaged GIF header
+    // still decodes from a.gif), so only a raster picture read from memory must read the same
+    // from the file.
+    if (!vector && !empty && !f.isVector() &&
         (f.isEmpty() != empty || f.errCode() != err || f.imageWidth() != w || f.imageHeight() != h ||
-         f.resolution() != dpi))
+         f.resolution() != dpi)) {
+        std::fprintf(stderr, "%s from memory: empty %d, error %d, %d x %d, %g dpi; from a file: empty %d, error %d, %d x %d, %g dpi\n",
+                     name, empty, err, w, h, dpi, f.isEmpty(), f.errCode(), f.imageWidth(), f.imageHeight(), f.resolution());
         std::abort();
+    }
     checkLoaded(f);
     return 0;
 }

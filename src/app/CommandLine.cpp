@@ -1,5 +1,9 @@
 #include "app/CommandLine.h"
 
+#include "formats/StockCatalogue.h"
+
+#include <QCoreApplication>
+#include <cstdio>
 #include <cstring>
 
 namespace app {
@@ -26,6 +30,8 @@ bool isQtOption(const char* name) {
 CommandLine::Action CommandLine::early(int argc, char** argv, QString* error) {
     if (argc >= 2 && std::strcmp(argv[1], "print") == 0)
         return Action::Print;
+    if (argc >= 2 && std::strcmp(argv[1], "stocks") == 0)
+        return Action::Stocks;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--") == 0)
             break;
@@ -78,18 +84,68 @@ QString CommandLine::usage() {
     return QStringLiteral(
         "Usage: lumetta [FORM.frm]\n"
         "       lumetta print [options] FORM.frm\n"
+        "       lumetta stocks [TEXT]\n"
         "       lumetta --help | --version\n"
         "\n"
         "Sorvane Lumetta designs business cards, post cards and labels and prints whole sheets of them.\n"
         "\n"
         "  FORM.frm     open this form file in the Form Editor\n"
         "  print ...    print a form without opening a window (lumetta print --help)\n"
+        "  stocks TEXT  list the label stocks of the catalogue whose vendor, product number or\n"
+        "               description match every word of TEXT (all of them without TEXT)\n"
         "  --help, -h   show this text and exit\n"
         "  --version    show the program's version and exit\n"
         "\n"
         "The program reads lumetta.ini (settings), DEFAULT.fmt (the sheet format at start) and\n"
         "lumetta.hlp (help) from its own directory; installed, from ~/.config/lumetta/ first and\n"
         "then from its shipped copies (see 'man lumetta').\n");
+}
+
+int CommandLine::runStocks(int argc, char** argv) {
+    int qtArgc = 1;
+    QCoreApplication app(qtArgc, argv);
+    QStringList words;
+    bool notes = false;
+    for (int i = 2; i < argc; ++i) {
+        const QString a = QString::fromLocal8Bit(argv[i]);
+        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+            std::fputs("usage: lumetta stocks [--notes] [TEXT]\n"
+                       "Lists the label stocks whose vendor, product number or description match every word\n"
+                       "of TEXT, one a line: vendor, product, description, label size, layout (columns x rows)\n"
+                       "and paper, separated by tabs. Stocks that cannot be applied say why.\n"
+                       "  --notes   also say which template files and templates were skipped, and why\n",
+                       stdout);
+            return 0;
+        }
+        if (a == QLatin1String("--notes")) {
+            notes = true;
+            continue;
+        }
+        if (a.startsWith(QLatin1String("--"))) {
+            std::fprintf(stderr, "lumetta stocks: unknown option %s\n", argv[i]);
+            return 2;
+        }
+        words << a;
+    }
+    formats::StockCatalogue catalogue;
+    catalogue.loadFolders(formats::StockCatalogue::defaultFolders());
+    if (catalogue.stocks().empty()) {
+        std::fputs("lumetta stocks: no label templates were found; looked in:\n", stderr);
+        for (const QString& f : catalogue.foldersLooked())
+            std::fprintf(stderr, "  %s\n", f.toLocal8Bit().constData());
+        return 1;
+    }
+    if (notes)
+        for (const QString& n : catalogue.notes())
+            std::fprintf(stderr, "lumetta stocks: %s\n", n.toLocal8Bit().constData());
+    const std::vector<int> found = catalogue.search(words.join(u' '));
+    for (int i : found)
+        std::printf("%s\n", catalogue.stocks()[std::size_t(i)].listingLine().toLocal8Bit().constData());
+    if (found.empty()) {
+        std::fprintf(stderr, "lumetta stocks: no stock matches \"%s\"\n", words.join(u' ').toLocal8Bit().constData());
+        return 1;
+    }
+    return 0;
 }
 
 QString CommandLine::version() { return QStringLiteral("Sorvane Lumetta 4.2 (8-July-97)"); }

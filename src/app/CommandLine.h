@@ -8,7 +8,7 @@ namespace app {
 
 class CommandLine {
 public:
-    enum class Action { Run, Help, Version, Print, Error };
+    enum class Action { Run, Help, Version, Print, Stocks, Error };
 
     // Looks only at what decides before any window exists: --help, --version, the print
     // subcommand, and unknown long options (Error, with the message). Everything else is left
@@ -18,6 +18,10 @@ public:
     static Action parse(const QStringList& arguments, QString* formFile, QString* error);
 
     static QString usage();
+    // `lumetta stocks [TEXT]`: the label stocks of the catalogue that match TEXT, one a line
+    // (vendor, product, description, label size, layout, paper, tab-separated). 0 when some
+    // matched, 1 when none did (standard error says why), 2 for a usage mistake.
+    static int runStocks(int argc, char** argv);
     static QString version();
 };
 

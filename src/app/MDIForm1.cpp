@@ -10,6 +10,8 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QShortcut>
+#include <QStyle>
+#include <algorithm>
 
 namespace app {
 
@@ -21,6 +23,9 @@ MDIForm1::MDIForm1(const core::ProgramValues& program, QWidget* parent) : QMainW
     // The application-workspace colour of the system behind the child windows.
     m_area->setBackground(QApplication::palette().brush(QPalette::Dark));
     setCentralWidget(m_area);
+    // A child window that cannot fit (a screen smaller than any layout) can still be scrolled to.
+    m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     if (QScreen* s = QGuiApplication::primaryScreen())
         setGeometry(s->availableGeometry());
 
@@ -45,6 +50,26 @@ MDIForm1::MDIForm1(const core::ProgramValues& program, QWidget* parent) : QMainW
         if (fromElsewhere && w == m_editorWindow && m_editor)
             m_editor->activated();
     });
+}
+
+QSize MDIForm1::editorRoom() const {
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s)
+        return {};
+    const QSize available = s->availableGeometry().size();
+    // The frame's decoration: as the window system reports it once the frame is shown, else a
+    // title bar and borders as wide as a child window's.
+    const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    const int border = std::max(1, style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this));
+    QMargins frame(border, title + border, border, border);
+    if (isVisible() && frameGeometry() != geometry()) {
+        const QRect g = geometry(), f = frameGeometry();
+        frame = QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+    }
+    // The child window's title bar and frame.
+    const QMargins child(border, title + border, border, border);
+    return QSize(available.width() - frame.left() - frame.right() - child.left() - child.right(),
+                 available.height() - frame.top() - frame.bottom() - child.top() - child.bottom());
 }
 
 editor::Bizcard* MDIForm1::editor() const { return m_editor; }

@@ -23,6 +23,9 @@ class MDIForm1 : public QMainWindow, public editor::WindowHost {
 public:
     explicit MDIForm1(const core::ProgramValues& program, QWidget* parent = nullptr);
 
+    // The room for the Form Editor's child window (its menu bar and client, in pixels): the
+    // available screen less the frame's decoration and the child window's own frame.
+    QSize editorRoom() const;
     // Opens the Form Editor as the first child window.
     void openEditor(editor::Bizcard* editor);
     editor::Bizcard* editor() const;

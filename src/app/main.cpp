@@ -8,6 +8,7 @@
 #include "core/UserState.h"
 #include "editor/Bizcard.h"
 #include "editor/canvas/Canvas.h"
+#include "help/About.h"
 #include "help/HelpViewer.h"
 
 // The print subcommand runs without a display.
@@ -59,6 +60,8 @@ int main(int argc, char** argv) {
         return 0;
     case app::CommandLine::Action::Print:
         return print::runPrintCommand(argc, argv);
+    case app::CommandLine::Action::Stocks:
+        return app::CommandLine::runStocks(argc, argv);
     case app::CommandLine::Action::Error:
         std::fprintf(stderr, "%s\n", earlyError.toLocal8Bit().constData());
         return 2;
@@ -67,6 +70,9 @@ int main(int argc, char** argv) {
     }
 
     QApplication application(argc, argv);
+    // The desktop matches the windows to the installed desktop entry and shows its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.sorvane.Lumetta"));
+    QApplication::setWindowIcon(help::About::programIcon());
     QString formFile, error;
     if (app::CommandLine::parse(QApplication::arguments(), &formFile, &error) == app::CommandLine::Action::Error) {
         std::fprintf(stderr, "%s\n", error.toLocal8Bit().constData());
@@ -88,6 +94,7 @@ int main(int argc, char** argv) {
     app::MDIForm1 frame(program);
     editor::Bizcard::Options options;
     options.program = program;
+    options.room = frame.editorRoom();
     auto* editor = new editor::Bizcard(options);
     frame.openEditor(editor);
 

@@ -4,6 +4,7 @@
 
 #include "core/Colour.h"
 #include "core/ImageViewer.h"
+#include "core/Symbology.h"
 
 #include <QString>
 #include <cstdint>
@@ -37,7 +38,8 @@ struct TextElement : ElementBase {
     std::int16_t borderStyle = 0; // 0 none, 1 single line
     std::int16_t alignment = 0;   // 0 left, 1 right, 2 centre
     bool autoSize = false;
-    QString linkItem; // "1" bar code, "2" POSTNET
+    QString linkItem; // "1" bar code, "2" POSTNET, 100 + libzint's number for a symbol
+    SymbolOptions symbol; // symbol objects only
     bool operator==(const TextElement&) const = default;
 };
 

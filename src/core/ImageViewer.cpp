@@ -9,6 +9,7 @@
 #include <QTransform>
 #include <QXmlStreamReader>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <mutex>
 #include <zlib.h>
@@ -249,6 +250,43 @@ bool gifComplete(const ReadAt& at) {
     return false;
 }
 
+// Qt's GIF reader draws the frames on one canvas of the logical screen's size, or of the first
+// frame's extent (left + width, top + height) where it does not believe the screen, and its
+// size() may report neither: a 136-byte file with an 8481 x 8481 screen decodes into 288 MB.
+// True when either could pass the pixel limit.
+bool gifCanvasTooLarge(const ReadAt& at) {
+    const QByteArray h = at(0, 13);
+    if (h.size() < 13)
+        return false;
+    const auto u16 = [](const QByteArray& b, int i) {
+        return qint64(quint8(b[i])) | (qint64(quint8(b[i + 1])) << 8);
+    };
+    if (u16(h, 6) * u16(h, 8) > ImageViewer::kMaxPixels)
+        return true;
+    qint64 i = 13;
+    if (quint8(h[10]) & 0x80)
+        i += 3LL << ((quint8(h[10]) & 7) + 1);
+    for (int blocks = 0; blocks < 100000; ++blocks) {
+        const QByteArray b = at(i, 2);
+        if (b.size() < 2 || b[0] != 0x21) {
+            if (b.isEmpty() || b[0] != 0x2C)
+                return false; // no frame: nothing is drawn
+            const QByteArray d = at(i, 10);
+            return d.size() == 10 && (u16(d, 1) + u16(d, 5)) * (u16(d, 3) + u16(d, 7)) > ImageViewer::kMaxPixels;
+        }
+        i += 2; // an extension: its label, then data blocks
+        for (;;) {
+            const QByteArray n = at(i, 1);
+            if (n.isEmpty())
+                return false;
+            i += 1 + quint8(n[0]);
+            if (quint8(n[0]) == 0)
+                break;
+        }
+    }
+    return false;
+}
+
 // An SVG length in 96-dpi pixels; physical tells whether it carried an absolute unit.
 double svgLength(QString t, double fallback, bool& physical) {
     t = t.trimmed();
@@ -345,6 +383,41 @@ Inflate inflateGzip(const QByteArray& in, QByteArray& out, qint64 limit) {
     if (result != Inflate::Ok)
         out.clear();
     return result;
+}
+
+// The chunks of a PNG file that are handed to the decoder: the image itself, its palette and
+// transparency, and the small fixed-size chunks that describe it. Everything else (texts, the
+// compressed colour profile, private chunks) is dropped before decoding: the decoder would
+// allocate what a text or profile chunk claims, up to gigabytes for a damaged length, before
+// finding that the file does not hold it.
+bool pngChunkKept(const char* type) {
+    static const char* const kept[] = {"IHDR", "PLTE", "IDAT", "IEND", "tRNS", "gAMA",
+                                       "cHRM", "sRGB", "sBIT", "bKGD", "pHYs", "tIME"};
+    for (const char* k : kept)
+        if (std::memcmp(type, k, 4) == 0)
+            return true;
+    return false;
+}
+
+// The PNG file with only the kept chunks. A chunk whose length runs past the end of the file
+// ends the copy there, so the decoder meets a cut file (and fails) instead of allocating the
+// length.
+QByteArray pngForDecoding(const QByteArray& file) {
+    constexpr qsizetype kSignature = 8;
+    QByteArray out = file.left(kSignature);
+    qsizetype at = kSignature;
+    while (at + 12 <= file.size()) {
+        const quint32 length = u32(file, at, false);
+        if (length > quint32(file.size() - at - 12)) // past the end: a cut or damaged file
+            break;
+        const qsizetype whole = 12 + qsizetype(length);
+        if (pngChunkKept(file.constData() + at + 4))
+            out.append(file.constData() + at, whole);
+        at += whole;
+        if (std::memcmp(file.constData() + at - whole + 4, "IEND", 4) == 0)
+            break;
+    }
+    return out;
 }
 
 void setAllocationLimitOnce() {
@@ -463,7 +536,27 @@ void ImageViewer::load(QIODevice& device, const QString& suffix, qint64 size) {
         m_err = NotAnImage;
         return;
     }
-    QImageReader reader(&device, format);
+    QBuffer png;
+    if (format == "png") {
+        png.setData(pngForDecoding(device.readAll()));
+        png.open(QIODevice::ReadOnly);
+        device.seek(0);
+    }
+    if (format == "gif") {
+        const qint64 total = device.size();
+        const ReadAt at = [&device, total](qint64 offset, qint64 length) {
+            if (offset < 0 || length <= 0 || offset >= total || !device.seek(offset))
+                return QByteArray();
+            return device.read(length);
+        };
+        const bool tooLarge = gifCanvasTooLarge(at);
+        device.seek(0);
+        if (tooLarge) {
+            m_err = TooLarge;
+            return;
+        }
+    }
+    QImageReader reader(format == "png" ? static_cast<QIODevice*>(&png) : &device, format);
     reader.setAutoTransform(true);
     const QSize claimed = reader.size();
     if (claimed.isValid()) {

@@ -8,7 +8,9 @@
 // Outside input: only regular files are opened (a directory, device or FIFO is refused at once),
 // files above kMaxFileBytes and images above kMaxPixels are refused before decoding, and Qt's
 // image reader runs with an allocation limit, so a small file that claims 50,000 x 50,000 pixels
-// costs nothing.
+// costs nothing. A PNG reaches the decoder with its image chunks only (texts, colour profile and
+// private chunks dropped, and cut at a chunk longer than the rest of the file), so no chunk
+// length makes the decoder allocate more than the picture itself.
 
 #include <QByteArray>
 #include <QImage>

@@ -10,7 +10,7 @@ ObjectKind kindFromTag(const QString& tag) {
                  {"postnet", ObjectKind::Postnet}, {"square", ObjectKind::Square},
                  {"circle", ObjectKind::Circle}, {"line", ObjectKind::Line},
                  {"hline", ObjectKind::HorizontalLine}, {"vline", ObjectKind::VerticalLine},
-                 {"rotate", ObjectKind::RotatedText}};
+                 {"rotate", ObjectKind::RotatedText}, {"symbol", ObjectKind::Symbol}};
     for (const auto& row : table)
         if (tag == QLatin1String(row.tag))
             return row.kind;
@@ -28,6 +28,7 @@ QString tagOfKind(ObjectKind kind) {
     case ObjectKind::HorizontalLine: return QStringLiteral("hline");
     case ObjectKind::VerticalLine: return QStringLiteral("vline");
     case ObjectKind::RotatedText: return QStringLiteral("rotate");
+    case ObjectKind::Symbol: return QStringLiteral("symbol");
     default: return QString();
     }
 }

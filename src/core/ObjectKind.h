@@ -27,6 +27,7 @@ enum class ObjectKind {
     VerticalLine,
     RotatedText,
     Image,
+    Symbol, // a bar code of libzint (Code 128, EAN, QR Code, ...): tag "symbol"
 };
 
 // The kind a Textbox tag names ("text", "barcode", ...); None for any other tag.
@@ -42,7 +43,7 @@ inline bool isLineKind(ObjectKind k) {
 // Text-like kinds: their handles are shown but do not resize.
 inline bool isTextLike(ObjectKind k) {
     return k == ObjectKind::Text || k == ObjectKind::BarCode || k == ObjectKind::Postnet ||
-           k == ObjectKind::RotatedText;
+           k == ObjectKind::RotatedText || k == ObjectKind::Symbol;
 }
 
 } // namespace core

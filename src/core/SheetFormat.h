@@ -1,6 +1,7 @@
 #pragma once
 // The label stock: how labels sit on a printed sheet. Lengths in twips.
 
+#include <QString>
 #include <cstdint>
 
 namespace core {
@@ -17,6 +18,20 @@ struct SheetFormat {
     bool inchUnits = true;
     bool mmUnits = false;
     std::int16_t cropMarks = 0;
+    // The paper of a stock chosen from the label stock catalogue, in twips, with its name
+    // ("US Letter") and the stock's ("Avery 5160"). 0 x 0 when the format did not come from a
+    // stock: then the printer's own paper is used. Form files keep it only when it is set.
+    float paperWidth = 0;
+    float paperHeight = 0;
+    QString paperName;
+    QString stockName;
+
+    bool hasStockPaper() const { return paperWidth > 0 && paperHeight > 0; }
+    void clearStockPaper() {
+        paperWidth = paperHeight = 0;
+        paperName.clear();
+        stockName.clear();
+    }
 
     bool operator==(const SheetFormat&) const = default;
 };

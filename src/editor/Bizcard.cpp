@@ -16,12 +16,15 @@
 #include "editor/objects/Handles.h"
 #include "editor/objects/Install.h"
 #include "editor/objects/Objects.h"
+#include "help/About.h"
 #include "help/HelpViewer.h"
+#include "print/ImportSource.h"
 #include "print/PrintingWindow.h"
 #include "help/Support.h"
 #include "help/TechInfo.h"
 #include "files/FileCommands.h"
 #include "formats/FormatCommands.h"
+#include "formats/LabelStockWindow.h"
 
 #include "formats/FormatTemplate.h"
 #include "formats/StandardFormats.h"
@@ -108,6 +111,8 @@ Bizcard::Bizcard(Options options, QWidget* parent) : QMainWindow(parent), m_prog
     core::ScreenMetrics::instance().refresh();
     m_editorWidth = core::ScreenMetrics::instance().screenWidthTwips();
     m_editorHeight = core::ScreenMetrics::instance().screenHeightTwips() - 105;
+    if (options.room && options.room->isValid())
+        fitEditorInto(*options.room);
 
     buildLayout();
     buildMenus();
@@ -154,6 +159,18 @@ Bizcard::Bizcard(Options options, QWidget* parent) : QMainWindow(parent), m_prog
 
     // New, Open, Save, Save As; Customize and Private Formats with the Format Control window.
     files::FileCommands::install(*this);
+    // The import file last used with a form comes back with it.
+    if (auto* fileCommands = files::FileCommands::of(*this))
+        connect(fileCommands, &files::FileCommands::formFilePathChanged, &print::ImportSource::of(m_document),
+                &print::ImportSource::setFormPath);
+    // Label Stock: a vendor's stock from the catalogue, applied as a standard format is.
+    formats::LabelStockWindow::install(
+        action(QStringLiteral("mnuStock")), *this, *this, [this](QWidget* w, QPoint at) { showChildWindow(w, at); },
+        [this](QWidget* w) { raiseChildWindow(w); },
+        [this] {
+            formats::FormatCommands::closeFormatControlOf(*this);
+            emit formatControlCloseRequested();
+        });
 }
 
 Bizcard::~Bizcard() {
@@ -162,6 +179,22 @@ Bizcard::~Bizcard() {
     m_history = nullptr;
     if (m_support)
         delete m_support.data();
+}
+
+void Bizcard::fitEditorInto(const QSize& room) {
+    // The menu bar's height as it will be once the menus are in.
+    QMenuBar probe;
+    probe.addMenu(QStringLiteral("&File"));
+    const int menuHeight = probe.sizeHint().height();
+    const auto& m = core::ScreenMetrics::instance();
+    // Never smaller than the panels' column and the tool bar with a strip of canvas beside them,
+    // nor than the panels' height below the tool bar: past that the frame scrolls.
+    const double minWidth = kPanelWidth + 240 + 3600 + 1440;
+    const double minHeight = kPanelTop + kPanelHeight + 60 + 855 + 120;
+    const double width = m.pixelsToTwipsX(room.width());
+    const double height = m.pixelsToTwipsY(room.height() - menuHeight);
+    m_editorWidth = std::max(minWidth, std::min<double>(m_editorWidth, width));
+    m_editorHeight = std::max(minHeight, std::min<double>(m_editorHeight, height));
 }
 
 void Bizcard::buildLayout() {
@@ -296,6 +329,7 @@ void Bizcard::buildMenus() {
         setCaption(QStringLiteral("Form Editor"));
         emit formatControlRequested();
     });
+    addItem(formats, QStringLiteral("mnuStock"), QStringLiteral("&Label Stock…"));
 
     QMenu* objects = bar->addMenu(QStringLiteral("&Objects"));
     objects->setObjectName(QStringLiteral("mnuObjects"));
@@ -335,6 +369,14 @@ void Bizcard::buildMenus() {
     connect(support, &QAction::triggered, this, &Bizcard::showSupport);
     QAction* info = addItem(helpMenu, QStringLiteral("mnuTechInfo"), QStringLiteral("Tech&Info"), QKeySequence(), true);
     connect(info, &QAction::triggered, this, [this] { help::TechInfo::show(dialogs(), program()); });
+    helpMenu->addSeparator();
+    QAction* about = addItem(helpMenu, QStringLiteral("mnuAbout"), QStringLiteral("&About Sorvane Lumetta"),
+                             QKeySequence(), true);
+    connect(about, &QAction::triggered, this, [this] {
+        auto* box = new help::About(program(), this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    });
 }
 
 core::SheetFormat Bizcard::fallbackFormat(bool metric) const {
@@ -520,6 +562,7 @@ QString Bizcard::kindName(core::ObjectKind kind) {
     case core::ObjectKind::VerticalLine: return QStringLiteral("Line");
     case core::ObjectKind::RotatedText: return QStringLiteral("Rotated Text");
     case core::ObjectKind::Image: return QStringLiteral("Image");
+    case core::ObjectKind::Symbol: return QStringLiteral("Bar Code");
     case core::ObjectKind::None: break;
     }
     return QString();

@@ -59,6 +59,10 @@ public:
         core::Dialogs* dialogs = nullptr;
         // The measurement system that chooses the default unit and grid; unset: the user's locale.
         std::optional<QLocale::MeasurementSystem> measurement;
+        // The room the editor window (menu bar and client) may take, in pixels; unset: the whole
+        // screen. Where the screen-sized layout does not fit, the editor is laid out for the room:
+        // the canvas gets smaller, the panels and tool bar keep their size at the right edge.
+        std::optional<QSize> room;
     };
 
     // Panel frames and the instructions frame: 2835 x 5295 twips at the window's right edge.
@@ -176,6 +180,7 @@ protected:
 
 private:
     void buildMenus();
+    void fitEditorInto(const QSize& room);
     void buildLayout();
     void buildStatusBar();
     void historyApplied();

@@ -197,6 +197,21 @@ void writeLine(QString& out, int slot, const core::LineElement& e) {
     line(out, e.y2);
 }
 
+// A symbol's options after the text record's last property, one "Name=value" line each: a reader
+// that knows only the plain records skips lines past DragMode, so the file still opens there
+// (the symbol shows as its data text).
+const QString kSymbolShowText = QStringLiteral("SymbolShowText=");
+const QString kSymbolModule = QStringLiteral("SymbolModuleMm=");
+const QString kSymbolQrLevel = QStringLiteral("SymbolQrLevel=");
+const QString kSymbolEan8 = QStringLiteral("SymbolEan8=");
+
+void symbolLines(QString& out, const core::SymbolOptions& o) {
+    line(out, kSymbolShowText + core::boolText(o.showText));
+    line(out, kSymbolModule + core::singleText(o.moduleMm));
+    line(out, kSymbolQrLevel + QString::number(o.qrLevel));
+    line(out, kSymbolEan8 + core::boolText(o.ean8));
+}
+
 void writeText(QString& out, int slot, const core::TextElement& e) {
     recordStart(out, u"*TEXT*", slot);
     for (QStringView l : captionLines(e.caption))
@@ -214,6 +229,8 @@ void writeText(QString& out, int slot, const core::TextElement& e) {
     line(out, e.linkItem);
     line(out, e.tag);
     wholeLine(out, e.dragMode);
+    if (e.tag == QLatin1String("symbol"))
+        symbolLines(out, e.symbol);
 }
 
 void writeRotated(QString& out, int index, const core::RotatedTextElement& e) {
@@ -390,6 +407,29 @@ float headerLength(QStringView l, float lo, float hi) {
     return std::clamp(core::finiteFloat(core::leadingNumber(l), kMaxFileTwips), lo, hi);
 }
 
+// One "Name=value" line of a symbol's options; a line that names no option, or a value out of
+// range, changes nothing.
+void readSymbolOption(QStringView l, core::SymbolOptions& o) {
+    auto value = [&](QStringView name, QStringView& v) {
+        if (!l.startsWith(name, Qt::CaseInsensitive))
+            return false;
+        v = l.mid(name.size());
+        return true;
+    };
+    QStringView v;
+    if (value(kSymbolShowText, v)) {
+        readBoolean(v, o.showText);
+    } else if (value(kSymbolModule, v)) {
+        readLength(v, core::kMinModuleMm, core::kMaxModuleMm, o.moduleMm);
+    } else if (value(kSymbolQrLevel, v)) {
+        std::int16_t level = 0;
+        if (readWhole(v, 1, 4, level))
+            o.qrLevel = level;
+    } else if (value(kSymbolEan8, v)) {
+        readBoolean(v, o.ean8);
+    }
+}
+
 class Reader {
 public:
     explicit Reader(core::FormDocument& doc) : m_doc(doc) {}
@@ -515,9 +555,19 @@ private:
         case 18: readColour(l, e->backColor); break;
         case 19: readWhole(l, 0, 2, e->alignment); break;
         case 20: e->linkItem = core::doubleText(core::leadingNumber(l)); break;
-        case 21: readValueText(l, e->tag); break;
+        case 21:
+            readValueText(l, e->tag);
+            // A text record whose LinkItem names a symbology (100 + libzint's number) is a symbol,
+            // also when a hand-written file left the tag at "text".
+            if (e->tag == QLatin1String("text") && core::zintOfLinkItem(e->linkItem) != 0)
+                e->tag = QStringLiteral("symbol");
+            break;
         case 22: readWhole(l, 0, 1, e->dragMode); break;
-        default: break; // P7 and anything past P20
+        default:
+            // P7 is skipped; past P20 stand a symbol's options (other lines there are ignored).
+            if (m_n > 22)
+                readSymbolOption(l, e->symbol);
+            break;
         }
         front(core::FamilyId::Textbox);
     }
@@ -721,8 +771,8 @@ bool parseFormFile(const QByteArray& bytes, core::FormDocument& doc, QString* me
             case 5: f.topMargin = headerLength(l, -kMaxFileTwips, kMaxFileTwips); break;
             case 6: f.labelWidth = headerLength(l, 0, kMaxFileTwips); break;
             case 7: f.labelHeight = headerLength(l, 0, kMaxFileTwips); break;
-            case 8: f.rowCount = static_cast<std::int16_t>(core::readIntClamped(l, 0, 32767)); break;
-            case 9: f.columnCount = static_cast<std::int16_t>(core::readIntClamped(l, 0, 32767)); break;
+            case 8: f.rowCount = static_cast<std::int16_t>(core::readIntClamped(l, 0, kMaxFileLabelCount)); break;
+            case 9: f.columnCount = static_cast<std::int16_t>(core::readIntClamped(l, 0, kMaxFileLabelCount)); break;
             case 10: f.columnGap = headerLength(l, -kMaxFileTwips, kMaxFileTwips); break;
             case 11: f.rowGap = headerLength(l, -kMaxFileTwips, kMaxFileTwips); break;
             case 12: f.cropMarks = core::readIntClamped(l, -32768, 32767) != 0 ? 1 : 0; break;
@@ -764,7 +814,16 @@ bool readFormFile(const QString& path, core::FormDocument& doc, QString* message
     } else if (!file.open(QIODevice::ReadOnly)) {
         error = file.errorString();
     } else {
-        bytes = file.read(kMaxFormFileBytes + 1);
+        // What the file holds, up to one byte past the limit (it may have grown since it was
+        // measured), without a buffer of the limit's size for a small file.
+        qint64 want = std::min(info.size(), kMaxFormFileBytes) + 1;
+        while (bytes.size() <= kMaxFormFileBytes) {
+            const QByteArray more = file.read(want);
+            if (more.isEmpty())
+                break;
+            bytes += more;
+            want = std::min<qint64>(kMaxFormFileBytes + 1 - bytes.size(), 1 << 20);
+        }
         if (file.error() != QFileDevice::NoError)
             error = file.errorString();
     }
@@ -818,6 +877,7 @@ QStringList unreadableObjects(const core::FormDocument& doc) {
             const QString what = k == core::ObjectKind::BarCode   ? QStringLiteral("bar code")
                                  : k == core::ObjectKind::Postnet ? QStringLiteral("POSTNET code")
                                  : k == core::ObjectKind::Text    ? QStringLiteral("text object")
+                                 : k == core::ObjectKind::Symbol  ? QStringLiteral("symbol")
                                                                   : QStringLiteral("object");
             out << QStringLiteral("%1 %2").arg(what).arg(i);
         }

@@ -23,6 +23,10 @@ inline constexpr char kFormFileTag[] = "FORMAT2";
 inline constexpr char kIncompatibleFormat[] = "Incompatible format.";
 // Files larger than this are refused before they are read.
 inline constexpr qint64 kMaxFormFileBytes = 64LL * 1024 * 1024;
+// Rows and columns of the sheet read from a form file are clamped into 0..kMaxFileLabelCount,
+// the most that Format Control's two-digit fields accept: one header value can no longer ask
+// for a billion labels a sheet. (0 stays 0; a job prints it as 1.)
+inline constexpr int kMaxFileLabelCount = 99;
 // Lengths the reader accepts, in twips: 100 inches either way, as for sheet formats.
 inline constexpr float kMaxFileTwips = 144000.0f;
 // A caption read from a file is cut at this many characters.

@@ -6,12 +6,14 @@
 #include "core/ScreenMetrics.h"
 #include "core/Settings.h"
 #include "files/FormFile.h"
+#include "print/ImportSource.h"
 #include "print/PrintCommandLineDialogs.h"
 #include "print/PrintJob.h"
 #include "print/PrintJobControls.h"
 #include "print/PrintSurfacePainter.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPrinterInfo>
@@ -54,19 +56,27 @@ std::optional<QPageSize> paperNamed(const QString& name) {
 QString printCommandUsage() {
     return QStringLiteral(
         "usage: lumetta print FORM.frm --output OUT.pdf [--import FILE.txt] [--sheets N|...]\n"
-        "                     [--separator ','|';'|tab]\n"
+        "                     [--separator ','|';'|tab] [--header|--no-header] [--quantity FIELD]\n"
         "                     [--crop-marks|--no-crop-marks] [--paper letter|a4|legal|executive]\n"
-        "                     [--printer NAME] [--yes]\n"
+        "                     [--printer NAME] [--yes] [--leave-out-bad-symbols]\n"
         "\n"
         "Prints whole sheets of the form to a PDF file (--output) or a system printer (--printer).\n"
         "  --import FILE.txt   text import file for the form's merge fields (.txt or .csv)\n"
         "  --separator SEP     the import file's field separator: ',', ';' or tab (default: the\n"
         "                      comma, or a semicolon or tab when the first line has no comma)\n"
+        "  --header            the import file's first record holds the field names: it is not\n"
+        "                      printed, and texts may name fields, [Name] (default for .csv)\n"
+        "  --no-header         every record of the import file prints (default for others)\n"
+        "  --quantity FIELD    print each record on as many labels as its field FIELD (a number\n"
+        "                      or a field name) says, at most 10,000\n"
         "  --sheets N|...      sheets to print; \"...\" prints as many as the import file fills\n"
         "                      (default: \"...\" with an import file, else 1)\n"
         "  --crop-marks        print crop marks (default: as the form says)\n"
         "  --paper SIZE        paper size (default: Letter for a PDF, the printer's own otherwise)\n"
-        "  --yes               print even when the labels may not fit on the page\n");
+        "  --yes               print even when the labels may not fit on the page\n"
+        "  --leave-out-bad-symbols\n"
+        "                      print a label whose bar code data cannot be encoded without that\n"
+        "                      bar code (default: stop, print nothing and exit with status 1)\n");
 }
 
 bool parsePrintCommand(const QStringList& args, PrintCommandOptions& o, QString* error) {
@@ -115,6 +125,13 @@ bool parsePrintCommand(const QStringList& args, PrintCommandOptions& o, QString*
                 o.separator = '\t';
             else
                 return fail(QStringLiteral("unknown separator \"%1\" (',', ';' or tab)").arg(s));
+        } else if (arg == QLatin1String("--header")) {
+            o.header = true;
+        } else if (arg == QLatin1String("--no-header")) {
+            o.header = false;
+        } else if (arg == QLatin1String("--quantity")) {
+            if (!takeValue(o.quantity) || o.quantity.trimmed().isEmpty())
+                return fail(QStringLiteral("--quantity needs a field number or name"));
         } else if (arg == QLatin1String("--sheets")) {
             QString s;
             if (!takeValue(s))
@@ -137,6 +154,8 @@ bool parsePrintCommand(const QStringList& args, PrintCommandOptions& o, QString*
                 return fail(QStringLiteral("--printer needs a printer name"));
         } else if (arg == QLatin1String("--yes") || arg == QLatin1String("-y")) {
             o.yes = true;
+        } else if (arg == QLatin1String("--leave-out-bad-symbols")) {
+            o.leaveOutBadSymbols = true;
         } else if (arg.startsWith(u'-') && arg != QLatin1String("-")) {
             return fail(QStringLiteral("unknown option %1").arg(arg));
         } else if (o.form.isEmpty()) {
@@ -197,6 +216,10 @@ int runPrintJob(const PrintCommandOptions& o) {
     PrintJob job(doc, dialogs);
     job.barcodeSize = program.barcodeSize;
     job.screenTwipsPerPixel = 15;
+    // A bar code that cannot be encoded stops the job with its message, unless asked beforehand
+    // to leave such bar codes out; there is no one to ask here.
+    job.askAboutSymbols = false;
+    job.leaveOutBadSymbols = o.leaveOutBadSymbols;
     job.beep = [] {
         std::fputc('\a', stderr);
         std::fflush(stderr);
@@ -205,6 +228,8 @@ int runPrintJob(const PrintCommandOptions& o) {
     PrintJobControls controls;
     controls.path = o.importFile;
     controls.separator = o.separator;
+    controls.header = o.header ? *o.header : firstRecordHoldsNamesByDefault(o.importFile);
+    controls.quantity = o.quantity;
     controls.sheets = o.sheets ? *o.sheets : (o.importFile.isEmpty() ? QStringLiteral("1") : QStringLiteral("..."));
     controls.cropMarks = o.cropMarks ? *o.cropMarks : doc.format().cropMarks != 0;
     const bool terminal = isatty(fileno(stderr));
@@ -230,6 +255,12 @@ int runPrintJob(const PrintCommandOptions& o) {
         return 0;
     case PrintJob::Outcome::NothingPrinted:
         complain(QStringLiteral("nothing was printed: the import file holds no record"));
+        return 1;
+    case PrintJob::Outcome::SymbolFailed:
+        // The sheets before the failing one are no print job: no PDF is left behind.
+        if (surface->isPdf() && surface->pageCount() > 0)
+            QFile::remove(surface->outputPath());
+        complain(QStringLiteral("nothing was printed"));
         return 1;
     default:
         return 1;

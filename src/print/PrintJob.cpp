@@ -3,6 +3,7 @@
 #include "core/Numbers.h"
 #include "print/Code39.h"
 #include "print/Merge.h"
+#include "print/Quantity.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,6 +41,9 @@ QString PrintJob::summaryText(Outcome outcome, bool stopped, int sheets, std::in
         return QStringLiteral("Sent %1 to printer %2").arg(count(sheets, "sheet", "sheets"), destination);
     case Outcome::NothingPrinted: return QStringLiteral("Nothing was printed");
     case Outcome::DeviceFailed: return QStringLiteral("Printing failed");
+    case Outcome::SymbolFailed:
+        return sheets > 0 ? QStringLiteral("Stopped after sheet %1: a bar code could not be encoded").arg(sheets)
+                          : QStringLiteral("Nothing was printed: a bar code could not be encoded");
     case Outcome::EndedInChecks:
     case Outcome::Cancelled:
     case Outcome::Busy: break;
@@ -47,28 +51,71 @@ QString PrintJob::summaryText(Outcome outcome, bool stopped, int sheets, std::in
     return QString();
 }
 
+QString PrintJob::zeroSizeWarning() {
+    return QStringLiteral("Warning! The labels have no width or no height: nothing on them will show.  OK to proceed?");
+}
+
 QString PrintJob::activationStatus(int columnCount, int rowCount) {
     return QStringLiteral("Paper stock:\r\nColumns: %1\r\nRows:      %2\r\n").arg(columnCount).arg(rowCount);
 }
 
-bool PrintJob::needsImport() const {
-    const int slotTop = m_doc.slotCount();
+bool PrintJob::needsImport() const { return formUsesImport(m_doc); }
+
+bool PrintJob::formUsesImport(const core::FormDocument& document) {
+    const int slotTop = document.slotCount();
     bool used = false;
-    m_doc.textboxes.forEach([&](int i, const core::TextElement& e) {
+    document.textboxes.forEach([&](int i, const core::TextElement& e) {
         if (i <= slotTop && containsImportMarker(e.caption))
             used = true;
     });
-    const int rotated = m_doc.rotatedCount();
-    m_doc.rotextboxes.forEach([&](int i, const core::RotatedTextElement& e) {
+    const int rotated = document.rotatedCount();
+    document.rotextboxes.forEach([&](int i, const core::RotatedTextElement& e) {
         if (i <= rotated && containsImportMarker(e.caption))
             used = true;
     });
-    const int images = m_doc.imageCount();
-    m_doc.graphicsboxes.forEach([&](int i, const core::ImageElement& e) {
+    const int images = document.imageCount();
+    document.graphicsboxes.forEach([&](int i, const core::ImageElement& e) {
         if (i <= images && containsImportMarker(e.viewer.picture()))
             used = true;
     });
     return used;
+}
+
+void PrintJob::readFieldNames() {
+    if (m_reader.atEnd())
+        return;
+    Fields header;
+    m_reader.readRecord(m_record);
+    splitFields(m_record, header, QChar::fromLatin1(m_reader.separator()));
+    m_fields.setNames(header);
+}
+
+bool PrintJob::checkQuantities(PrintJobHost& host, const QString& path, QString* refusal) {
+    // One pass over the records before anything prints, so that a refused quantity spoils no
+    // sheet; it yields now and then so that Stop can end it.
+    ImportReader reader;
+    reader.setSeparator(m_reader.separator());
+    if (!reader.open(path))
+        return false;
+    if (host.firstRecordHoldsNames() && !reader.atEnd())
+        reader.readRecord(m_record);
+    Fields fields;
+    std::int64_t record = 0;
+    while (reader.readRecord(m_record)) {
+        ++record;
+        splitFields(m_record, fields, QChar::fromLatin1(reader.separator()));
+        const QString& value = fields.field(m_quantityIndex);
+        if (copiesFor(value) == 0) {
+            *refusal = refusedQuantityMessage(record, value);
+            return false;
+        }
+        if (record % 4096 == 0) {
+            host.yield();
+            if (m_stopRequested)
+                return false;
+        }
+    }
+    return true;
 }
 
 void PrintJob::endChecks(PrintJobHost& host) {
@@ -103,6 +150,23 @@ PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
     m_importUsed = false;
     m_labelCounter = 0;
     m_fields.clear();
+    m_fields.clearNames();
+    m_quantityIndex = 0;
+    m_copiesLeft = 0;
+    m_labelsWithoutSymbol = 0;
+    m_recordsRead = 0;
+    m_symbolStop = false;
+    m_symbolFailure.clear();
+    m_goOnPastSymbols = leaveOutBadSymbols;
+    m_sheetRecords.clear();
+    m_sheetRecordsLast.clear();
+    m_nextSheetRecord = 0;
+    m_recordsAhead = false;
+    m_hasSymbols = false;
+    m_doc.textboxes.forEach([&](int i, const core::TextElement& e) {
+        if (i <= m_doc.slotCount() && e.tag.compare(QLatin1String("symbol"), Qt::CaseInsensitive) == 0)
+            m_hasSymbols = true;
+    });
 
     // 5. Number of sheets.
     QString sheetsText = host.sheetsText();
@@ -122,7 +186,9 @@ PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
     }
 
     // 6. Merge check.
-    m_importUsed = needsImport();
+    // A quantity field reads the import file too.
+    const QString quantityField = host.quantityField().trimmed();
+    m_importUsed = needsImport() || !quantityField.isEmpty();
     const QString importPath = host.importPath();
     if (m_importUsed && importPath.isEmpty()) {
         endChecks(host);
@@ -147,6 +213,22 @@ PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
                               core::MsgIcon::None);
             return Outcome::EndedInChecks;
         }
+        if (host.firstRecordHoldsNames())
+            readFieldNames();
+        if (!quantityField.isEmpty()) {
+            m_quantityIndex = quantityFieldIndex(quantityField, m_fields);
+            QString refusal;
+            if (m_quantityIndex == 0)
+                refusal = unknownQuantityFieldMessage(quantityField);
+            else if (!checkQuantities(host, importPath, &refusal) && refusal.isEmpty() && !m_stopRequested)
+                refusal = importPath + QStringLiteral(" import file not found");
+            if (!refusal.isEmpty() || m_stopRequested) {
+                endChecks(host);
+                if (!refusal.isEmpty())
+                    m_dialogs.message(refusal, QString(), core::MsgButtons::Ok, core::MsgIcon::None);
+                return Outcome::EndedInChecks;
+            }
+        }
         if (sheetsText == kDots) {
             host.setSheetsText(QStringLiteral("9999"));
             sheets = 9999;
@@ -168,6 +250,15 @@ PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
         surface.paperWidth()) {
         if (m_dialogs.message(QStringLiteral("Warning! Labels may not fit on page (horizontal).  OK to proceed?"),
                               QStringLiteral("Warning"), core::MsgButtons::OkCancel,
+                              core::MsgIcon::Exclamation) != core::MsgResult::Ok) {
+            endChecks(host);
+            return Outcome::EndedInChecks;
+        }
+    }
+
+    // Labels of no size print nothing anyone can see, however many sheets of them there are.
+    if (!(format.labelWidth > 0) || !(format.labelHeight > 0)) {
+        if (m_dialogs.message(zeroSizeWarning(), QStringLiteral("Warning"), core::MsgButtons::OkCancel,
                               core::MsgIcon::Exclamation) != core::MsgResult::Ok) {
             endChecks(host);
             return Outcome::EndedInChecks;
@@ -204,6 +295,13 @@ PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
         m_dialogs.message(surface.errorText(), QString(), core::MsgButtons::Ok, core::MsgIcon::Critical);
         return Outcome::DeviceFailed;
     }
+    if (m_symbolStop)
+        return Outcome::SymbolFailed;
+    if (m_labelsWithoutSymbol > 0)
+        m_dialogs.message(QStringLiteral("%1 printed without a bar code whose data could not be encoded.")
+                              .arg(m_labelsWithoutSymbol == 1 ? QStringLiteral("1 label was")
+                                                              : QStringLiteral("%1 labels were").arg(m_labelsWithoutSymbol)),
+                          QString(), core::MsgButtons::Ok, core::MsgIcon::Information);
     return m_sheetsPrinted > 0 ? Outcome::Printed : Outcome::NothingPrinted;
 }
 
@@ -216,6 +314,7 @@ void PrintJob::printSheets(PrintSurface& surface, PrintJobHost& host, std::int64
     const int progressSheets = followsFile ? 0 : int(std::min<std::int64_t>(sheetCount, INT32_MAX));
 
     Renderer renderer(surface, m_doc);
+    m_paperHeight = surface.paperHeight();
     renderer.placement = m_placement;
     renderer.fields = &m_fields;
     renderer.screenTwipsPerPixel = screenTwipsPerPixel;
@@ -231,9 +330,14 @@ void PrintJob::printSheets(PrintSurface& surface, PrintJobHost& host, std::int64
         if (sheetLimit > 0 && sheet > sheetLimit)
             break;
         const int sheetNumber = int(std::min<std::int64_t>(sheet, INT32_MAX));
-        if (m_importUsed && m_reader.atEnd()) {
+        if (m_importUsed && m_copiesLeft == 0 && m_reader.atEnd()) {
             // No record left: no sheet of label stock is fed for nothing.
             m_importExhausted = 1;
+        } else if (m_hasSymbols && !checkSheetSymbols(renderer, sheetNumber, labels)) {
+            // A symbol of this sheet cannot be encoded: nothing of the sheet is printed.
+            m_symbolStop = true;
+            host.setBusy(false);
+            break;
         } else {
             // 11.1 The page begins.
             surface.setFontBold(true);
@@ -246,11 +350,23 @@ void PrintJob::printSheets(PrintSurface& surface, PrintJobHost& host, std::int64
                 ++m_labelCounter;
                 renderer.labelCounter = m_labelCounter;
                 if (m_importUsed) {
-                    if (m_reader.atEnd()) {
+                    if (m_recordsAhead) {
+                        // The records the symbol check read for this sheet.
+                        if (m_nextSheetRecord >= m_sheetRecords.size()) {
+                            m_importExhausted = 1;
+                        } else {
+                            m_record = m_sheetRecords[m_nextSheetRecord++];
+                            splitFields(m_record, m_fields, QChar::fromLatin1(m_reader.separator()));
+                        }
+                    } else if (m_copiesLeft > 0) {
+                        --m_copiesLeft; // the record again, on the next label
+                    } else if (m_reader.atEnd()) {
                         m_importExhausted = 1;
                     } else {
                         m_reader.readRecord(m_record);
                         splitFields(m_record, m_fields, QChar::fromLatin1(m_reader.separator()));
+                        if (m_quantityIndex > 0)
+                            m_copiesLeft = std::max(1, copiesFor(m_fields.field(m_quantityIndex))) - 1;
                     }
                 }
                 host.yield();
@@ -271,10 +387,13 @@ void PrintJob::printSheets(PrintSurface& surface, PrintJobHost& host, std::int64
                     if (i <= slotTop)
                         renderer.line(i, n);
                 });
+                const int leftOutBefore = renderer.symbolsLeftOut;
                 m_doc.textboxes.forEach([&](int i, const core::TextElement&) {
                     if (i <= slotTop)
                         renderer.textSlot(i, n);
                 });
+                if (renderer.symbolsLeftOut != leftOutBefore)
+                    ++m_labelsWithoutSymbol;
                 m_doc.rotextboxes.forEach([&](int i, const core::RotatedTextElement&) {
                     if (i <= rotated)
                         renderer.rotatedText(i, n);
@@ -301,6 +420,94 @@ void PrintJob::printSheets(PrintSurface& surface, PrintJobHost& host, std::int64
             break;
         }
     }
+}
+
+bool PrintJob::checkSheetSymbols(Renderer& renderer, int sheetNumber, int labels) {
+    m_sheetRecords.clear();
+    m_nextSheetRecord = 0;
+    m_recordsAhead = m_importUsed;
+    m_sheetRecordNumbers.clear();
+    if (m_importUsed) {
+        Fields quantity;
+        for (int n = 1; n <= labels; ++n) {
+            if (m_copiesLeft > 0) {
+                // The record again, for the next of its copies.
+                --m_copiesLeft;
+                m_sheetRecords.push_back(m_sheetRecordsLast);
+                m_sheetRecordNumbers.push_back(m_recordsRead);
+                continue;
+            }
+            if (m_reader.atEnd())
+                break;
+            QString record;
+            m_reader.readRecord(record);
+            ++m_recordsRead;
+            if (m_quantityIndex > 0) {
+                splitFields(record, quantity, QChar::fromLatin1(m_reader.separator()));
+                m_copiesLeft = std::max(1, copiesFor(quantity.field(m_quantityIndex))) - 1;
+            }
+            m_sheetRecordsLast = record;
+            m_sheetRecords.push_back(std::move(record));
+            m_sheetRecordNumbers.push_back(m_recordsRead);
+        }
+    }
+    const int slotTop = m_doc.slotCount();
+    const int checked = m_importUsed ? int(m_sheetRecords.size()) : labels;
+    // The data of every symbol of every label, as the renderer will merge it.
+    std::vector<std::vector<std::pair<const core::TextElement*, QString>>> sheet(std::size_t(std::max(0, checked)));
+    std::vector<std::pair<const core::TextElement*, QString>> all;
+    Fields fields;
+    for (int n = 1; n <= checked; ++n) {
+        if (m_importUsed)
+            splitFields(m_sheetRecords[std::size_t(n - 1)], fields, QChar::fromLatin1(m_reader.separator()));
+        const std::int64_t serialOffset = m_labelCounter + n - 1;
+        const QPointF origin = renderer.labelOrigin(n);
+        m_doc.textboxes.forEach([&](int i, const core::TextElement& e) {
+            if (i > slotTop || e.tag.compare(QLatin1String("symbol"), Qt::CaseInsensitive) != 0)
+                return;
+            // As the renderer: an object too near the page's bottom is not printed at all.
+            if (origin.y() + e.top > m_paperHeight - 720)
+                return;
+            sheet[std::size_t(n - 1)].emplace_back(&e, textSlotText(e.caption, fields, serialOffset));
+            all.push_back(sheet[std::size_t(n - 1)].back());
+        });
+    }
+    renderer.encodeAhead(all);
+    if (m_goOnPastSymbols)
+        return true;
+    for (int n = 1; n <= checked; ++n) {
+        bool failed = false;
+        for (const auto& [element, data] : sheet[std::size_t(n - 1)]) {
+            const core::TextElement& e = *element;
+            const auto symbol = renderer.symbolOf(e, data);
+            if (symbol->ok)
+                continue;
+            failed = true;
+            const int entry = core::symbologyEntry(core::zintOfLinkItem(e.linkItem), e.symbol.ean8);
+            const QString kind = entry >= 0 ? QString::fromLatin1(core::symbologyAt(entry).name) : QStringLiteral("bar code");
+            const QString where = m_importUsed
+                                      ? QStringLiteral("Label %1 of sheet %2 (record %3)").arg(n).arg(sheetNumber).arg(m_sheetRecordNumbers[std::size_t(n - 1)])
+                                      : QStringLiteral("Label %1 of sheet %2").arg(n).arg(sheetNumber);
+            m_symbolFailure = QStringLiteral("%1: the %2 data \"%3\" cannot be encoded. %4")
+                                  .arg(where, kind, data.left(60), symbol->error);
+            break;
+        }
+        if (!failed)
+            continue;
+        if (askAboutSymbols) {
+            const core::MsgResult answer = m_dialogs.message(
+                m_symbolFailure + QStringLiteral("\r\n\r\nLeave out the bar codes that cannot be encoded and go on printing?"),
+                QString(), core::MsgButtons::YesNo, core::MsgIcon::Exclamation);
+            if (answer == core::MsgResult::Yes) {
+                m_goOnPastSymbols = true;
+                return true;
+            }
+        } else {
+            m_dialogs.message(m_symbolFailure, QString(), core::MsgButtons::Ok, core::MsgIcon::Exclamation);
+        }
+        return false;
+    }
+    return true;
 }
 
 } // namespace print

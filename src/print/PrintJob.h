@@ -31,6 +31,7 @@ public:
         Cancelled,      // the output was not chosen (a PDF path dialog cancelled)
         DeviceFailed,   // the printer or the PDF file could not be written; a message said so
         Busy,           // a job is already running
+        SymbolFailed,   // a label's symbol data could not be encoded: the job stopped before its sheet
     };
 
     PrintJob(core::FormDocument& document, core::Dialogs& dialogs);
@@ -43,6 +44,10 @@ public:
     std::function<void()> beep;
     // At most this many sheets (0: no limit); the preview shows the first sheets only.
     std::int64_t sheetLimit = 0;
+    // Symbols whose merged data cannot be encoded: left out of their labels (the user chose to go
+    // on beforehand), or else the job asks at the first one (askAboutSymbols) or stops there.
+    bool leaveOutBadSymbols = false;
+    bool askAboutSymbols = true;
 
     Outcome run(PrintSurface& surface, PrintJobHost& host);
     // Stop: only sets the flag, which the job reads at the start of its next label.
@@ -60,6 +65,10 @@ public:
     int sheetsPrinted() const { return m_sheetsPrinted; }
     // Labels drawn (a label the job stopped at, or found no record for, is not counted).
     std::int64_t labelsPrinted() const { return m_labelsPrinted; }
+    // Labels printed without a symbol whose data could not be encoded.
+    std::int64_t labelsWithoutSymbol() const { return m_labelsWithoutSymbol; }
+    // Why the job stopped at a symbol: label, record and libzint's message.
+    QString symbolFailure() const { return m_symbolFailure; }
 
     // What the last job did, for the window's status bar: "Printed 3 sheets (90 labels) to PATH"
     // for a PDF, "Sent 3 sheets to printer NAME", "Stopped after sheet 12"; empty for a job that
@@ -67,14 +76,29 @@ public:
     static QString summaryText(Outcome outcome, bool stopped, int sheets, std::int64_t labels, bool pdf,
                                const QString& destination);
 
+    // Some object of the form refers to the import file ("*IMPORT*" in a text slot's or rotated
+    // text's caption, or an image's file name).
+    static bool formUsesImport(const core::FormDocument& document);
+
     // The job's texts.
     static QString statusText(int sheet, int label);
     static QString activationStatus(int columnCount, int rowCount);
+    // Asked before a job whose labels have a width or height of 0.
+    static QString zeroSizeWarning();
 
 private:
     bool needsImport() const;
     void printSheets(PrintSurface& surface, PrintJobHost& host, std::int64_t sheets);
     void endChecks(PrintJobHost& host);
+    // The first record of the open import file names the fields.
+    void readFieldNames();
+    // Every record's quantity can be printed; false with *refusal set for the first that cannot
+    // (or false alone when the file cannot be read again, or Stop was pressed).
+    bool checkQuantities(PrintJobHost& host, const QString& path, QString* refusal);
+    // Before a sheet begins: reads its records (with an import file; a record once for each of
+    // its copies) into m_sheetRecords and encodes every symbol of every label. false when one
+    // cannot be encoded and the job stops.
+    bool checkSheetSymbols(Renderer& renderer, int sheetNumber, int labels);
 
     core::FormDocument& m_doc;
     core::Dialogs& m_dialogs;
@@ -90,7 +114,22 @@ private:
     bool m_importUsed = false;
     int m_printCropMarks = 0;
     int m_sheetsPrinted = 0;
+    int m_quantityIndex = 0; // the quantity field, 0 for none
+    int m_copiesLeft = 0;    // labels the current record still fills
     std::int64_t m_labelsPrinted = 0;
+    std::int64_t m_labelsWithoutSymbol = 0;
+    std::int64_t m_recordsRead = 0;
+    bool m_hasSymbols = false;
+    bool m_goOnPastSymbols = false;
+    bool m_symbolStop = false;
+    QString m_symbolFailure;
+    // The records of the sheet being printed, read ahead for its symbol check.
+    std::vector<QString> m_sheetRecords;
+    std::vector<std::int64_t> m_sheetRecordNumbers; // counted from 1, after the names
+    QString m_sheetRecordsLast; // the record read last, for its further copies
+    std::size_t m_nextSheetRecord = 0;
+    bool m_recordsAhead = false;
+    double m_paperHeight = 0;
 };
 
 } // namespace print

@@ -18,6 +18,7 @@
 #include <QRectF>
 #include <QString>
 #include <memory>
+#include <vector>
 
 class QFontMetricsF;
 
@@ -110,6 +111,8 @@ public:
     double textWidth(const QString& text) const;
     // Height of one line in the current font, twips.
     double lineHeight() const;
+    // From the top of a line to its base line in the current font, twips.
+    double ascent() const;
     // A line with the current pen style and width in colour; the pen ends at (x2, y2).
     void line(double x1, double y1, double x2, double y2, core::Colour colour);
     void line(double x1, double y1, double x2, double y2) { line(x1, y1, x2, y2, foreColor); }
@@ -142,6 +145,11 @@ protected:
     virtual void deviceBox(const QRectF& rect, const Stroke& stroke, const Fill& fill) = 0;
     virtual void deviceEllipse(const QRectF& rect, const Stroke& stroke, const Fill& fill) = 0;
     virtual void deviceFillRect(const QRectF& rect, const QColor& colour) = 0;
+    // Many filled rectangles of one colour (a symbol's modules); by default one deviceFillRect each.
+    virtual void deviceFillRects(const QRectF* rects, std::size_t count, const QColor& colour) {
+        for (std::size_t i = 0; i < count; ++i)
+            deviceFillRect(rects[i], colour);
+    }
     virtual void deviceImage(const core::ImageViewer& viewer, const QRectF& rect) = 0;
     virtual void deviceRotated(const core::RotatedTextElement& element, const QString& text, const QRectF& rect,
                                const QFont& font) = 0;
@@ -167,6 +175,8 @@ private:
     mutable QFont m_font;
     mutable std::unique_ptr<QFontMetricsF> m_metrics;
     mutable bool m_fontDirty = true;
+
+    std::vector<QRectF> m_fills; // reused by bars()
 
     bool m_open = false;
     bool m_pageOpen = false;

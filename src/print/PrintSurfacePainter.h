@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QPainterPath;
 class QPrinter;
@@ -54,6 +55,7 @@ protected:
     void deviceBox(const QRectF& rect, const Stroke& stroke, const Fill& fill) override;
     void deviceEllipse(const QRectF& rect, const Stroke& stroke, const Fill& fill) override;
     void deviceFillRect(const QRectF& rect, const QColor& colour) override;
+    void deviceFillRects(const QRectF* rects, std::size_t count, const QColor& colour) override;
     void deviceImage(const core::ImageViewer& viewer, const QRectF& rect) override;
     void deviceRotated(const core::RotatedTextElement& element, const QString& text, const QRectF& rect,
                        const QFont& font) override;
@@ -86,6 +88,7 @@ private:
     bool m_fontSet = false;
     QPen m_pen;
     QBrush m_brush;
+    std::vector<QRectF> m_rounded; // reused by deviceFillRects
 };
 
 } // namespace print

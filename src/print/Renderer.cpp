@@ -5,8 +5,12 @@
 #include "print/Merge.h"
 #include "print/Postnet.h"
 
+#include <QSet>
+
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 namespace print {
 
@@ -135,7 +139,7 @@ void Renderer::textSlot(int slot, int n) {
     // Objects too near the page's bottom are left out.
     if (o.y() + e->top > s.paperHeight() - 720)
         return;
-    if (text.isEmpty())
+    if (text.isEmpty() && !sameTag(e->tag, "symbol"))
         return;
 
     if (sameTag(e->tag, "barcode")) {
@@ -145,6 +149,17 @@ void Renderer::textSlot(int slot, int n) {
         s.bars(m_symbol.bars.data(), m_symbol.bars.size());
         s.currentX = m_symbol.penEnd.x();
         s.currentY = m_symbol.penEnd.y();
+        return;
+    }
+    if (sameTag(e->tag, "symbol")) {
+        // The symbol fits the object's box: at its module size when the box was made for it,
+        // scaled down or up for merged data of another length.
+        const auto symbol = symbolOf(*e, text);
+        if (!symbol->ok) {
+            ++symbolsLeftOut;
+            return;
+        }
+        drawSymbol(s, *symbol, symbolFitScale(symbol->size, e->width, e->height), e->foreColor);
         return;
     }
     if (sameTag(e->tag, "postnet")) {
@@ -178,6 +193,51 @@ void Renderer::textSlot(int slot, int n) {
         s.print(piece, false);
         start = end;
     }
+}
+
+std::shared_ptr<const EncodedSymbol> Renderer::symbolOf(const core::TextElement& e, const QString& data) {
+    SymbolKey key{core::zintOfLinkItem(e.linkItem), e.symbol, data};
+    if (auto it = m_symbols.constFind(key); it != m_symbols.constEnd())
+        return *it;
+    // A few sheets' worth of merged symbols; a job of constant ones keeps them all.
+    if (m_symbols.size() >= 1024)
+        m_symbols.clear();
+    auto symbol = encodeSymbolShared(key.zint, key.options, data);
+    m_symbols.insert(key, symbol);
+    return symbol;
+}
+
+void Renderer::encodeAhead(const std::vector<std::pair<const core::TextElement*, QString>>& requests) {
+    std::vector<SymbolKey> missing;
+    QSet<SymbolKey> seen;
+    for (const auto& [e, data] : requests) {
+        SymbolKey key{core::zintOfLinkItem(e->linkItem), e->symbol, data};
+        if (!m_symbols.contains(key) && !seen.contains(key)) {
+            seen.insert(key);
+            missing.push_back(std::move(key));
+        }
+    }
+    if (missing.empty())
+        return;
+    if (m_symbols.size() + qsizetype(missing.size()) > 1024)
+        m_symbols.clear();
+    std::vector<std::shared_ptr<const EncodedSymbol>> encoded(missing.size());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i; (i = next++) < missing.size();)
+            encoded[i] = encodeSymbolShared(missing[i].zint, missing[i].options, missing[i].data);
+    };
+    // A few workers at most: encoding is pure computation on data no one else touches meanwhile.
+    const std::size_t workers =
+        std::min<std::size_t>({std::max(1u, std::thread::hardware_concurrency()), 4, (missing.size() + 7) / 8});
+    std::vector<std::thread> threads;
+    for (std::size_t w = 1; w < workers; ++w)
+        threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads)
+        t.join();
+    for (std::size_t i = 0; i < missing.size(); ++i)
+        m_symbols.insert(missing[i], encoded[i]);
 }
 
 void Renderer::rotatedText(int index, int n) {

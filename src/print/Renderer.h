@@ -9,6 +9,9 @@
 #include "print/Code39.h"
 #include "print/Fields.h"
 #include "print/PrintSurface.h"
+#include "print/Symbol.h"
+
+#include <QHash>
 
 #include <QPointF>
 #include <cstdint>
@@ -55,6 +58,15 @@ public:
     // The printer pen width for a border width in screen pixels: (width * 20) div t, at least 1.
     int penWidthFor(int borderWidth) const;
 
+    // A symbol object's data encoded, kept while the same data comes again (a constant symbol is
+    // encoded once per job, a merged one once per label even when the job checked it first).
+    std::shared_ptr<const EncodedSymbol> symbolOf(const core::TextElement& e, const QString& data);
+    // Encodes ahead what symbolOf will be asked for (the symbols of a sheet), on several threads:
+    // libzint's encoding of a large symbol costs far more than its drawing.
+    void encodeAhead(const std::vector<std::pair<const core::TextElement*, QString>>& requests);
+    // Symbols left out because their data could not be encoded.
+    int symbolsLeftOut = 0;
+
 private:
     void doYield() {
         if (yield)
@@ -68,6 +80,16 @@ private:
     // The picture of a merged image file, kept while consecutive labels name the same file.
     QString m_mergedPath;
     core::ImageViewer m_mergedViewer;
+    struct SymbolKey {
+        int zint = 0;
+        core::SymbolOptions options;
+        QString data;
+        bool operator==(const SymbolKey&) const = default;
+    };
+    friend size_t qHash(const SymbolKey& k, size_t seed) {
+        return qHashMulti(seed, k.zint, k.options.showText, k.options.moduleMm, k.options.qrLevel, k.data);
+    }
+    QHash<SymbolKey, std::shared_ptr<const EncodedSymbol>> m_symbols;
 };
 
 } // namespace print

@@ -11,7 +11,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using core::ImageViewer;
 
@@ -30,6 +33,26 @@ bool near(QColor c, QColor want, int tolerance = 40) {
     return std::abs(c.red() - want.red()) <= tolerance &&
            std::abs(c.green() - want.green()) <= tolerance &&
            std::abs(c.blue() - want.blue()) <= tolerance;
+}
+
+// The resident memory of this process now, kilobytes.
+long residentKilobytes() {
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = f.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLong() * (::sysconf(_SC_PAGESIZE) / 1024) : 0;
+}
+
+// The CRC of a PNG chunk's type and data.
+quint32 pngCrc(const QByteArray& bytes) {
+    quint32 c = 0xFFFFFFFFu;
+    for (char ch : bytes) {
+        c ^= quint8(ch);
+        for (int k = 0; k < 8; ++k)
+            c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+    }
+    return c ^ 0xFFFFFFFFu;
 }
 
 const QColor kRed(255, 0, 0), kBlue(0, 0, 255), kGreen(0, 255, 0), kWhite(255, 255, 255);
@@ -192,6 +215,11 @@ private slots:
         QTest::newRow("truncated GIF") << "truncated.gif" << int(ImageViewer::DecodeFailed);
         QTest::newRow("PNG bomb 50000 x 50000") << "bomb_50000.png" << int(ImageViewer::TooLarge);
         QTest::newRow("GIF bomb 50000 x 50000") << "bomb_50000.gif" << int(ImageViewer::TooLarge);
+        // Found by fuzzing: 136 bytes whose logical screen of 8481 x 8481 the reader's size() does
+        // not report; refused before the decoder makes a canvas of 288 MB (or, at 9000 x 9000,
+        // 9500 x 9500, runs into the allocation limit and reports a decoding failure).
+        QTest::newRow("GIF screen 8481 x 8481") << "gif_screen_8481.gif" << int(ImageViewer::TooLarge);
+        QTest::newRow("GIF screen 9500 x 9500") << "gif_screen_9500.gif" << int(ImageViewer::TooLarge);
         QTest::newRow("broken SVG") << "svg_broken.svg" << int(ImageViewer::NotAnImage);
         QTest::newRow("truncated SVGZ") << "truncated.svgz" << int(ImageViewer::NotAnImage);
         // 40 KB that inflate to 40 MB: refused while inflating, at 32 MB.
@@ -242,6 +270,52 @@ private slots:
             QCOMPARE(b.errCode(), error);
             QVERIFY(b.isEmpty());
         }
+    }
+
+    // A damaged text chunk claims 1.9 GB in a 276-byte file: the reader must not allocate it.
+    // The load runs in a child process, whose peak memory the parent reads when it ends.
+    void pngChunkLengthsCostNoMemory() {
+        const QString path = fixture("png-text-chunk-1_9GB.png");
+        QVERIFY(QFileInfo(path).size() < 1024);
+        const long before = residentKilobytes();
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            ImageViewer v;
+            v.setPicture(path);
+            ::_exit(v.errCode() == ImageViewer::DecodeFailed && v.isEmpty() ? 0 : 3);
+        }
+        int status = 0;
+        struct rusage usage {};
+        QCOMPARE(::wait4(child, &status, 0, &usage), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
+        // The child starts with the parent's pages; what it adds must stay far below the claim.
+        QVERIFY2(usage.ru_maxrss - before < 200 * 1024,
+                 qPrintable(QStringLiteral("the child peaked at %1 MB").arg(usage.ru_maxrss / 1024)));
+    }
+
+    // Dropping the text and private chunks keeps the picture and its stored resolution.
+    void pngWithTextChunksStillReads() {
+        QByteArray png = fileBytes(fixture("png_100dpi.png"));
+        // A text chunk and a private chunk before the image data.
+        QByteArray text = QByteArray("tEXt") + "Comment" + '\0' + "a note";
+        QByteArray priv = QByteArray("prIv") + QByteArray(100, 'x');
+        auto chunk = [](const QByteArray& typeAndData) {
+            QByteArray c;
+            const quint32 n = quint32(typeAndData.size() - 4);
+            c.append(char(n >> 24)).append(char(n >> 16)).append(char(n >> 8)).append(char(n));
+            c.append(typeAndData);
+            const quint32 crc = pngCrc(typeAndData);
+            c.append(char(crc >> 24)).append(char(crc >> 16)).append(char(crc >> 8)).append(char(crc));
+            return c;
+        };
+        png.insert(8 + 25, chunk(text) + chunk(priv)); // after IHDR
+        ImageViewer v;
+        v.loadData(png, QStringLiteral("noted.png"));
+        QCOMPARE(v.errCode(), 0);
+        QCOMPARE(QSize(v.imageWidth(), v.imageHeight()), QSize(300, 150));
+        QCOMPARE(v.resolution(), 100.0);
     }
 
     void emptyTextClearsWithoutError() {

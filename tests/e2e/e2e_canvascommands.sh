@@ -10,7 +10,7 @@ set -euo pipefail
 e2e_setup "$@"
 export LC_ALL=en_US.UTF-8 LANG=en_US.UTF-8 LC_MEASUREMENT=en_US.UTF-8
 e2e_launch
-focus() { xdotool windowfocus --sync "$wid" || true; sleep 0.2; }
+focus() { e2e_focus "$wid"; }
 shot() { import -window root "$out/$1.png"; }
 fail() { echo "FAIL: $*"; exit 1; }
 
@@ -38,72 +38,100 @@ else:
     print(ox, oy, "none", "none")
 PY
 }
-# Expects the handles' top-left corner (the object less 96 twips) at twips (L, T), to a pixel.
-expect_handles_at() {
+# Waits (with a bound) until the handles' top-left corner (the object less 96 twips) shows at
+# twips (L, T), to a pixel.
+handles_at() {
   read -r ox oy bx by < <(measure "$1")
   python3 -c "import sys; l,t,bx,by=$2,$3,'$bx','$by'; ex=(l-96)/15; ey=(t-96)/15
-sys.exit(0 if bx!='none' and abs(int(bx)-ex)<=1.01 and abs(int(by)-ey)<=1.01 else 1)" ||
+sys.exit(0 if bx!='none' and abs(int(bx)-ex)<=1.01 and abs(int(by)-ey)<=1.01 else 1)"
+}
+expect_handles_at() {
+  e2e_wait 20 handles_at "$@" ||
     fail "$1: handles at pixel ($bx, $by) on the card, expected object at twips ($2, $3)"
   echo "ok: $1 (object at $2, $3)"
   origin_x=$ox origin_y=$oy
 }
+# Waits until the card's black box is no longer at pixel ($2, $3) (handles went or came).
+box_left() {
+  read -r _ _ bx by < <(measure "$1")
+  [ "$bx" != "$2" ] || [ "$by" != "$3" ]
+}
+# The Locked question, once it shows.
+locked_question() { locked=$(xdotool search --onlyvisible --name '^Locked$' 2>/dev/null | head -1); [ -n "$locked" ]; }
+# A question of the program besides its main window, once it shows.
+other_window() {
+  question=$(xdotool search --onlyvisible --name 'Sorvane Lumetta 4.2' 2>/dev/null | grep -v "^$wid\$" | head -1)
+  [ -n "$question" ]
+}
+# A drag of the object by 96 x 48 pixels, as a user's: press, two moves, release (the program
+# takes them in the order they were sent).
+drag_object() {
+  xdotool mousemove "$obj_x" "$obj_y" mousedown 1
+  xdotool mousemove $((obj_x + 40)) $((obj_y + 40))
+  xdotool mousemove $((obj_x + 96)) $((obj_y + 48)) mouseup 1
+}
 
 focus
-xdotool key alt+m; sleep 0.3; xdotool key s; sleep 0.3; xdotool key b; sleep 0.8
-xdotool key ctrl+t; sleep 0.5
+e2e_opens alt+m
+e2e_opens s
+xdotool key b
+e2e_windows_become 1
+xdotool key ctrl+t
 expect_handles_at created 300 100
 
 # Snap-to-Grid (Alt+G): 300 and 100 lie before the first grid line and stay; the keys act on
-# the canvas afterwards.
-xdotool key alt+g; sleep 0.3
+# the canvas afterwards. (A check that sees no change passes at once; the next one, which does
+# see a change, also waits for every key before it.)
+xdotool key alt+g
 expect_handles_at snapped_before_first_line 300 100
 # Shift held while the arrows go up: grid steps, each aligned to the grid.
-xdotool keydown shift; xdotool key Right; xdotool key Down; xdotool keyup shift; sleep 0.3
+xdotool keydown shift; xdotool key Right; xdotool key Down; xdotool keyup shift
 expect_handles_at shift_right_down 360 360
-for _ in 1 2 3 4 5; do xdotool key Right; done; sleep 0.3
+for _ in 1 2 3 4 5; do xdotool key Right; done
 expect_handles_at five_small_steps 420 360
-xdotool key alt+g; sleep 0.3
+xdotool key alt+g
 expect_handles_at snapped 360 360
+handles_x=$bx handles_y=$by
 
 # Lock it (Tools > Locked), click the empty canvas, then the object: the question comes.
-xdotool key alt+t; sleep 0.3; xdotool key l; sleep 0.3
-xdotool mousemove $((origin_x + 500)) $((origin_y + 300)) click 1; sleep 0.3
+e2e_opens alt+t
+xdotool key l
+e2e_windows_become 1
+xdotool mousemove $((origin_x + 500)) $((origin_y + 300)) click 1
+e2e_wait 20 box_left deselected "$handles_x" "$handles_y" || fail "the handles stay after a click on the empty canvas"
 read -r _ _ bx by < <(measure deselected)
 [ "$bx" != none ] || fail "the text itself should still show"
 obj_x=$((origin_x + 24 + 15)) obj_y=$((origin_y + 24 + 8))
-xdotool mousemove "$obj_x" "$obj_y" click 1; sleep 0.8
-locked=$(xdotool search --name '^Locked$' | head -1 || true)
-[ -n "$locked" ] || fail "no Locked question after a click on the locked object"
+xdotool mousemove "$obj_x" "$obj_y" click 1
+e2e_wait 20 locked_question || fail "no Locked question after a click on the locked object"
 shot locked_question
-xdotool windowfocus --sync "$locked" || true; sleep 0.2; xdotool key n; sleep 0.5
-xdotool search --name '^Locked$' >/dev/null 2>&1 && fail "the Locked question did not close on No"
+e2e_focus "$locked"; xdotool key n
+e2e_windows_become 1
 focus
-# Still locked: a drag does not move it (and, ending elsewhere, asks nothing).
-xdotool mousemove "$obj_x" "$obj_y" mousedown 1; sleep 0.1
-xdotool mousemove $((obj_x + 40)) $((obj_y + 40)); sleep 0.1
-xdotool mousemove $((obj_x + 96)) $((obj_y + 48)); sleep 0.1; xdotool mouseup 1; sleep 0.4
+# Still locked: a drag does not move it (and, ending elsewhere, asks nothing). The click after
+# it brings the question again, which shows that the drag was handled: the card is read then.
+drag_object
+xdotool mousemove "$obj_x" "$obj_y" click 1
+e2e_wait 20 locked_question || fail "no Locked question on the second click"
 read -r _ _ bx2 by2 < <(measure locked_drag)
 [ "$bx2" = "$bx" ] && [ "$by2" = "$by" ] || fail "the locked object moved ($bx,$by -> $bx2,$by2)"
 echo "ok: a locked object does not move"
 
 # Yes unlocks; the next drag moves it 96 x 48 pixels (1440 x 720 twips) and selects it.
-xdotool mousemove "$obj_x" "$obj_y" click 1; sleep 0.8
-locked=$(xdotool search --name '^Locked$' | head -1 || true)
-[ -n "$locked" ] || fail "no Locked question on the second click"
-xdotool windowfocus --sync "$locked" || true; sleep 0.2; xdotool key y; sleep 0.5
+e2e_focus "$locked"; xdotool key y
+e2e_windows_become 1
 focus
-xdotool mousemove "$obj_x" "$obj_y" mousedown 1; sleep 0.1
-xdotool mousemove $((obj_x + 40)) $((obj_y + 40)); sleep 0.1
-xdotool mousemove $((obj_x + 96)) $((obj_y + 48)); sleep 0.1; xdotool mouseup 1; sleep 0.4
+drag_object
 expect_handles_at unlocked_and_dragged 1800 1080
 
 # Delete asks to remove the text object; OK removes it.
 focus
-xdotool key Delete; sleep 0.8
-question=$(xdotool search --name 'Sorvane Lumetta 4.2' | grep -v "^$wid\$" | head -1 || true)
-[ -n "$question" ] || fail "no confirmation after Delete"
+xdotool key Delete
+e2e_wait 20 other_window || fail "no confirmation after Delete"
 shot remove_question
-xdotool windowfocus --sync "$question" || true; sleep 0.2; xdotool key Return; sleep 0.5
+e2e_focus "$question"; xdotool key Return
+e2e_windows_become 1
+e2e_wait 20 box_left removed "$bx" "$by" || true
 read -r _ _ bx by < <(measure removed)
 [ "$bx" = none ] || fail "the object is still on the card after its removal"
 echo "PASS: snap, grid and small steps, lock with its question, unlock, drag and remove"

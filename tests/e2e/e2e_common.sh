@@ -4,13 +4,52 @@
 #   missing; runs the calling script again on a virtual display, 1600 x 1000 at 96 dpi, and goes
 #   on only there, without the test platform setting.
 # e2e_launch: starts a copy of the program from a fresh folder (no DEFAULT.fmt beside it: the
-#   fallback format), stopped and removed on exit; sets workdir, pid and wid (its main window).
+#   fallback format), stopped and removed on exit; sets workdir, pid and wid (its main window),
+#   and returns once that window shows, painted, with the keyboard focus.
+#
+# No step waits a fixed time: each waits, with a bound, for what the next one needs (a window,
+# a file, pixels on the screen). The program handles the events it is sent in order, so a check
+# of the screen that waits for its expected picture also waits for every earlier key and click.
+#
+# e2e_wait SECONDS COMMAND...: runs COMMAND (a program or a function) until it succeeds, every
+#   50 ms, for at most SECONDS; fails when it never did.
+# e2e_windows: how many windows of the program show (the main window, open menus, dialogs).
+# e2e_opens KEY...: presses the keys and waits until one more window of the program shows.
+# e2e_windows_become N: waits until N windows of the program show (a menu or dialog closed).
+# e2e_focus WINDOW: gives WINDOW the keyboard focus and waits (bounded) until it has it.
+
+e2e_wait() {
+  local limit=$1
+  shift
+  local end=$(($(date +%s%N) + limit * 1000000000))
+  until "$@"; do
+    [ "$(date +%s%N)" -lt "$end" ] || return 1
+    sleep 0.05
+  done
+}
+
+e2e_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l; }
+e2e_more_windows_than() { [ "$(e2e_windows)" -gt "$1" ]; }
+e2e_windows_are() { [ "$(e2e_windows)" -eq "$1" ]; }
+
+e2e_opens() {
+  local before
+  before=$(e2e_windows)
+  xdotool key "$@"
+  e2e_wait 20 e2e_more_windows_than "$before" || { echo "FAIL: no menu or dialog opened on $*"; exit 1; }
+}
+
+e2e_windows_become() {
+  e2e_wait 20 e2e_windows_are "$1" || { echo "FAIL: $(e2e_windows) windows show, $1 expected"; exit 1; }
+}
+
+e2e_focus() { timeout 10 xdotool windowfocus --sync "$1" || true; }
 
 e2e_setup() {
   prog="$1"
   out="${2:-$(mktemp -d)}"
   mkdir -p "$out"
-  for tool in xvfb-run xdotool import convert python3; do
+  for tool in xvfb-run xdotool import convert identify python3; do
     command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is missing"; exit 77; }
   done
   if [ -z "${LUMETTA_E2E_INNER:-}" ]; then
@@ -19,12 +58,18 @@ e2e_setup() {
   unset QT_QPA_PLATFORM
 }
 
+# The main window shows and is painted: more than one colour in it.
+e2e_main_window() {
+  wid=$(xdotool search --all --onlyvisible --pid "$pid" --name "Sorvane Lumetta 4.2" 2>/dev/null | head -1)
+  [ -n "$wid" ] && [ "$(import -window "$wid" png:- 2>/dev/null | identify -format '%k' - 2>/dev/null)" -gt 1 ] 2>/dev/null
+}
+
 e2e_launch() {
   workdir=$(mktemp -d)
   cp "$prog" "$workdir/lumetta"
   "$workdir/lumetta" &
   pid=$!
   trap 'kill $pid 2>/dev/null || true; rm -rf "$workdir"' EXIT
-  wid=$(xdotool search --sync --name "Sorvane Lumetta 4.2" | head -1)
-  sleep 0.5
+  e2e_wait 30 e2e_main_window || { echo "FAIL: the main window did not show"; exit 1; }
+  e2e_focus "$wid"
 }

@@ -7,10 +7,7 @@ set -euo pipefail
 . "$(dirname "${BASH_SOURCE[0]}")/e2e_common.sh"
 e2e_setup "$@"
 e2e_launch
-xdotool windowfocus --sync "$wid" || true
 xdotool key ctrl+q
-sleep 0.6
-import -window root "$out/drag_before.png"
 
 # The square's bounds on the screen: dark pixels inside the canvas area.
 bounds() {
@@ -32,25 +29,36 @@ for y in range(40, 600):
 print(min(xs), min(ys), max(xs), max(ys)) if xs else print("none")
 '
 }
-read -r l0 t0 r0 b0 < <(bounds "$out/drag_before.png")
+# The square with its handles, the same on two screens in a row (drawn, not being drawn).
+placed() {
+  import -window root "$out/drag_before.png"
+  local now
+  now=$(bounds "$out/drag_before.png")
+  [ "$now" != none ] && [ "$now" = "${last:-}" ] && return 0
+  last=$now
+  return 1
+}
+e2e_wait 20 placed || { echo "FAIL: no square on the canvas"; exit 1; }
+read -r l0 t0 r0 b0 <<<"$last"
 echo "before: $l0 $t0 $r0 $b0"
-[ "$l0" != "none" ] || { echo "FAIL: no square on the canvas"; exit 1; }
-# Press inside the square, away from its border and handles.
+# Press inside the square, away from its border and handles. The program takes the press, the
+# moves and the release in the order they were sent.
 cx=$(( (l0 + r0) / 2 )); cy=$(( (t0 + b0) / 2 ))
 xdotool mousemove "$cx" "$cy" mousedown 1
-sleep 0.1
 xdotool mousemove $((cx + 50)) $((cy + 30))
-sleep 0.1
 xdotool mousemove $((cx + 150)) $((cy + 90))
-sleep 0.2
 xdotool mouseup 1
-sleep 0.6
-import -window root "$out/drag_after.png"
-read -r l1 t1 r1 b1 < <(bounds "$out/drag_after.png")
-echo "after: $l1 $t1 $r1 $b1"
-if [ "$((l1 - l0))" -eq 150 ] && [ "$((r1 - r0))" -eq 150 ] && [ "$((t1 - t0))" -eq 90 ] && [ "$((b1 - b0))" -eq 90 ]; then
+moved() {
+  import -window root "$out/drag_after.png"
+  read -r l1 t1 r1 b1 < <(bounds "$out/drag_after.png")
+  [ "$l1" != none ] && [ "$((l1 - l0))" -eq 150 ] && [ "$((r1 - r0))" -eq 150 ] &&
+    [ "$((t1 - t0))" -eq 90 ] && [ "$((b1 - b0))" -eq 90 ]
+}
+if e2e_wait 20 moved; then
+  echo "after: $l1 $t1 $r1 $b1"
   echo "PASS: the square moved 150 right and 90 down with its handles"
 else
+  echo "after: $l1 $t1 $r1 $b1"
   echo "FAIL: the square did not move by the drag"
   exit 1
 fi

@@ -8,16 +8,15 @@ set -euo pipefail
 e2e_setup "$@"
 export LC_ALL=en_US.UTF-8 LANG=en_US.UTF-8 LC_MEASUREMENT=en_US.UTF-8
 e2e_launch
-xdotool windowfocus --sync "$wid" || true
-xdotool key alt+m
-sleep 0.3
-xdotool key s
-sleep 0.3
+e2e_opens alt+m
+e2e_opens s
 xdotool key b
-sleep 0.8
-import -window root "$out/business_cards.png"
-convert "$out/business_cards.png" -depth 8 ppm:"$out/business_cards.ppm"
-python3 - "$out/business_cards.ppm" <<'PY'
+e2e_windows_become 1
+# The grid of the new format, read from the screen until it shows (or the bound runs out).
+grid() {
+  import -window root "$out/business_cards.png"
+  convert "$out/business_cards.png" -depth 8 ppm:"$out/business_cards.ppm"
+  python3 - "$out/business_cards.ppm" >"$out/business_cards.txt" <<'PY'
 import sys
 data = open(sys.argv[1], 'rb').read()
 # P6 header: magic, width, height, maxval, each followed by whitespace.
@@ -35,4 +34,9 @@ ok = len(cols) == 14 and len(rows) == 8
 ok = ok and all(b - a == 24 for a, b in zip(cols, cols[1:])) and all(b - a == 24 for a, b in zip(rows, rows[1:]))
 sys.exit(0 if ok else 1)
 PY
+}
+ok=0
+e2e_wait 20 grid || ok=1
+cat "$out/business_cards.txt"
+[ "$ok" -eq 0 ] || { echo "FAIL: no business card grid of 14 x 8 lines at 1/4 inch"; exit 1; }
 echo "PASS: business card grid of 14 x 8 lines at 1/4 inch"

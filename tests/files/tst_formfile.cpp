@@ -209,6 +209,86 @@ private slots:
         QVERIFY(first.contains("Dear \x80 customer"));
     }
 
+    // A symbol is a text record with the tag "symbol", its symbology in LinkItem and its options on
+    // lines after DragMode; a form without symbols is written exactly as before.
+    void symbolRoundTrip() {
+        FormDocument doc;
+        fillEveryKind(doc, QStringLiteral("/nowhere/x.bmp"));
+        const QByteArray plain = files::formFileBytes(doc);
+        auto& sym = doc.createText(doc.nextSlot());
+        sym.tag = QStringLiteral("symbol");
+        sym.linkItem = symbolLinkItem(13);
+        sym.caption = QStringLiteral("*Import*[2]");
+        sym.left = 300;
+        sym.top = 100;
+        sym.width = 2000.5f;
+        sym.height = 900;
+        sym.symbol.showText = false;
+        sym.symbol.moduleMm = 0.33f;
+        sym.symbol.qrLevel = 4;
+        sym.symbol.ean8 = true;
+        const QByteArray bytes = files::formFileBytes(doc);
+        const QStringList lines = fileLines(bytes);
+        const qsizetype at = lines.lastIndexOf(QStringLiteral("symbol"));
+        QVERIFY(at > 0);
+        QCOMPARE(lines.at(at - 1), QStringLiteral("113"));
+        QCOMPARE(lines.mid(at + 1, 5), (QStringList{"1", "SymbolShowText=False", "SymbolModuleMm=0.33",
+                                                    "SymbolQrLevel=4", "SymbolEan8=True"}));
+        FormDocument back;
+        QVERIFY(files::parseFormFile(bytes, back));
+        const TextElement* b = back.text(doc.slotCount());
+        QVERIFY(b);
+        QCOMPARE(back.objectKind({FamilyId::Textbox, doc.slotCount()}), ObjectKind::Symbol);
+        QCOMPARE(b->caption, sym.caption);
+        QCOMPARE(b->linkItem, QStringLiteral("113"));
+        QCOMPARE(b->symbol, sym.symbol);
+        QCOMPARE(b->width, 2000.5f);
+        QCOMPARE(files::formFileBytes(back), bytes);
+
+        // Without the symbol the form writes the very bytes it wrote before it had one.
+        back.removeObject({FamilyId::Textbox, doc.slotCount()});
+        QCOMPARE(files::formFileBytes(back), plain);
+    }
+
+    // The fixtures and examples were written by the writer before symbols existed: read and
+    // written again they come back byte for byte.
+    void formsWithoutSymbolsAreByteIdentical_data() {
+        QTest::addColumn<QString>("path");
+        for (const char* name : {"graphics.frm", "shape.frm", "line.frm", "text.frm", "rotate.frm"})
+            QTest::newRow(name) << fixture(QString::fromLatin1(name));
+        for (const char* name : {"business-card.frm", "address-labels.frm", "numbered-ticket.frm"})
+            QTest::newRow(name) << QStringLiteral(LUMETTA_EXAMPLES "/") + QString::fromLatin1(name);
+    }
+    void formsWithoutSymbolsAreByteIdentical() {
+        QFETCH(QString, path);
+        const QByteArray bytes = readAll(path);
+        QVERIFY(!bytes.isEmpty());
+        FormDocument doc;
+        QVERIFY(files::parseFormFile(bytes, doc));
+        QCOMPARE(files::formFileBytes(doc), bytes);
+    }
+
+    // A hand-written text record with LinkItem 158 is a QR Code symbol with the default options;
+    // option lines with values out of range or unknown names change nothing.
+    void handWrittenSymbolRecord() {
+        const QByteArray bytes = header() + textRecord(1, "*Import*[1]", "text", "158") +
+                                 "SymbolModuleMm=99\r\nSymbolQrLevel=7\r\nSomethingElse=1\r\nSymbolShowText=0\r\n\r\n";
+        FormDocument doc;
+        QVERIFY(files::parseFormFile(bytes, doc));
+        const TextElement* e = doc.text(1);
+        QVERIFY(e);
+        QCOMPARE(e->tag, QStringLiteral("symbol"));
+        QCOMPARE(zintOfLinkItem(e->linkItem), 58);
+        QCOMPARE(e->caption, QStringLiteral("*Import*[1]"));
+        QCOMPARE(e->symbol.moduleMm, SymbolOptions().moduleMm);
+        QCOMPARE(e->symbol.qrLevel, SymbolOptions().qrLevel);
+        QCOMPARE(e->symbol.showText, false);
+        // A plain text record with the old kind markers stays a text.
+        FormDocument plain;
+        QVERIFY(files::parseFormFile(header() + textRecord(1, "Hello", "text", "1") + "\r\n", plain));
+        QCOMPARE(plain.text(1)->tag, QStringLiteral("text"));
+    }
+
     void writerLaysOutHeaderAndRecordsInOrder() {
         FormDocument doc;
         fillEveryKind(doc, QStringLiteral("/nowhere/x.bmp"));
@@ -657,8 +737,43 @@ private slots:
         QCOMPARE(f.labelWidth, files::kMaxFileTwips);
         QCOMPARE(f.labelHeight, 0.0f);
         QCOMPARE(f.rowCount, std::int16_t(0));
-        QCOMPARE(f.columnCount, std::int16_t(32767));
+        QCOMPARE(f.columnCount, std::int16_t(99));
         QCOMPARE(f.cropMarks, std::int16_t(1));
+    }
+
+    // Rows and columns are held to what Format Control accepts.
+    void labelCountsAreBounded_data() {
+        QTest::addColumn<QByteArray>("rows");
+        QTest::addColumn<QByteArray>("columns");
+        QTest::addColumn<int>("rowCount");
+        QTest::addColumn<int>("columnCount");
+        QTest::newRow("largest accepted") << QByteArray("99") << QByteArray("99") << 99 << 99;
+        QTest::newRow("one more") << QByteArray("100") << QByteArray("100") << 99 << 99;
+        QTest::newRow("the old limit") << QByteArray("32767") << QByteArray("32767") << 99 << 99;
+        QTest::newRow("a billion") << QByteArray("1000000000") << QByteArray("7") << 99 << 7;
+        QTest::newRow("zero stays") << QByteArray("0") << QByteArray("-3") << 0 << 0;
+    }
+    void labelCountsAreBounded() {
+        QFETCH(QByteArray, rows);
+        QFETCH(QByteArray, columns);
+        QFETCH(int, rowCount);
+        QFETCH(int, columnCount);
+        const QByteArray bytes = "FORMAT2\r\nTrue\r\nFalse\r\n0\r\n0\r\n1440\r\n720\r\n" + rows + "\r\n" + columns +
+                                 "\r\n0\r\n0\r\n0\r\n\r\n";
+        FormDocument doc;
+        QVERIFY(files::parseFormFile(bytes, doc));
+        QCOMPARE(int(doc.format().rowCount), rowCount);
+        QCOMPARE(int(doc.format().columnCount), columnCount);
+    }
+
+    void zeroSizeMillionLabelFixture() {
+        FormDocument doc;
+        QVERIFY(files::readFormFile(fixture("zero_size_1000x1000.frm"), doc));
+        QCOMPARE(doc.format().rowCount, std::int16_t(99));
+        QCOMPARE(doc.format().columnCount, std::int16_t(99));
+        QCOMPARE(doc.format().labelWidth, 0.0f);
+        QCOMPARE(doc.format().labelHeight, 0.0f);
+        QVERIFY(doc.text(1));
     }
 
     void truncatedAnywhereKeepsWhatWasRead() {

@@ -2,14 +2,18 @@
 # End to end through the real print system: starts a cupsd of its own (configuration, spool and
 # socket in a temporary directory), adds a cups-pdf queue, prints a fixture form to it with
 # `lumetta print --printer` (the job the Print Control window runs) and checks the PDF the queue
-# writes: its pages and merged text. Where cupsd or cups-pdf cannot be started it says why and
-# exits 77, which CTest reports as skipped. The cupsd it started is stopped by its process id.
+# writes: its pages, merged text and (where zbarimg is installed) its bar codes. cupsd runs as
+# root (the cups-pdf backend needs it): directly when the script runs as root, otherwise through
+# sudo without a password, as the set-up script installs packages. Where neither is possible, or
+# cupsd or cups-pdf cannot be started, it says why and exits 77, which CTest reports as skipped.
+# The cupsd it started is stopped by its process id. The PASSED line names what was checked.
 #
 # usage: e2e_cups.sh LUMETTA FIXTURES_DIR
 set -u
 lumetta=$1
 fixtures=$2
 SKIP=77
+. "$(dirname "${BASH_SOURCE[0]}")/../e2e/e2e_common.sh"
 
 skip() { echo "SKIPPED: $*"; cleanup; exit $SKIP; }
 fail() {
@@ -22,21 +26,33 @@ fail() {
 cupsd_pid=
 work=
 outfile=
+cupsd_job=
+asroot=()
+# ps sees a process of root's too, where kill -0 may not.
+running() { ps -p "$1" >/dev/null 2>&1; }
+cupsd_gone() { ! running "$cupsd_pid"; }
 cleanup() {
   if [ -n "$cupsd_pid" ]; then
-    kill "$cupsd_pid" 2>/dev/null
-    wait "$cupsd_pid" 2>/dev/null
+    "${asroot[@]}" kill "$cupsd_pid" 2>/dev/null
+    e2e_wait 20 cupsd_gone || "${asroot[@]}" kill -KILL "$cupsd_pid" 2>/dev/null
     cupsd_pid=
   fi
-  [ -n "$outfile" ] && rm -f "$outfile"
-  [ -n "$work" ] && rm -rf "$work"
+  [ -n "$cupsd_job" ] && wait "$cupsd_job" 2>/dev/null
+  cupsd_job=
+  [ -n "$outfile" ] && { rm -f "$outfile" 2>/dev/null || "${asroot[@]}" rm -f "$outfile"; }
+  [ -n "$work" ] && "${asroot[@]}" rm -rf "$work"
+  outfile= work=
 }
 
-[ "$(id -u)" -eq 0 ] || skip "starting cupsd with the cups-pdf backend needs root"
+if [ "$(id -u)" -ne 0 ]; then
+  command -v sudo >/dev/null 2>&1 || skip "starting cupsd with the cups-pdf backend needs root, or sudo"
+  sudo -n true 2>/dev/null || skip "starting cupsd with the cups-pdf backend needs root, or sudo without a password"
+  asroot=(sudo -n)
+fi
 for tool in cupsd lpadmin lpstat pdfinfo pdftotext; do
   command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed (packages cups, printer-driver-cups-pdf, poppler-utils)"
 done
-[ -x /usr/lib/cups/backend/cups-pdf ] || skip "the cups-pdf backend is not installed (printer-driver-cups-pdf)"
+"${asroot[@]}" test -x /usr/lib/cups/backend/cups-pdf || skip "the cups-pdf backend is not installed (printer-driver-cups-pdf)"
 [ -f /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd ] || skip "the cups-pdf PPD is not installed"
 
 work=$(mktemp -d /tmp/lumetta-cups.XXXXXX)
@@ -44,7 +60,7 @@ chmod 755 "$work"
 mkdir -p "$work/etc/ppd" "$work/spool" "$work/tmp" "$work/cache" "$work/state" "$work/log" "$work/run"
 chmod 1777 "$work/tmp"
 chmod 710 "$work/spool"
-chgrp lp "$work/spool" 2>/dev/null
+"${asroot[@]}" chgrp lp "$work/spool" 2>/dev/null
 sock="$work/run/cups.sock"
 
 cat >"$work/etc/cupsd.conf" <<CONF
@@ -79,18 +95,22 @@ PageLog $work/log/page_log
 Sandboxing Relaxed
 CONF
 
-cupsd -f -c "$work/etc/cupsd.conf" -s "$work/etc/cups-files.conf" >"$work/log/cupsd.out" 2>&1 &
-cupsd_pid=$!
-for _ in $(seq 1 100); do
-  [ -S "$sock" ] && break
-  kill -0 "$cupsd_pid" 2>/dev/null || { cupsd_pid=; skip "cupsd would not start: $(tail -3 "$work/log/cupsd.out" "$work/log/error_log" 2>/dev/null | tr '\n' ' ')"; }
-  sleep 0.1
-done
-[ -S "$sock" ] || skip "cupsd did not open its socket $sock"
+# cupsd writes its own process id first (exec keeps it), so that it is stopped by its id.
+"${asroot[@]}" sh -c 'echo $$ >"$1"; exec cupsd -f -c "$2" -s "$3"' sh "$work/run/cupsd.pid" \
+  "$work/etc/cupsd.conf" "$work/etc/cups-files.conf" >"$work/log/cupsd.out" 2>&1 &
+cupsd_job=$!
+socket_or_exit() { [ -S "$sock" ] || ! running "$cupsd_job"; }
+e2e_wait 30 socket_or_exit
+cupsd_pid=$(cat "$work/run/cupsd.pid" 2>/dev/null)
+if ! running "$cupsd_job"; then
+  cupsd_pid=
+  skip "cupsd would not start: $(tail -3 "$work/log/cupsd.out" "$work/log/error_log" 2>/dev/null | tr '\n' ' ')"
+fi
+[ -S "$sock" ] || skip "cupsd did not open its socket $sock within 30 s"
 export CUPS_SERVER="$sock"
 
 queue=LumettaPDF
-lpadmin -p "$queue" -E -v cups-pdf:/ -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd >"$work/log/lpadmin.out" 2>&1 ||
+"${asroot[@]}" env CUPS_SERVER="$sock" lpadmin -p "$queue" -E -v cups-pdf:/ -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd >"$work/log/lpadmin.out" 2>&1 ||
   skip "cannot add a cups-pdf queue: $(cat "$work/log/lpadmin.out")"
 lpstat -p "$queue" >/dev/null 2>&1 || skip "the queue $queue did not appear"
 
@@ -102,16 +122,14 @@ touch "$marker"
 "$lumetta" print "$work/$name.frm" --import "$fixtures/cards.txt" --printer "$queue" --paper letter \
   >"$work/log/lumetta.out" 2>&1 || fail "lumetta print exited with $?: $(cat "$work/log/lumetta.out")"
 
-# Wait until the queue has finished the job and its PDF is complete.
-for _ in $(seq 1 300); do
-  if [ -z "$(lpstat -o "$queue" 2>/dev/null)" ]; then
-    outfile=$(find /root/PDF /var/spool/cups-pdf "${HOME:-/root}/PDF" -name "*$name*.pdf" -newer "$marker" 2>/dev/null | head -1)
-    [ -n "$outfile" ] && break
-  fi
-  sleep 0.1
-done
-[ -n "$outfile" ] || fail "the queue wrote no PDF for job $name (completed: $(lpstat -W completed -o 2>/dev/null | tr '\n' ' '))"
-sleep 0.3
+# Wait until the queue has finished the job and its PDF is complete (readable to its last page).
+job_done() {
+  [ -z "$(lpstat -o "$queue" 2>/dev/null)" ] || return 1
+  outfile=$(find /root/PDF /var/spool/cups-pdf "${HOME:-/root}/PDF" -name "*$name*.pdf" -newer "$marker" 2>/dev/null | head -1)
+  [ -n "$outfile" ] && pdfinfo "$outfile" >/dev/null 2>&1
+}
+e2e_wait 60 job_done ||
+  fail "the queue wrote no complete PDF for job $name within 60 s (completed: $(lpstat -W completed -o 2>/dev/null | tr '\n' ' '))"
 
 pages=$(pdfinfo "$outfile" 2>/dev/null | sed -n 's/^Pages:[[:space:]]*//p')
 [ "$pages" = "2" ] || fail "expected 2 pages in $outfile, found '$pages'"
@@ -151,7 +169,10 @@ if command -v zbarimg >/dev/null 2>&1; then
   pdftoppm -png -r 300 -f 1 -l 1 -singlefile "$outfile" "$work/codes" 2>/dev/null
   codes=$(zbarimg -q --raw "$work/codes.png" 2>/dev/null | sort | tr '\n' ' ')
   [ "$codes" = "1001 1002 1003 1004 1005 1006 1007 1008 1009 1010 " ] || fail "bar codes read back as '$codes'"
+  barcodes="bar codes 1001-1010 decoded"
+else
+  barcodes="bar codes not checked (zbarimg is not installed)"
 fi
-echo "PASSED: $queue wrote $outfile: $pages pages, the merged cards match the direct PDF (at most $worst_same pixels off, another record $best_shifted or more), bar codes 1001-1010"
+echo "PASSED: $queue wrote $outfile: $pages pages, the merged cards match the direct PDF (at most $worst_same pixels off, another record $best_shifted or more), $barcodes"
 cleanup
 exit 0

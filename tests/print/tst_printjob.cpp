@@ -416,6 +416,44 @@ private slots:
         }
     }
 
+    // A sheet of labels with no width or height is asked about before anything is printed.
+    void zeroSizeLabelsAreWarnedAbout_data() {
+        QTest::addColumn<float>("width");
+        QTest::addColumn<float>("height");
+        QTest::addColumn<bool>("warned");
+        QTest::newRow("no width") << 0.0f << 2880.0f << true;
+        QTest::newRow("no height") << 5040.0f << 0.0f << true;
+        QTest::newRow("neither") << 0.0f << 0.0f << true;
+        QTest::newRow("one twip each") << 1.0f << 1.0f << false;
+    }
+    void zeroSizeLabelsAreWarnedAbout() {
+        QFETCH(float, width);
+        QFETCH(float, height);
+        QFETCH(bool, warned);
+        for (bool proceed : {true, false}) {
+            Fixture fx;
+            core::SheetFormat f = fx.doc.format();
+            f.labelWidth = width;
+            f.labelHeight = height;
+            fx.doc.setFormat(f);
+            fx.text(QStringLiteral("Card"));
+            fx.dialogs.messageAnswers.append(proceed ? core::MsgResult::Ok : core::MsgResult::Cancel);
+            const Outcome outcome = fx.run();
+            if (!warned) {
+                QCOMPARE(fx.dialogs.count("message"), 0);
+                QCOMPARE(outcome, Outcome::Printed);
+                continue;
+            }
+            QCOMPARE(fx.dialogs.count("message"), 1);
+            const DialogCall c = fx.dialogs.last("message");
+            QCOMPARE(c.text, PrintJob::zeroSizeWarning());
+            QCOMPARE(c.buttons, core::MsgButtons::OkCancel);
+            QCOMPARE(c.icon, core::MsgIcon::Exclamation);
+            QCOMPARE(outcome, proceed ? Outcome::Printed : Outcome::EndedInChecks);
+            QCOMPARE(fx.surface.opened, proceed ? 1 : 0);
+        }
+    }
+
     void labelPlacement_data() {
         QTest::addColumn<float>("leftMargin");
         QTest::addColumn<double>("firstColumnX");
@@ -570,6 +608,89 @@ private slots:
         };
         QCOMPARE(fx.run(), Outcome::Printed);
         QCOMPARE(inner, Outcome::Busy);
+    }
+
+    // An EAN-13 symbol merged from field 1: record 14 holds letters. The job reads each sheet's
+    // records and encodes its symbols before the sheet begins; at the failing label it stops
+    // (nothing of that sheet is printed) or, when the user chooses to go on, prints the label
+    // without its symbol and says how many labels went without at the end.
+    void symbolThatCannotBeEncoded_data() {
+        QTest::addColumn<int>("answer"); // -1: not asked (left out beforehand), 0 No, 1 Yes
+        QTest::addColumn<int>("badRecord");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<int>("symbols");
+        QTest::newRow("stop on sheet 2") << 0 << 14 << int(Outcome::SymbolFailed) << 1 << 10;
+        QTest::newRow("stop on sheet 1") << 0 << 3 << int(Outcome::SymbolFailed) << 0 << 0;
+        QTest::newRow("go on when asked") << 1 << 14 << int(Outcome::Printed) << 2 << 14;
+        QTest::newRow("left out beforehand") << -1 << 14 << int(Outcome::Printed) << 2 << 14;
+    }
+    void symbolThatCannotBeEncoded() {
+        QFETCH(int, answer);
+        QFETCH(int, badRecord);
+        QFETCH(int, outcome);
+        QFETCH(int, pages);
+        QFETCH(int, symbols);
+        Fixture fx;
+        core::TextElement& e = fx.text(QStringLiteral("*Import*[1]"), 200, 200);
+        e.tag = QStringLiteral("symbol");
+        e.linkItem = core::symbolLinkItem(13);
+        e.width = 1800;
+        e.height = 1300;
+        const QString path = fx.dir.filePath(QStringLiteral("codes.txt"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        for (int i = 1; i <= 15; ++i)
+            f.write(i == badRecord ? QByteArray("12A4567890128\r\n") : QByteArray("9501101530003\r\n"));
+        f.close();
+        fx.controls.path = path;
+        fx.controls.sheets = QStringLiteral("...");
+        fx.job.leaveOutBadSymbols = answer < 0;
+        if (answer >= 0)
+            fx.dialogs.messageAnswers << (answer ? core::MsgResult::Yes : core::MsgResult::No);
+        QCOMPARE(int(fx.run()), outcome);
+        QCOMPARE(fx.surface.pageCount(), pages);
+        QCOMPARE(fx.surface.opened, pages > 0 ? 1 : 0);
+        // One symbol of 30 rectangles (the bars of EAN-13) per label printed with one.
+        QCOMPARE(fx.surface.of(Primitive::FillRect).size(), qsizetype(symbols) * 30);
+        const int label = (badRecord - 1) % 10 + 1, sheet = (badRecord - 1) / 10 + 1;
+        if (answer >= 0) {
+            const DialogCall ask = fx.dialogs.calls.first();
+            QCOMPARE(ask.buttons, core::MsgButtons::YesNo);
+            QVERIFY2(ask.text.startsWith(QStringLiteral("Label %1 of sheet %2 (record %3): the EAN-13 data \"12A4567890128\"")
+                                             .arg(label).arg(sheet).arg(badRecord)),
+                     qPrintable(ask.text));
+            QVERIFY(ask.text.contains(QStringLiteral("Invalid character in data")));
+        } else {
+            QVERIFY(fx.job.symbolFailure().isEmpty());
+        }
+        if (outcome == int(Outcome::Printed)) {
+            QCOMPARE(fx.job.labelsWithoutSymbol(), std::int64_t(1));
+            QCOMPARE(fx.dialogs.last(QStringLiteral("message")).text,
+                     QStringLiteral("1 label was printed without a bar code whose data could not be encoded."));
+            QCOMPARE(fx.job.labelsPrinted(), std::int64_t(15));
+        } else {
+            QCOMPARE(fx.dialogs.count(QStringLiteral("message")), 1);
+            QCOMPARE(fx.job.sheetsPrinted(), pages);
+        }
+    }
+
+    // A constant symbol and a numbered one: the numbered data is checked label by label with the
+    // serial number the label will print.
+    void numberedSymbolIsCheckedWithItsLabelsNumber() {
+        Fixture fx;
+        core::TextElement& e = fx.text(QStringLiteral("*Numbering* 9999999999998"), 200, 200);
+        e.tag = QStringLiteral("symbol");
+        e.linkItem = core::symbolLinkItem(13); // 13 digits: only the one with the right check digit
+        e.width = 1800;
+        e.height = 1300;
+        fx.controls.sheets = QStringLiteral("1");
+        fx.job.askAboutSymbols = false;
+        QCOMPARE(fx.run(), Outcome::SymbolFailed);
+        QVERIFY2(fx.job.symbolFailure().startsWith(QStringLiteral("Label 1 of sheet 1: the EAN-13 data \"9999999999998\"")),
+                 qPrintable(fx.job.symbolFailure()));
+        QVERIFY(fx.job.symbolFailure().contains(QStringLiteral("check digit")));
+        QCOMPARE(fx.surface.opened, 0);
     }
 };
 

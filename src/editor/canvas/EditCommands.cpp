@@ -258,7 +258,8 @@ QString EditCommands::removalQuestion() const {
             text = QStringLiteral("empty");
         return QStringLiteral("Are you sure you want to delete this text object (") + text + QStringLiteral(")?");
     }
-    case ObjectKind::BarCode: return QStringLiteral("Are you sure you want to delete this bar code object?");
+    case ObjectKind::BarCode:
+    case ObjectKind::Symbol: return QStringLiteral("Are you sure you want to delete this bar code object?");
     case ObjectKind::Postnet: return QStringLiteral("Are you sure you want to delete this Postnet object?");
     case ObjectKind::Circle: return QStringLiteral("Are you sure you want to delete this Circle/Oval object?");
     case ObjectKind::Square: return QStringLiteral("Are you sure you want to delete this Square/Rectangle object?");

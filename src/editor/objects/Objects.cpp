@@ -15,6 +15,7 @@
 #include "editor/objects/ShapePanel.h"
 #include "editor/objects/TextPanel.h"
 #include "editor/objects/ToolBar.h"
+#include "print/ImportSource.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -68,6 +69,15 @@ Objects::Objects(EditorContext& ctx, const ObjectsHost& host, QObject* parent)
     m_shape = new ShapePanel(*this, host.panelFrames[4]);
     m_toolBar = new ToolBar(host.toolBarArea, host.toolButtons, this);
     m_picker = new CharacterPicker(host.window);
+
+    // The field lists name the fields of the form's import file once one has been chosen.
+    print::ImportSource& source = print::ImportSource::of(ctx.document());
+    const auto nameLists = [this, &source] {
+        for (QListWidget* list : {m_text->importList, m_rotated->importList, m_graphics->importList})
+            nameImportList(list, source.names());
+    };
+    connect(&source, &print::ImportSource::changed, this, nameLists);
+    nameLists();
 
     connect(m_toolBar, &ToolBar::createRequested, this, &Objects::create);
     connect(m_picker, &CharacterPicker::picked, this, [this](int code) {

@@ -1,0 +1,426 @@
+#include "formats/LabelStockWindow.h"
+
+#include <QAbstractTableModel>
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace formats {
+
+class StockListModel : public QAbstractTableModel {
+public:
+    StockListModel(const StockCatalogue& catalogue, const std::vector<int>& shown, QObject* parent)
+        : QAbstractTableModel(parent), m_catalogue(catalogue), m_shown(shown) {}
+
+    void reset() {
+        beginResetModel();
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(m_shown.size()); }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 6; }
+    QVariant headerData(int section, Qt::Orientation o, int role) const override {
+        static const char* const names[] = {"Vendor", "Product", "Description", "Label", "Layout", "Paper"};
+        if (o == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < 6)
+            return QString::fromLatin1(names[section]);
+        return {};
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || index.row() >= int(m_shown.size()))
+            return {};
+        const Stock& s = m_catalogue.stocks()[std::size_t(m_shown[std::size_t(index.row())])];
+        if (role == Qt::DisplayRole) {
+            switch (index.column()) {
+            case 0: return s.brand;
+            case 1: return s.part;
+            case 2: return s.equivalentOf.isEmpty() ? s.description
+                                                    : QStringLiteral("%1 (as %2)").arg(s.description, s.equivalentOf);
+            case 3: return s.labelSizeText();
+            case 4: return s.layoutText();
+            case 5: return s.paperName.isEmpty() ? s.paperId : s.paperName;
+            }
+        }
+        if (role == Qt::ForegroundRole && !s.usable())
+            return QColor(Qt::gray);
+        if (role == Qt::ToolTipRole && !s.usable())
+            return QStringLiteral("Cannot be applied: %1").arg(s.refusal);
+        return {};
+    }
+
+private:
+    const StockCatalogue& m_catalogue;
+    const std::vector<int>& m_shown;
+};
+
+namespace {
+
+// Up and Down in the search box move through the list, so one can type and choose.
+class SearchKeys : public QObject {
+public:
+    SearchKeys(QTableView* list, QObject* parent) : QObject(parent), m_list(list) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Down || k->key() == Qt::Key_Up || k->key() == Qt::Key_PageDown ||
+            k->key() == Qt::Key_PageUp) {
+            QKeyEvent copy(k->type(), k->key(), k->modifiers(), k->text());
+            m_list->setFocus();
+            QCoreApplication::sendEvent(m_list, &copy);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QTableView* m_list;
+};
+
+} // namespace
+
+// ---------------------------------------------------------------- SheetDrawing
+
+SheetDrawing::SheetDrawing(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Sheetdrawing"));
+    setMinimumSize(200, 240);
+}
+
+void SheetDrawing::setStock(const Stock* stock) {
+    if (stock)
+        m_stock = *stock;
+    else
+        m_stock.reset();
+    update();
+}
+
+void SheetDrawing::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(rect(), palette().color(QPalette::Window));
+    if (!m_stock)
+        return;
+    const Stock& s = *m_stock;
+    // Paper: the stock's, or (unknown) just large enough for the grid.
+    double pw = s.paperWidth, ph = s.paperHeight;
+    if (!(pw > 0) || !(ph > 0)) {
+        pw = s.left * 2 + (s.columns - 1) * s.columnPitch + s.labelWidth;
+        ph = s.top * 2 + (s.rows - 1) * s.rowPitch + s.labelHeight;
+    }
+    if (!(pw > 0) || !(ph > 0))
+        return;
+    const double margin = 8;
+    const double k = std::min((width() - 2 * margin) / pw, (height() - 2 * margin) / ph);
+    const QPointF origin((width() - pw * k) / 2, (height() - ph * k) / 2);
+    p.translate(origin);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(0, 0, pw * k, ph * k));
+    p.setPen(QPen(QColor(40, 80, 160), 1));
+    p.setBrush(s.usable() ? QColor(210, 225, 250) : QColor(225, 225, 225));
+    for (int r = 0; r < s.rows; ++r) {
+        for (int c = 0; c < s.columns; ++c) {
+            const QRectF box((s.left + c * s.columnPitch) * k, (s.top + r * s.rowPitch) * k, s.labelWidth * k,
+                             s.labelHeight * k);
+            if (s.shape == Stock::Shape::Round || s.shape == Stock::Shape::Ellipse || s.kind == u"Label-cd")
+                p.drawEllipse(box);
+            else if (s.cornerRadius > 0)
+                p.drawRoundedRect(box, s.cornerRadius * k, s.cornerRadius * k);
+            else
+                p.drawRect(box);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- LabelStockWindow
+
+LabelStockWindow::LabelStockWindow(editor::EditorContext& editor, QWidget& editorWindow, QStringList folders)
+    : QWidget(&editorWindow, Qt::Window), m_editor(editor) {
+    setObjectName(QStringLiteral("Stocks"));
+    setWindowTitle(QStringLiteral("Label Stock"));
+    m_catalogue.loadFolders(folders.isEmpty() ? StockCatalogue::defaultFolders() : folders);
+
+    auto* searchLabel = new QLabel(QStringLiteral("&Search:"), this);
+    m_search = new QLineEdit(this);
+    m_search->setObjectName(QStringLiteral("Stocksearch"));
+    m_search->setPlaceholderText(QStringLiteral("vendor, product number or description"));
+    m_search->setClearButtonEnabled(true);
+    searchLabel->setBuddy(m_search);
+
+    m_list = new QTableView(this);
+    m_list->setObjectName(QStringLiteral("Stocklist"));
+    m_model = new StockListModel(m_catalogue, m_shown, this);
+    m_list->setModel(m_model);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setShowGrid(false);
+    m_list->setWordWrap(false);
+    m_list->verticalHeader()->hide();
+    m_list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + 4);
+    m_list->horizontalHeader()->setHighlightSections(false);
+    const int widths[] = {90, 80, 230, 130, 60, 90};
+    for (int i = 0; i < 6; ++i)
+        m_list->setColumnWidth(i, widths[i]);
+    m_list->horizontalHeader()->setStretchLastSection(true);
+
+    m_drawing = new SheetDrawing(this);
+    m_caption = new QLabel(this);
+    m_caption->setObjectName(QStringLiteral("Stockcaption"));
+    m_caption->setWordWrap(true);
+    m_caption->setMinimumWidth(240);
+    m_caption->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    m_caption->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    m_notes = new QPlainTextEdit(this);
+    m_notes->setObjectName(QStringLiteral("Stocknotes"));
+    m_notes->setReadOnly(true);
+    m_notes->setMaximumHeight(m_notes->fontMetrics().height() * 5);
+
+    m_apply = new QPushButton(QStringLiteral("&Apply"), this);
+    m_apply->setObjectName(QStringLiteral("Applybutton"));
+    m_apply->setDefault(true);
+    auto* import = new QPushButton(QStringLiteral("&Import…"), this);
+    import->setObjectName(QStringLiteral("Importbutton"));
+    auto* close = new QPushButton(QStringLiteral("&Close"), this);
+    close->setObjectName(QStringLiteral("Closebutton"));
+
+    auto* left = new QVBoxLayout;
+    auto* searchRow = new QHBoxLayout;
+    searchRow->addWidget(searchLabel);
+    searchRow->addWidget(m_search, 1);
+    left->addLayout(searchRow);
+    left->addWidget(m_list, 1);
+    left->addWidget(m_notes);
+    auto* right = new QVBoxLayout;
+    right->addWidget(m_drawing, 3);
+    right->addWidget(m_caption, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_apply);
+    buttons->addWidget(import);
+    buttons->addWidget(close);
+    right->addLayout(buttons);
+    auto* top = new QHBoxLayout(this);
+    top->addLayout(left, 3);
+    top->addLayout(right, 1);
+    resize(1040, 560);
+
+    connect(m_search, &QLineEdit::textChanged, this, &LabelStockWindow::filter);
+    m_search->installEventFilter(new SearchKeys(m_list, this));
+    connect(m_list->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &LabelStockWindow::currentChanged);
+    connect(m_list, &QTableView::activated, this, [this] { applyCurrent(); });
+    connect(m_apply, &QPushButton::clicked, this, [this] { applyCurrent(); });
+    connect(import, &QPushButton::clicked, this, &LabelStockWindow::importFile);
+    connect(close, &QPushButton::clicked, this, [this] {
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            frame->close();
+        else
+            this->close();
+    });
+
+    filter(QString());
+    updateNotes();
+}
+
+LabelStockWindow::~LabelStockWindow() = default;
+
+namespace {
+
+// What install() leaves on the editor window: the window while it exists. A window shown on its
+// own (no frame took it) has no parent, so it goes with the editor.
+class StockCommands : public QObject {
+public:
+    explicit StockCommands(QObject* parent) : QObject(parent) { setObjectName(QStringLiteral("LabelStockCommands")); }
+    ~StockCommands() override {
+        if (window && !window->parent())
+            delete window.data();
+    }
+    QPointer<LabelStockWindow> window;
+};
+
+} // namespace
+
+LabelStockWindow* LabelStockWindow::of(const QWidget& editorWindow) {
+    auto* c = editorWindow.findChild<StockCommands*>(QStringLiteral("LabelStockCommands"), Qt::FindDirectChildrenOnly);
+    return c ? c->window.data() : nullptr;
+}
+
+void LabelStockWindow::install(QAction* action, editor::EditorContext& editor, QWidget& editorWindow,
+                               std::function<void(QWidget*, QPoint)> showChild,
+                               std::function<void(QWidget*)> raiseChild, std::function<void()> onApplied) {
+    if (!action)
+        return;
+    action->setEnabled(true);
+    auto* commands = new StockCommands(&editorWindow);
+    QObject::connect(action, &QAction::triggered, commands,
+                     [commands, &editor, &editorWindow, showChild, raiseChild, onApplied] {
+                         QPointer<LabelStockWindow>& window = commands->window;
+                         if (window && window->isVisible()) {
+                             if (raiseChild)
+                                 raiseChild(window);
+                             else {
+                                 window->raise();
+                                 window->activateWindow();
+                             }
+                             window->m_search->setFocus();
+                             return;
+                         }
+                         if (!window) {
+                             window = new LabelStockWindow(editor, editorWindow);
+                             window->setOnApplied(onApplied);
+                         }
+                         if (showChild) {
+                             showChild(window, QPoint(40, 40));
+                         } else {
+                             window->show();
+                             window->raise();
+                             window->activateWindow();
+                         }
+                         window->m_search->setFocus();
+                     });
+}
+
+const Stock* LabelStockWindow::current() const {
+    const QModelIndex i = m_list->currentIndex();
+    if (!i.isValid() || i.row() >= int(m_shown.size()))
+        return nullptr;
+    return &m_catalogue.stocks()[std::size_t(m_shown[std::size_t(i.row())])];
+}
+
+void LabelStockWindow::choose(int row) {
+    if (row < 0 || row >= int(m_shown.size()))
+        return;
+    m_list->setCurrentIndex(m_model->index(row, 0));
+}
+
+void LabelStockWindow::filter(const QString& text) {
+    // The chosen stock stays chosen while it still matches.
+    const Stock* before = current();
+    const int keep = before ? int(before - m_catalogue.stocks().data()) : -1;
+    m_shown = m_catalogue.search(text);
+    m_model->reset();
+    int row = 0;
+    if (keep >= 0) {
+        const auto it = std::find(m_shown.begin(), m_shown.end(), keep);
+        if (it != m_shown.end())
+            row = int(it - m_shown.begin());
+    }
+    if (!m_shown.empty()) {
+        m_list->setCurrentIndex(m_model->index(row, 0));
+        m_list->scrollTo(m_model->index(row, 0));
+    }
+    currentChanged();
+}
+
+void LabelStockWindow::currentChanged() {
+    const Stock* s = current();
+    m_drawing->setStock(s);
+    m_apply->setEnabled(s && s->usable());
+    if (!s) {
+        m_caption->setText(m_catalogue.stocks().empty() ? QString()
+                                                        : QStringLiteral("No stock matches \"%1\".").arg(m_search->text()));
+        return;
+    }
+    QString text = QStringLiteral("<b>%1</b> %2<br>%3 labels, %4 (%5 across, %6 down)<br>Paper: %7")
+                       .arg(s->name().toHtmlEscaped(), s->description.toHtmlEscaped(), s->labelSizeText(),
+                            QString::number(s->columns * s->rows), QString::number(s->columns),
+                            QString::number(s->rows), (s->paperName.isEmpty() ? s->paperId : s->paperName).toHtmlEscaped());
+    if (!s->equivalentOf.isEmpty())
+        text += QStringLiteral("<br>The same sheet as %1 %2.").arg(s->brand.toHtmlEscaped(), s->equivalentOf.toHtmlEscaped());
+    if (!s->usable())
+        text += QStringLiteral("<br><font color=\"#a00000\">Cannot be applied: %1.</font>").arg(s->refusal.toHtmlEscaped());
+    m_caption->setText(text);
+}
+
+QString LabelStockWindow::captionText() const { return m_caption->text(); }
+QString LabelStockWindow::notesText() const { return m_notes->toPlainText(); }
+
+void LabelStockWindow::updateNotes() {
+    QStringList lines;
+    if (m_catalogue.stocks().empty()) {
+        lines << QStringLiteral("No label templates were found. Looked in:");
+        for (const QString& f : m_catalogue.foldersLooked())
+            lines << QStringLiteral("  ") + QDir::toNativeSeparators(f);
+        lines << QStringLiteral("Install glabels-data, or import a template file.");
+    } else {
+        lines << QStringLiteral("%1 stocks.").arg(m_catalogue.stocks().size());
+    }
+    lines << m_catalogue.notes();
+    m_notes->setPlainText(lines.join(u'\n'));
+}
+
+bool LabelStockWindow::applyCurrent() {
+    const Stock* s = current();
+    if (!s)
+        return false;
+    if (!s->usable()) {
+        m_editor.dialogs().message(QStringLiteral("%1 cannot be applied: %2.").arg(s->name(), s->refusal), QString(),
+                                   core::MsgButtons::Ok, core::MsgIcon::Exclamation);
+        return false;
+    }
+    core::SheetFormat f = m_editor.document().format();
+    s->applyTo(f);
+    m_editor.document().setFormat(f);
+    m_editor.formatApplied();
+    m_editor.setCaption(s->editorCaption());
+    if (m_onApplied)
+        m_onApplied();
+    return true;
+}
+
+void LabelStockWindow::importFile() {
+    core::FileRequest request;
+    request.title = QStringLiteral("Import Label Templates");
+    request.filter = QString::fromLatin1(kTemplateFilter);
+    request.directory = QDir::homePath();
+    const std::optional<QString> path = m_editor.dialogs().openFile(request);
+    if (!path || path->isEmpty())
+        return;
+    const qsizetype notesBefore = m_catalogue.notes().size();
+    const std::size_t before = m_catalogue.stocks().size();
+    const int added = m_catalogue.loadFile(*path);
+    updateNotes();
+    if (added == 0) {
+        QString why = m_catalogue.notes().size() > notesBefore ? m_catalogue.notes().last()
+                                                               : QStringLiteral("it holds no new label stock");
+        m_editor.dialogs().message(QStringLiteral("No label stock was imported from %1: %2").arg(*path, why), QString(),
+                                   core::MsgButtons::Ok, core::MsgIcon::Exclamation);
+        return;
+    }
+    // Kept in the user's stock folder, so the stocks are there the next time too.
+    QString kept;
+    const QString folder = StockCatalogue::userFolder();
+    if (!folder.isEmpty() && QDir().mkpath(folder) && QFileInfo(*path).absolutePath() != QDir(folder).absolutePath()) {
+        const QFileInfo src(*path);
+        QString target = QDir(folder).filePath(src.fileName());
+        for (int n = 2; QFileInfo::exists(target) && n < 1000; ++n)
+            target = QDir(folder).filePath(QStringLiteral("%1-%2.xml").arg(src.completeBaseName()).arg(n));
+        if (!QFileInfo::exists(target) && QFile::copy(*path, target))
+            kept = target;
+    }
+    Q_UNUSED(before);
+    m_search->clear();
+    filter(QString());
+    QString text = QStringLiteral("%1 label stocks imported from %2.").arg(added).arg(*path);
+    if (!kept.isEmpty())
+        text += QStringLiteral(" A copy is kept in %1.").arg(QDir::toNativeSeparators(kept));
+    m_editor.dialogs().message(text, QString(), core::MsgButtons::Ok, core::MsgIcon::Information);
+}
+
+} // namespace formats

@@ -1,0 +1,121 @@
+// Every window of the program opens inside the available screen: the main frame with the Form
+// Editor, and the windows the editor opens. Run on offscreen screens of the sizes small laptops
+// have (the CTest entries give the screen through QT_QPA_PLATFORM's configfile).
+
+#include "ScriptedDialogs.h"
+#include "app/MDIForm1.h"
+#include "core/ScreenMetrics.h"
+#include "editor/Bizcard.h"
+#include "help/About.h"
+#include "help/HelpViewer.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestWindowSize : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    ScriptedDialogs m_dialogs;
+    std::unique_ptr<app::MDIForm1> m_frame;
+    editor::Bizcard* m_editor = nullptr;
+
+    static QRect available() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+    QMdiArea* area() const { return m_frame->findChild<QMdiArea*>(QStringLiteral("MDIClient")); }
+
+    // A child window of the frame lies inside the frame's work area, whole.
+    void checkChild(QWidget* window, const char* what) {
+        QVERIFY2(window, what);
+        QMdiSubWindow* sub = nullptr;
+        for (QMdiSubWindow* w : area()->subWindowList())
+            if (w->widget() == window || w->widget()->isAncestorOf(window))
+                sub = w;
+        QVERIFY2(sub, what);
+        QTRY_VERIFY2(sub->isVisible(), what);
+        const QRect room = area()->viewport()->rect();
+        const QRect g = sub->geometry();
+        QVERIFY2(room.contains(g), qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 outside the work area %6x%7")
+                                                   .arg(QLatin1String(what)).arg(g.x()).arg(g.y()).arg(g.width())
+                                                   .arg(g.height()).arg(room.width()).arg(room.height())));
+    }
+    // A window of its own lies inside the available screen, frame and all.
+    static void checkTopLevel(QWidget* window, const char* what) {
+        QVERIFY2(window, what);
+        QVERIFY2(QTest::qWaitForWindowExposed(window), what);
+        const QRect g = window->frameGeometry();
+        QVERIFY2(available().contains(g), qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 outside the screen %6x%7")
+                                                          .arg(QLatin1String(what)).arg(g.x()).arg(g.y())
+                                                          .arg(g.width()).arg(g.height()).arg(available().width())
+                                                          .arg(available().height())));
+    }
+
+private slots:
+    void initTestCase() {
+        qInfo() << "screen" << QGuiApplication::primaryScreen()->geometry() << "available" << available();
+        core::ScreenMetrics::instance().refresh();
+        core::ProgramValues program;
+        program.setLocation(m_dir.path(), QStringLiteral("lumetta"));
+        m_frame = std::make_unique<app::MDIForm1>(program);
+        editor::Bizcard::Options o;
+        o.program = program;
+        o.dialogs = &m_dialogs;
+        o.measurement = QLocale::ImperialUSSystem;
+        o.room = m_frame->editorRoom();
+        m_editor = new editor::Bizcard(o);
+        m_editor->setQuitHandler([] {});
+        m_frame->openEditor(m_editor);
+        m_frame->showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
+    }
+    void cleanupTestCase() { m_frame.reset(); }
+
+    void mainFrameAndEditorFit() {
+        checkTopLevel(m_frame.get(), "the main frame");
+        checkChild(m_editor, "the Form Editor");
+        // The editor keeps its column of panels and tool bar at the right edge, on screen.
+        QWidget* base = m_editor->basePanel();
+        const QRect inArea(base->mapTo(area()->viewport(), QPoint(0, 0)), base->size());
+        QVERIFY(area()->viewport()->rect().contains(inArea));
+    }
+
+    void childWindowsFit_data() {
+        QTest::addColumn<QString>("item");
+        QTest::newRow("Format Control") << "mnuCustomize";
+        QTest::newRow("Print Control") << "mnuPrint";
+        QTest::newRow("Technical Support") << "mnuSupport";
+    }
+    void childWindowsFit() {
+        QFETCH(QString, item);
+        const QList<QMdiSubWindow*> before = area()->subWindowList();
+        QAction* a = m_editor->action(item);
+        QVERIFY(a);
+        a->trigger();
+        QMdiSubWindow* opened = nullptr;
+        QTRY_VERIFY((opened = [&]() -> QMdiSubWindow* {
+            for (QMdiSubWindow* w : area()->subWindowList())
+                if (!before.contains(w))
+                    return w;
+            return nullptr;
+        }()));
+        checkChild(opened->widget(), qPrintable(item));
+        opened->close();
+    }
+
+    void ownWindowsFit() {
+        m_editor->action(QStringLiteral("mnuAbout"))->trigger();
+        auto* about = m_editor->findChild<help::About*>(QStringLiteral("About"));
+        checkTopLevel(about, "About Sorvane Lumetta");
+        about->close();
+
+        help::HelpViewer::showHelpFor(m_editor);
+        checkTopLevel(help::HelpViewer::instance(), "the help viewer");
+        help::HelpViewer::instance()->close();
+    }
+};
+
+QTEST_MAIN(TestWindowSize)
+#include "tst_windowsize.moc"

@@ -1,0 +1,187 @@
+// The Label Stock window offscreen, through its real widgets: the catalogue found through the
+// XDG data folders, search as one types, the drawing and caption of the chosen stock, Apply as a
+// standard format, refused stocks, an empty catalogue that says where it looked, and Import.
+
+#include "formats/LabelStockWindow.h"
+
+#include "ScriptedDialogs.h"
+#include "core/ScreenMetrics.h"
+#include "editor/Bizcard.h"
+#include "formats/FormatCommands.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+using formats::LabelStockWindow;
+
+namespace {
+const QString kFixtureData = QStringLiteral(LUMETTA_FIXTURES "/stocks/catalogue");
+const QString kTemplates = kFixtureData + QStringLiteral("/libglabels-3.0/templates/fixture-templates.xml");
+}
+
+class TestLabelStockWindow : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_home;
+    QTemporaryDir m_program;
+    ScriptedDialogs m_dialogs;
+    std::unique_ptr<editor::Bizcard> m_editor;
+
+    LabelStockWindow* open() {
+        m_dialogs.reset();
+        m_editor.reset();
+        editor::Bizcard::Options o;
+        o.program.setLocation(m_program.path(), QStringLiteral("lumetta"));
+        o.dialogs = &m_dialogs;
+        o.measurement = QLocale::ImperialUSSystem;
+        m_editor = std::make_unique<editor::Bizcard>(o);
+        m_editor->setQuitHandler([] {});
+        QAction* a = m_editor->action(QStringLiteral("mnuStock"));
+        if (!a || !a->isEnabled())
+            return nullptr;
+        a->trigger();
+        auto* w = LabelStockWindow::of(*m_editor);
+        if (w)
+            QTest::qWaitForWindowExposed(w);
+        return w;
+    }
+    static QStringList shownNames(LabelStockWindow* w) {
+        QStringList out;
+        for (int i : w->shown())
+            out << w->catalogue().stocks()[std::size_t(i)].name();
+        return out;
+    }
+
+private slots:
+    void initTestCase() {
+        core::ScreenMetrics::instance().setFixed(15, 15);
+        qputenv("XDG_DATA_DIRS", kFixtureData.toLocal8Bit());
+        qputenv("XDG_DATA_HOME", m_home.path().toLocal8Bit());
+    }
+    void cleanup() {
+        m_editor.reset();
+        QDir(m_home.path()).removeRecursively();
+        QDir().mkpath(m_home.path());
+        qputenv("XDG_DATA_DIRS", kFixtureData.toLocal8Bit());
+    }
+
+    void menuItemOpensTheWindow() {
+        QAction* a = nullptr;
+        LabelStockWindow* w = open();
+        a = m_editor->action(QStringLiteral("mnuStock"));
+        QCOMPARE(a->text(), QStringLiteral("&Label Stock…"));
+        QCOMPARE(a->parent()->objectName(), QStringLiteral("mnuFormats"));
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Label Stock"));
+        QCOMPARE(int(w->shown().size()), 8);
+        QVERIFY(w->notesText().contains(QStringLiteral("Bad NEG: impossible label size")));
+        QVERIFY(w->searchBox()->hasFocus());
+    }
+
+    void searchAsOneTypes() {
+        LabelStockWindow* w = open();
+        QTest::keyClicks(w->searchBox(), QStringLiteral("ron"));
+        QCOMPARE(shownNames(w), (QStringList{"Rondo 40", "Rondo OV2"}));
+        QCOMPARE(w->list()->model()->rowCount(), 2);
+        QCOMPARE(w->current()->name(), QStringLiteral("Rondo 40"));
+        // Down in the search box moves through the list.
+        QTest::keyClick(w->searchBox(), Qt::Key_Down);
+        QCOMPARE(w->current()->name(), QStringLiteral("Rondo OV2"));
+        QCOMPARE(w->drawing()->stock()->name(), QStringLiteral("Rondo OV2"));
+        QVERIFY(w->captionText().contains(QStringLiteral("3 x 2 in oval")));
+        QVERIFY(w->captionText().contains(QStringLiteral("US Letter")));
+        // The chosen stock stays chosen while it still matches.
+        QTest::keyClicks(w->searchBox(), QStringLiteral("do o"));
+        QCOMPARE(w->current()->name(), QStringLiteral("Rondo OV2"));
+        QTest::keyClicks(w->searchBox(), QStringLiteral("zz"));
+        QVERIFY(w->shown().empty());
+        QVERIFY(!w->current());
+        QVERIFY(!w->findChild<QPushButton*>(QStringLiteral("Applybutton"))->isEnabled());
+    }
+
+    void applyIsLikeAStandardFormat() {
+        LabelStockWindow* w = open();
+        m_editor->document().setFormat([] {
+            core::SheetFormat f;
+            f.cropMarks = 1;
+            return f;
+        }());
+        m_editor->action(QStringLiteral("mnuCustomize"))->trigger();
+        QVERIFY(formats::FormatCommands::of(*m_editor)->isFormatControlOpen());
+        QTest::keyClicks(w->searchBox(), QStringLiteral("E7163"));
+        QCOMPARE(w->current()->name(), QStringLiteral("Testa E7163"));
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("Applybutton")), Qt::LeftButton);
+        const core::SheetFormat& f = m_editor->document().format();
+        constexpr double mm = 1440.0 / 25.4;
+        QCOMPARE(f.labelWidth, float(99.1 * mm));
+        QCOMPARE(f.labelHeight, float(38.1 * mm));
+        QCOMPARE(f.leftMargin, float(4.65 * mm));
+        QCOMPARE(f.topMargin, float(15.15 * mm));
+        QCOMPARE(f.columnGap, float(101.6 * mm - 99.1 * mm));
+        QCOMPARE(int(f.columnCount), 2);
+        QCOMPARE(int(f.rowCount), 7);
+        QVERIFY(f.mmUnits && !f.inchUnits);
+        QCOMPARE(f.cropMarks, std::int16_t(1)); // untouched, as by a standard format
+        QCOMPARE(f.paperName, QStringLiteral("A4"));
+        QCOMPARE(m_editor->windowTitle(), QStringLiteral("Form Editor (Testa E7163 Address Labels 99.1 x 38.1 mm, 2 c, 7 r)"));
+        QVERIFY(!formats::FormatCommands::of(*m_editor)->isFormatControlOpen());
+        QVERIFY(!m_editor->state().changed());
+    }
+
+    void refusedStockSaysWhy() {
+        LabelStockWindow* w = open();
+        QTest::keyClicks(w->searchBox(), QStringLiteral("mixed"));
+        QCOMPARE(w->current()->name(), QStringLiteral("Testa TWO"));
+        QVERIFY(!w->findChild<QPushButton*>(QStringLiteral("Applybutton"))->isEnabled());
+        QVERIFY(w->captionText().contains(QStringLiteral("Cannot be applied: its labels lie in 2 layouts")));
+        const core::SheetFormat before = m_editor->document().format();
+        // Enter (activation) asks to apply: the message says why not.
+        QVERIFY(!w->applyCurrent());
+        QCOMPARE(m_dialogs.last(QStringLiteral("message")).text,
+                 QStringLiteral("Testa TWO cannot be applied: its labels lie in 2 layouts on the sheet; one grid "
+                                "cannot describe them."));
+        QCOMPARE(m_editor->document().format(), before);
+    }
+
+    void emptyCatalogueSaysWhereItLooked() {
+        QTemporaryDir empty;
+        qputenv("XDG_DATA_DIRS", empty.path().toLocal8Bit());
+        LabelStockWindow* w = open();
+        QVERIFY(w->shown().empty());
+        const QString notes = w->notesText();
+        QVERIFY2(notes.contains(QStringLiteral("No label templates were found. Looked in:")), qPrintable(notes));
+        QVERIFY(notes.contains(empty.path() + QStringLiteral("/libglabels-3.0/templates")));
+        QVERIFY(notes.contains(m_home.path() + QStringLiteral("/lumetta/stocks")));
+    }
+
+    void importKeepsACopyInTheUsersFolder() {
+        QTemporaryDir empty;
+        qputenv("XDG_DATA_DIRS", empty.path().toLocal8Bit());
+        LabelStockWindow* w = open();
+        m_dialogs.fileAnswers << kTemplates;
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("Importbutton")), Qt::LeftButton);
+        QCOMPARE(int(w->shown().size()), 8);
+        const QString kept = m_home.path() + QStringLiteral("/lumetta/stocks/fixture-templates.xml");
+        QVERIFY(QFile::exists(kept));
+        QVERIFY(m_dialogs.last(QStringLiteral("message")).text.startsWith(QStringLiteral("8 label stocks imported")));
+        QCOMPARE(m_dialogs.last(QStringLiteral("open")).file.filter, QStringLiteral("Label Templates (*.xml)|*.xml"));
+        // A file that holds no stock says so and keeps nothing.
+        m_dialogs.fileAnswers << QStringLiteral(LUMETTA_FIXTURES "/stocks/hostile/bomb.xml");
+        w->importFile();
+        QVERIFY(m_dialogs.last(QStringLiteral("message")).text.contains(QStringLiteral("declares a document type")));
+        QVERIFY(!QFile::exists(m_home.path() + QStringLiteral("/lumetta/stocks/bomb.xml")));
+        // The next window finds the kept copy in the user's folder.
+        LabelStockWindow* again = open();
+        QCOMPARE(int(again->shown().size()), 8);
+    }
+};
+
+QTEST_MAIN(TestLabelStockWindow)
+#include "tst_labelstockwindow.moc"

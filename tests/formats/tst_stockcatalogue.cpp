@@ -1,0 +1,286 @@
+// The label stock catalogue on fixture template files written for these tests (and on the
+// installed catalogue where glabels-data is there): kinds, equivalents, refusals with their
+// reasons, damaged and hostile files, search, and the sheet format a stock gives.
+
+#include "core/Units.h"
+#include "formats/StockCatalogue.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using formats::Stock;
+using formats::StockCatalogue;
+
+namespace {
+const QString kCatalogue = QStringLiteral(LUMETTA_FIXTURES "/stocks/catalogue/libglabels-3.0/templates");
+const QString kHostile = QStringLiteral(LUMETTA_FIXTURES "/stocks/hostile");
+const QString kInstalled = QStringLiteral("/usr/share/libglabels-3.0/templates");
+constexpr double kMm = 1440.0 / 25.4;
+} // namespace
+
+class TestStockCatalogue : public QObject {
+    Q_OBJECT
+
+    StockCatalogue fixture() {
+        StockCatalogue c;
+        c.loadFolders({kCatalogue});
+        return c;
+    }
+
+private slots:
+    void lengths_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<double>("twips");
+        QTest::newRow("inches") << "2.625in" << true << 3780.0;
+        QTest::newRow("millimetres") << "25.4mm" << true << 1440.0;
+        QTest::newRow("centimetres") << "2.54cm" << true << 1440.0;
+        QTest::newRow("points") << "72pt" << true << 1440.0;
+        QTest::newRow("bare number is points") << "36" << true << 720.0;
+        QTest::newRow("picas") << "6pc" << true << 1440.0;
+        QTest::newRow("blanks") << " 1 in " << true << 1440.0;
+        QTest::newRow("negative reads (refused later)") << "-1in" << true << -1440.0;
+        QTest::newRow("unknown unit") << "3furlongs" << false << 0.0;
+        QTest::newRow("empty") << "" << false << 0.0;
+        QTest::newRow("no number") << "in" << false << 0.0;
+        QTest::newRow("infinite") << "1e999in" << false << 0.0;
+    }
+    void lengths() {
+        QFETCH(QString, text);
+        QFETCH(bool, ok);
+        QFETCH(double, twips);
+        double v = 0;
+        QCOMPARE(formats::parseStockLength(text, v), ok);
+        if (ok)
+            QVERIFY2(std::abs(v - twips) < 1e-9, qPrintable(QString::number(v)));
+    }
+
+    void kindsAndGeometry_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("height");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<double>("left");
+        QTest::addColumn<double>("top");
+        QTest::addColumn<double>("columnGap");
+        QTest::addColumn<double>("rowGap");
+        QTest::addColumn<QString>("paper");
+        QTest::addColumn<bool>("metric");
+        QTest::newRow("metric rectangle") << "Testa R7163" << int(Stock::Shape::Rectangle) << 99.1 * kMm << 38.1 * kMm
+                                          << 2 << 7 << 4.65 * kMm << 15.15 * kMm << 2.5 * kMm << 0.0 << "A4" << true;
+        QTest::newRow("round by its bounding box") << "Rondo 40" << int(Stock::Shape::Round) << 2160.0 << 2160.0 << 4
+                                                   << 5 << 720.0 << 1080.0 << 720.0 << 720.0 << "US Letter" << false;
+        QTest::newRow("ellipse, one column") << "Rondo OV2" << int(Stock::Shape::Ellipse) << 4320.0 << 2880.0 << 1 << 4
+                                             << 3960.0 << 1440.0 << 0.0 << 360.0 << "US Letter" << false;
+        QTest::newRow("paper of its own") << "Testa ODD" << int(Stock::Shape::Rectangle) << 5760.0 << 8640.0 << 1 << 1
+                                          << 0.0 << 0.0 << 0.0 << 0.0 << "4 x 6 in" << false;
+    }
+    void kindsAndGeometry() {
+        QFETCH(QString, name);
+        QFETCH(int, shape);
+        QFETCH(double, width);
+        QFETCH(double, height);
+        QFETCH(int, columns);
+        QFETCH(int, rows);
+        QFETCH(double, left);
+        QFETCH(double, top);
+        QFETCH(double, columnGap);
+        QFETCH(double, rowGap);
+        QFETCH(QString, paper);
+        QFETCH(bool, metric);
+        const StockCatalogue c = fixture();
+        const Stock* s = c.find(name);
+        QVERIFY(s);
+        QVERIFY2(s->usable(), qPrintable(s->refusal));
+        QCOMPARE(int(s->shape), shape);
+        QCOMPARE(s->labelWidth, width);
+        QCOMPARE(s->labelHeight, height);
+        QCOMPARE(s->columns, columns);
+        QCOMPARE(s->rows, rows);
+        QCOMPARE(s->left, left);
+        QCOMPARE(s->top, top);
+        QVERIFY(std::abs(s->columnGap() - columnGap) < 1e-9);
+        QVERIFY(std::abs(s->rowGap() - rowGap) < 1e-9);
+        QCOMPARE(s->paperName, paper);
+        QCOMPARE(s->metric, metric);
+
+        core::SheetFormat f;
+        f.cropMarks = 1;
+        s->applyTo(f);
+        QCOMPARE(f.labelWidth, float(width));
+        QCOMPARE(f.labelHeight, float(height));
+        QCOMPARE(int(f.columnCount), columns);
+        QCOMPARE(int(f.rowCount), rows);
+        QCOMPARE(f.leftMargin, float(left));
+        QCOMPARE(f.topMargin, float(top));
+        QCOMPARE(f.columnGap, float(columnGap));
+        QCOMPARE(f.rowGap, float(rowGap));
+        QCOMPARE(f.mmUnits, metric);
+        QCOMPARE(f.inchUnits, !metric);
+        QCOMPARE(f.cropMarks, std::int16_t(1));
+        QCOMPARE(f.paperWidth, float(s->paperWidth));
+        QCOMPARE(f.stockName, name);
+    }
+
+    void equivalentUnderItsOwnNumber() {
+        const StockCatalogue c = fixture();
+        const Stock* original = c.find(QStringLiteral("Testa R7163"));
+        const Stock* equiv = c.find(QStringLiteral("testa e7163"));
+        QVERIFY(original && equiv);
+        QCOMPARE(equiv->part, QStringLiteral("E7163"));
+        QCOMPARE(equiv->equivalentOf, QStringLiteral("R7163"));
+        QCOMPARE(equiv->labelWidth, original->labelWidth);
+        QCOMPARE(equiv->columnPitch, original->columnPitch);
+        QCOMPARE(equiv->description, original->description);
+        QCOMPARE(equiv->editorCaption(),
+                 QStringLiteral("Form Editor (Testa E7163 Address Labels 99.1 x 38.1 mm, 2 c, 7 r)"));
+        QVERIFY(c.find(QStringLiteral("TestaE7163")));
+        // One whose original is not there is left out with a note.
+        QVERIFY(!c.find(QStringLiteral("Testa E0000")));
+        QVERIFY(c.notes().join(u'\n').contains(QStringLiteral("Testa E0000: equivalent of Testa NOPE")));
+    }
+
+    void listedButRefused_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("two layouts") << "Testa TWO" << "2 layouts";
+        QTest::newRow("CD") << "Testa CD1" << "ring around a hole";
+        QTest::newRow("overlapping columns") << "Bad OVERLAP" << "overlap";
+    }
+    void listedButRefused() {
+        QFETCH(QString, name);
+        QFETCH(QString, why);
+        const StockCatalogue c = fixture();
+        const Stock* s = c.find(name);
+        QVERIFY(s);
+        QVERIFY(!s->usable());
+        QVERIFY2(s->refusal.contains(why), qPrintable(s->refusal));
+        QVERIFY(s->listingLine().contains(QStringLiteral("not offered")));
+    }
+
+    void impossibleTemplatesSkippedWithANote_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("negative width") << "Bad NEG" << "Bad NEG: impossible label size";
+        QTest::newRow("absurd width") << "Bad HUGE" << "Bad HUGE: impossible label size";
+        QTest::newRow("100000 x 100000 labels") << "Bad MANY" << "Bad MANY: impossible layout";
+        QTest::newRow("no layout") << "Bad NOLAYOUT" << "Bad NOLAYOUT: no layout";
+        QTest::newRow("inside an unknown element") << "Hidden 1" << "";
+    }
+    void impossibleTemplatesSkippedWithANote() {
+        QFETCH(QString, name);
+        QFETCH(QString, note);
+        const StockCatalogue c = fixture();
+        QVERIFY(!c.find(name));
+        if (!note.isEmpty())
+            QVERIFY2(c.notes().join(u'\n').contains(note), qPrintable(c.notes().join(u'\n')));
+        // The file's good templates are there all the same.
+        QCOMPARE(int(c.stocks().size()), 8);
+    }
+
+    void hostileFilesSkipped_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("damaged (cut off)") << "damaged.xml" << "damaged.xml: line";
+        QTest::newRow("entity bomb") << "bomb.xml" << "declares a document type";
+        QTest::newRow("wrong elements") << "wrong-root.xml" << "not a label template file (root element <svg>)";
+        QTest::newRow("undeclared entity") << "undeclared-entity.xml" << "undeclared-entity.xml: line";
+        QTest::newRow("binary") << "binary.xml" << "binary.xml:";
+        QTest::newRow("missing") << "nothing-here.xml" << "no such file";
+    }
+    void hostileFilesSkipped() {
+        QFETCH(QString, file);
+        QFETCH(QString, note);
+        StockCatalogue c = fixture();
+        const std::size_t before = c.stocks().size();
+        QElapsedTimer t;
+        t.start();
+        QCOMPARE(c.loadFile(kHostile + u'/' + file), 0);
+        QCOMPARE(c.stocks().size(), before); // a damaged file adds nothing, not even its first templates
+        QVERIFY2(c.notes().last().contains(note), qPrintable(c.notes().last()));
+    }
+
+    void devicesDirectoriesAndHugeFilesAreNotRead() {
+        QTemporaryDir dir;
+        QDir().mkpath(dir.filePath(QStringLiteral("folder.xml")));
+        // 100 MB (sparse): refused by its size before a byte is read.
+        QFile big(dir.filePath(QStringLiteral("big.xml")));
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        big.write("<?xml version=\"1.0\"?><Glabels-templates>");
+        QVERIFY(big.resize(100 * 1024 * 1024));
+        big.close();
+        StockCatalogue c;
+        c.loadFolders({dir.path()});
+        QCOMPARE(int(c.stocks().size()), 0);
+        QVERIFY2(c.notes().join(u'\n').contains(QStringLiteral("big.xml: larger than 4 MB")), qPrintable(c.notes().join(u'\n')));
+        QCOMPARE(c.loadFile(dir.filePath(QStringLiteral("folder.xml"))), 0);
+        QVERIFY(c.notes().last().contains(QStringLiteral("not a regular file")));
+        QCOMPARE(c.loadFile(QStringLiteral("/dev/zero")), 0);
+        QVERIFY(c.notes().last().contains(QStringLiteral("not a regular file")));
+        QCOMPARE(c.foldersLooked(), QStringList{dir.path()});
+    }
+
+    void search_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("vendor") << "rondo" << QStringList{"Rondo 40", "Rondo OV2"};
+        QTest::newRow("product number") << "7163" << QStringList{"Testa E7163", "Testa R7163"};
+        QTest::newRow("vendor and number first, then its equivalents") << "Testa R71" << QStringList{"Testa R7163", "Testa E7163"};
+        QTest::newRow("an equivalent's own number") << "E71" << QStringList{"Testa E7163"};
+        QTest::newRow("description words in any order") << "labels oval" << QStringList{"Rondo OV2"};
+        QTest::newRow("vendor and number written together") << "testar7163" << QStringList{"Testa R7163"};
+        QTest::newRow("nothing") << "zzz" << QStringList{};
+    }
+    void search() {
+        QFETCH(QString, text);
+        QFETCH(QStringList, found);
+        const StockCatalogue c = fixture();
+        QStringList names;
+        for (int i : c.search(text))
+            names << c.stocks()[std::size_t(i)].name();
+        QCOMPARE(names, found);
+        QCOMPARE(int(c.search(QString()).size()), int(c.stocks().size()));
+    }
+
+    void readingTwiceAddsNothing() {
+        StockCatalogue c = fixture();
+        const std::size_t n = c.stocks().size();
+        c.loadFolders({kCatalogue});
+        QCOMPARE(c.stocks().size(), n);
+    }
+
+    // The installed catalogue (Debian's glabels-data), where it is installed.
+    void installedAvery5160() {
+        if (!QFile::exists(kInstalled + QStringLiteral("/avery-us-templates.xml")))
+            QSKIP("glabels-data is not installed");
+        StockCatalogue c;
+        c.loadFolders({kInstalled});
+        QVERIFY(c.stocks().size() > 1500);
+        const Stock* s = c.find(QStringLiteral("Avery 5160"));
+        QVERIFY(s && s->usable());
+        core::SheetFormat f;
+        s->applyTo(f);
+        QCOMPARE(f.leftMargin, 225.0f); // 0.15625 in
+        QCOMPARE(f.topMargin, 720.0f);
+        QCOMPARE(f.labelWidth, 3780.0f);
+        QCOMPARE(f.labelHeight, 1440.0f);
+        QCOMPARE(f.columnGap, 225.0f); // 2.78125 - 2.625 in
+        QCOMPARE(f.rowGap, 0.0f);
+        QCOMPARE(int(f.columnCount), 3);
+        QCOMPARE(int(f.rowCount), 10);
+        QCOMPARE(f.paperWidth, 12240.0f);
+        QCOMPARE(f.paperHeight, 15840.0f);
+        QVERIFY(f.inchUnits);
+        const Stock* e = c.find(QStringLiteral("Avery 8160"));
+        QVERIFY(e);
+        QCOMPARE(e->equivalentOf, QStringLiteral("5160"));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestStockCatalogue)
+#include "tst_stockcatalogue.moc"

@@ -1,0 +1,249 @@
+// End to end: `lumetta print` prints symbols to a real PDF; pdftoppm rasterises the page and
+// zbarimg decodes every symbol it can read back to its data. The matrix codes that zbar does not
+// read here (Data Matrix, PDF417, Aztec) are sampled module by module from the page and compared
+// with libzint's own module grid.
+
+#include "core/FormDocument.h"
+#include "core/Symbology.h"
+#include "files/FormFile.h"
+#include "print/Symbol.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+Run run(const QString& program, const QStringList& args) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    p.setProcessEnvironment(env);
+    p.start(program, args);
+    Run r;
+    if (!p.waitForFinished(120000))
+        return r;
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = QString::fromLocal8Bit(p.readAllStandardOutput());
+    r.err = QString::fromLocal8Bit(p.readAllStandardError());
+    return r;
+}
+
+Run lumetta(const QStringList& args) { return run(QStringLiteral(LUMETTA_PROGRAM), QStringList{"print"} + args); }
+
+bool haveTools(const QStringList& tools) {
+    for (const QString& t : tools)
+        if (QStandardPaths::findExecutable(t).isEmpty())
+            return false;
+    return true;
+}
+
+QString rasterise(const QString& pdf, int dpi, const QString& dir) {
+    const QString prefix = dir + QStringLiteral("/page");
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi),
+                                     QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                     QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, prefix});
+    return prefix + QStringLiteral(".png");
+}
+
+QStringList decode(const QString& png) {
+    Run r = run(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("--raw"), png});
+    QStringList codes = r.out.split(u'\n', Qt::SkipEmptyParts);
+    codes.sort();
+    return codes;
+}
+
+// A form of one label (or a sheet of rows x columns labels of 3600 x 2880 twips, margins 720)
+// holding symbols.
+struct Form {
+    core::FormDocument doc;
+    explicit Form(int rows = 1, int columns = 1, float width = 5760, float height = 4320) {
+        core::SheetFormat f;
+        f.leftMargin = 720;
+        f.topMargin = 720;
+        f.labelWidth = width;
+        f.labelHeight = height;
+        f.rowCount = std::int16_t(rows);
+        f.columnCount = std::int16_t(columns);
+        doc.setFormat(f);
+    }
+    core::TextElement& symbol(int zint, const QString& data, float left, float top, float moduleMm,
+                              bool ean8 = false) {
+        core::TextElement& e = doc.createText(doc.nextSlot());
+        e.tag = QStringLiteral("symbol");
+        e.linkItem = core::symbolLinkItem(zint);
+        e.caption = data;
+        e.left = left;
+        e.top = top;
+        e.symbol.moduleMm = moduleMm;
+        e.symbol.ean8 = ean8;
+        e.foreColor = core::kBlack;
+        const print::EncodedSymbol s = print::encodeSymbol(zint, e.symbol, data);
+        e.width = float(s.size.width());
+        e.height = float(s.size.height());
+        return e;
+    }
+    QString save(const QTemporaryDir& dir, const QString& name) {
+        const QString path = dir.filePath(name);
+        return files::writeFormFile(path, doc) ? path : QString();
+    }
+};
+
+} // namespace
+
+class TestSymbolPdf : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        if (!haveTools({QStringLiteral("pdftoppm"), QStringLiteral("zbarimg")}))
+            QSKIP("pdftoppm (poppler-utils) or zbarimg (zbar-tools) is not installed");
+    }
+
+    void printedSymbolsDecode_data() {
+        QTest::addColumn<int>("zint");
+        QTest::addColumn<bool>("ean8");
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<QString>("decoded");
+        QTest::newRow("Code 128") << 20 << false << "Lumetta-128 x/y" << "Lumetta-128 x/y";
+        QTest::newRow("EAN-13") << 13 << false << "9501101530003" << "9501101530003";
+        QTest::newRow("EAN-8") << 13 << true << "9638507" << "96385074";
+        // zbar reports UPC-A as EAN-13 with a leading 0, UPC-E expanded to EAN-13, ITF-14 as
+        // interleaved 2 of 5.
+        QTest::newRow("UPC-A") << 34 << false << "036000291452" << "0036000291452";
+        QTest::newRow("UPC-E") << 37 << false << "0123456" << "0012345000065";
+        QTest::newRow("ITF-14") << 89 << false << "1540014128876" << "15400141288763";
+        QTest::newRow("QR Code") << 58 << false << "https://example.org/?label=42&name=Lumetta"
+                                 << "https://example.org/?label=42&name=Lumetta";
+    }
+    void printedSymbolsDecode() {
+        QFETCH(int, zint);
+        QFETCH(bool, ean8);
+        QFETCH(QString, data);
+        QFETCH(QString, decoded);
+        QTemporaryDir dir;
+        Form form;
+        form.symbol(zint, data, 300, 300, zint == 58 ? 0.5f : 0.33f, ean8);
+        const QString frm = form.save(dir, QStringLiteral("one.frm"));
+        const QString pdf = dir.filePath(QStringLiteral("one.pdf"));
+        const Run r = lumetta({frm, QStringLiteral("--output"), pdf});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QCOMPARE(decode(rasterise(pdf, 300, dir.path())), QStringList{decoded});
+    }
+
+    // Thirty records: thirty different QR codes and thirty Code 128 symbols, each its record's.
+    void mergedSheetDecodesRecordByRecord() {
+        QTemporaryDir dir;
+        Form form(10, 3, 3600, 1440);
+        core::TextElement& qr = form.symbol(58, QStringLiteral("*Import*[1]"), 60, 60, 0.3f);
+        // The box of a merged symbol is what the design gives it; each label's symbol fits it.
+        qr.width = qr.height = 1300;
+        core::TextElement& code = form.symbol(20, QStringLiteral("*Import*[2]"), 1500, 200, 0.25f);
+        code.width = 2000;
+        code.height = 900;
+        const QString frm = form.save(dir, QStringLiteral("merge.frm"));
+        QFile txt(dir.filePath(QStringLiteral("records.txt")));
+        QVERIFY(txt.open(QIODevice::WriteOnly));
+        QStringList expected;
+        for (int i = 1; i <= 30; ++i) {
+            const QString q = QStringLiteral("https://example.org/item/%1").arg(i * 7919);
+            const QString c = QStringLiteral("LOT%1").arg(i, 4, 10, QLatin1Char('0'));
+            txt.write(QStringLiteral("\"%1\",\"%2\"\r\n").arg(q, c).toUtf8());
+            expected << q << c;
+        }
+        txt.close();
+        expected.sort();
+        const QString pdf = dir.filePath(QStringLiteral("merge.pdf"));
+        const Run r = lumetta({frm, QStringLiteral("--import"), txt.fileName(), QStringLiteral("--output"), pdf});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QCOMPARE(decode(rasterise(pdf, 300, dir.path())), expected);
+    }
+
+    // Data Matrix, PDF417 and Aztec: the printed page, sampled at every module's centre, is
+    // libzint's module grid.
+    void matrixCodesPrintTheirModules_data() {
+        QTest::addColumn<int>("zint");
+        QTest::newRow("Data Matrix") << 71;
+        QTest::newRow("PDF417") << 55;
+        QTest::newRow("Aztec") << 92;
+    }
+    void matrixCodesPrintTheirModules() {
+        QFETCH(int, zint);
+        const QString data = QStringLiteral("Sorvane Lumetta / 2026-12-18 / 0042");
+        QTemporaryDir dir;
+        Form form;
+        core::TextElement& e = form.symbol(zint, data, 300, 300, 0.5f);
+        const QString frm = form.save(dir, QStringLiteral("matrix.frm"));
+        const QString pdf = dir.filePath(QStringLiteral("matrix.pdf"));
+        const Run r = lumetta({frm, QStringLiteral("--output"), pdf});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        const int dpi = 300; // six pixels to a module of 0.5 mm
+        const QImage page(rasterise(pdf, dpi, dir.path()));
+        QVERIFY(!page.isNull());
+
+        const QStringList modules = print::symbolModules(zint, e.symbol, data);
+        const print::EncodedSymbol s = print::encodeSymbol(zint, e.symbol, data);
+        const int rows = int(modules.size()), columns = int(modules.first().size());
+        const double module = print::moduleTwips(0.5f);
+        // Quiet zones lie evenly round the modules; PDF417's rows are several modules high.
+        const double qx = (s.size.width() - columns * module) / 2;
+        const double rowHeight = zint == 55 ? (s.size.height() - 4 * module) / rows : module;
+        const double qy = (s.size.height() - rows * rowHeight) / 2;
+        // The label's corner on the paper: the margins (the PDF's printable area starts 360 in).
+        const double left = 720 + e.left + qx, top = 720 + e.top + qy;
+        QStringList printed;
+        for (int row = 0; row < rows; ++row) {
+            QString line(columns, u'0');
+            for (int c = 0; c < columns; ++c) {
+                const double x = (left + (c + 0.5) * module) * dpi / 1440.0;
+                const double y = (top + (row + 0.5) * rowHeight) * dpi / 1440.0;
+                if (qGray(page.pixel(int(x), int(y))) < 128)
+                    line[c] = u'1';
+            }
+            printed << line;
+        }
+        QCOMPARE(printed, modules);
+    }
+
+    // Record 35 cannot be an EAN-13: the command stops before its sheet (sheet 2), says which
+    // record and why, exits 1 and leaves no PDF; told beforehand to leave such symbols out, it
+    // prints every label and counts the one without.
+    void commandLineStopsAtDataThatCannotBeEncoded() {
+        QTemporaryDir dir;
+        Form form(10, 3, 3600, 1440);
+        form.symbol(13, QStringLiteral("*Import*[1]"), 100, 100, 0.33f).width = 2400;
+        const QString frm = form.save(dir, QStringLiteral("ean.frm"));
+        QFile txt(dir.filePath(QStringLiteral("ean.txt")));
+        QVERIFY(txt.open(QIODevice::WriteOnly));
+        for (int i = 1; i <= 40; ++i)
+            txt.write(i == 35 ? "95011015300X3\r\n" : "9501101530003\r\n");
+        txt.close();
+        const QString pdf = dir.filePath(QStringLiteral("ean.pdf"));
+        Run r = lumetta({frm, QStringLiteral("--import"), txt.fileName(), QStringLiteral("--output"), pdf});
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains(QStringLiteral("Label 5 of sheet 2 (record 35): the EAN-13 data \"95011015300X3\" cannot be encoded.")),
+                 qPrintable(r.err));
+        QVERIFY(r.err.contains(QStringLiteral("Invalid character in data")));
+        QVERIFY(!QFile::exists(pdf));
+
+        r = lumetta({frm, QStringLiteral("--import"), txt.fileName(), QStringLiteral("--output"), pdf,
+                     QStringLiteral("--leave-out-bad-symbols")});
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY2(r.err.contains(QStringLiteral("1 label was printed without a bar code whose data could not be encoded.")),
+                 qPrintable(r.err));
+        QVERIFY(QFile::exists(pdf));
+    }
+};
+
+QTEST_MAIN(TestSymbolPdf)
+#include "tst_symbolpdf.moc"
