@@ -72,7 +72,10 @@ PrintTrueView::PrintTrueView(canvas::Canvas& canvas, core::FormDocument& documen
     connect(m_previous, &QToolButton::clicked, this, &PrintTrueView::previous);
     connect(m_next, &QToolButton::clicked, this, &PrintTrueView::next);
     connect(m_last, &QToolButton::clicked, this, &PrintTrueView::last);
-    connect(m_number, &QLineEdit::editingFinished, this, [this] { setRecord(m_number->text().toLongLong()); });
+    connect(m_number, &QLineEdit::editingFinished, this, [this] {
+        setRecord(m_number->text().toLongLong());
+        m_number->setText(QString::number(m_record)); // a number past the last shows the last
+    });
 
     // The count grows while the records' starts are being found.
     m_progress = new QTimer(this);

@@ -1,0 +1,142 @@
+// bench_print's labels from a spreadsheet's file: a header row naming the fields, texts that
+// refer to the fields by name, and a quantity column (--quantity) giving each record's copies.
+// Prints labels per second, peak memory and PDF bytes per label, to compare with bench_print.
+//
+//   bench_spreadsheet              30,000 labels, one copy a record, then three copies a record
+//   bench_spreadsheet N COPIES     one run of N labels of COPIES copies each
+
+#include "ScriptedDialogs.h"
+#include "core/Fonts.h"
+#include "core/FormDocument.h"
+#include "core/ScreenMetrics.h"
+#include "formats/StandardFormats.h"
+#include "print/PrintJob.h"
+#include "print/PrintJobControls.h"
+#include "print/PrintSurfacePainter.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <sys/resource.h>
+
+namespace {
+
+long peakKilobytes() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
+
+void buildForm(core::FormDocument& doc) {
+    core::SheetFormat f = doc.format();
+    formats::applyStandardFormat(3, f); // Small Labels, 3 x 10
+    doc.setFormat(f);
+    int frame = doc.nextSlot();
+    core::TextElement& anchor = doc.createText(frame);
+    anchor.tag = QStringLiteral("square");
+    core::ShapeElement& box = doc.createShape(frame);
+    box.tag = QStringLiteral("square");
+    box.left = 60;
+    box.top = 60;
+    box.width = 3660;
+    box.height = 1320;
+
+    int text = doc.nextSlot();
+    core::TextElement& t = doc.createText(text);
+    t.tag = QStringLiteral("text");
+    t.caption = QStringLiteral("*Import*[Customer]\r\n[Street]\r\n[Town]");
+    t.left = 150;
+    t.top = 120;
+    t.fontSize = 8;
+    t.foreColor = core::kBlack;
+
+    int bar = doc.nextSlot();
+    core::TextElement& b = doc.createText(bar);
+    b.tag = QStringLiteral("barcode");
+    b.caption = QStringLiteral("*Import*[Code]");
+    b.left = 300;
+    b.top = 820;
+    b.foreColor = core::kBlack;
+}
+
+int runOnce(int labels, int copies, const QString& dir) {
+    const QString importPath = dir + QStringLiteral("/labels.txt");
+    const QString pdfPath = dir + QStringLiteral("/labels.pdf");
+    {
+        QFile f(importPath);
+        if (!f.open(QIODevice::WriteOnly)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(importPath));
+            return 1;
+        }
+        f.write("Customer,Street,Town,Code,Copies\r\n");
+        for (int i = 1; i <= labels / copies; ++i)
+            f.write(QStringLiteral("\"Customer %1\",\"%2 Long Street\",\"Springfield %3\",\"%4\",%5\r\n")
+                        .arg(i)
+                        .arg(i % 997 + 1)
+                        .arg(10000 + i % 89999)
+                        .arg(100000 + i, 6, 10, QLatin1Char('0'))
+                        .arg(copies)
+                        .toUtf8());
+    }
+
+    core::FormDocument doc;
+    buildForm(doc);
+    ScriptedDialogs dialogs;
+    print::PrintJob job(doc, dialogs);
+    print::PrintJobControls controls;
+    controls.path = importPath;
+    controls.sheets = QStringLiteral("...");
+    controls.header = true;
+    controls.quantity = QStringLiteral("Copies");
+    auto surface = print::PrintSurfacePainter::forPdf(pdfPath, QPageSize(QPageSize::Letter));
+
+    QElapsedTimer timer;
+    timer.start();
+    const auto outcome = job.run(*surface, controls);
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    if (outcome != print::PrintJob::Outcome::Printed || job.labelCounter() < labels / copies * copies) {
+        std::fprintf(stderr, "the job did not print (%d messages)\n", int(dialogs.calls.size()));
+        return 1;
+    }
+    const qint64 bytes = QFileInfo(pdfPath).size();
+    std::printf("copies %d  labels %d  sheets %d  time %.3f s  labels/s %.0f  peak memory %.1f MB  PDF %lld bytes  "
+                "bytes/label %.1f\n",
+                copies, labels, job.sheetsPrinted(), seconds, labels / seconds, peakKilobytes() / 1024.0,
+                static_cast<long long>(bytes), double(bytes) / labels);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    core::ScreenMetrics::instance().setFixed(15, 15);
+    core::installFontSubstitutions();
+
+    if (argc >= 3) {
+        const int labels = QString::fromLocal8Bit(argv[1]).toInt();
+        const int copies = QString::fromLocal8Bit(argv[2]).toInt();
+        if (labels <= 0 || copies <= 0) {
+            std::fprintf(stderr, "usage: bench_spreadsheet [labels copies]\n");
+            return 2;
+        }
+        QTemporaryDir dir;
+        return runOnce(labels, copies, dir.path());
+    }
+    // Each run in a process of its own, so peak memory is that run's alone.
+    for (int copies : {1, 3}) {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::ForwardedChannels);
+        p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("30000"), QString::number(copies)});
+        p.waitForFinished(-1);
+        if (p.exitCode() != 0)
+            return 1;
+    }
+    return 0;
+}
