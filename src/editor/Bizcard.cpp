@@ -3,6 +3,7 @@
 #include "core/Fonts.h"
 #include "core/ScreenMetrics.h"
 #include "core/Units.h"
+#include "editor/FileDrops.h"
 #include "editor/QtDialogs.h"
 #include "editor/WindowHost.h"
 #include "editor/canvas/Canvas.h"
@@ -146,6 +147,8 @@ Bizcard::Bizcard(Options options, QWidget* parent) : QMainWindow(parent), m_prog
 
     // New, Open, Save, Save As; Customize and Private Formats with the Format Control window.
     files::FileCommands::install(*this);
+    // Image files dropped on the canvas, form files dropped on the window.
+    FileDrops::install(*this);
     // The import file last used with a form comes back with it.
     if (auto* fileCommands = files::FileCommands::of(*this))
         connect(fileCommands, &files::FileCommands::formFilePathChanged, &print::ImportSource::of(m_document),
