@@ -266,9 +266,15 @@ PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
     }
 
     // 10. Label placement from the printable area's corner.
+    // A stock from the catalogue gives its margins from the paper's corner, exactly: its labels
+    // land there whatever the printable area (what lies outside it the printer cannot print).
     const QPointF offset = surface.printableOffset();
-    m_placement.printLeft = std::max(0.0, double(format.leftMargin) - offset.x());
-    m_placement.printTop = std::max(0.0, double(format.topMargin) - offset.y());
+    m_placement.printLeft = double(format.leftMargin) - offset.x();
+    m_placement.printTop = double(format.topMargin) - offset.y();
+    if (!format.hasStockPaper()) {
+        m_placement.printLeft = std::max(0.0, m_placement.printLeft);
+        m_placement.printTop = std::max(0.0, m_placement.printTop);
+    }
     m_placement.horizontalPitch = horizontalPitch;
     m_placement.verticalPitch = verticalPitch;
     m_placement.columnCount = format.columnCount;
