@@ -3,6 +3,7 @@
 #include "core/Fonts.h"
 #include "core/ScreenMetrics.h"
 #include "core/Units.h"
+#include "editor/FileDrops.h"
 #include "editor/QtDialogs.h"
 #include "editor/WindowHost.h"
 #include "editor/canvas/Canvas.h"
@@ -17,6 +18,7 @@
 #include "editor/objects/Objects.h"
 #include "help/About.h"
 #include "help/HelpViewer.h"
+#include "print/ImportSource.h"
 #include "print/PrintingWindow.h"
 #include "help/Support.h"
 #include "help/TechInfo.h"
@@ -145,6 +147,12 @@ Bizcard::Bizcard(Options options, QWidget* parent) : QMainWindow(parent), m_prog
 
     // New, Open, Save, Save As; Customize and Private Formats with the Format Control window.
     files::FileCommands::install(*this);
+    // Image files dropped on the canvas, form files dropped on the window.
+    FileDrops::install(*this);
+    // The import file last used with a form comes back with it.
+    if (auto* fileCommands = files::FileCommands::of(*this))
+        connect(fileCommands, &files::FileCommands::formFilePathChanged, &print::ImportSource::of(m_document),
+                &print::ImportSource::setFormPath);
     // Label Stock: a vendor's stock from the catalogue, applied as a standard format is.
     formats::LabelStockWindow::install(
         action(QStringLiteral("mnuStock")), *this, *this, [this](QWidget* w, QPoint at) { showChildWindow(w, at); },

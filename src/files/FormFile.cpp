@@ -727,7 +727,9 @@ QByteArray formFileBytes(const core::FormDocument& doc) {
     line(out, f.columnGap);
     line(out, f.rowGap);
     wholeLine(out, f.cropMarks);
-    line(out, QStringView(u""));
+    // Line 13, which readers skip whatever it holds, keeps the paper of a stock chosen from the
+    // catalogue; without one it stays empty, so such a file is byte for byte what it always was.
+    line(out, stockPaperLine(f));
 
     const int slotCounter = doc.slotCount();
     for (int i = 1; i <= doc.imageCount(); ++i)
@@ -749,6 +751,31 @@ QByteArray formFileBytes(const core::FormDocument& doc) {
     return encodeFormText(out);
 }
 
+QString stockPaperLine(const core::SheetFormat& f) {
+    if (!f.hasStockPaper())
+        return QString();
+    auto clean = [](const QString& s) { return s.simplified().left(200); };
+    return QStringLiteral("%1\t%2\t%3\t%4\t%5")
+        .arg(QString::fromLatin1(kStockPaperTag), core::singleText(f.paperWidth), core::singleText(f.paperHeight),
+             clean(f.paperName), clean(f.stockName));
+}
+
+bool readStockPaperLine(QStringView l, core::SheetFormat& f) {
+    const QStringList parts = l.toString().split(u'\t');
+    if (parts.size() < 3 || parts[0] != QLatin1String(kStockPaperTag))
+        return false;
+    bool okW = false, okH = false;
+    const float w = parts[1].toFloat(&okW);
+    const float h = parts[2].toFloat(&okH);
+    if (!okW || !okH || !(w > 0) || !(h > 0) || w > kMaxStockPaper || h > kMaxStockPaper)
+        return false;
+    f.paperWidth = w;
+    f.paperHeight = h;
+    f.paperName = parts.value(3).left(200);
+    f.stockName = parts.value(4).left(200);
+    return true;
+}
+
 bool parseFormFile(const QByteArray& bytes, core::FormDocument& doc, QString* message) {
     doc.clearForm();
     const QString text = decodeFormText(bytes);
@@ -761,6 +788,8 @@ bool parseFormFile(const QByteArray& bytes, core::FormDocument& doc, QString* me
     }
 
     core::SheetFormat f = doc.format();
+    // A form without a stock's paper in line 13 prints on the printer's own paper.
+    f.clearStockPaper();
     {
         // Rebuilding the families sends no notification per element; views hear once at the end.
         const QSignalBlocker quiet(&doc);
@@ -777,7 +806,8 @@ bool parseFormFile(const QByteArray& bytes, core::FormDocument& doc, QString* me
             case 10: f.columnGap = headerLength(l, -kMaxFileTwips, kMaxFileTwips); break;
             case 11: f.rowGap = headerLength(l, -kMaxFileTwips, kMaxFileTwips); break;
             case 12: f.cropMarks = core::readIntClamped(l, -32768, 32767) != 0 ? 1 : 0; break;
-            default: break; // line 13 is skipped whatever it holds
+            case 13: readStockPaperLine(l, f); break; // anything else in line 13 is skipped
+            default: break;
             }
         }
 

@@ -34,6 +34,40 @@ int Fields::lastNonEmpty() const {
     return 0;
 }
 
+void Fields::setNames(const Fields& header) {
+    clearNames();
+    for (int n = 1; n <= kMaxFields; ++n) {
+        const QString name = header.field(n).trimmed();
+        if (name.isEmpty() || name.size() > kMaxNameLength || indexOfName(name) != 0)
+            continue;
+        m_names[static_cast<std::size_t>(n)] = name;
+        m_named = true;
+    }
+}
+
+void Fields::clearNames() {
+    for (QString& name : m_names)
+        name.clear();
+    m_named = false;
+}
+
+int Fields::indexOfName(QStringView name) const {
+    if (!m_named || name.isEmpty() || name.size() > kMaxNameLength)
+        return 0;
+    for (int n = 1; n <= kMaxFields; ++n) {
+        const QString& own = m_names[static_cast<std::size_t>(n)];
+        if (own.size() == name.size() && name.compare(own, Qt::CaseInsensitive) == 0)
+            return n;
+    }
+    return 0;
+}
+
+const QString& Fields::name(std::int64_t n) const {
+    if (n < 1 || n > kMaxFields)
+        return kEmpty;
+    return m_names[static_cast<std::size_t>(n)];
+}
+
 namespace {
 // The text of a quoted field with each doubled quote made one.
 void setUnquoted(Fields& fields, int n, QStringView raw, QString& scratch) {

@@ -85,6 +85,8 @@ void mergeFields(QStringView templateText, const Fields& fields, bool removeEmpt
     stack.append(Segment{templateText, false});
     int nested = 0;
     bool full = false;
+    const bool named = fields.hasNames();
+    QVarLengthArray<QChar, 64> name;
 
     const auto put = [&out, &full](QStringView piece) {
         const qsizetype room = kMaxMergedLength - out.size();
@@ -108,12 +110,16 @@ void mergeFields(QStringView templateText, const Fields& fields, bool removeEmpt
         if (full)
             break;
 
-        // Read digits and the closing bracket after the "[", across segment boundaries.
+        // Read what stands between the "[" and the next "]", across segment boundaries: one to
+        // nine digits name a field by number; other text names one by name when the fields are
+        // named. Another "[" first, or more than a name's length, makes it no reference.
         qsizetype si = stack.size() - 1;
         qsizetype off = open + 1;
         int digits = 0;
+        bool allDigits = true;
         std::int64_t n = 0;
         bool valid = false;
+        name.resize(0);
         for (;;) {
             while (si >= 0 && off >= stack[si].text.size()) {
                 --si;
@@ -122,15 +128,25 @@ void mergeFields(QStringView templateText, const Fields& fields, bool removeEmpt
             if (si < 0)
                 break;
             const QChar c = stack[si].text[off];
-            if (c >= u'0' && c <= u'9') {
-                if (++digits > 9)
-                    break;
-                n = n * 10 + (c.unicode() - u'0');
-                ++off;
-                continue;
+            if (c == u']') {
+                if (allDigits)
+                    valid = digits > 0 && digits <= 9 && n <= Fields::kMaxFields;
+                else if (named)
+                    valid = (n = fields.indexOfName(QStringView(name.constData(), name.size()))) > 0;
+                break;
             }
-            valid = c == u']' && digits > 0 && n <= Fields::kMaxFields;
-            break;
+            if (c == u'[' || name.size() >= Fields::kMaxNameLength)
+                break;
+            if (allDigits && c >= u'0' && c <= u'9') {
+                if (++digits <= 9)
+                    n = n * 10 + (c.unicode() - u'0');
+            } else {
+                allDigits = false;
+                if (!named)
+                    break;
+            }
+            name.append(c);
+            ++off;
         }
         if (valid && top.inserted && nested >= kMaxNestedReplacements)
             valid = false;

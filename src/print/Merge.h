@@ -30,10 +30,12 @@ bool containsNumberingMarker(QStringView text);
 // writes the result to out (out's storage is reused).
 //
 // A reference is "[" n "]" with n one to nine decimal digits: n from 1 to 60 gives that field,
-// 0 gives an empty text. The search takes the first "[" and the first "]" after it, and after
-// each replacement starts again at the inserted text, so a reference inside a field is replaced
-// too. Anything else in brackets (no digits, other characters, a number above 60) prints as it
-// stands, and so does a "]" before any "[".
+// 0 gives an empty text. When the fields are named (an import file whose first record holds
+// the field names), "[" name "]" gives the field of that name, compared without regard to case;
+// digits always read as a number. The search takes the first "[" and the first "]" after it, and
+// after each replacement starts again at the inserted text, so a reference inside a field is
+// replaced too. Anything else in brackets (no digits, a name that no field has, a number above
+// 60) prints as it stands, and so does a "]" before any "[".
 //
 // removeEmptyLines (text slots): then every run of two or more CR LF becomes a single CR LF, so
 // a line whose field is empty disappears; an empty first or last line stays.

@@ -74,6 +74,25 @@ Preview::Preview(core::FormDocument& document, core::Dialogs& dialogs, int barco
 
 Preview::~Preview() = default;
 
+QSize Preview::fitBeside(const QRect& owner, const QSize& size, const QRect& area) {
+    const QSize rooms[4] = {
+        QSize(area.right() - owner.right() - kGap, area.height()), // right
+        QSize(area.width(), area.bottom() - owner.bottom() - kGap), // below
+        QSize(owner.left() - area.left() - kGap, area.height()),   // left
+        QSize(area.width(), owner.top() - area.top() - kGap),      // above
+    };
+    QSize best;
+    for (const QSize& room : rooms) {
+        if (room.width() >= size.width() && room.height() >= size.height())
+            return size;
+        const QSize fitted = size.boundedTo(room);
+        if (fitted.width() * qint64(fitted.height()) > best.width() * qint64(best.height()))
+            best = fitted;
+    }
+    const QSize minimum(240, 300);
+    return best.expandedTo(minimum).boundedTo(size);
+}
+
 QPoint Preview::placeBeside(const QRect& owner, const QSize& size, const QRect& area) {
     const int w = size.width();
     const int h = size.height();

@@ -41,6 +41,10 @@ public:
     // that both can be seen: to its right, else below it, to its left or above it, the first
     // place that lies wholly inside area; else on the side with the most room, kept inside area.
     static QPoint placeBeside(const QRect& owner, const QSize& size, const QRect& area);
+    // The size a preview of this size (its frame) takes so that it fits beside the owner: as it
+    // is when some side has room for it; else cut down to the room of the side with the most
+    // (but not below a readable minimum).
+    static QSize fitBeside(const QRect& owner, const QSize& size, const QRect& area);
     // The gap between the owner window and the preview, in pixels.
     static constexpr int kGap = 8;
 

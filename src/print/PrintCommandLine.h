@@ -1,6 +1,6 @@
 #pragma once
 // `lumetta print FORM.frm --output OUT.pdf [--import FILE.txt] [--separator ','|';'|tab]
-//  [--sheets N|...]  [--crop-marks|--no-crop-marks] [--paper letter|a4|legal|executive] [--printer NAME] [--yes]`
+//  [--header|--no-header] [--quantity FIELD] [--sheets N|...]  [--crop-marks|--no-crop-marks] [--paper letter|a4|legal|executive] [--printer NAME] [--yes]`
 //
 // Runs the Print Control window's job without a window and without a display: the form file is
 // read, the job's messages go to standard error, and the exit status is non-zero when the job
@@ -17,7 +17,10 @@ struct PrintCommandOptions {
     QString output;   // PDF file
     QString printer;  // system printer (instead of a PDF)
     QString importFile;
+    QString stock;    // "Avery 5160": the catalogue's stock instead of the form's sheet format
     char separator = 0; // 0: from the import file's first line
+    std::optional<bool> header; // first record holds the field names (default: a .csv file's does)
+    QString quantity;           // field whose value is the number of labels of each record
     std::optional<QString> sheets;
     std::optional<bool> cropMarks;
     QPageSize paper;  // invalid: Letter for a PDF, the printer's own paper otherwise

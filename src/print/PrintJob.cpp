@@ -3,6 +3,7 @@
 #include "core/Numbers.h"
 #include "print/Code39.h"
 #include "print/Merge.h"
+#include "print/Quantity.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,24 +59,63 @@ QString PrintJob::activationStatus(int columnCount, int rowCount) {
     return QStringLiteral("Paper stock:\r\nColumns: %1\r\nRows:      %2\r\n").arg(columnCount).arg(rowCount);
 }
 
-bool PrintJob::needsImport() const {
-    const int slotTop = m_doc.slotCount();
+bool PrintJob::needsImport() const { return formUsesImport(m_doc); }
+
+bool PrintJob::formUsesImport(const core::FormDocument& document) {
+    const int slotTop = document.slotCount();
     bool used = false;
-    m_doc.textboxes.forEach([&](int i, const core::TextElement& e) {
+    document.textboxes.forEach([&](int i, const core::TextElement& e) {
         if (i <= slotTop && containsImportMarker(e.caption))
             used = true;
     });
-    const int rotated = m_doc.rotatedCount();
-    m_doc.rotextboxes.forEach([&](int i, const core::RotatedTextElement& e) {
+    const int rotated = document.rotatedCount();
+    document.rotextboxes.forEach([&](int i, const core::RotatedTextElement& e) {
         if (i <= rotated && containsImportMarker(e.caption))
             used = true;
     });
-    const int images = m_doc.imageCount();
-    m_doc.graphicsboxes.forEach([&](int i, const core::ImageElement& e) {
+    const int images = document.imageCount();
+    document.graphicsboxes.forEach([&](int i, const core::ImageElement& e) {
         if (i <= images && containsImportMarker(e.viewer.picture()))
             used = true;
     });
     return used;
+}
+
+void PrintJob::readFieldNames() {
+    if (m_reader.atEnd())
+        return;
+    Fields header;
+    m_reader.readRecord(m_record);
+    splitFields(m_record, header, QChar::fromLatin1(m_reader.separator()));
+    m_fields.setNames(header);
+}
+
+bool PrintJob::checkQuantities(PrintJobHost& host, const QString& path, QString* refusal) {
+    // One pass over the records before anything prints, so that a refused quantity spoils no
+    // sheet; it yields now and then so that Stop can end it.
+    ImportReader reader;
+    reader.setSeparator(m_reader.separator());
+    if (!reader.open(path))
+        return false;
+    if (host.firstRecordHoldsNames() && !reader.atEnd())
+        reader.readRecord(m_record);
+    Fields fields;
+    std::int64_t record = 0;
+    while (reader.readRecord(m_record)) {
+        ++record;
+        splitFields(m_record, fields, QChar::fromLatin1(reader.separator()));
+        const QString& value = fields.field(m_quantityIndex);
+        if (copiesFor(value) == 0) {
+            *refusal = refusedQuantityMessage(record, value);
+            return false;
+        }
+        if (record % 4096 == 0) {
+            host.yield();
+            if (m_stopRequested)
+                return false;
+        }
+    }
+    return true;
 }
 
 void PrintJob::endChecks(PrintJobHost& host) {
@@ -110,12 +150,16 @@ PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
     m_importUsed = false;
     m_labelCounter = 0;
     m_fields.clear();
+    m_fields.clearNames();
+    m_quantityIndex = 0;
+    m_copiesLeft = 0;
     m_labelsWithoutSymbol = 0;
     m_recordsRead = 0;
     m_symbolStop = false;
     m_symbolFailure.clear();
     m_goOnPastSymbols = leaveOutBadSymbols;
     m_sheetRecords.clear();
+    m_sheetRecordsLast.clear();
     m_nextSheetRecord = 0;
     m_recordsAhead = false;
     m_hasSymbols = false;
@@ -142,7 +186,9 @@ PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
     }
 
     // 6. Merge check.
-    m_importUsed = needsImport();
+    // A quantity field reads the import file too.
+    const QString quantityField = host.quantityField().trimmed();
+    m_importUsed = needsImport() || !quantityField.isEmpty();
     const QString importPath = host.importPath();
     if (m_importUsed && importPath.isEmpty()) {
         endChecks(host);
@@ -166,6 +212,22 @@ PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
             m_dialogs.message(importPath + QStringLiteral(" import file not found"), QString(), core::MsgButtons::Ok,
                               core::MsgIcon::None);
             return Outcome::EndedInChecks;
+        }
+        if (host.firstRecordHoldsNames())
+            readFieldNames();
+        if (!quantityField.isEmpty()) {
+            m_quantityIndex = quantityFieldIndex(quantityField, m_fields);
+            QString refusal;
+            if (m_quantityIndex == 0)
+                refusal = unknownQuantityFieldMessage(quantityField);
+            else if (!checkQuantities(host, importPath, &refusal) && refusal.isEmpty() && !m_stopRequested)
+                refusal = importPath + QStringLiteral(" import file not found");
+            if (!refusal.isEmpty() || m_stopRequested) {
+                endChecks(host);
+                if (!refusal.isEmpty())
+                    m_dialogs.message(refusal, QString(), core::MsgButtons::Ok, core::MsgIcon::None);
+                return Outcome::EndedInChecks;
+            }
         }
         if (sheetsText == kDots) {
             host.setSheetsText(QStringLiteral("9999"));
@@ -204,9 +266,15 @@ PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
     }
 
     // 10. Label placement from the printable area's corner.
+    // A stock from the catalogue gives its margins from the paper's corner, exactly: its labels
+    // land there whatever the printable area (what lies outside it the printer cannot print).
     const QPointF offset = surface.printableOffset();
-    m_placement.printLeft = std::max(0.0, double(format.leftMargin) - offset.x());
-    m_placement.printTop = std::max(0.0, double(format.topMargin) - offset.y());
+    m_placement.printLeft = double(format.leftMargin) - offset.x();
+    m_placement.printTop = double(format.topMargin) - offset.y();
+    if (!format.hasStockPaper()) {
+        m_placement.printLeft = std::max(0.0, m_placement.printLeft);
+        m_placement.printTop = std::max(0.0, m_placement.printTop);
+    }
     m_placement.horizontalPitch = horizontalPitch;
     m_placement.verticalPitch = verticalPitch;
     m_placement.columnCount = format.columnCount;
@@ -268,7 +336,7 @@ void PrintJob::printSheets(PrintSurface& surface, PrintJobHost& host, std::int64
         if (sheetLimit > 0 && sheet > sheetLimit)
             break;
         const int sheetNumber = int(std::min<std::int64_t>(sheet, INT32_MAX));
-        if (m_importUsed && m_reader.atEnd()) {
+        if (m_importUsed && m_copiesLeft == 0 && m_reader.atEnd()) {
             // No record left: no sheet of label stock is fed for nothing.
             m_importExhausted = 1;
         } else if (m_hasSymbols && !checkSheetSymbols(renderer, sheetNumber, labels)) {
@@ -296,11 +364,15 @@ void PrintJob::printSheets(PrintSurface& surface, PrintJobHost& host, std::int64
                             m_record = m_sheetRecords[m_nextSheetRecord++];
                             splitFields(m_record, m_fields, QChar::fromLatin1(m_reader.separator()));
                         }
+                    } else if (m_copiesLeft > 0) {
+                        --m_copiesLeft; // the record again, on the next label
                     } else if (m_reader.atEnd()) {
                         m_importExhausted = 1;
                     } else {
                         m_reader.readRecord(m_record);
                         splitFields(m_record, m_fields, QChar::fromLatin1(m_reader.separator()));
+                        if (m_quantityIndex > 0)
+                            m_copiesLeft = std::max(1, copiesFor(m_fields.field(m_quantityIndex))) - 1;
                     }
                 }
                 host.yield();
@@ -360,45 +432,72 @@ bool PrintJob::checkSheetSymbols(Renderer& renderer, int sheetNumber, int labels
     m_sheetRecords.clear();
     m_nextSheetRecord = 0;
     m_recordsAhead = m_importUsed;
-    const std::int64_t recordsBefore = m_recordsRead;
+    m_sheetRecordNumbers.clear();
     if (m_importUsed) {
-        for (int n = 1; n <= labels && !m_reader.atEnd(); ++n) {
+        Fields quantity;
+        for (int n = 1; n <= labels; ++n) {
+            if (m_copiesLeft > 0) {
+                // The record again, for the next of its copies.
+                --m_copiesLeft;
+                m_sheetRecords.push_back(m_sheetRecordsLast);
+                m_sheetRecordNumbers.push_back(m_recordsRead);
+                continue;
+            }
+            if (m_reader.atEnd())
+                break;
             QString record;
             m_reader.readRecord(record);
-            m_sheetRecords.push_back(std::move(record));
             ++m_recordsRead;
+            if (m_quantityIndex > 0) {
+                splitFields(record, quantity, QChar::fromLatin1(m_reader.separator()));
+                m_copiesLeft = std::max(1, copiesFor(quantity.field(m_quantityIndex))) - 1;
+            }
+            m_sheetRecordsLast = record;
+            m_sheetRecords.push_back(std::move(record));
+            m_sheetRecordNumbers.push_back(m_recordsRead);
         }
     }
-    if (m_goOnPastSymbols)
-        return true;
     const int slotTop = m_doc.slotCount();
     const int checked = m_importUsed ? int(m_sheetRecords.size()) : labels;
+    // The data of every symbol of every label, as the renderer will merge it.
+    std::vector<std::vector<std::pair<const core::TextElement*, QString>>> sheet(std::size_t(std::max(0, checked)));
+    std::vector<std::pair<const core::TextElement*, QString>> all;
     Fields fields;
     for (int n = 1; n <= checked; ++n) {
         if (m_importUsed)
             splitFields(m_sheetRecords[std::size_t(n - 1)], fields, QChar::fromLatin1(m_reader.separator()));
         const std::int64_t serialOffset = m_labelCounter + n - 1;
         const QPointF origin = renderer.labelOrigin(n);
-        bool failed = false;
         m_doc.textboxes.forEach([&](int i, const core::TextElement& e) {
-            if (failed || i > slotTop || e.tag.compare(QLatin1String("symbol"), Qt::CaseInsensitive) != 0)
+            if (i > slotTop || e.tag.compare(QLatin1String("symbol"), Qt::CaseInsensitive) != 0)
                 return;
             // As the renderer: an object too near the page's bottom is not printed at all.
             if (origin.y() + e.top > m_paperHeight - 720)
                 return;
-            const QString data = textSlotText(e.caption, fields, serialOffset);
+            sheet[std::size_t(n - 1)].emplace_back(&e, textSlotText(e.caption, fields, serialOffset));
+            all.push_back(sheet[std::size_t(n - 1)].back());
+        });
+    }
+    renderer.encodeAhead(all);
+    if (m_goOnPastSymbols)
+        return true;
+    for (int n = 1; n <= checked; ++n) {
+        bool failed = false;
+        for (const auto& [element, data] : sheet[std::size_t(n - 1)]) {
+            const core::TextElement& e = *element;
             const auto symbol = renderer.symbolOf(e, data);
             if (symbol->ok)
-                return;
+                continue;
             failed = true;
             const int entry = core::symbologyEntry(core::zintOfLinkItem(e.linkItem), e.symbol.ean8);
             const QString kind = entry >= 0 ? QString::fromLatin1(core::symbologyAt(entry).name) : QStringLiteral("bar code");
             const QString where = m_importUsed
-                                      ? QStringLiteral("Label %1 of sheet %2 (record %3)").arg(n).arg(sheetNumber).arg(recordsBefore + n)
+                                      ? QStringLiteral("Label %1 of sheet %2 (record %3)").arg(n).arg(sheetNumber).arg(m_sheetRecordNumbers[std::size_t(n - 1)])
                                       : QStringLiteral("Label %1 of sheet %2").arg(n).arg(sheetNumber);
             m_symbolFailure = QStringLiteral("%1: the %2 data \"%3\" cannot be encoded. %4")
                                   .arg(where, kind, data.left(60), symbol->error);
-        });
+            break;
+        }
         if (!failed)
             continue;
         if (askAboutSymbols) {

@@ -76,6 +76,10 @@ public:
     static QString summaryText(Outcome outcome, bool stopped, int sheets, std::int64_t labels, bool pdf,
                                const QString& destination);
 
+    // Some object of the form refers to the import file ("*IMPORT*" in a text slot's or rotated
+    // text's caption, or an image's file name).
+    static bool formUsesImport(const core::FormDocument& document);
+
     // The job's texts.
     static QString statusText(int sheet, int label);
     static QString activationStatus(int columnCount, int rowCount);
@@ -86,8 +90,14 @@ private:
     bool needsImport() const;
     void printSheets(PrintSurface& surface, PrintJobHost& host, std::int64_t sheets);
     void endChecks(PrintJobHost& host);
-    // Before a sheet begins: reads its records (with an import file) into m_sheetRecords and
-    // encodes every symbol of every label. false when one cannot be encoded and the job stops.
+    // The first record of the open import file names the fields.
+    void readFieldNames();
+    // Every record's quantity can be printed; false with *refusal set for the first that cannot
+    // (or false alone when the file cannot be read again, or Stop was pressed).
+    bool checkQuantities(PrintJobHost& host, const QString& path, QString* refusal);
+    // Before a sheet begins: reads its records (with an import file; a record once for each of
+    // its copies) into m_sheetRecords and encodes every symbol of every label. false when one
+    // cannot be encoded and the job stops.
     bool checkSheetSymbols(Renderer& renderer, int sheetNumber, int labels);
 
     core::FormDocument& m_doc;
@@ -104,6 +114,8 @@ private:
     bool m_importUsed = false;
     int m_printCropMarks = 0;
     int m_sheetsPrinted = 0;
+    int m_quantityIndex = 0; // the quantity field, 0 for none
+    int m_copiesLeft = 0;    // labels the current record still fills
     std::int64_t m_labelsPrinted = 0;
     std::int64_t m_labelsWithoutSymbol = 0;
     std::int64_t m_recordsRead = 0;
@@ -113,6 +125,8 @@ private:
     QString m_symbolFailure;
     // The records of the sheet being printed, read ahead for its symbol check.
     std::vector<QString> m_sheetRecords;
+    std::vector<std::int64_t> m_sheetRecordNumbers; // counted from 1, after the names
+    QString m_sheetRecordsLast; // the record read last, for its further copies
     std::size_t m_nextSheetRecord = 0;
     bool m_recordsAhead = false;
     double m_paperHeight = 0;

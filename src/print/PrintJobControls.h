@@ -14,6 +14,8 @@ public:
     QString path;
     bool cropMarks = false;
     char separator = 0;
+    bool header = false;
+    QString quantity;
     QString status;
     bool busy = false;
     int busyChanges = 0;
@@ -28,6 +30,8 @@ public:
     void setImportPath(const QString& p) override { path = p; }
     bool cropMarksChecked() const override { return cropMarks; }
     char importSeparator() const override { return separator; }
+    bool firstRecordHoldsNames() const override { return header; }
+    QString quantityField() const override { return quantity; }
     void setStatus(const QString& text) override {
         status = text;
         if (onStatus)

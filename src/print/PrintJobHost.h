@@ -19,6 +19,12 @@ public:
     // The import file's field separator: ',', ';' or '\t', or 0 to take it from the file's first
     // line.
     virtual char importSeparator() const { return 0; }
+    // The import file's first record holds the field names: it is not printed, and texts may
+    // refer to fields by name.
+    virtual bool firstRecordHoldsNames() const { return false; }
+    // The field whose value says how many labels each record fills: a number or a field name;
+    // empty for one label per record.
+    virtual QString quantityField() const { return QString(); }
     // The status lines, each ended by CR LF in the job's texts.
     virtual void setStatus(const QString& text) = 0;
     // The hourglass pointer on (true) or back to normal.

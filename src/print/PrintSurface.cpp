@@ -263,6 +263,19 @@ void PrintSurface::bars(const QRectF* rects, std::size_t count) {
     const QColor pen = surfaceColour(foreColor);
     const QColor fill = surfaceColour(fillColor);
     const bool filled = fillStyle != 1;
+    if (drawStyle == 5) {
+        // No outline: the fills alone, handed to the device at once.
+        if (!filled)
+            return;
+        m_fills.clear();
+        for (std::size_t i = 0; i < count; ++i) {
+            QRectF r = QRectF(toPage(rects[i].left(), rects[i].top()), rects[i].size()).normalized();
+            if (finite(r))
+                m_fills.push_back(r);
+        }
+        deviceFillRects(m_fills.data(), m_fills.size(), fill);
+        return;
+    }
     for (std::size_t i = 0; i < count; ++i) {
         QRectF r = QRectF(toPage(rects[i].left(), rects[i].top()), rects[i].size()).normalized();
         if (!finite(r))

@@ -18,6 +18,7 @@
 #include <QRectF>
 #include <QString>
 #include <memory>
+#include <vector>
 
 class QFontMetricsF;
 
@@ -144,6 +145,11 @@ protected:
     virtual void deviceBox(const QRectF& rect, const Stroke& stroke, const Fill& fill) = 0;
     virtual void deviceEllipse(const QRectF& rect, const Stroke& stroke, const Fill& fill) = 0;
     virtual void deviceFillRect(const QRectF& rect, const QColor& colour) = 0;
+    // Many filled rectangles of one colour (a symbol's modules); by default one deviceFillRect each.
+    virtual void deviceFillRects(const QRectF* rects, std::size_t count, const QColor& colour) {
+        for (std::size_t i = 0; i < count; ++i)
+            deviceFillRect(rects[i], colour);
+    }
     virtual void deviceImage(const core::ImageViewer& viewer, const QRectF& rect) = 0;
     virtual void deviceRotated(const core::RotatedTextElement& element, const QString& text, const QRectF& rect,
                                const QFont& font) = 0;
@@ -169,6 +175,8 @@ private:
     mutable QFont m_font;
     mutable std::unique_ptr<QFontMetricsF> m_metrics;
     mutable bool m_fontDirty = true;
+
+    std::vector<QRectF> m_fills; // reused by bars()
 
     bool m_open = false;
     bool m_pageOpen = false;

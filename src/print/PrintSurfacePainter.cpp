@@ -13,6 +13,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <cerrno>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -65,6 +66,22 @@ bool pdfComplete(const QString& path) {
 // The system's text for an error number.
 QString systemText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 } // namespace
+
+QPageSize PrintSurfacePainter::stockPageSize(const core::SheetFormat& f) {
+    if (!f.hasStockPaper())
+        return QPageSize();
+    const double mm = 1440.0 / 25.4;
+    return QPageSize(QSizeF(f.paperWidth / mm, f.paperHeight / mm), QPageSize::Millimeter, f.paperName,
+                     QPageSize::FuzzyMatch);
+}
+
+QPageSize PrintSurfacePainter::pageSizeFor(const QPageSize& chosen, const core::SheetFormat& f,
+                                           const QPageSize& fallback) {
+    if (chosen.isValid())
+        return chosen;
+    const QPageSize stock = stockPageSize(f);
+    return stock.isValid() ? stock : fallback;
+}
 
 std::unique_ptr<PrintSurfacePainter> PrintSurfacePainter::forPdf(const QString& path, const QPageSize& paper) {
     std::unique_ptr<PrintSurfacePainter> s(new PrintSurfacePainter);
@@ -364,6 +381,34 @@ void PrintSurfacePainter::drawShape(const QRectF& rect, const Stroke& stroke, co
 
 void PrintSurfacePainter::deviceFillRect(const QRectF& rect, const QColor& colour) {
     m_painter.fillRect(rect, colour);
+}
+
+void PrintSurfacePainter::deviceFillRects(const QRectF* rects, std::size_t count, const QColor& colour) {
+    // One fill of many rectangles: a PDF gets one colour setting and a list of rectangles
+    // instead of a saved state per rectangle.
+    const QPen none(Qt::NoPen);
+    if (m_pen != none) {
+        m_painter.setPen(none);
+        m_pen = none;
+    }
+    const QBrush brush(colour);
+    if (m_brush != brush) {
+        m_painter.setBrush(brush);
+        m_brush = brush;
+    }
+    // Edges on whole twips (1/1440 inch, 18 micrometres: finer than a 1200-dpi printer's dot and
+    // far inside a bar code's print tolerance): a PDF writes whole numbers short, and
+    // neighbouring modules still share their edge exactly.
+    const auto whole = [](double v) { return std::round(v); };
+    m_rounded.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const QRectF& r = rects[i];
+        const double x1 = whole(r.left()), y1 = whole(r.top());
+        m_rounded[i] = QRectF(x1, y1, whole(r.right()) - x1, whole(r.bottom()) - y1);
+    }
+    constexpr std::size_t kBatch = 1 << 16;
+    for (std::size_t i = 0; i < count; i += kBatch)
+        m_painter.drawRects(m_rounded.data() + i, int(std::min(kBatch, count - i)));
 }
 
 void PrintSurfacePainter::deviceImage(const core::ImageViewer& viewer, const QRectF& rect) {

@@ -3,12 +3,14 @@
 // in twips from the printable area's top-left corner: in a PDF that corner lies 360 twips in from
 // each paper edge; on a system printer it is the printable-area offset the printer reports.
 
+#include "core/SheetFormat.h"
 #include "print/PrintSurface.h"
 
 #include <QPageSize>
 #include <QPainter>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QPainterPath;
 class QPrinter;
@@ -21,6 +23,13 @@ public:
     static constexpr double kPdfOffset = 360;
     // Printer pixels of a PDF: the resolution DrawWidth counts in.
     static constexpr int kPdfResolution = 600;
+
+    // The paper of a stock chosen from the catalogue as a page size (a standard size when it is
+    // one, within Qt's tolerance); invalid when the format has none.
+    static QPageSize stockPageSize(const core::SheetFormat& format);
+    // The page size a job uses: the one chosen (--paper, Printer Setup), else the stock's, else
+    // fallback (Letter for a PDF; invalid, the printer's own, for a printer).
+    static QPageSize pageSizeFor(const QPageSize& chosen, const core::SheetFormat& format, const QPageSize& fallback);
 
     // A PDF written to path (the path may be settled later through setOutputChooser).
     static std::unique_ptr<PrintSurfacePainter> forPdf(const QString& path, const QPageSize& paper);
@@ -54,6 +63,7 @@ protected:
     void deviceBox(const QRectF& rect, const Stroke& stroke, const Fill& fill) override;
     void deviceEllipse(const QRectF& rect, const Stroke& stroke, const Fill& fill) override;
     void deviceFillRect(const QRectF& rect, const QColor& colour) override;
+    void deviceFillRects(const QRectF* rects, std::size_t count, const QColor& colour) override;
     void deviceImage(const core::ImageViewer& viewer, const QRectF& rect) override;
     void deviceRotated(const core::RotatedTextElement& element, const QString& text, const QRectF& rect,
                        const QFont& font) override;
@@ -86,6 +96,7 @@ private:
     bool m_fontSet = false;
     QPen m_pen;
     QBrush m_brush;
+    std::vector<QRectF> m_rounded; // reused by deviceFillRects
 };
 
 } // namespace print

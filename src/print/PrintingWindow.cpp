@@ -4,6 +4,7 @@
 #include "core/UserState.h"
 #include "editor/EditorContext.h"
 #include "help/HelpViewer.h"
+#include "print/ImportSource.h"
 #include "print/Preview.h"
 #include "print/PrintJobControls.h"
 #include "print/PrintSurfacePainter.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -56,6 +58,15 @@ PrintingWindow::PrintingWindow(core::FormDocument& document, core::Dialogs& dial
     m_printer = def.isNull() ? pdfPrinterName() : def.printerName();
     build();
     m_marker->setChecked(m_doc.format().cropMarks != 0);
+    // The file last used with this form is offered again when the form has merge fields.
+    ImportSource& source = ImportSource::of(m_doc);
+    if (!source.path().isEmpty() && PrintJob::formUsesImport(m_doc)) {
+        m_filePanel->setText(source.path());
+        m_sheets->setText(QStringLiteral("..."));
+    }
+    followImportSource();
+    connect(&source, &ImportSource::changed, this, &PrintingWindow::followImportSource);
+    connect(m_header, &QCheckBox::toggled, this, [this](bool on) { ImportSource::of(m_doc).setHeader(on); });
     // A program that ends while a job runs stops the job at its next label.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { m_job.requestStop(); });
 }
@@ -107,7 +118,7 @@ void PrintingWindow::build() {
     m_menuBar->setNativeMenuBar(false);
     layout->setMenuBar(m_menuBar);
     auto* client = new QWidget(this);
-    client->setFixedSize(px(kWidth), py(kHeight));
+    client->setFixedSize(px(kWidth), py(kHeight + kDataRowsHeight));
     layout->addWidget(client);
     // What the last job did: where its output went and how much of it there was.
     m_statusBar = new QStatusBar(this);
@@ -151,6 +162,16 @@ void PrintingWindow::build() {
     m_sheets->installEventFilter(this);
     m_marker = new QCheckBox(QStringLiteral("&Crop Marks"));
     place(m_marker, "markercheck", 1860, 1920, 1500, 255);
+    m_header = new QCheckBox(QStringLiteral("First record holds field &names"));
+    place(m_header, "Headercheck", 300, 2460, 3300, 255);
+    m_copiesLabel = new QLabel(QStringLiteral("Cop&ies from field"));
+    m_copiesLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    place(m_copiesLabel, "Label1_13", 3600, 2460, 1725, 255);
+    m_copies = new QComboBox;
+    m_copies->setFont(QFont(font().family(), -1, QFont::Normal));
+    m_copies->setToolTip(QStringLiteral("Print each record on as many labels as this field says"));
+    place(m_copies, "Copiesbox", 5400, 2430, 1335, 300);
+    m_copiesLabel->setBuddy(m_copies);
     m_progress = new QProgressBar;
     m_progress->setTextVisible(false);
     m_progress->setRange(0, 1);
@@ -315,13 +336,20 @@ QString PrintingWindow::choosePdfPath() {
 }
 
 PrintSurfacePainter& PrintingWindow::surface() {
-    // One surface per printer, kept from job to job: the drawing state carries over.
+    // One surface per printer, kept from job to job: the drawing state carries over. A new
+    // paper (a catalogue stock's, chosen since) needs a new one.
+    const QPageSize stockPaper = PrintSurfacePainter::stockPageSize(m_doc.format());
+    if (m_surface && !m_paper.isValid() && !(m_surfaceStockPaper == stockPaper))
+        m_surface.reset();
+    m_surfaceStockPaper = stockPaper;
     if (!m_surface) {
         if (m_printer == pdfPrinterName()) {
-            m_surface = PrintSurfacePainter::forPdf(QString(), m_paper.isValid() ? m_paper : QPageSize(QPageSize::Letter));
+            m_surface = PrintSurfacePainter::forPdf(
+                QString(), PrintSurfacePainter::pageSizeFor(m_paper, m_doc.format(), QPageSize(QPageSize::Letter)));
             m_surface->setOutputChooser([this] { return choosePdfPath(); });
         } else {
-            m_surface = PrintSurfacePainter::forPrinter(m_printer, m_paper);
+            m_surface = PrintSurfacePainter::forPrinter(m_printer,
+                                                        PrintSurfacePainter::pageSizeFor(m_paper, m_doc.format(), QPageSize()));
         }
     }
     return *m_surface;
@@ -382,6 +410,31 @@ void PrintingWindow::chooseImportFile() {
     }
     m_filePanel->setText(*path);
     m_sheets->setText(path->isEmpty() ? QStringLiteral("1") : QStringLiteral("..."));
+    ImportSource::of(m_doc).choose(*path);
+}
+
+void PrintingWindow::followImportSource() {
+    const ImportSource& source = ImportSource::of(m_doc);
+    {
+        const QSignalBlocker block(m_header);
+        m_header->setChecked(source.header());
+    }
+    // The copies list: one label per record, or a field by number, with its name when known.
+    const QString current = m_copies->currentData().toString();
+    const Fields& names = source.names();
+    int last = 15;
+    for (int n = Fields::kMaxFields; n > last; --n)
+        if (!names.name(n).isEmpty())
+            last = n;
+    const QSignalBlocker block(m_copies);
+    m_copies->clear();
+    m_copies->addItem(QStringLiteral("(none)"), QString());
+    for (int n = 1; n <= last; ++n) {
+        const QString& name = names.name(n);
+        m_copies->addItem(name.isEmpty() ? QString::number(n) : QStringLiteral("%1  %2").arg(n).arg(name.left(60)),
+                          QString::number(n));
+    }
+    m_copies->setCurrentIndex(std::max(0, m_copies->findData(current)));
 }
 
 void PrintingWindow::printerSetupCommand() {
@@ -413,12 +466,26 @@ void PrintingWindow::previewCommand() {
     controls.sheets = m_sheets->text();
     controls.path = m_filePanel->text();
     controls.cropMarks = m_marker->isChecked();
-    auto* p = new Preview(m_doc, m_dialogs, m_program.barcodeSize, controls, m_printer, m_paper, this);
+    controls.separator = importSeparator();
+    controls.header = firstRecordHoldsNames();
+    controls.quantity = quantityField();
+    auto* p = new Preview(m_doc, m_dialogs, m_program.barcodeSize, controls, m_printer,
+                          PrintSurfacePainter::pageSizeFor(m_paper, m_doc.format(), QPageSize()), this);
     m_preview = p;
     // Beside this window, not over it: both stay in sight (inside the main frame when this window
     // is one of its child windows).
-    p->move(Preview::placeBeside(outerFrame(), p->frameGeometry().size(), previewArea()));
+    // A screen without room for the whole preview on any side gets a smaller one there; the
+    // frame's margins are known only once it is shown, so it is fitted again then.
+    const auto fitAndPlace = [this, p] {
+        const QSize frame = p->frameGeometry().size();
+        const QSize fitted = Preview::fitBeside(outerFrame(), frame, previewArea());
+        if (fitted != frame)
+            p->resize(p->size() - (frame - fitted));
+        p->move(Preview::placeBeside(outerFrame(), p->frameGeometry().size(), previewArea()));
+    };
+    fitAndPlace();
     p->show();
+    fitAndPlace();
 }
 
 QWidget* PrintingWindow::childFrame() const {
@@ -470,6 +537,9 @@ void PrintingWindow::setSheetsText(const QString& text) { m_sheets->setText(text
 QString PrintingWindow::importPath() const { return m_filePanel->text(); }
 void PrintingWindow::setImportPath(const QString& path) { m_filePanel->setText(path); }
 bool PrintingWindow::cropMarksChecked() const { return m_marker->isChecked(); }
+char PrintingWindow::importSeparator() const { return ImportSource::of(m_doc).separator(); }
+bool PrintingWindow::firstRecordHoldsNames() const { return m_header->isChecked(); }
+QString PrintingWindow::quantityField() const { return m_copies->currentData().toString(); }
 
 void PrintingWindow::setStatus(const QString& text) {
     m_status = text;

@@ -19,6 +19,7 @@
 
 class QAction;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMenuBar;
@@ -42,6 +43,8 @@ public:
     static constexpr double kWidth = 6990;
     static constexpr double kHeight = 2445;
     static constexpr double kTop = 1440;
+    // The row below the Part's controls for the import file's field names and copies (twips).
+    static constexpr double kDataRowsHeight = 330;
     // The printer entry that writes a PDF file.
     static QString pdfPrinterName();
 
@@ -98,12 +101,17 @@ private:
     QString importPath() const override;
     void setImportPath(const QString& path) override;
     bool cropMarksChecked() const override;
+    char importSeparator() const override;
+    bool firstRecordHoldsNames() const override;
+    QString quantityField() const override;
     void setStatus(const QString& text) override;
     void setBusy(bool busy) override;
     void yield() override;
     void progress(int sheet, int sheets, int label, int labels) override;
 
     void build();
+    // The header box and the copies list follow the form's import file.
+    void followImportSource();
     void setRunning(bool running);
     PrintSurfacePainter& surface();
     QString choosePdfPath();
@@ -114,6 +122,7 @@ private:
     PrintJob m_job;
     QString m_printer;
     QPageSize m_paper;
+    QPageSize m_surfaceStockPaper; // the stock paper m_surface was made for
     QString m_pdfPath; // the PDF file of the last job or of Printer Set-up: offered at the next
     std::unique_ptr<PrintSurfacePainter> m_surface;
     QString m_status;
@@ -128,6 +137,9 @@ private:
     QLabel* m_sheetsLabel = nullptr;
     QLineEdit* m_sheets = nullptr;
     QCheckBox* m_marker = nullptr;
+    QCheckBox* m_header = nullptr;
+    QLabel* m_copiesLabel = nullptr;
+    QComboBox* m_copies = nullptr;
     QLabel* m_statusBox = nullptr;
     QLabel* m_printerLabel = nullptr;
     QProgressBar* m_progress = nullptr;

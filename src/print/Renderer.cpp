@@ -5,8 +5,12 @@
 #include "print/Merge.h"
 #include "print/Postnet.h"
 
+#include <QSet>
+
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 namespace print {
 
@@ -201,6 +205,39 @@ std::shared_ptr<const EncodedSymbol> Renderer::symbolOf(const core::TextElement&
     auto symbol = encodeSymbolShared(key.zint, key.options, data);
     m_symbols.insert(key, symbol);
     return symbol;
+}
+
+void Renderer::encodeAhead(const std::vector<std::pair<const core::TextElement*, QString>>& requests) {
+    std::vector<SymbolKey> missing;
+    QSet<SymbolKey> seen;
+    for (const auto& [e, data] : requests) {
+        SymbolKey key{core::zintOfLinkItem(e->linkItem), e->symbol, data};
+        if (!m_symbols.contains(key) && !seen.contains(key)) {
+            seen.insert(key);
+            missing.push_back(std::move(key));
+        }
+    }
+    if (missing.empty())
+        return;
+    if (m_symbols.size() + qsizetype(missing.size()) > 1024)
+        m_symbols.clear();
+    std::vector<std::shared_ptr<const EncodedSymbol>> encoded(missing.size());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i; (i = next++) < missing.size();)
+            encoded[i] = encodeSymbolShared(missing[i].zint, missing[i].options, missing[i].data);
+    };
+    // A few workers at most: encoding is pure computation on data no one else touches meanwhile.
+    const std::size_t workers =
+        std::min<std::size_t>({std::max(1u, std::thread::hardware_concurrency()), 4, (missing.size() + 7) / 8});
+    std::vector<std::thread> threads;
+    for (std::size_t w = 1; w < workers; ++w)
+        threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads)
+        t.join();
+    for (std::size_t i = 0; i < missing.size(); ++i)
+        m_symbols.insert(missing[i], encoded[i]);
 }
 
 void Renderer::rotatedText(int index, int n) {

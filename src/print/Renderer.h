@@ -61,6 +61,9 @@ public:
     // A symbol object's data encoded, kept while the same data comes again (a constant symbol is
     // encoded once per job, a merged one once per label even when the job checked it first).
     std::shared_ptr<const EncodedSymbol> symbolOf(const core::TextElement& e, const QString& data);
+    // Encodes ahead what symbolOf will be asked for (the symbols of a sheet), on several threads:
+    // libzint's encoding of a large symbol costs far more than its drawing.
+    void encodeAhead(const std::vector<std::pair<const core::TextElement*, QString>>& requests);
     // Symbols left out because their data could not be encoded.
     int symbolsLeftOut = 0;
 

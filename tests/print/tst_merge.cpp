@@ -63,6 +63,54 @@ private slots:
         QCOMPARE(mergeFields(templ, fieldsOf(fields), removeEmpty), expected);
     }
 
+    // Field names from a header record: named and numbered references in one text.
+    void namedReferences_data() {
+        QTest::addColumn<QStringList>("header");
+        QTest::addColumn<QString>("templ");
+        QTest::addColumn<QString>("expected");
+        const QStringList header{"Name", "Street", "City"};
+        QTest::newRow("named and numbered in one text")
+            << header << "[Name]\r\n[2], [CITY]" << "Smith\r\n12 Main St, Springfield";
+        QTest::newRow("any case") << header << "[name][nAmE]" << "SmithSmith";
+        QTest::newRow("unknown name stays as written") << header << "[Zip] [Name]" << "[Zip] Smith";
+        QTest::newRow("digits read as a number") << QStringList{"2", "x"} << "[2]" << "12 Main St";
+        QTest::newRow("names trimmed, reference exact")
+            << QStringList{"  Name ", "Street"} << "[Name][ Name]" << "Smith[ Name]";
+        QTest::newRow("first of duplicates wins") << QStringList{"Name", "name", "City"} << "[NAME]" << "Smith";
+        QTest::newRow("empty names are skipped") << QStringList{"", "Street", "City"} << "[][Street]" << "[]12 Main St";
+        QTest::newRow("name with a bracket cannot be referred to")
+            << QStringList{"a[b", "x]y", "City"} << "[a[b][x]y][City]" << "[a[b][x]y]Springfield";
+        QTest::newRow("name with blanks") << QStringList{"Full name", "b", "c"} << "[full NAME]" << "Smith";
+        QTest::newRow("a name inside a field is merged too")
+            << QStringList{"A", "B", "C"} << "[1]" << "Smith";
+        QTest::newRow("accented name") << QStringList{QString::fromUtf8("Straße"), "b", "c"}
+                                       << QString::fromUtf8("[STRAßE]") << "Smith";
+    }
+    void namedReferences() {
+        QFETCH(QStringList, header);
+        QFETCH(QString, templ);
+        QFETCH(QString, expected);
+        Fields fields = fieldsOf({"Smith", "12 Main St", "Springfield"});
+        fields.setNames(fieldsOf(header));
+        QCOMPARE(mergeFields(templ, fields, true), expected);
+        // Without names the same text keeps its named references as written.
+        Fields plain = fieldsOf({"Smith", "12 Main St", "Springfield"});
+        QVERIFY(!mergeFields(u"[Name]", plain, true).compare(QLatin1String("[Name]")));
+    }
+
+    // A name reference longer than any name is given up at the bound, and the merge still ends.
+    void longBracketedTextIsNoName() {
+        Fields fields = fieldsOf({"v"});
+        fields.setNames(fieldsOf({QString(Fields::kMaxNameLength, u'n')}));
+        QCOMPARE(mergeFields(QStringLiteral("[") + QString(Fields::kMaxNameLength, u'N') + QStringLiteral("]"), fields, false), QStringLiteral("v"));
+        const QString tooLong = QStringLiteral("[") + QString(Fields::kMaxNameLength + 1, u'n') + QStringLiteral("]");
+        QCOMPARE(mergeFields(tooLong, fields, false), tooLong);
+        QString many;
+        for (int i = 0; i < 2000; ++i) // below the merged text's cap
+            many += QStringLiteral("[") + QString(100, u'q');
+        QCOMPARE(mergeFields(many, fields, false).size(), many.size());
+    }
+
     // A field that refers to itself, or doubles itself, must not loop forever or grow unbounded.
     void selfReferenceEnds_data() {
         QTest::addColumn<QString>("field1");

@@ -5,12 +5,14 @@
 #include "core/FormDocument.h"
 #include "core/ScreenMetrics.h"
 #include "help/HelpViewer.h"
+#include "print/ImportSource.h"
 #include "print/Preview.h"
 #include "print/PrintingWindow.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -94,10 +96,13 @@ int pdfPages(const QString& pdf) {
 
 class TestPrintingWindow : public QObject {
     Q_OBJECT
+    QTemporaryDir m_memory;
 private slots:
     void initTestCase() {
         core::ScreenMetrics::instance().setFixed(15, 15);
         core::installFontSubstitutions();
+        QStandardPaths::setTestModeEnabled(true);
+        ImportSource::setMemoryFile(m_memory.filePath(QStringLiteral("import-files.ini")));
     }
 
     void layoutAndMenus() {
@@ -188,6 +193,89 @@ private slots:
         QTest::mouseClick(fx.child<QPushButton>("Browsebutton"), Qt::LeftButton);
         QCOMPARE(panel->text(), QString());
         QCOMPARE(sheets->text(), QStringLiteral("1"));
+    }
+
+    // The header box follows the kind of file chosen (on for .csv) and can be changed; the
+    // copies list names the fields of a file whose first record holds the names.
+    void headerAndCopiesFollowTheFile() {
+        Fixture fx;
+        QCheckBox* header = fx.child<QCheckBox>("Headercheck");
+        QComboBox* copies = fx.child<QComboBox>("Copiesbox");
+        QVERIFY(header && copies);
+        QCOMPARE(header->text(), QStringLiteral("First record holds field &names"));
+        QVERIFY(!header->isChecked());
+        QCOMPARE(copies->count(), 16);
+        QCOMPARE(copies->itemText(2), QStringLiteral("2"));
+        const QString csv = fx.dir.filePath(QStringLiteral("list.CSV"));
+        QFile f(csv);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("Name;Copies\r\nA;2\r\n");
+        f.close();
+        fx.dialogs.fileAnswers.append(csv);
+        QTest::mouseClick(fx.child<QPushButton>("Browsebutton"), Qt::LeftButton);
+        QVERIFY(header->isChecked());
+        QCOMPARE(copies->itemText(1), QStringLiteral("1  Name"));
+        QCOMPARE(copies->itemText(2), QStringLiteral("2  Copies"));
+        header->setChecked(false);
+        QCOMPARE(copies->itemText(2), QStringLiteral("2"));
+        QVERIFY(!ImportSource::of(fx.doc).header());
+        fx.dialogs.fileAnswers.append(fx.importFile(3));
+        QTest::mouseClick(fx.child<QPushButton>("Browsebutton"), Qt::LeftButton);
+        QVERIFY(!header->isChecked());
+    }
+
+    // Names and copies from the window's controls reach the printed PDF: ten records of two
+    // copies fill two sheets; the names' record would make it a third when printed.
+    void headerAndCopiesPrint_data() {
+        QTest::addColumn<bool>("header");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("names not printed") << true << 2;
+        QTest::newRow("names printed as a record") << false << 3;
+    }
+    void headerAndCopiesPrint() {
+        QFETCH(bool, header);
+        QFETCH(int, pages);
+        Fixture fx;
+        fx.text(QStringLiteral("*Import*[Name]"));
+        const QString csv = fx.dir.filePath(QStringLiteral("list.csv"));
+        QFile f(csv);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("Name,Copies\r\n");
+        for (int i = 1; i <= 10; ++i)
+            f.write(QStringLiteral("N%1,2\r\n").arg(i).toLatin1());
+        f.close();
+        fx.dialogs.fileAnswers.append(csv);
+        QTest::mouseClick(fx.child<QPushButton>("Browsebutton"), Qt::LeftButton);
+        fx.child<QCheckBox>("Headercheck")->setChecked(header);
+        QComboBox* copies = fx.child<QComboBox>("Copiesbox");
+        copies->setCurrentIndex(2);
+        const QString pdf = fx.dir.filePath(QStringLiteral("copies.pdf"));
+        fx.dialogs.fileAnswers.append(pdf);
+        QTest::mouseClick(fx.child<QPushButton>("Printbutton"), Qt::LeftButton);
+        QCOMPARE(fx.dialogs.count("message"), 0);
+        QVERIFY(QFile::exists(pdf));
+        if (!QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+            QCOMPARE(pdfPages(pdf), pages);
+    }
+
+    // A window opened for a form whose import file is known offers it again.
+    void rememberedFileIsOffered() {
+        core::FormDocument doc;
+        auto& e = doc.createText(doc.nextSlot());
+        e.tag = QStringLiteral("text");
+        e.caption = QStringLiteral("*Import*[1]");
+        ImportSource::of(doc).choose(QStringLiteral("/data/list.csv"));
+        ScriptedDialogs dialogs;
+        core::ProgramValues program;
+        PrintingWindow window(doc, dialogs, program);
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("Filepanel"))->text(), QStringLiteral("/data/list.csv"));
+        QCOMPARE(window.findChild<QLineEdit*>(QStringLiteral("Field11"))->text(), QStringLiteral("..."));
+        QVERIFY(window.findChild<QCheckBox*>(QStringLiteral("Headercheck"))->isChecked());
+        // A form without merge fields is not offered a file it would refuse.
+        core::FormDocument plain;
+        ImportSource::of(plain).choose(QStringLiteral("/data/list.csv"));
+        PrintingWindow other(plain, dialogs, program);
+        QCOMPARE(other.findChild<QLabel*>(QStringLiteral("Filepanel"))->text(), QString());
     }
 
     void printerSetupCopiesRule_data() {
@@ -543,6 +631,32 @@ private slots:
         const QRect area(0, 0, 1000, 600);
         const QSize size(300, 200);
         QCOMPARE(Preview::placeBeside(owner, size, area), at);
+    }
+
+    // A preview that no side has room for is cut down to the roomiest side, so that placed
+    // there it covers nothing of the owner; never below a readable minimum.
+    void previewFits_data() {
+        QTest::addColumn<QRect>("owner");
+        QTest::addColumn<QSize>("size");
+        const int g = Preview::kGap;
+        QTest::newRow("room on the right: as it is") << QRect(0, 0, 300, 100) << QSize(500, 500);
+        QTest::newRow("a little narrower, right") << QRect(100, 50, 400, 150) << QSize(1000 - 500 - g, 500);
+        QTest::newRow("shorter, below") << QRect(0, 0, 900, 250) << QSize(500, 600 - 250 - g);
+        QTest::newRow("narrower, right") << QRect(0, 0, 500, 580) << QSize(1000 - 500 - g, 500);
+        QTest::newRow("no room at all: the minimum") << QRect(0, 0, 1000, 600) << QSize(240, 300);
+    }
+    void previewFits() {
+        QFETCH(QRect, owner);
+        QFETCH(QSize, size);
+        const QRect area(0, 0, 1000, 600);
+        const QSize wanted(500, 500);
+        const QSize fitted = Preview::fitBeside(owner, wanted, area);
+        QCOMPARE(fitted, size);
+        if (fitted != QSize(240, 300)) {
+            const QRect placed(Preview::placeBeside(owner, fitted, area), fitted);
+            QVERIFY(area.contains(placed));
+            QVERIFY(!placed.intersects(owner));
+        }
     }
 };
 

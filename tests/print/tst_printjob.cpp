@@ -456,16 +456,26 @@ private slots:
 
     void labelPlacement_data() {
         QTest::addColumn<float>("leftMargin");
+        QTest::addColumn<bool>("stock");
         QTest::addColumn<double>("firstColumnX");
-        QTest::newRow("leftMargin 200 prints at x = 0") << 200.0f << 0.0;
-        QTest::newRow("leftMargin 360") << 360.0f << 0.0;
-        QTest::newRow("leftMargin 720") << 720.0f << 360.0;
+        QTest::newRow("leftMargin 200 prints at x = 0") << 200.0f << false << 0.0;
+        QTest::newRow("leftMargin 360") << 360.0f << false << 0.0;
+        QTest::newRow("leftMargin 720") << 720.0f << false << 360.0;
+        // A catalogue stock's margins count from the paper's corner, exactly: 225 twips from the
+        // paper is 135 twips before a printable area that starts 360 in.
+        QTest::newRow("stock: leftMargin 225 prints at x = -135") << 225.0f << true << -135.0;
+        QTest::newRow("stock: leftMargin 720") << 720.0f << true << 360.0;
     }
     void labelPlacement() {
         QFETCH(float, leftMargin);
+        QFETCH(bool, stock);
         QFETCH(double, firstColumnX);
         Fixture fx;
         core::SheetFormat f = fx.doc.format();
+        if (stock) {
+            f.paperWidth = 12240;
+            f.paperHeight = 15840;
+        }
         f.leftMargin = leftMargin;
         fx.doc.setFormat(f);
         fx.text(QStringLiteral("Card"), 0, 0);

@@ -157,6 +157,62 @@ private slots:
             QVERIFY2(found.contains(w), qPrintable(found.join(u' ')));
     }
 
+    // A spreadsheet's semicolon file: a .csv's first record names the fields and is not printed
+    // (--no-header prints it); doubled quotes print as one.
+    void spreadsheetToPdf_data() {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<bool>("namesPrinted");
+        QTest::newRow(".csv default") << QStringList{} << false;
+        QTest::newRow("--no-header") << QStringList{"--no-header"} << true;
+        QTest::newRow("--header, forced separator") << QStringList{"--header", "--separator", ";"} << false;
+    }
+    void spreadsheetToPdf() {
+        QFETCH(QStringList, options);
+        QFETCH(bool, namesPrinted);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
+        Run r = lumetta(QStringList{kFixtures + "/cards.frm", "--import",
+                                    QStringLiteral(LUMETTA_FIXTURES "/print/spreadsheet-semicolon.csv"), "--output", pdf} +
+                        options);
+        QCOMPARE(r.exitCode, 0);
+        QStringList found;
+        for (const Word& w : words(pdf)) // pdftotext -bbox writes XML entities
+            found << QString(w.text).replace(QLatin1String("&quot;"), QLatin1String("\"")).replace(QLatin1String("&apos;"), QLatin1String("'"));
+        QCOMPARE(found.contains(QStringLiteral("Street")), namesPrinted);
+        for (const QString& w : {QStringLiteral("\"The"), QStringLiteral("Cat\""), QStringLiteral("Müller,"),
+                                 QStringLiteral("Zürich"), QStringLiteral("Málaga")})
+            QVERIFY2(found.contains(w), qPrintable(found.join(u' ')));
+    }
+
+    // --quantity: each record on as many cards as its field says, serial numbers per card; a
+    // negative quantity names its record and prints nothing.
+    void quantityToPdf() {
+        QTemporaryDir dir;
+        const QString csv = dir.filePath(QStringLiteral("q.csv"));
+        QFile f(csv);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("Name,Town,Copies\r\nAnn,Rome,3\r\nBob,Oslo,\r\nCyd,Kiev,8\r\n");
+        f.close();
+        const QString pdf = dir.filePath(QStringLiteral("q.pdf"));
+        Run r = lumetta({kFixtures + "/cards.frm", "--import", csv, "--quantity", "copies", "--output", pdf});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(pages(pdf), 2); // 12 cards
+        QStringList names;
+        for (const Word& w : words(pdf))
+            if (w.text == QLatin1String("Ann") || w.text == QLatin1String("Bob") || w.text == QLatin1String("Cyd"))
+                names << w.text;
+        QCOMPARE(names, (QStringList{"Ann", "Ann", "Ann", "Bob", "Cyd", "Cyd", "Cyd", "Cyd", "Cyd", "Cyd", "Cyd", "Cyd"}));
+
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("Name,Copies\r\nAnn,1\r\nBob,-2\r\n");
+        f.close();
+        QFile::remove(pdf);
+        r = lumetta({kFixtures + "/cards.frm", "--import", csv, "--quantity", "2", "--output", pdf});
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains(QLatin1String("Record 2 asks for -2 copies")), qPrintable(r.err));
+        QVERIFY(!QFile::exists(pdf));
+    }
+
     void code39SymbolsDecode() {
         if (!haveTools({QStringLiteral("zbarimg")}))
             QSKIP("zbarimg (zbar-tools) is not installed");
@@ -274,6 +330,7 @@ private slots:
         QTest::newRow("unknown paper") << QStringList{kFixtures + "/cards.frm", "--output", "x.pdf", "--paper", "a3"};
         QTest::newRow("both outputs") << QStringList{kFixtures + "/cards.frm", "--output", "x.pdf", "--printer", "P"};
         QTest::newRow("... without an import file") << QStringList{kFixtures + "/cards.frm", "--output", "x.pdf", "--sheets", "..."};
+        QTest::newRow("quantity without a field") << QStringList{kFixtures + "/cards.frm", "--output", "x.pdf", "--quantity"};
         QTest::newRow("unknown separator") << QStringList{kFixtures + "/cards.frm", "--output", "x.pdf", "--separator", "|"};
     }
     void usageMistakes() {

@@ -1,6 +1,11 @@
 #include "editor/objects/InsertCommands.h"
 
+#include "print/Fields.h"
+
+#include <QFontMetrics>
 #include <QListWidget>
+#include <QScrollBar>
+#include <algorithm>
 #include <QPushButton>
 #include <QStringDecoder>
 
@@ -11,6 +16,24 @@ void fillImportList(QListWidget* list) {
     list->addItem(QString());
     for (int n = 1; n <= 15; ++n)
         list->addItem(QString::number(n));
+}
+
+void nameImportList(QListWidget* list, const print::Fields& names) {
+    int widest = 0;
+    const QFontMetrics metrics(list->font());
+    for (int n = 1; n < list->count(); ++n) {
+        const QString name = names.name(n).left(40);
+        const QString text = name.isEmpty() ? QString::number(n) : QStringLiteral("%1  %2").arg(n).arg(name);
+        list->item(n)->setText(text);
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    }
+    // Names widen the list (to the right) so that they can be read; numbers alone keep its width.
+    if (!list->property("designWidth").isValid())
+        list->setProperty("designWidth", list->width());
+    const int design = list->property("designWidth").toInt();
+    const int wanted = widest + 2 * list->frameWidth() + 8 + list->verticalScrollBar()->sizeHint().width();
+    const int room = list->parentWidget() ? list->parentWidget()->width() - list->x() - 4 : wanted;
+    list->resize(names.hasNames() ? std::max(design, std::min(wanted, room)) : design, list->height());
 }
 
 void openImportList(QListWidget* list, QPushButton* button, bool deselect) {

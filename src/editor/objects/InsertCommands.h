@@ -7,12 +7,19 @@
 class QListWidget;
 class QPushButton;
 
+namespace print {
+class Fields;
+}
+
 namespace editor::objects {
 
 inline constexpr char16_t kOkImportCaption[] = u"&OK Import";
 
 // Fills a field list with its 16 entries: an empty entry, then "1" to "15".
 void fillImportList(QListWidget* list);
+// Names the entries of a field list after the fields of the form's import file: entry n reads
+// "n  Name" for a named field, "n" for the others. The entries and their numbers stay.
+void nameImportList(QListWidget* list, const print::Fields& names);
 // Opens a field list: (deselects its entries when asked,) shows it, and the button reads "&OK Import".
 void openImportList(QListWidget* list, QPushButton* button, bool deselect);
 // Closes it: entries deselected, hidden, the button reads "&Import".

@@ -15,6 +15,7 @@
 #include "editor/objects/ShapePanel.h"
 #include "editor/objects/TextPanel.h"
 #include "editor/objects/ToolBar.h"
+#include "print/ImportSource.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -68,6 +69,15 @@ Objects::Objects(EditorContext& ctx, const ObjectsHost& host, QObject* parent)
     m_shape = new ShapePanel(*this, host.panelFrames[4]);
     m_toolBar = new ToolBar(host.toolBarArea, host.toolButtons, this);
     m_picker = new CharacterPicker(host.window);
+
+    // The field lists name the fields of the form's import file once one has been chosen.
+    print::ImportSource& source = print::ImportSource::of(ctx.document());
+    const auto nameLists = [this, &source] {
+        for (QListWidget* list : {m_text->importList, m_rotated->importList, m_graphics->importList})
+            nameImportList(list, source.names());
+    };
+    connect(&source, &print::ImportSource::changed, this, nameLists);
+    nameLists();
 
     connect(m_toolBar, &ToolBar::createRequested, this, &Objects::create);
     connect(m_picker, &CharacterPicker::picked, this, [this](int code) {
@@ -422,7 +432,14 @@ void Objects::createRotatedText() {
     m_rotated->field->setFocus();
 }
 
-void Objects::createImage() {
+void Objects::createImage() { createImageWith(QString(), QPointF(100, 100)); }
+
+void Objects::createImageFrom(const QString& file, const QPointF& at) {
+    if (!file.isEmpty())
+        createImageWith(file, at);
+}
+
+void Objects::createImageWith(const QString& file, const QPointF& at) {
     auto& doc = m_ctx.document();
     const int index = doc.nextImage();
     if (index == 0) {
@@ -432,13 +449,13 @@ void Objects::createImage() {
     const ElementRef ref{FamilyId::Graphicsbox, index};
     core::ImageElement& e = doc.createImage(index);
     m_ctx.state().currentObject = ref;
-    e.left = 100;
-    e.top = 100;
+    e.left = core::finiteFloat(at.x(), 1.0e7f, 100);
+    e.top = core::finiteFloat(at.y(), 1.0e7f, 100);
     e.width = 720;
     e.height = 720;
     e.tag.clear();
     e.visible = true;
-    loadImageFile(index);
+    loadImageFile(index, file);
     // The hourglass from the loaded file to the end of the command.
     WaitCursor wait;
     core::ImageElement* img = doc.image(index);
@@ -520,7 +537,7 @@ QString Objects::askNumbering() {
 
 // --- images ---
 
-void Objects::loadImageFile(int index) {
+void Objects::loadImageFile(int index, const QString& given) {
     auto& doc = m_ctx.document();
     core::ImageElement* e = doc.image(index);
     if (!e)
@@ -540,7 +557,8 @@ void Objects::loadImageFile(int index) {
     } else if (m_ctx.program().userFolders) {
         request.directory = core::dialogDirectory(m_ctx.program(), core::FileKind::Images);
     }
-    if (const auto path = m_ctx.dialogs().openFile(request); path && !path->isEmpty()) {
+    if (const auto path = given.isEmpty() ? m_ctx.dialogs().openFile(request) : std::optional<QString>(given);
+        path && !path->isEmpty()) {
         core::UserState::instance().rememberFolderOf(core::FileKind::Images, *path);
         e->viewer.setPicture(*path);
         if (e->viewer.isEmpty())

@@ -49,8 +49,13 @@ public:
     void createBarcode();
     void createPostnet();
 
-    // Lets the user choose the file of the image at index and sizes the image to it.
-    void loadImageFile(int index);
+    // An image object of a file dropped on the canvas, its top-left corner at a point of the
+    // label (twips): Graphics / Image with the file given instead of chosen.
+    void createImageFrom(const QString& file, const QPointF& at);
+
+    // Lets the user choose the file of the image at index (or takes the file given) and sizes
+    // the image to it.
+    void loadImageFile(int index, const QString& given = QString());
 
     // --- font and colour dialogs shared by the panels ---
     // The colour dialog, opening at the colour last chosen; nullopt on cancel.
@@ -109,6 +114,7 @@ private:
     void bringUpWithHandles(const core::ElementRef& ref, const core::ElementRef& repaint);
     // The commands of the kinds that live in a text label slot, from their table of defaults.
     void createInSlot(core::ObjectKind kind);
+    void createImageWith(const QString& file, const QPointF& at);
     void showNewOnTextPanel(const core::ElementRef& ref, core::ObjectKind kind);
     void createLineOf(const core::ElementRef& anchor);
     void createShapeOf(const core::ElementRef& anchor, int shapeKind);

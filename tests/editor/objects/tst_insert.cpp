@@ -12,16 +12,19 @@
 #include "editor/objects/ShapePanel.h"
 #include "editor/objects/TextPanel.h"
 #include "editor/objects/ToolBar.h"
+#include "print/ImportSource.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QRadioButton>
 #include <QTimer>
@@ -117,6 +120,41 @@ private slots:
         // Opening again starts with nothing chosen.
         QTest::mouseClick(p->importButton, Qt::LeftButton);
         QVERIFY(p->importList->selectedItems().isEmpty());
+    }
+
+    // Once the form's import file with field names is chosen, the field lists show the names
+    // beside the numbers; the entries still write numbered references.
+    void fieldListsNameTheFields() {
+        QTemporaryDir dir;
+        const QString csv = dir.filePath(QStringLiteral("list.csv"));
+        QFile f(csv);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("Name,,Street\r\nA,B,C\r\n");
+        f.close();
+        FakeEditorContext ctx;
+        ctx.window->show();
+        ctx.createTextKind(QStringLiteral("text"));
+        auto* p = ctx.objects->textPanel();
+        const int width = p->importList->width();
+        QCOMPARE(p->importList->item(1)->text(), QStringLiteral("1"));
+        print::ImportSource::of(ctx.doc).choose(csv);
+        for (QListWidget* list : {p->importList, ctx.objects->rotatedTextPanel()->importList,
+                                  ctx.objects->graphicsPanel()->importList}) {
+            QCOMPARE(list->count(), 16);
+            QCOMPARE(list->item(1)->text(), QStringLiteral("1  Name"));
+            QCOMPARE(list->item(2)->text(), QStringLiteral("2"));
+            QCOMPARE(list->item(3)->text(), QStringLiteral("3  Street"));
+            QCOMPARE(list->item(15)->text(), QStringLiteral("15"));
+        }
+        QVERIFY(p->importList->width() > width);
+        QTest::mouseClick(p->importButton, Qt::LeftButton);
+        clickEntry(p->importList, 3);
+        QTest::mouseClick(p->importButton, Qt::LeftButton);
+        QCOMPARE(ctx.doc.text(1)->caption, QStringLiteral("*Import*[3]"));
+        // Another file without names: numbers alone, and the list's own width.
+        print::ImportSource::of(ctx.doc).choose(dir.filePath(QStringLiteral("other.txt")));
+        QCOMPARE(p->importList->item(1)->text(), QStringLiteral("1"));
+        QCOMPARE(p->importList->width(), width);
     }
 
     void emptyEntryPutsThePlaceholderBack_data() {

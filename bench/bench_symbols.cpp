@@ -1,0 +1,143 @@
+// Prints QR Code labels to a PDF through the print job: Small Labels (3 x 10 a sheet), each label
+// a QR Code of 100 characters merged from a generated import file, different on every label.
+// Prints labels per second, peak memory and PDF bytes per label, then runs bench_print's job of
+// as many labels (merged text, Code 39, a box) for comparison and prints the ratio of the times.
+//
+//   bench_symbols            30,000 labels, then bench_print 30000 (when it lies beside this one)
+//   bench_symbols N [dir]    one run of N labels (files in dir, default a temporary directory)
+
+#include "ScriptedDialogs.h"
+#include "core/Fonts.h"
+#include "core/FormDocument.h"
+#include "core/ScreenMetrics.h"
+#include "core/Symbology.h"
+#include "formats/StandardFormats.h"
+#include "print/PrintJob.h"
+#include "print/PrintJobControls.h"
+#include "print/PrintSurfacePainter.h"
+#include "print/Symbol.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <sys/resource.h>
+
+namespace {
+
+long peakKilobytes() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
+
+void buildForm(core::FormDocument& doc) {
+    core::SheetFormat f = doc.format();
+    formats::applyStandardFormat(3, f); // Small Labels, 3 x 10
+    doc.setFormat(f);
+    core::TextElement& q = doc.createText(doc.nextSlot());
+    q.tag = QStringLiteral("symbol");
+    q.linkItem = core::symbolLinkItem(58);
+    q.caption = QStringLiteral("*Import*[1]");
+    q.left = 120;
+    q.top = 60;
+    q.symbol.moduleMm = 0.25f;
+    q.foreColor = core::kBlack;
+    const print::EncodedSymbol s = print::encodeSymbol(58, q.symbol, QString(100, u'x'));
+    q.width = float(s.size.width());
+    q.height = float(s.size.height());
+}
+
+// 100 characters, different on every label.
+QString record(int i) {
+    QString s = QStringLiteral("https://example.org/track?id=%1&lot=%2&sig=").arg(i, 8, 10, QLatin1Char('0')).arg(i % 977);
+    while (s.size() < 100)
+        s += QChar(char16_t(u'A' + (s.size() * 7 + i) % 26));
+    return s.left(100);
+}
+
+int runOnce(int labels, const QString& dir) {
+    const QString importPath = dir + QStringLiteral("/qr.txt");
+    const QString pdfPath = dir + QStringLiteral("/qr.pdf");
+    {
+        QFile f(importPath);
+        if (!f.open(QIODevice::WriteOnly)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(importPath));
+            return 1;
+        }
+        for (int i = 1; i <= labels; ++i)
+            f.write(QStringLiteral("\"%1\"\r\n").arg(record(i)).toUtf8());
+    }
+    core::FormDocument doc;
+    buildForm(doc);
+    ScriptedDialogs dialogs;
+    print::PrintJob job(doc, dialogs);
+    print::PrintJobControls controls;
+    controls.path = importPath;
+    controls.sheets = QStringLiteral("...");
+    auto surface = print::PrintSurfacePainter::forPdf(pdfPath, QPageSize(QPageSize::Letter));
+
+    QElapsedTimer timer;
+    timer.start();
+    const auto outcome = job.run(*surface, controls);
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    if (outcome != print::PrintJob::Outcome::Printed || job.labelCounter() < labels) {
+        std::fprintf(stderr, "the job did not print (%d messages)\n", int(dialogs.calls.size()));
+        return 1;
+    }
+    const qint64 bytes = QFileInfo(pdfPath).size();
+    std::printf("QR labels %d  sheets %d  time %.3f s  labels/s %.0f  peak memory %.1f MB  PDF %lld bytes  "
+                "bytes/label %.1f\n",
+                labels, job.sheetsPrinted(), seconds, labels / seconds, peakKilobytes() / 1024.0,
+                static_cast<long long>(bytes), double(bytes) / labels);
+    std::fflush(stdout);
+    return 0;
+}
+
+// Runs a program and returns the "time N s" figure of its output (negative when there is none).
+double timedRun(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(-1);
+    const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
+    std::printf("%s", qPrintable(out));
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("time ([\\d.]+) s")).match(out);
+    return p.exitCode() == 0 && m.hasMatch() ? m.captured(1).toDouble() : -1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    core::ScreenMetrics::instance().setFixed(15, 15);
+    core::installFontSubstitutions();
+
+    if (argc >= 2) {
+        const int labels = QString::fromLocal8Bit(argv[1]).toInt();
+        if (labels <= 0) {
+            std::fprintf(stderr, "usage: bench_symbols [labels [dir]]\n");
+            return 2;
+        }
+        if (argc >= 3)
+            return runOnce(labels, QString::fromLocal8Bit(argv[2]));
+        QTemporaryDir dir;
+        return runOnce(labels, dir.path());
+    }
+    // Each job in a process of its own, so peak memory is that run's alone.
+    const double qr = timedRun(QCoreApplication::applicationFilePath(), {QStringLiteral("30000")});
+    const QString other = QCoreApplication::applicationDirPath() + QStringLiteral("/bench_print");
+    if (qr < 0)
+        return 1;
+    if (!QFileInfo(other).isExecutable())
+        return 0;
+    const double plain = timedRun(other, {QStringLiteral("30000")});
+    if (plain > 0)
+        std::printf("QR labels take %.2f times the printing benchmark's time for as many labels\n", qr / plain);
+    return 0;
+}

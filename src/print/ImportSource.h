@@ -1,0 +1,76 @@
+#pragma once
+// The import file chosen for the form being edited: its path, whether its first record holds the
+// field names, its separator, and the names read from it. The Print Control window sets it; the
+// editor's field lists and the print-true canvas read it. Each form document has one (a child of
+// the document, made on first use).
+//
+// The choice is remembered in the user's settings for the form's path: opening or saving a form
+// brings back the file last used with it (setFormPath), and a file chosen for a form that has no
+// path yet goes with the form when it is first saved.
+
+#include "print/Fields.h"
+
+#include <QObject>
+#include <QString>
+#include <optional>
+
+namespace core {
+class FormDocument;
+}
+
+namespace print {
+
+// A ".csv" file's first record holds the field names unless the user says otherwise.
+bool firstRecordHoldsNamesByDefault(const QString& path);
+
+class ImportSource : public QObject {
+    Q_OBJECT
+public:
+    struct Choice {
+        QString path;
+        bool header = false;
+        char separator = 0; // 0: from the file's first line
+    };
+
+    explicit ImportSource(QObject* parent = nullptr);
+    static ImportSource& of(core::FormDocument& document);
+
+    QString path() const { return m_choice.path; }
+    bool header() const { return m_choice.header; }
+    char separator() const { return m_choice.separator; }
+    const Choice& choice() const { return m_choice; }
+
+    // The user chose a file (empty: none); the header follows the file's kind. Remembered for
+    // the form's path.
+    void choose(const QString& path);
+    void setHeader(bool header);
+    void setSeparator(char separator);
+    // The form now has this path (opened, saved, or "" for a new form).
+    void setFormPath(const QString& formPath);
+    QString formPath() const { return m_formPath; }
+
+    // The field names of the file's first record when it holds them (no names otherwise, and
+    // when the file cannot be read); read again after every change.
+    const Fields& names() const;
+
+    // The user's settings file that remembers the import file of each form (tests point it
+    // elsewhere; empty: the user's configuration folder).
+    static void setMemoryFile(const QString& path);
+    static QString memoryFile();
+    static void remember(const QString& formPath, const Choice& choice);
+    static std::optional<Choice> remembered(const QString& formPath);
+
+signals:
+    void changed();
+
+private:
+    void set(const Choice& choice);
+
+    Choice m_choice;
+    QString m_formPath;
+    bool m_forUnsavedForm = false; // chosen while the form had no path
+    mutable bool m_namesRead = false;
+    mutable Fields m_names;
+};
+
+} // namespace print

@@ -1,0 +1,127 @@
+// The form's import file: the header default, the names read from the file, and the file
+// remembered in the user's settings for each form's path.
+
+#include "core/FormDocument.h"
+#include "print/ImportSource.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using print::ImportSource;
+
+class TestImportSource : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dir;
+
+    QString write(const char* name, const QByteArray& bytes) {
+        const QString path = m_dir.filePath(QLatin1String(name));
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        return path;
+    }
+
+private slots:
+    void init() {
+        QFile::remove(m_dir.filePath(QStringLiteral("memory.ini")));
+        ImportSource::setMemoryFile(m_dir.filePath(QStringLiteral("memory.ini")));
+    }
+
+    void headerByDefault_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("header");
+        QTest::newRow(".csv") << "/a/list.csv" << true;
+        QTest::newRow(".CSV") << "/a/LIST.CSV" << true;
+        QTest::newRow(".txt") << "/a/list.txt" << false;
+        QTest::newRow("csv in the folder only") << "/a.csv/list" << false;
+        QTest::newRow("none") << "" << false;
+    }
+    void headerByDefault() {
+        QFETCH(QString, path);
+        QFETCH(bool, header);
+        QCOMPARE(print::firstRecordHoldsNamesByDefault(path), header);
+        ImportSource source;
+        source.choose(path);
+        QCOMPARE(source.header(), header);
+    }
+
+    void namesFromTheFirstRecord() {
+        ImportSource source;
+        QSignalSpy changed(&source, &ImportSource::changed);
+        source.choose(write("names.csv", "Name;\"Street, No\";;name;City\r\nA;B;C;D;E\r\n"));
+        QCOMPARE(changed.count(), 1);
+        const print::Fields& names = source.names();
+        QCOMPARE(names.name(1), QStringLiteral("Name"));
+        QCOMPARE(names.name(2), QStringLiteral("Street, No"));
+        QCOMPARE(names.name(3), QString()); // empty
+        QCOMPARE(names.name(4), QString()); // "name" again: the first one wins
+        QCOMPARE(names.indexOfName(u"city"), 5);
+        source.setHeader(false);
+        QVERIFY(!source.names().hasNames());
+        source.choose(m_dir.filePath(QStringLiteral("missing.csv")));
+        QVERIFY(!source.names().hasNames());
+        source.choose(m_dir.path()); // a folder
+        QVERIFY(!source.names().hasNames());
+    }
+
+    // A header line of 10 MB and 100,000 columns: the names are bounded, and reading them ends.
+    void hugeHeaderIsBounded() {
+        QByteArray line;
+        for (int i = 0; i < 100000; ++i)
+            line += "Column" + QByteArray::number(i) + ",";
+        line += QByteArray(10 << 20, 'x') + "\r\nA\r\n";
+        ImportSource source;
+        source.choose(write("wide.csv", line));
+        const print::Fields& names = source.names();
+        QCOMPARE(names.name(60), QStringLiteral("Column59"));
+        QCOMPARE(names.name(61), QString());
+        QCOMPARE(names.indexOfName(u"Column60"), 0);
+    }
+
+    // The file goes with the form's path: opening the form brings it back, another form has its
+    // own, a new form none, and a file chosen before the first save goes with the saved form.
+    void rememberedPerForm() {
+        ImportSource source;
+        source.setFormPath(QStringLiteral("/forms/a.frm"));
+        QCOMPARE(source.path(), QString());
+        source.choose(QStringLiteral("/data/a.csv"));
+        source.setHeader(false);
+        source.setFormPath(QStringLiteral("/forms/b.frm"));
+        QCOMPARE(source.path(), QString());
+        source.choose(QStringLiteral("/data/b.txt"));
+        source.setFormPath(QStringLiteral("/forms/a.frm"));
+        QCOMPARE(source.path(), QStringLiteral("/data/a.csv"));
+        QVERIFY(!source.header()); // as it was changed
+        source.setFormPath(QString()); // New
+        QCOMPARE(source.path(), QString());
+        source.choose(QStringLiteral("/data/new.csv"));
+        source.setFormPath(QStringLiteral("/forms/c.frm")); // first save
+        QCOMPARE(source.path(), QStringLiteral("/data/new.csv"));
+
+        // Another run of the program reads the same settings.
+        ImportSource later;
+        later.setFormPath(QStringLiteral("/forms/b.frm"));
+        QCOMPARE(later.path(), QStringLiteral("/data/b.txt"));
+        later.setFormPath(QStringLiteral("/forms/c.frm"));
+        QCOMPARE(later.path(), QStringLiteral("/data/new.csv"));
+        QVERIFY(later.header());
+    }
+
+    // One per document.
+    void onePerDocument() {
+        core::FormDocument a, b;
+        QCOMPARE(&ImportSource::of(a), &ImportSource::of(a));
+        QVERIFY(&ImportSource::of(a) != &ImportSource::of(b));
+    }
+
+    // A settings file that is no regular file is not read.
+    void memoryThatIsADevice() {
+        ImportSource::setMemoryFile(QStringLiteral("/dev/zero"));
+        QVERIFY(!ImportSource::remembered(QStringLiteral("/forms/a.frm")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestImportSource)
+#include "tst_importsource.moc"
