@@ -36,7 +36,8 @@ bool sameTag(const QString& tag, const char* name) { return tag.compare(QLatin1S
 } // namespace
 
 PrintTrueView::PrintTrueView(canvas::Canvas& canvas, core::FormDocument& document, int barcodeSize, QObject* parent)
-    : QObject(parent), m_canvas(canvas), m_doc(document), m_barcodeSize(barcodeSize) {
+    : QObject(parent), m_canvas(canvas), m_doc(document), m_alive(&document),
+      m_source(&print::ImportSource::of(document)), m_barcodeSize(barcodeSize) {
     m_stepper = new QWidget;
     m_stepper->setObjectName(QStringLiteral("RecordStepper"));
     auto* row = new QHBoxLayout(m_stepper);
@@ -99,7 +100,7 @@ PrintTrueView::PrintTrueView(canvas::Canvas& canvas, core::FormDocument& documen
             reindex();
     });
     connect(&m_doc, &core::FormDocument::formatChanged, this, changedDesign);
-    connect(&print::ImportSource::of(m_doc), &print::ImportSource::changed, this, [this] {
+    connect(m_source.data(), &print::ImportSource::changed, this, [this] {
         if (m_active)
             reindex();
     });
@@ -130,7 +131,7 @@ PrintTrueView* PrintTrueView::of(const QObject& editor) {
 }
 
 void PrintTrueView::setActive(bool on) {
-    if (on == m_active)
+    if (on == m_active || !m_alive)
         return;
     m_active = on;
     m_stepper->setVisible(on);
@@ -154,6 +155,8 @@ std::int64_t PrintTrueView::recordCount() const {
 }
 
 void PrintTrueView::setRecord(std::int64_t n) {
+    if (!m_alive)
+        return;
     n = std::max<std::int64_t>(1, n);
     if (m_usesImport && m_index.isOpen()) {
         // Past the records found so far: the last of them (the last record once all are known).
@@ -178,14 +181,18 @@ void PrintTrueView::last() {
 
 void PrintTrueView::invalidate() {
     m_cacheValid = false;
+    if (!m_alive)
+        return;
     if (m_active)
         m_canvas.update();
 }
 
 void PrintTrueView::reindex() {
+    if (!m_alive || !m_source)
+        return;
     m_usesImport = print::PrintJob::formUsesImport(m_doc);
     m_fileMissing = false;
-    const print::ImportSource& source = print::ImportSource::of(m_doc);
+    const print::ImportSource& source = *m_source;
     if (!m_usesImport || source.path().isEmpty()) {
         m_index.stop();
     } else {
@@ -205,6 +212,8 @@ void PrintTrueView::reindex() {
 }
 
 void PrintTrueView::indexed() {
+    if (!m_alive)
+        return;
     updateStepper();
     invalidate();
     emit changed();
@@ -220,9 +229,10 @@ bool PrintTrueView::waitForIndex(int milliseconds) {
 }
 
 void PrintTrueView::updateStepper() {
-    const print::ImportSource& source = print::ImportSource::of(m_doc);
+    if (!m_alive || !m_source || !m_stepper)
+        return;
     if (m_usesImport && m_fileMissing)
-        m_note = QStringLiteral("Import file not found: %1").arg(source.path());
+        m_note = QStringLiteral("Import file not found: %1").arg(m_source->path());
     else if (m_usesImport && !m_index.isOpen())
         m_note = QStringLiteral("No import file chosen (Print Control)");
     else if (m_usesImport)
@@ -283,6 +293,8 @@ QRegion PrintTrueView::barOverflow(const print::Fields& fields) const {
 }
 
 QImage PrintTrueView::render(const QSize& size) {
+    if (!m_alive)
+        return QImage();
     const canvas::ViewTransform& v = m_canvas.view();
     const QPointF pixelsPerTwip(1.0 / v.twipsPerPixelX(), 1.0 / v.twipsPerPixelY());
     const core::SheetFormat& f = m_doc.format();
@@ -362,7 +374,7 @@ QImage PrintTrueView::render(const QSize& size) {
 }
 
 bool PrintTrueView::paint(QPainter& painter, const QRegion& dirty) {
-    if (!m_active || (m_usesImport && m_fileMissing))
+    if (!m_alive || !m_active || (m_usesImport && m_fileMissing))
         return false; // a missing import file: the design, and the stepper says why
     const QSize size = m_canvas.size();
     if (!m_cacheValid || m_cache.size() != size) {

@@ -31,6 +31,10 @@ class QTimer;
 class QToolButton;
 class QWidget;
 
+namespace print {
+class ImportSource;
+}
+
 namespace editor {
 
 class Bizcard;
@@ -93,6 +97,10 @@ private:
 
     canvas::Canvas& m_canvas;
     core::FormDocument& m_doc;
+    // The editor's document and import file go before its child objects (this view, the status
+    // bar and the stepper in it): once they have gone, nothing here is done any more.
+    QPointer<core::FormDocument> m_alive;
+    QPointer<print::ImportSource> m_source;
     int m_barcodeSize = 100;
     bool m_active = false;
     std::int64_t m_record = 1;
