@@ -107,6 +107,8 @@ FormatControl::FormatControl(editor::EditorContext& editor, QWidget& editorWindo
     setWindowTitle(QStringLiteral("Format Control"));
     buildWindow();
     connect(qApp, &QApplication::focusChanged, this, &FormatControl::focusMoved);
+    m_watch = new DeactivationWatch(this);
+    qApp->installEventFilter(m_watch);
 }
 
 void FormatControl::buildWindow() {
@@ -536,12 +538,36 @@ void FormatControl::closeWindow() {
         close();
 }
 
+bool FormatControl::isOwnWindow(const QWidget* w) const {
+    if (!w)
+        return false;
+    if (w == this || isAncestorOf(w))
+        return true;
+    // Inside the main frame this window sits in a sub-window frame, which takes the focus for a
+    // moment when its menu bar is clicked.
+    const QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    return frame && (w == frame || frame->isAncestorOf(w));
+}
+
+bool FormatControl::isAnotherProgramWindow(const QWidget* w) const {
+    if (!w || isOwnWindow(w))
+        return false;
+    const QWidget* top = w->window();
+    // A message box, file dialog or menu of this window hands the focus back when it closes:
+    // that is no activation from elsewhere.
+    if (top->isModal() || top->windowType() == Qt::Popup || top->windowType() == Qt::ToolTip)
+        return false;
+    return !isOwnWindow(top) && !(top == window() && w == top);
+}
+
 void FormatControl::focusMoved(QWidget* old, QWidget* now) {
     // Activation: the focus comes into this window from another window of the program (not
-    // back from one of this window's own message boxes or file dialogs).
-    if (!now || !isAncestorOf(now) || (old && isAncestorOf(old)))
-        return;
-    if (!old || old->window()->isModal())
+    // back from one of this window's own message boxes, file dialogs or menus).
+    // The focus may pass through no widget at all on its way (a window that is activated
+    // clears it first): then it came from where it was before.
+    const QPointer<QWidget> from = old ? old : m_focusBeforeNone.data();
+    m_focusBeforeNone = now ? nullptr : old;
+    if (!now || !isOwnWindow(now) || !isAnotherProgramWindow(from))
         return;
     refill();
 }
@@ -549,11 +575,21 @@ void FormatControl::focusMoved(QWidget* old, QWidget* now) {
 bool FormatControl::event(QEvent* e) {
     switch (e->type()) {
     case QEvent::WindowActivate:
-        refill();
+        // Only when the window that was active before is another window of the program; the
+        // window system also activates this one again after its own message box or menu.
+        if (m_watch->lastDeactivated != window() && isAnotherProgramWindow(m_watch->lastDeactivated))
+            refill();
         break;
     default: break;
     }
     return QWidget::event(e);
+}
+
+bool FormatControl::DeactivationWatch::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::WindowDeactivate && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->isWindow())
+        lastDeactivated = static_cast<QWidget*>(watched);
+    return false;
 }
 
 } // namespace formats

@@ -1,12 +1,14 @@
 #pragma once
 // The Format Control window ("Format Control"): the user's own sheet format in inches or
 // millimetres, applied to the document's SheetFormat on OK and saved to or opened from format
-// template files (".fmt"). Its fields are only a proposal: each activation refills them from the
-// current format, and only OK and Save As apply them; the Crop Marks box alone writes cropMarks
+// template files (".fmt"). Its fields are only a proposal: each activation from another window
+// of the program refills them from the current format (never the return from its own message
+// boxes, dialogs or menus), and only OK and Save As apply them; the Crop Marks box alone writes cropMarks
 // at once. FormatCommands opens and closes it.
 
 #include "editor/EditorContext.h"
 
+#include <QPointer>
 #include <QRect>
 #include <QWidget>
 #include <functional>
@@ -78,6 +80,20 @@ private:
     void fieldFocused(int i, bool focused);
     void setBar(const QRect& bar);
     void focusMoved(QWidget* old, QWidget* now);
+    // This window, its controls, and the sub-window frame that holds it in the main frame.
+    bool isOwnWindow(const QWidget* w) const;
+    // A control or window of another of the program's windows: not this one, nor a message box,
+    // dialog or menu (which give the focus back when they close).
+    bool isAnotherProgramWindow(const QWidget* w) const;
+
+    // Remembers the last top-level window that lost the activation, so an activation can tell
+    // where it came from.
+    class DeactivationWatch : public QObject {
+    public:
+        using QObject::QObject;
+        bool eventFilter(QObject* watched, QEvent* e) override;
+        QPointer<QWidget> lastDeactivated;
+    };
     // Shows a length in twips in field i with two decimals and remembers the exact value, which
     // Apply and Save As use for as long as the text is left as shown.
     void showLength(int i, double twips, double unitTwips);
@@ -95,6 +111,8 @@ private:
     QRect m_bar;
     std::function<void()> m_raiseEditor;
     bool m_filling = false; // refill() sets the options: no conversion of what it replaces
+    DeactivationWatch* m_watch = nullptr;
+    QPointer<QWidget> m_focusBeforeNone; // where the focus was when it last went to no widget
     // Per length field: the exact twips last shown there, dropped by any other change of its
     // text (the user's typing, or code that sets it), after which it counts by what it says.
     std::optional<double> m_exact[kFieldCount];

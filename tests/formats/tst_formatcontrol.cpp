@@ -3,7 +3,9 @@
 #include "ScriptedDialogs.h"
 #include "core/ScreenMetrics.h"
 #include "editor/Bizcard.h"
+#include "editor/QtDialogs.h"
 #include "formats/FormatCommands.h"
+#include "formats/FormatTemplate.h"
 #include "help/HelpViewer.h"
 #include "print/PrintJob.h"
 #include "print/PrintJobControls.h"
@@ -16,6 +18,12 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTimer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -31,13 +39,14 @@ class TestFormatControl : public QObject {
     ScriptedDialogs m_dialogs;
     std::unique_ptr<editor::Bizcard> m_editor;
 
-    // An editor with the given format and its Format Control window open.
-    FormatControl* open(const SheetFormat& f) {
+    // An editor with the given format and its Format Control window open; dialogs: the
+    // scripted ones unless given.
+    FormatControl* open(const SheetFormat& f, core::Dialogs* dialogs = nullptr) {
         m_dialogs.reset();
         m_editor.reset();
         editor::Bizcard::Options o;
         o.program.setLocation(m_dir.path(), QStringLiteral("lumetta"));
-        o.dialogs = &m_dialogs;
+        o.dialogs = dialogs ? dialogs : &m_dialogs;
         o.measurement = QLocale::ImperialUSSystem;
         m_editor = std::make_unique<editor::Bizcard>(o);
         m_editor->setQuitHandler([] {});
@@ -405,6 +414,85 @@ private slots:
         QApplication::setActiveWindow(w);
         w->field(0)->setFocus();
         QTRY_COMPARE(w->field(3)->text(), QStringLiteral("0.50"));
+    }
+
+    // The real "Missing data" box: when it closes, the window is activated again by the window
+    // system, and what the user typed stays, the focus on the empty field.
+    void missingDataKeepsWhatWasTyped() {
+        editor::QtDialogs real(nullptr, QStringLiteral("Lumetta"));
+        FormatControl* w = open(inches(), &real);
+        const SheetFormat before = m_editor->document().format();
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("Clearbutton")), Qt::LeftButton);
+        w->field(0)->setFocus();
+        QTest::keyClicks(w->field(0), QStringLiteral("1.00"));
+        w->field(1)->setFocus();
+        QTest::keyClicks(w->field(1), QStringLiteral("2.00"));
+        QString shown;
+        auto* timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, [timer, &shown] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                timer->stop();
+                timer->deleteLater();
+                shown = box->text();
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        timer->start(10);
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("OKbutton")), Qt::LeftButton);
+        QCOMPARE(shown, QStringLiteral("Missing data"));
+        QApplication::setActiveWindow(w);
+        QTest::qWait(50);
+        QCOMPARE(texts(w), (QStringList{"1.00", "2.00", "", "", "", "", "", ""}));
+        QCOMPARE(w->focusWidget(), w->field(2));
+        QCOMPARE(m_editor->document().format(), before);
+    }
+
+    // Inside the main frame: the window's own File menu hands the focus back through the
+    // sub-window frame; Save As from the menu saves the fields, not the current format.
+    void ownMenuKeepsTheFields() {
+        FormatControl* w = open(inches());
+        QMdiArea area;
+        area.resize(900, 700);
+        auto* other = new QLineEdit;
+        area.addSubWindow(other)->show();
+        QMdiSubWindow* frame = area.addSubWindow(w);
+        frame->show();
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        QApplication::setActiveWindow(&area);
+        area.setActiveSubWindow(frame);
+        w->field(0)->setFocus();
+        QTRY_VERIFY(w->field(0)->hasFocus());
+        w->field(0)->selectAll();
+        QTest::keyClicks(w->field(0), QStringLiteral("9.99"));
+        QCOMPARE(w->field(0)->text(), QStringLiteral("9.99"));
+
+        auto* bar = w->findChild<QMenuBar*>();
+        QMenu* file = bar->actions().first()->menu();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file->menuAction()).center());
+        QTRY_VERIFY(file->isVisible());
+        QAction* saveAs = w->findChild<QAction*>(QStringLiteral("mnuFormatSaveAs"));
+        m_dialogs.fileAnswers << path(QStringLiteral("typed.fmt"));
+        QTest::mouseClick(file, Qt::LeftButton, {}, file->actionGeometry(saveAs).center());
+        QTRY_COMPARE(m_dialogs.count(QStringLiteral("save")), 1);
+        QCOMPARE(w->field(0)->text(), QStringLiteral("9.99"));
+        SheetFormat saved;
+        QVERIFY(formats::readFormatTemplate(path(QStringLiteral("typed.fmt")), saved));
+        QCOMPARE(saved.leftMargin, float(9.99 * 1440));
+
+        // Save As applied the fields. Coming from another window of the program still refills
+        // them from the format.
+        QCOMPARE(m_editor->document().format().leftMargin, float(9.99 * 1440));
+        w->field(0)->setText(QStringLiteral("8.88"));
+        QApplication::setActiveWindow(&area);
+        area.setActiveSubWindow(area.subWindowList().first());
+        other->setFocus();
+        QTRY_VERIFY(other->hasFocus());
+        area.setActiveSubWindow(frame);
+        w->field(1)->setFocus();
+        QTRY_COMPARE(w->field(0)->text(), QStringLiteral("9.99"));
+        frame->setWidget(nullptr);
+        w->setParent(m_editor.get(), w->windowFlags());
     }
 
     void onlineHelpOpensTheWindowsTopic() {
