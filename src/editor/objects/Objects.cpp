@@ -340,6 +340,7 @@ QString creationText(ObjectKind kind) {
     case ObjectKind::Circle: return QStringLiteral("New Oval");
     case ObjectKind::RotatedText: return QStringLiteral("New Rotated Text");
     case ObjectKind::Image: return QStringLiteral("New Image");
+    case ObjectKind::Symbol: return QStringLiteral("New Bar Code");
     default: return QStringLiteral("New Object");
     }
 }
@@ -440,6 +441,7 @@ void Objects::createSymbol(int entry) {
     if (entry < 0 || entry >= core::symbologyCount())
         return;
     auto& doc = m_ctx.document();
+    commands::History::Step step(doc, creationText(ObjectKind::Symbol));
     const int slot = doc.nextSlot();
     if (slot == 0) {
         failCreation(kFullForm);

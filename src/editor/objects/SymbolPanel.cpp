@@ -2,6 +2,7 @@
 
 #include "core/FormDocument.h"
 #include "core/Symbology.h"
+#include "editor/commands/History.h"
 #include "editor/objects/Anchors.h"
 #include "editor/objects/InsertCommands.h"
 #include "editor/objects/Objects.h"
@@ -89,7 +90,7 @@ SymbolPanel::SymbolPanel(Objects& objects, QWidget* parent)
         if (entry < 0)
             return;
         enableFor(entry);
-        apply([entry](core::TextElement& e) {
+        apply(QStringLiteral("Symbology"), [entry](core::TextElement& e) {
             const core::Symbology& s = core::symbologyAt(entry);
             e.linkItem = core::symbolLinkItem(s.zint);
             e.symbol.ean8 = s.ean8;
@@ -97,16 +98,16 @@ SymbolPanel::SymbolPanel(Objects& objects, QWidget* parent)
     });
     connect(field, &QPlainTextEdit::textChanged, this, [this] {
         const QString text = fieldText();
-        apply([text](core::TextElement& e) { e.caption = text; });
+        apply(QStringLiteral("Typing"), [text](core::TextElement& e) { e.caption = text; });
     });
     connect(showText, &QCheckBox::toggled, this,
-            [this](bool on) { apply([on](core::TextElement& e) { e.symbol.showText = on; }); });
+            [this](bool on) { apply(QStringLiteral("Show Text"), [on](core::TextElement& e) { e.symbol.showText = on; }); });
     connect(moduleSize, &QDoubleSpinBox::valueChanged, this, [this](double mm) {
-        apply([mm](core::TextElement& e) { e.symbol.moduleMm = float(mm); });
+        apply(QStringLiteral("Module Size"), [mm](core::TextElement& e) { e.symbol.moduleMm = float(mm); });
     });
     connect(levelList, &QComboBox::currentIndexChanged, this, [this](int entry) {
         if (entry >= 0)
-            apply([entry](core::TextElement& e) { e.symbol.qrLevel = entry + 1; });
+            apply(QStringLiteral("Error Correction"), [entry](core::TextElement& e) { e.symbol.qrLevel = entry + 1; });
     });
     connect(importButton, &QPushButton::clicked, this, &SymbolPanel::importClicked);
     onImportEntry(importList, [this](int row) {
@@ -163,7 +164,7 @@ void SymbolPanel::fitToSymbol(core::TextElement& e) {
 
 void SymbolPanel::showMessage(const core::TextElement& e) { message->setText(print::symbolProblem(e)); }
 
-void SymbolPanel::apply(const std::function<void(core::TextElement&)>& change) {
+void SymbolPanel::apply(const QString& what, const std::function<void(core::TextElement&)>& change) {
     if (m_loading)
         return;
     auto& ctx = m_objects.context();
@@ -171,17 +172,24 @@ void SymbolPanel::apply(const std::function<void(core::TextElement&)>& change) {
     const auto ref = m_objects.current(core::FamilyId::Textbox);
     if (!ref)
         return;
-    core::TextElement* e = doc.text(ref->index);
+    const core::TextElement* e = doc.text(ref->index);
     if (!e || e->tag != QLatin1String("symbol"))
         return;
-    const QRectF before = doc.bounds(*ref);
-    change(*e);
-    fitToSymbol(*e);
-    ctx.state().aspectRatio = e->width != 0 ? double(e->height) / e->width : 0;
-    showMessage(*e);
-    m_objects.touch(*ref, before);
-    syncAnchor(ctx, *ref);
-    m_objects.showCurrentHandles();
+    {
+        // A run of typing in the data box is one step, as in the Text Panel.
+        const bool typing = what == QLatin1String("Typing");
+        commands::History::Step step(doc, what, typing ? commands::Merge::Typing : commands::Merge::None, *ref);
+        doc.update<core::TextElement>(ref->index, [&change](core::TextElement& t) {
+            change(t);
+            fitToSymbol(t);
+        });
+        syncAnchor(ctx, *ref);
+        m_objects.showCurrentHandles();
+    }
+    if ((e = doc.text(ref->index))) {
+        ctx.state().aspectRatio = e->width != 0 ? double(e->height) / e->width : 0;
+        showMessage(*e);
+    }
 }
 
 void SymbolPanel::importClicked() {

@@ -53,8 +53,9 @@ public:
     static void fitToSymbol(core::TextElement& e);
 
 private:
-    // Applies a change to the current symbol object, fits its size and shows the message.
-    void apply(const std::function<void(core::TextElement&)>& change);
+    // Applies a change to the current symbol object as an undoable step named what, fits its size
+    // and shows the message.
+    void apply(const QString& what, const std::function<void(core::TextElement&)>& change);
     void showMessage(const core::TextElement& e);
     // Error correction for QR Code only, the human-readable line for the linear codes only.
     void enableFor(int entry);

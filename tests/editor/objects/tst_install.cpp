@@ -7,6 +7,7 @@
 #include "core/ScreenMetrics.h"
 #include "editor/Bizcard.h"
 #include "editor/canvas/Canvas.h"
+#include "editor/commands/History.h"
 #include "editor/objects/Objects.h"
 #include "editor/objects/ShapePanel.h"
 #include "editor/objects/SymbolPanel.h"
@@ -91,6 +92,15 @@ private slots:
         objects->symbolPanel()->setFieldText(QStringLiteral("12345678901X"));
         QTRY_VERIFY2(status->text().contains(QStringLiteral("Invalid character in data")), qPrintable(status->text()));
         QVERIFY(status->text().startsWith(QStringLiteral("EAN-13")));
+        // Undo takes the typing back, then the creation.
+        const auto ean = *b->state().currentObject;
+        QCOMPARE(b->document().text(ean.index)->caption, QStringLiteral("12345678901X"));
+        b->history().undo();
+        QCOMPARE(b->document().text(ean.index)->caption, QStringLiteral("9501101530003"));
+        b->history().undo();
+        QVERIFY(!b->document().text(ean.index));
+        b->history().redo();
+        QCOMPARE(b->document().text(ean.index)->linkItem, QStringLiteral("113"));
         // A text object brings the Text Panel back into the frame.
         b->action(QStringLiteral("mnuText"))->trigger();
         QVERIFY(objects->textPanel()->isVisible());

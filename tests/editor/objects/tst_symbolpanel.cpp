@@ -26,7 +26,7 @@ using core::FamilyId;
 using core::ObjectKind;
 
 namespace {
-core::TextElement* currentSymbol(FakeEditorContext& ctx) {
+const core::TextElement* currentSymbol(FakeEditorContext& ctx) {
     const auto& cur = ctx.editorState.currentObject;
     return cur && cur->family == FamilyId::Textbox ? ctx.doc.text(cur->index) : nullptr;
 }
@@ -64,7 +64,7 @@ private slots:
         ctx.window->show();
         ctx.createTextKind(QStringLiteral("text"));
         ctx.action(qPrintable(QStringLiteral("mnuSymbol%1").arg(entry)))->trigger();
-        core::TextElement* e = currentSymbol(ctx);
+        const core::TextElement* e = currentSymbol(ctx);
         QVERIFY(e);
         const core::Symbology& s = core::symbologyAt(entry);
         QCOMPARE(ctx.doc.objectKind(*ctx.editorState.currentObject), ObjectKind::Symbol);
@@ -105,7 +105,7 @@ private slots:
         ctx.action("mnuSymbol2")->trigger();                           // EAN-13
         const auto first = *ctx.editorState.currentObject;
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(5, 5));
-        core::TextElement* e = currentSymbol(ctx);
+        const core::TextElement* e = currentSymbol(ctx);
         QCOMPARE(e->linkItem, QStringLiteral("113"));
         // On the one before, the same place and size, in front of it.
         const core::TextElement* before = ctx.doc.text(first.index);
@@ -135,7 +135,7 @@ private slots:
         const QRectF before(currentSymbol(ctx)->left, currentSymbol(ctx)->top, currentSymbol(ctx)->width,
                             currentSymbol(ctx)->height);
         typeData(panel, data);
-        core::TextElement* e = currentSymbol(ctx);
+        const core::TextElement* e = currentSymbol(ctx);
         QCOMPARE(e->caption, data);
         if (message.isEmpty()) {
             QVERIFY2(panel->message->text().isEmpty(), qPrintable(panel->message->text()));
@@ -167,7 +167,7 @@ private slots:
         ctx.window->show();
         ctx.objects->createSymbol(0); // Code 128
         auto* panel = ctx.objects->symbolPanel();
-        core::TextElement* e = currentSymbol(ctx);
+        const core::TextElement* e = currentSymbol(ctx);
         const QSizeF start(e->width, e->height);
         // Twice the module: twice the size.
         panel->moduleSize->setValue(2 * e->symbol.moduleMm);
@@ -201,7 +201,7 @@ private slots:
         panel->importList->item(3)->setSelected(true);
         QTest::mouseClick(panel->importButton, Qt::LeftButton);
         QVERIFY(!panel->importList->isVisible());
-        core::TextElement* e = currentSymbol(ctx);
+        const core::TextElement* e = currentSymbol(ctx);
         QCOMPARE(e->caption, QStringLiteral("*Import*[3]"));
         QVERIFY(panel->message->text().isEmpty());
         QVERIFY(sameSize(*e, print::encodeSymbol(13, e->symbol, QStringLiteral("9501101530003")).size));
@@ -221,9 +221,11 @@ private slots:
         const auto text = *ctx.editorState.currentObject;
         ctx.objects->createSymbol(10); // Aztec
         const auto symbol = *ctx.editorState.currentObject;
-        core::TextElement* e = ctx.doc.text(symbol.index);
-        e->symbol.moduleMm = 0.75f;
-        e->caption = QStringLiteral("Hello");
+        ctx.doc.update<core::TextElement>(symbol.index, [](core::TextElement& t) {
+            t.symbol.moduleMm = 0.75f;
+            t.caption = QStringLiteral("Hello");
+        });
+        const core::TextElement* e = ctx.doc.text(symbol.index);
         ctx.editorState.setChanged(false);
         ctx.selectObject(text);
         QVERIFY(ctx.objects->textPanel()->isVisible());
