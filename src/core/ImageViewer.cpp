@@ -525,7 +525,8 @@ QByteArray ImageViewer::svgWithSafeImages(const QByteArray& data, const QString&
         if (token == QXmlStreamReader::StartElement)
             ++depth;
         if (token == QXmlStreamReader::StartDocument) {
-            w.writeStartDocument(in.documentVersion().toString());
+            // The copy is UTF-8 whatever the file said; a file without a declaration gets one too.
+            w.writeStartDocument();
             continue;
         }
         const QStringView name = in.qualifiedName();

@@ -398,13 +398,25 @@ private slots:
         QVERIFY(near(out.pixelColor(30, 30), kBlue, 0));
     }
 
-    // The rest of an SVG comes through as it was written: entities, CDATA styles, prefixes.
+    // The rest of an SVG comes through as it was written: entities, CDATA styles, prefixes,
+    // another encoding, no XML declaration.
+    void svgOtherwiseUnchanged_data() {
+        QTest::addColumn<QByteArray>("declaration");
+        QTest::addColumn<QByteArray>("e"); // an e acute in the file's encoding
+        QTest::newRow("declared") << QByteArray("<?xml version=\"1.0\"?>\n") << QByteArray("\xc3\xa9");
+        QTest::newRow("Latin-1") << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n")
+                                 << QByteArray("\xe9");
+        QTest::newRow("no declaration") << QByteArray() << QByteArray("\xc3\xa9");
+    }
     void svgOtherwiseUnchanged() {
-        const QByteArray svg = "<?xml version=\"1.0\"?>\n<!DOCTYPE svg [ <!ENTITY fill \"#00ff00\"> ]>\n"
+        QFETCH(QByteArray, declaration);
+        QFETCH(QByteArray, e);
+        const QByteArray svg = declaration + "<!DOCTYPE svg [ <!ENTITY fill \"#00ff00\"> ]>\n"
                                "<s:svg xmlns:s=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"50\">"
                                "<s:style><![CDATA[ .a { fill: #00ff00 } ]]></s:style>"
                                "<s:rect class=\"a\" x=\"0\" y=\"0\" width=\"50\" height=\"50\"/>"
-                               "<s:rect x=\"50\" y=\"0\" width=\"50\" height=\"50\" fill=\"&fill;\"/></s:svg>";
+                               "<s:rect x=\"50\" y=\"0\" width=\"50\" height=\"50\" fill=\"&fill;\"/>"
+                               "<s:text>" + e + "</s:text></s:svg>";
         ImageViewer v;
         v.loadData(svg, QStringLiteral("prefixed.svg"));
         QCOMPARE(v.errCode(), 0);
