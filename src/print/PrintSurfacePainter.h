@@ -82,6 +82,8 @@ private:
     // it was written whole, so a full disk or a failed job never leaves a cut file under the name.
     bool openPartFile(QString* error);
     void finishPdf(bool painterOk);
+    // After a document went to a system printer: what the print system did with it.
+    void checkPrinterJob();
 
     std::unique_ptr<QPrinter> m_owned;
     QString m_finalPath;
