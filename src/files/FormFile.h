@@ -21,6 +21,14 @@ namespace files {
 inline constexpr char kFormFileTag[] = "FORMAT2";
 // The message for a file whose first line is not the version tag.
 inline constexpr char kIncompatibleFormat[] = "Incompatible format.";
+// Line 13 of the header, which readers of old skip whatever it holds, keeps the paper of a stock
+// chosen from the label stock catalogue: "*PAPER*", width and height in twips, the paper's name
+// and the stock's, separated by tabs. It is empty (as it always was) when no stock was chosen.
+inline constexpr char kStockPaperTag[] = "*PAPER*";
+inline constexpr float kMaxStockPaper = 144000.0f; // twips
+QString stockPaperLine(const core::SheetFormat& format);
+// Reads line 13 into format's paper; false (format untouched) when it holds no valid paper.
+bool readStockPaperLine(QStringView line, core::SheetFormat& format);
 // Files larger than this are refused before they are read.
 inline constexpr qint64 kMaxFormFileBytes = 64LL * 1024 * 1024;
 // Rows and columns of the sheet read from a form file are clamped into 0..kMaxFileLabelCount,

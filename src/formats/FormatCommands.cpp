@@ -100,6 +100,7 @@ void FormatCommands::privateFormats() {
         return;
     core::UserState::instance().rememberFolderOf(core::FileKind::Formats, *path);
     core::SheetFormat f = m_editor.document().format();
+    f.clearStockPaper(); // a template holds no paper: the printer's own
     QString error;
     if (!readFormatTemplate(*path, f, &error)) {
         m_editor.dialogs().message(error, QString(), core::MsgButtons::Ok, core::MsgIcon::Critical);

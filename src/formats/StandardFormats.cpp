@@ -103,6 +103,8 @@ void applyStandardFormat(int index, core::SheetFormat& format) {
     }
     format.inchUnits = !f.millimetres;
     format.mmUnits = f.millimetres;
+    // A built-in stock is no catalogue stock: it prints on the printer's own paper.
+    format.clearStockPaper();
 }
 
 } // namespace formats

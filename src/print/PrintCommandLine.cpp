@@ -6,6 +6,7 @@
 #include "core/ScreenMetrics.h"
 #include "core/Settings.h"
 #include "files/FormFile.h"
+#include "formats/StockCatalogue.h"
 #include "print/ImportSource.h"
 #include "print/PrintCommandLineDialogs.h"
 #include "print/PrintJob.h"
@@ -59,7 +60,7 @@ QString printCommandUsage() {
         "                     [--import FILE.txt] [--sheets N|...]\n"
         "                     [--separator ','|';'|tab] [--header|--no-header] [--quantity FIELD]\n"
         "                     [--crop-marks|--no-crop-marks] [--paper letter|a4|legal|executive]\n"
-        "                     [--printer NAME] [--yes] [--leave-out-bad-symbols]\n"
+        "                     [--stock \"VENDOR PRODUCT\"] [--printer NAME] [--yes] [--leave-out-bad-symbols]\n"
         "\n"
         "Prints whole sheets of the form to a PDF file (--output) or a system printer (--printer).\n"
         "An output ending in .png or .svg writes one image per sheet: OUT-1.png, OUT-2.png, ...\n"
@@ -73,10 +74,15 @@ QString printCommandUsage() {
         "  --no-header         every record of the import file prints (default for others)\n"
         "  --quantity FIELD    print each record on as many labels as its field FIELD (a number\n"
         "                      or a field name) says, at most 10,000\n"
-        "  --sheets N|...      sheets to print; \"...\" prints as many as the import file fills\n"
+        "  --sheets N|...      sheets to print; \"...\" prints the whole import file, on at most\n"
+        "                      9999 sheets (the records left past them are counted, and the\n"
+        "                      exit status is 1)\n"
         "                      (default: \"...\" with an import file, else 1)\n"
         "  --crop-marks        print crop marks (default: as the form says)\n"
-        "  --paper SIZE        paper size (default: Letter for a PDF, the printer's own otherwise)\n"
+        "  --stock \"VENDOR PRODUCT\"  print on that label stock of the catalogue (lumetta stocks)\n"
+        "                      instead of the form's own sheet format, on the stock's paper\n"
+        "  --paper SIZE        paper size (default: the stock's paper when the form or --stock names\n"
+        "                      one, else Letter for a PDF and the printer's own otherwise)\n"
         "  --yes               print even when the labels may not fit on the page\n"
         "  --leave-out-bad-symbols\n"
         "                      print a label whose bar code data cannot be encoded without that\n"
@@ -162,6 +168,9 @@ bool parsePrintCommand(const QStringList& args, PrintCommandOptions& o, QString*
             if (!paper)
                 return fail(QStringLiteral("unknown paper size \"%1\" (letter, a4, legal or executive)").arg(s));
             o.paper = *paper;
+        } else if (arg == QLatin1String("--stock")) {
+            if (!takeValue(o.stock) || o.stock.trimmed().isEmpty())
+                return fail(QStringLiteral("--stock needs a stock's vendor and product, as \"Avery 5160\""));
         } else if (arg == QLatin1String("--printer")) {
             if (!takeValue(o.printer) || o.printer.isEmpty())
                 return fail(QStringLiteral("--printer needs a printer name"));
@@ -204,13 +213,32 @@ int runPrintJob(const PrintCommandOptions& o) {
         return 1;
     }
 
+    if (!o.stock.isEmpty()) {
+        formats::StockCatalogue catalogue;
+        catalogue.loadFolders(formats::StockCatalogue::defaultFolders());
+        const formats::Stock* stock = catalogue.find(o.stock);
+        if (!stock) {
+            complain(QStringLiteral("there is no label stock named \"%1\" (lumetta stocks %1 lists those that match)")
+                         .arg(o.stock));
+            return 1;
+        }
+        if (!stock->usable()) {
+            complain(QStringLiteral("%1 cannot be applied: %2").arg(stock->name(), stock->refusal));
+            return 1;
+        }
+        core::SheetFormat f = doc.format();
+        stock->applyTo(f);
+        doc.setFormat(f);
+    }
+
     std::unique_ptr<PrintSurfacePainter> surface;
     if (!o.printer.isEmpty()) {
         if (QPrinterInfo::printerInfo(o.printer).isNull()) {
             complain(QStringLiteral("there is no printer named %1").arg(o.printer));
             return 1;
         }
-        surface = PrintSurfacePainter::forPrinter(o.printer, o.paper);
+        surface = PrintSurfacePainter::forPrinter(o.printer,
+                                                  PrintSurfacePainter::pageSizeFor(o.paper, doc.format(), QPageSize()));
         // The print system names the job (and cups-pdf its file) after the form.
         surface->printer()->setDocName(QFileInfo(o.form).completeBaseName());
     } else {
@@ -221,7 +249,7 @@ int runPrintJob(const PrintCommandOptions& o) {
             complain(QStringLiteral("the output %1 would overwrite an input file").arg(o.output));
             return 1;
         }
-        const QPageSize paper = o.paper.isValid() ? o.paper : QPageSize(QPageSize::Letter);
+        const QPageSize paper = PrintSurfacePainter::pageSizeFor(o.paper, doc.format(), QPageSize(QPageSize::Letter));
         if (const auto images = PrintSurfacePainter::sheetImagesFor(o.output)) {
             if (!QFileInfo(QFileInfo(o.output).absolutePath()).isDir()) {
                 complain(QStringLiteral("cannot write %1: the folder %2 does not exist")
@@ -275,7 +303,8 @@ int runPrintJob(const PrintCommandOptions& o) {
         std::fprintf(stderr, "\n");
     switch (outcome) {
     case PrintJob::Outcome::Printed:
-        return 0;
+        // The job said how many records it left past the sheet limit.
+        return job.recordsLeft() > 0 ? 1 : 0;
     case PrintJob::Outcome::NothingPrinted:
         complain(QStringLiteral("nothing was printed: the import file holds no record"));
         return 1;

@@ -18,6 +18,7 @@ struct PrintCommandOptions {
     int dpi = 300;    // dots per inch of PNG sheets
     QString printer;  // system printer (instead of a PDF)
     QString importFile;
+    QString stock;    // "Avery 5160": the catalogue's stock instead of the form's sheet format
     char separator = 0; // 0: from the import file's first line
     std::optional<bool> header; // first record holds the field names (default: a .csv file's does)
     QString quantity;           // field whose value is the number of labels of each record

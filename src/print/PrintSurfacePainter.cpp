@@ -70,6 +70,22 @@ bool pdfComplete(const QString& path) {
 QString systemText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 } // namespace
 
+QPageSize PrintSurfacePainter::stockPageSize(const core::SheetFormat& f) {
+    if (!f.hasStockPaper())
+        return QPageSize();
+    const double mm = 1440.0 / 25.4;
+    return QPageSize(QSizeF(f.paperWidth / mm, f.paperHeight / mm), QPageSize::Millimeter, f.paperName,
+                     QPageSize::FuzzyMatch);
+}
+
+QPageSize PrintSurfacePainter::pageSizeFor(const QPageSize& chosen, const core::SheetFormat& f,
+                                           const QPageSize& fallback) {
+    if (chosen.isValid())
+        return chosen;
+    const QPageSize stock = stockPageSize(f);
+    return stock.isValid() ? stock : fallback;
+}
+
 std::unique_ptr<PrintSurfacePainter> PrintSurfacePainter::forPdf(const QString& path, const QPageSize& paper) {
     std::unique_ptr<PrintSurfacePainter> s(new PrintSurfacePainter);
     s->m_owned = std::make_unique<QPrinter>(QPrinter::HighResolution);

@@ -3,6 +3,7 @@
 // in twips from the printable area's top-left corner: in a PDF that corner lies 360 twips in from
 // each paper edge; on a system printer it is the printable-area offset the printer reports.
 
+#include "core/SheetFormat.h"
 #include "print/PrintSurface.h"
 #include "print/PrintImages.h"
 
@@ -27,6 +28,13 @@ public:
     static constexpr double kPdfOffset = 360;
     // Printer pixels of a PDF: the resolution DrawWidth counts in.
     static constexpr int kPdfResolution = 600;
+
+    // The paper of a stock chosen from the catalogue as a page size (a standard size when it is
+    // one, within Qt's tolerance); invalid when the format has none.
+    static QPageSize stockPageSize(const core::SheetFormat& format);
+    // The page size a job uses: the one chosen (--paper, Printer Setup), else the stock's, else
+    // fallback (Letter for a PDF; invalid, the printer's own, for a printer).
+    static QPageSize pageSizeFor(const QPageSize& chosen, const core::SheetFormat& format, const QPageSize& fallback);
 
     // A PDF written to path (the path may be settled later through setOutputChooser).
     static std::unique_ptr<PrintSurfacePainter> forPdf(const QString& path, const QPageSize& paper);

@@ -336,13 +336,20 @@ QString PrintingWindow::choosePdfPath() {
 }
 
 PrintSurfacePainter& PrintingWindow::surface() {
-    // One surface per printer, kept from job to job: the drawing state carries over.
+    // One surface per printer, kept from job to job: the drawing state carries over. A new
+    // paper (a catalogue stock's, chosen since) needs a new one.
+    const QPageSize stockPaper = PrintSurfacePainter::stockPageSize(m_doc.format());
+    if (m_surface && !m_paper.isValid() && !(m_surfaceStockPaper == stockPaper))
+        m_surface.reset();
+    m_surfaceStockPaper = stockPaper;
     if (!m_surface) {
         if (m_printer == pdfPrinterName()) {
-            m_surface = PrintSurfacePainter::forPdf(QString(), m_paper.isValid() ? m_paper : QPageSize(QPageSize::Letter));
+            m_surface = PrintSurfacePainter::forPdf(
+                QString(), PrintSurfacePainter::pageSizeFor(m_paper, m_doc.format(), QPageSize(QPageSize::Letter)));
             m_surface->setOutputChooser([this] { return choosePdfPath(); });
         } else {
-            m_surface = PrintSurfacePainter::forPrinter(m_printer, m_paper);
+            m_surface = PrintSurfacePainter::forPrinter(m_printer,
+                                                        PrintSurfacePainter::pageSizeFor(m_paper, m_doc.format(), QPageSize()));
         }
     }
     return *m_surface;
@@ -462,7 +469,8 @@ void PrintingWindow::previewCommand() {
     controls.separator = importSeparator();
     controls.header = firstRecordHoldsNames();
     controls.quantity = quantityField();
-    auto* p = new Preview(m_doc, m_dialogs, m_program.barcodeSize, controls, m_printer, m_paper, this);
+    auto* p = new Preview(m_doc, m_dialogs, m_program.barcodeSize, controls, m_printer,
+                          PrintSurfacePainter::pageSizeFor(m_paper, m_doc.format(), QPageSize()), this);
     m_preview = p;
     // Beside this window, not over it: both stay in sight (inside the main frame when this window
     // is one of its child windows).

@@ -122,6 +122,7 @@ private:
     PrintJob m_job;
     QString m_printer;
     QPageSize m_paper;
+    QPageSize m_surfaceStockPaper; // the stock paper m_surface was made for
     QString m_pdfPath; // the PDF file of the last job or of Printer Set-up: offered at the next
     std::unique_ptr<PrintSurfacePainter> m_surface;
     QString m_status;

@@ -268,6 +268,55 @@ private slots:
         QCOMPARE(files::formFileBytes(doc), bytes);
     }
 
+    // A stock's paper rides in header line 13, which readers skip whatever it holds; a form
+    // without one keeps that line empty.
+    void stockPaperInLineThirteen() {
+        FormDocument doc;
+        SheetFormat f = doc.format();
+        f.paperWidth = 12240;
+        f.paperHeight = 15840;
+        f.paperName = QStringLiteral("US Letter");
+        f.stockName = QStringLiteral("Avery 5160");
+        doc.setFormat(f);
+        const QByteArray bytes = files::formFileBytes(doc);
+        const QList<QByteArray> lines = bytes.split('\n');
+        QCOMPARE(lines.value(12), QByteArray("*PAPER*\t12240\t15840\tUS Letter\tAvery 5160\r"));
+        FormDocument back;
+        SheetFormat other = back.format();
+        other.paperWidth = 1; // what an earlier form left is not kept
+        back.setFormat(other);
+        QVERIFY(files::parseFormFile(bytes, back));
+        QCOMPARE(back.format(), f);
+        QCOMPARE(files::formFileBytes(back), bytes);
+
+        // The same form without a stock: line 13 is empty again, and reading it drops the paper.
+        f.clearStockPaper();
+        doc.setFormat(f);
+        QCOMPARE(files::formFileBytes(doc).split('\n').value(12), QByteArray("\r"));
+        QVERIFY(files::parseFormFile(files::formFileBytes(doc), back));
+        QVERIFY(!back.format().hasStockPaper());
+    }
+
+    void lineThirteenThatIsNoPaperIsSkipped_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("anything") << QByteArray("whatever it holds");
+        QTest::newRow("no size") << QByteArray("*PAPER*");
+        QTest::newRow("negative") << QByteArray("*PAPER*\t-5\t100\tA4");
+        QTest::newRow("absurd") << QByteArray("*PAPER*\t1e30\t100\tA4");
+        QTest::newRow("not a number") << QByteArray("*PAPER*\twide\ttall");
+        QTest::newRow("blanks instead of tabs") << QByteArray("*PAPER* 12240 15840");
+    }
+    void lineThirteenThatIsNoPaperIsSkipped() {
+        QFETCH(QByteArray, line);
+        QByteArray bytes = header();
+        bytes.replace(bytes.size() - 2, 2, line + "\r\n");
+        FormDocument doc;
+        QVERIFY(files::parseFormFile(bytes + textRecord(1, "Hello") + "\r\n", doc));
+        QVERIFY(!doc.format().hasStockPaper());
+        QCOMPARE(doc.format().labelWidth, 5040.0f);
+        QCOMPARE(doc.text(1)->caption, QStringLiteral("Hello"));
+    }
+
     // A hand-written text record with LinkItem 158 is a QR Code symbol with the default options;
     // option lines with values out of range or unknown names change nothing.
     void handWrittenSymbolRecord() {

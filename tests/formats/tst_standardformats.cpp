@@ -131,6 +131,17 @@ private slots:
         QVERIFY(!s.mmUnits);
     }
 
+    void standardFormatDropsAStocksPaper() {
+        core::SheetFormat s;
+        s.paperWidth = 11906;
+        s.paperHeight = 16838;
+        s.paperName = QStringLiteral("A4");
+        s.stockName = QStringLiteral("Avery L7163");
+        formats::applyStandardFormat(3, s);
+        QVERIFY(!s.hasStockPaper());
+        QVERIFY(s.paperName.isEmpty() && s.stockName.isEmpty());
+    }
+
     void indexOutOfRangeChangesNothing() {
         core::SheetFormat s;
         s.labelWidth = 1234;

@@ -121,7 +121,10 @@ private slots:
         QTest::newRow("import file missing")
             << "*Import*[1]" << "/nonexistent/records.txt" << "/nonexistent/records.txt import file not found";
         QTest::newRow("import file is a directory")
-            << "*Import*[1]" << "/tmp" << "/tmp import file not found";
+            << "*Import*[1]" << "/tmp" << "The import file /tmp cannot be read. It is a folder, not a file.";
+        QTest::newRow("import file is a device")
+            << "*Import*[1]" << "/dev/null"
+            << "The import file /dev/null cannot be read. It is not a regular file (a device or a pipe).";
     }
     void checksEndTheJobWithTheirMessage() {
         QFETCH(QString, caption);
@@ -456,16 +459,26 @@ private slots:
 
     void labelPlacement_data() {
         QTest::addColumn<float>("leftMargin");
+        QTest::addColumn<bool>("stock");
         QTest::addColumn<double>("firstColumnX");
-        QTest::newRow("leftMargin 200 prints at x = 0") << 200.0f << 0.0;
-        QTest::newRow("leftMargin 360") << 360.0f << 0.0;
-        QTest::newRow("leftMargin 720") << 720.0f << 360.0;
+        QTest::newRow("leftMargin 200 prints at x = 0") << 200.0f << false << 0.0;
+        QTest::newRow("leftMargin 360") << 360.0f << false << 0.0;
+        QTest::newRow("leftMargin 720") << 720.0f << false << 360.0;
+        // A catalogue stock's margins count from the paper's corner, exactly: 225 twips from the
+        // paper is 135 twips before a printable area that starts 360 in.
+        QTest::newRow("stock: leftMargin 225 prints at x = -135") << 225.0f << true << -135.0;
+        QTest::newRow("stock: leftMargin 720") << 720.0f << true << 360.0;
     }
     void labelPlacement() {
         QFETCH(float, leftMargin);
+        QFETCH(bool, stock);
         QFETCH(double, firstColumnX);
         Fixture fx;
         core::SheetFormat f = fx.doc.format();
+        if (stock) {
+            f.paperWidth = 12240;
+            f.paperHeight = 15840;
+        }
         f.leftMargin = leftMargin;
         fx.doc.setFormat(f);
         fx.text(QStringLiteral("Card"), 0, 0);
@@ -553,6 +566,48 @@ private slots:
         QCOMPARE(fx.run(), Outcome::Printed);
         QCOMPARE(fx.surface.pageCount(), 2);
         QCOMPARE(fx.surface.texts().size(), 20);
+    }
+
+    // "..." stops at 9999 sheets; the records left past them are counted and told at the end.
+    void recordsPastTheSheetLimitAreCounted_data() {
+        QTest::addColumn<int>("records");
+        QTest::addColumn<int>("left");
+        QTest::newRow("exactly 9999 sheets") << 9999 << 0;
+        QTest::newRow("one more") << 10000 << 1;
+        QTest::newRow("25 more") << 10024 << 25;
+    }
+    void recordsPastTheSheetLimitAreCounted() {
+        QFETCH(int, records);
+        QFETCH(int, left);
+        Fixture fx;
+        core::SheetFormat f = fx.doc.format();
+        f.rowCount = 1;
+        f.columnCount = 1;
+        fx.doc.setFormat(f);
+        fx.text(QStringLiteral("*Import*[1]"));
+        fx.controls.path = fx.importFile(records);
+        fx.controls.sheets = QStringLiteral("...");
+        QCOMPARE(fx.run(), Outcome::Printed);
+        QCOMPARE(fx.surface.pageCount(), 9999);
+        QCOMPARE(fx.job.recordsLeft(), std::int64_t(left));
+        if (left == 0) {
+            QCOMPARE(fx.dialogs.count("message"), 0);
+            return;
+        }
+        QCOMPARE(fx.dialogs.count("message"), 1);
+        QCOMPARE(fx.dialogs.last("message").text, PrintJob::recordsLeftText(left, 9999));
+        QVERIFY(fx.dialogs.last("message").text.contains(QString::number(left)));
+    }
+
+    // A number of sheets given by hand leaves the rest of the file without a word.
+    void recordsPastAGivenNumberOfSheetsAreNotCounted() {
+        Fixture fx;
+        fx.text(QStringLiteral("*Import*[1]"));
+        fx.controls.path = fx.importFile(50);
+        fx.controls.sheets = QStringLiteral("2");
+        QCOMPARE(fx.run(), Outcome::Printed);
+        QCOMPARE(fx.job.recordsLeft(), std::int64_t(0));
+        QCOMPARE(fx.dialogs.count("message"), 0);
     }
 
     void designValuesThatAreNoNumbers() {

@@ -8,6 +8,7 @@
 #include "core/Colour.h"
 #include "core/ObjectKind.h"
 #include "editor/EditorContext.h"
+#include "editor/commands/History.h"
 #include "editor/objects/MeasuringFont.h"
 #include "editor/objects/ObjectsHost.h"
 
@@ -49,8 +50,13 @@ public:
     void createBarcode();
     void createPostnet();
 
-    // Lets the user choose the file of the image at index and sizes the image to it.
-    void loadImageFile(int index);
+    // An image object of a file dropped on the canvas, its top-left corner at a point of the
+    // label (twips): Graphics / Image with the file given instead of chosen.
+    void createImageFrom(const QString& file, const QPointF& at);
+
+    // Lets the user choose the file of the image at index (or takes the file given) and sizes
+    // the image to it.
+    void loadImageFile(int index, const QString& given = QString());
 
     // --- font and colour dialogs shared by the panels ---
     // The colour dialog, opening at the colour last chosen; nullopt on cancel.
@@ -98,8 +104,14 @@ public:
 
     // The current object, when it is an element of the given family that exists.
     std::optional<core::ElementRef> current(core::FamilyId family) const;
-    // Repaints an element after a change (before: its area before the change).
-    void touch(const core::ElementRef& ref, const QRectF& before = QRectF());
+    // Changes element index of type T with f as one undoable step named text (inside another
+    // step it joins that one); false when the element does not exist.
+    template <class T, class F>
+    bool change(int index, const QString& text, F&& f, commands::Merge merge = commands::Merge::None,
+                core::ElementRef mergeOn = {}) {
+        commands::History::Step step(m_ctx.document(), text, merge, mergeOn);
+        return m_ctx.document().update<T>(index, std::forward<F>(f));
+    }
     // showHandles on the current object.
     void showCurrentHandles();
     void setEditMenuEnabled(bool enabled);
@@ -109,6 +121,7 @@ private:
     void bringUpWithHandles(const core::ElementRef& ref, const core::ElementRef& repaint);
     // The commands of the kinds that live in a text label slot, from their table of defaults.
     void createInSlot(core::ObjectKind kind);
+    void createImageWith(const QString& file, const QPointF& at);
     void showNewOnTextPanel(const core::ElementRef& ref, core::ObjectKind kind);
     void createLineOf(const core::ElementRef& anchor);
     void createShapeOf(const core::ElementRef& anchor, int shapeKind);

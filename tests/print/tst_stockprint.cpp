@@ -1,0 +1,172 @@
+// End to end: `lumetta stocks` and `lumetta print --stock` with the fixture catalogue (found
+// through XDG_DATA_DIRS) and, where glabels-data is installed, Avery 5160 of the real one:
+// Poppler's tools read back the page size and where every label's text landed.
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+const QString kPrint = QStringLiteral(LUMETTA_FIXTURES "/stocks/print");
+const QString kFixtureData = QStringLiteral(LUMETTA_FIXTURES "/stocks/catalogue");
+
+struct Run {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// dataDirs: XDG_DATA_DIRS for the program (empty: as the system has it).
+Run run(const QString& program, const QStringList& args, const QString& dataDirs = QString()) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    if (!dataDirs.isEmpty())
+        env.insert(QStringLiteral("XDG_DATA_DIRS"), dataDirs);
+    // The user's own stock folder stays out of it.
+    static QTemporaryDir home;
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.path());
+    p.setProcessEnvironment(env);
+    p.start(program, args);
+    Run r;
+    if (!p.waitForFinished(120000))
+        return r;
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = QString::fromLocal8Bit(p.readAllStandardOutput());
+    r.err = QString::fromLocal8Bit(p.readAllStandardError());
+    return r;
+}
+Run lumetta(const QStringList& args, const QString& dataDirs = QString()) {
+    return run(QStringLiteral(LUMETTA_PROGRAM), args, dataDirs);
+}
+
+struct Word {
+    QString text;
+    double x, y; // points from the page's top-left corner
+};
+QList<Word> words(const QString& pdf) {
+    Run r = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    QList<Word> out;
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"[\\d.]+\">([^<]*)</word>"));
+    for (const QString& line : r.out.split(u'\n')) {
+        QRegularExpressionMatch m = word.match(line);
+        if (m.hasMatch())
+            out.append(Word{m.captured(3), m.captured(1).toDouble(), m.captured(2).toDouble()});
+    }
+    return out;
+}
+QString pageSize(const QString& pdf) {
+    Run r = run(QStringLiteral("pdfinfo"), {pdf});
+    QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Page size:\\s+([^\\n]+)")).match(r.out);
+    return m.hasMatch() ? m.captured(1).trimmed() : QString();
+}
+bool haveTools() {
+    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() &&
+           !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty();
+}
+constexpr double kPointsPerMm = 72.0 / 25.4;
+} // namespace
+
+class TestStockPrint : public QObject {
+    Q_OBJECT
+private slots:
+    void stocksListsMatches() {
+        Run r = lumetta({QStringLiteral("stocks"), QStringLiteral("rondo")}, kFixtureData);
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.out, QStringLiteral("Rondo\t40\tRound Stickers\t1.5 in round\t4 x 5\tUS Letter\n"
+                                       "Rondo\tOV2\tOval Labels\t3 x 2 in oval\t1 x 4\tUS Letter\n"));
+        r = lumetta({QStringLiteral("stocks"), QStringLiteral("mixed")}, kFixtureData);
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY(r.out.contains(QStringLiteral("(not offered: its labels lie in 2 layouts")));
+        r = lumetta({QStringLiteral("stocks"), QStringLiteral("nothing like it")}, kFixtureData);
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY(r.out.isEmpty());
+        QVERIFY(r.err.contains(QStringLiteral("no stock matches \"nothing like it\"")));
+        QTemporaryDir empty;
+        r = lumetta({QStringLiteral("stocks")}, empty.path());
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY(r.err.contains(empty.path() + QStringLiteral("/libglabels-3.0/templates")));
+    }
+
+    // A metric stock on A4: the PDF is A4, the text of label (c, r) lands at the stock's margins
+    // plus its pitches from the paper's corner.
+    void printOnAFixtureStock() {
+        if (!haveTools())
+            QSKIP("Poppler's tools (poppler-utils) are not installed");
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("r7163.pdf"));
+        Run r = lumetta({QStringLiteral("print"), kPrint + QStringLiteral("/label.frm"), QStringLiteral("--import"),
+                         kPrint + QStringLiteral("/records.txt"), QStringLiteral("--sheets"), QStringLiteral("1"),
+                         QStringLiteral("--stock"), QStringLiteral("testa r7163"), QStringLiteral("--output"), pdf},
+                        kFixtureData);
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QVERIFY2(pageSize(pdf).contains(QStringLiteral("(A4)")), qPrintable(pageSize(pdf)));
+        const QList<Word> ws = words(pdf);
+        QCOMPARE(ws.size(), 14);
+        for (int n = 0; n < 14; ++n) {
+            QCOMPARE(ws[n].text, QStringLiteral("L%1").arg(n + 1));
+            const double x = (4.65 + (n % 2) * 101.6) * kPointsPerMm;
+            const double y = (15.15 + (n / 2) * 38.1) * kPointsPerMm;
+            QVERIFY2(std::abs(ws[n].x - x) < 0.1 * kPointsPerMm && std::abs(ws[n].y - y) < 0.1 * kPointsPerMm,
+                     qPrintable(QStringLiteral("L%1 at %2, %3 pt").arg(n + 1).arg(ws[n].x).arg(ws[n].y)));
+        }
+        // --paper still decides.
+        r = lumetta({QStringLiteral("print"), kPrint + QStringLiteral("/label.frm"), QStringLiteral("--import"),
+                     kPrint + QStringLiteral("/records.txt"), QStringLiteral("--sheets"), QStringLiteral("1"),
+                     QStringLiteral("--stock"), QStringLiteral("Testa R7163"), QStringLiteral("--paper"),
+                     QStringLiteral("legal"), QStringLiteral("--output"), pdf},
+                    kFixtureData);
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY2(pageSize(pdf).startsWith(QStringLiteral("612 x 1008 pts")), qPrintable(pageSize(pdf)));
+    }
+
+    void unknownOrRefusedStock() {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("x.pdf"));
+        Run r = lumetta({QStringLiteral("print"), kPrint + QStringLiteral("/label.frm"), QStringLiteral("--stock"),
+                         QStringLiteral("Testa NOPE"), QStringLiteral("--output"), pdf},
+                        kFixtureData);
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY(r.err.contains(QStringLiteral("there is no label stock named \"Testa NOPE\"")));
+        r = lumetta({QStringLiteral("print"), kPrint + QStringLiteral("/label.frm"), QStringLiteral("--stock"),
+                     QStringLiteral("Testa CD1"), QStringLiteral("--output"), pdf},
+                    kFixtureData);
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY(r.err.contains(QStringLiteral("Testa CD1 cannot be applied: a CD/DVD label")));
+        QVERIFY(!QFile::exists(pdf));
+    }
+
+    // Avery 5160 of the installed catalogue: 30 labels of 2.625 x 1 in, their text at
+    // x = 0.15625 + k x 2.78125 in and y = 0.5 + j in from the paper's corner, on US Letter.
+    void avery5160FromTheInstalledCatalogue() {
+        if (!QFile::exists(QStringLiteral("/usr/share/libglabels-3.0/templates/avery-us-templates.xml")))
+            QSKIP("glabels-data is not installed");
+        if (!haveTools())
+            QSKIP("Poppler's tools (poppler-utils) are not installed");
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("5160.pdf"));
+        Run r = lumetta({QStringLiteral("print"), kPrint + QStringLiteral("/label.frm"), QStringLiteral("--import"),
+                         kPrint + QStringLiteral("/records.txt"), QStringLiteral("--sheets"), QStringLiteral("1"),
+                         QStringLiteral("--stock"), QStringLiteral("Avery 5160"), QStringLiteral("--output"), pdf});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QVERIFY2(pageSize(pdf).startsWith(QStringLiteral("612 x 792 pts")), qPrintable(pageSize(pdf)));
+        const QList<Word> ws = words(pdf);
+        QCOMPARE(ws.size(), 30);
+        for (int n = 0; n < 30; ++n) {
+            const int k = n % 3, j = n / 3;
+            QCOMPARE(ws[n].text, QStringLiteral("L%1").arg(n + 1));
+            const double x = (0.15625 + k * 2.78125) * 72, y = (0.5 + j) * 72;
+            QVERIFY2(std::abs(ws[n].x - x) < 0.1 * kPointsPerMm && std::abs(ws[n].y - y) < 0.1 * kPointsPerMm,
+                     qPrintable(QStringLiteral("L%1 at %2, %3 pt; expected %4, %5").arg(n + 1).arg(ws[n].x).arg(ws[n].y).arg(x).arg(y)));
+        }
+    }
+};
+
+QTEST_APPLESS_MAIN(TestStockPrint)
+#include "tst_stockprint.moc"
