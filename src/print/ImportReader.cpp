@@ -1,6 +1,7 @@
 #include "print/ImportReader.h"
 
 #include "core/Charset.h"
+#include "core/RegularFile.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -51,10 +52,11 @@ bool ImportReader::open(const QString& path, QString* error) {
             *error = QStringLiteral("It is not a regular file (a device or a pipe).");
         return false;
     }
-    auto file = std::make_unique<QFile>(path);
-    if (!file->open(QIODevice::ReadOnly)) {
+    auto file = std::make_unique<QFile>();
+    QString reason;
+    if (core::openRegularFile(*file, path, -1, &reason) != core::FileOpen::Opened) {
         if (error)
-            *error = file->errorString();
+            *error = reason.isEmpty() ? QStringLiteral("It is not a regular file (a device or a pipe).") : reason;
         return false;
     }
     m_device = std::move(file);
