@@ -169,6 +169,24 @@ bool ImportReader::atEnd() {
     return !skipEmptyLines();
 }
 
+qint64 ImportReader::position() const {
+    if (!m_device)
+        return -1;
+    return m_device->pos() - (m_chunk.size() - m_pos);
+}
+
+bool ImportReader::seek(qint64 offset) {
+    if (!m_device || offset < 0 || !m_device->seek(offset))
+        return false;
+    m_chunk.resize(0);
+    m_pos = 0;
+    m_eof = false;
+    m_afterCR = false;
+    m_record.clear();
+    m_truncated = false;
+    return true;
+}
+
 bool ImportReader::readRecord(QString& record) {
     record.resize(0);
     m_record.resize(0);
