@@ -376,7 +376,7 @@ void PrintingWindow::printCommand() {
         return;
     if (m_printer != pdfPrinterName()) {
         // The printer is asked first, with a bound: a print system that hangs would freeze the window.
-        const PrinterStatus printer = checkPrinter(m_printer);
+        const PrinterStatus printer = checkPrinter(m_printer, m_printerAnswerMs);
         if (printer.state != PrinterStatus::Ready) {
             m_statusBar->showMessage(printer.message());
             m_dialogs.message(printer.message(), QString(), core::MsgButtons::Ok, core::MsgIcon::Critical);
@@ -459,6 +459,15 @@ void PrintingWindow::followImportSource() {
 }
 
 void PrintingWindow::printerSetupCommand() {
+    // The set-up dialog asks the print system for its printers: one that hangs would freeze the
+    // window for minutes, so it is asked first, with a bound.
+    const PrinterStatus system =
+        checkPrinter(m_printer == pdfPrinterName() ? QString() : m_printer, m_printerAnswerMs);
+    if (system.timedOut) {
+        m_statusBar->showMessage(system.message());
+        m_dialogs.message(system.message(), QString(), core::MsgButtons::Ok, core::MsgIcon::Critical);
+        return;
+    }
     core::PrintSetup initial;
     initial.printerName = m_printer;
     initial.paper = m_paper;

@@ -29,6 +29,10 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <QTimer>
 #include <QToolButton>
 
@@ -326,6 +330,41 @@ private slots:
             qunsetenv("CUPS_SERVER");
         else
             qputenv("CUPS_SERVER", before);
+    }
+
+    // A print system that takes the connection but never answers (a cupsd that hangs): the
+    // window gives up after its bound for a job and for the set-up dialog alike.
+    void printSystemThatHangs() {
+        QTemporaryDir dir;
+        const QByteArray socketPath = QFile::encodeName(dir.filePath(QStringLiteral("hung.sock")));
+        const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(listener >= 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        QVERIFY(size_t(socketPath.size()) < sizeof address.sun_path);
+        std::memcpy(address.sun_path, socketPath.constData(), size_t(socketPath.size()));
+        QCOMPARE(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        QCOMPARE(::listen(listener, 16), 0); // connections complete in the backlog; nothing answers
+        const QByteArray before = qgetenv("CUPS_SERVER");
+        qputenv("CUPS_SERVER", socketPath);
+        {
+            Fixture fx;
+            fx.text(QStringLiteral("Card"));
+            fx.window->setPrinterAnswerBound(300);
+            fx.window->setPrinterName(QStringLiteral("Hung"));
+            QTest::mouseClick(fx.child<QPushButton>("Printbutton"), Qt::LeftButton);
+            QCOMPARE(fx.dialogs.last("message").text, QStringLiteral("The printer Hung does not answer."));
+            fx.dialogs.printSetupAnswers.append(std::nullopt);
+            QTest::mouseClick(fx.child<QPushButton>("Setupbutton"), Qt::LeftButton);
+            QCOMPARE(fx.dialogs.count("printSetup"), 0); // the dialog would have hung
+            QCOMPARE(fx.dialogs.count("message"), 2);
+            QCOMPARE(fx.window->statusBarText(), QStringLiteral("The printer Hung does not answer."));
+        }
+        if (before.isNull())
+            qunsetenv("CUPS_SERVER");
+        else
+            qputenv("CUPS_SERVER", before);
+        ::close(listener);
     }
 
     void printToPdf() {
