@@ -2,7 +2,6 @@
 
 #include "core/ScreenMetrics.h"
 #include "core/UserState.h"
-#include "editor/EditorContext.h"
 #include "help/HelpViewer.h"
 #include "print/ImportSource.h"
 #include "print/Preview.h"
@@ -83,18 +82,20 @@ QPoint PrintingWindow::openingPlace() {
     return QPoint(px((m.screenWidthTwips() - kWidth) / 2), py(kTop));
 }
 
-void PrintingWindow::install(QAction* printItem, editor::EditorContext& context,
-                             std::function<void(QWidget*, QPoint)> showChild, std::function<void(QWidget*)> raiseChild) {
+void PrintingWindow::install(QAction* printItem, core::FormDocument& document, core::Dialogs& dialogs,
+                             const core::ProgramValues& program, std::function<void(QWidget*, QPoint)> showChild,
+                             std::function<void(QWidget*)> raiseChild) {
     if (!printItem)
         return;
     printItem->setEnabled(true);
     auto window = std::make_shared<QPointer<PrintingWindow>>();
-    QObject::connect(printItem, &QAction::triggered, printItem, [&context, window, showChild, raiseChild] {
+    QObject::connect(printItem, &QAction::triggered, printItem, [&document, &dialogs, &program, window, showChild,
+                                                                  raiseChild] {
         if (*window) {
             raiseChild(*window);
             return;
         }
-        auto* w = new PrintingWindow(context.document(), context.dialogs(), context.program());
+        auto* w = new PrintingWindow(document, dialogs, program);
         w->setAttribute(Qt::WA_DeleteOnClose);
         *window = w;
         showChild(w, openingPlace());
