@@ -326,12 +326,13 @@ QString PrintingWindow::choosePdfPath() {
     // Printer Set-up chose), and replaces a file only when the user agrees.
     core::FileRequest r;
     r.title = QStringLiteral("Print to PDF File");
-    r.filter = QStringLiteral("PDF File (*.pdf)|*.pdf");
+    // Beside the PDF, sheets can go to PNG images (300 dpi) or SVG files, one file per sheet.
+    r.filter = QStringLiteral("PDF File (*.pdf)|*.pdf|PNG images (*.png)|*.png|SVG files (*.svg)|*.svg");
     r.fileName = m_pdfPath.isEmpty() ? QStringLiteral("labels.pdf") : m_pdfPath;
     std::optional<QString> path = m_dialogs.saveFile(r);
     if (!path || path->isEmpty())
         return QString();
-    if (!path->endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+    if (!path->endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) && !PrintSurfacePainter::sheetImagesFor(*path))
         *path += QStringLiteral(".pdf");
     if (QFileInfo::exists(*path) &&
         m_dialogs.message(QStringLiteral("File already exists.  OK to overwrite?"), QString(),

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -375,7 +376,7 @@ private slots:
         QTest::mouseClick(fx.child<QLabel>("Filepanel"), Qt::LeftButton);
         fx.dialogs.fileAnswers.append(pdf);
         QTest::mouseClick(fx.child<QPushButton>("Printbutton"), Qt::LeftButton);
-        QCOMPARE(fx.dialogs.last("save").file.filter, QStringLiteral("PDF File (*.pdf)|*.pdf"));
+        QVERIFY(fx.dialogs.last("save").file.filter.startsWith(QLatin1String("PDF File (*.pdf)|*.pdf")));
         QVERIFY(QFile::exists(pdf));
         if (!QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
             QCOMPARE(pdfPages(pdf), 2);
@@ -521,6 +522,34 @@ private slots:
         QCOMPARE(PrintJob::summaryText(PrintJob::Outcome::Printed, stopped, sheets, sheets * 30, false,
                                        QStringLiteral("Office")),
                  expected);
+    }
+
+    void pngAndSvgBesideThePdf() {
+        Fixture fx;
+        fx.text(QStringLiteral("Card"));
+        // The file asked for a "PDF file" job may be a PNG or SVG file: one image per sheet.
+        fx.child<QLineEdit>("Field11")->setText(QStringLiteral("2"));
+        const QString png = fx.dir.filePath(QStringLiteral("sheets.png"));
+        fx.dialogs.fileAnswers.append(png);
+        fx.window->printCommand();
+        QVERIFY(fx.dialogs.last("save").file.filter.contains(QLatin1String("PNG images (*.png)")));
+        QVERIFY(fx.dialogs.last("save").file.filter.contains(QLatin1String("SVG files (*.svg)")));
+        QVERIFY(QFileInfo::exists(fx.dir.filePath(QStringLiteral("sheets-1.png"))));
+        QVERIFY(QFileInfo::exists(fx.dir.filePath(QStringLiteral("sheets-2.png"))));
+        QCOMPARE(QImage(fx.dir.filePath(QStringLiteral("sheets-1.png"))).width(), 2550); // Letter at 300 dpi
+        QVERIFY(!QFileInfo::exists(png));
+        // The next job asks again; a PDF name gives a PDF.
+        fx.child<QLineEdit>("Field11")->setText(QStringLiteral("1"));
+        const QString pdf = fx.dir.filePath(QStringLiteral("sheet.pdf"));
+        fx.dialogs.fileAnswers.append(pdf);
+        fx.window->printCommand();
+        QFile f(pdf);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.read(5) == "%PDF-");
+        const QString svg = fx.dir.filePath(QStringLiteral("sheet.svg"));
+        fx.dialogs.fileAnswers.append(svg);
+        fx.window->printCommand();
+        QVERIFY(QFileInfo::exists(svg));
     }
 
     void everyPdfJobAsksForTheFile() {
