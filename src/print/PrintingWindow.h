@@ -27,10 +27,6 @@ class QProgressBar;
 class QPushButton;
 class QStatusBar;
 
-namespace editor {
-class EditorContext;
-}
-
 namespace print {
 
 class Preview;
@@ -52,10 +48,12 @@ public:
                    QWidget* parent = nullptr);
     ~PrintingWindow() override;
 
-    // Connects the Form Editor's Print item: it opens the window as a child of the main frame
-    // (through showChild) or raises the open one.
-    static void install(QAction* printItem, editor::EditorContext& context,
-                        std::function<void(QWidget*, QPoint)> showChild, std::function<void(QWidget*)> raiseChild);
+    // Connects the Form Editor's Print item: it opens the window on the editor's form as a child
+    // of the main frame (through showChild) or raises the open one. The form, dialogs and program
+    // values live as long as the item.
+    static void install(QAction* printItem, core::FormDocument& document, core::Dialogs& dialogs,
+                        const core::ProgramValues& program, std::function<void(QWidget*, QPoint)> showChild,
+                        std::function<void(QWidget*)> raiseChild);
     // Where the window opens: top 1440 twips, centred across the screen (pixels).
     static QPoint openingPlace();
 
