@@ -172,6 +172,9 @@ PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
     m_sheetRecordsLast.clear();
     m_nextSheetRecord = 0;
     m_recordsAhead = false;
+    m_haveAhead = false;
+    m_aheadRecords.clear();
+    m_aheadNumbers.clear();
     m_hasSymbols = false;
     m_doc.textboxes.forEach([&](int i, const core::TextElement& e) {
         if (i <= m_doc.slotCount() && e.tag.compare(QLatin1String("symbol"), Qt::CaseInsensitive) == 0)
@@ -234,7 +237,8 @@ PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
             QString refusal;
             if (m_quantityIndex == 0)
                 refusal = unknownQuantityFieldMessage(quantityField);
-            else if (!checkQuantities(host, importPath, &refusal) && refusal.isEmpty() && !m_stopRequested)
+            else if (checkAllQuantities && !checkQuantities(host, importPath, &refusal) && refusal.isEmpty() &&
+                     !m_stopRequested)
                 refusal = importPath + QStringLiteral(" import file not found");
             if (!refusal.isEmpty() || m_stopRequested) {
                 endChecks(host);
@@ -365,10 +369,12 @@ void PrintJob::printSheets(PrintSurface& surface, PrintJobHost& host, std::int64
         if (sheetLimit > 0 && sheet - firstSheet >= sheetLimit)
             break;
         const int sheetNumber = int(std::min<std::int64_t>(sheet, INT32_MAX));
-        if (m_importUsed && m_copiesLeft == 0 && m_reader.atEnd()) {
+        const bool noRecord = m_haveAhead ? m_aheadRecords.empty() : m_copiesLeft == 0 && m_reader.atEnd();
+        const bool nextSheet = sheet < sheetCount && (sheetLimit <= 0 || sheet + 1 - firstSheet < sheetLimit);
+        if (m_importUsed && noRecord) {
             // No record left: no sheet of label stock is fed for nothing.
             m_importExhausted = 1;
-        } else if (m_hasSymbols && !checkSheetSymbols(renderer, sheetNumber, labels)) {
+        } else if (m_hasSymbols && !checkSheetSymbols(renderer, sheetNumber, labels, nextSheet)) {
             // A symbol of this sheet cannot be encoded: nothing of the sheet is printed.
             m_symbolStop = true;
             host.setBusy(false);
@@ -477,45 +483,44 @@ void PrintJob::skipToStart() {
     m_sheetRecordsLast = m_record;
 }
 
-bool PrintJob::checkSheetSymbols(Renderer& renderer, int sheetNumber, int labels) {
-    m_sheetRecords.clear();
-    m_nextSheetRecord = 0;
-    m_recordsAhead = m_importUsed;
-    m_sheetRecordNumbers.clear();
-    if (m_importUsed) {
-        Fields quantity;
-        for (int n = 1; n <= labels; ++n) {
-            if (m_copiesLeft > 0) {
-                // The record again, for the next of its copies.
-                --m_copiesLeft;
-                m_sheetRecords.push_back(m_sheetRecordsLast);
-                m_sheetRecordNumbers.push_back(m_recordsRead);
-                continue;
-            }
-            if (m_reader.atEnd())
-                break;
-            QString record;
-            m_reader.readRecord(record);
-            ++m_recordsRead;
-            if (m_quantityIndex > 0) {
-                splitFields(record, quantity, QChar::fromLatin1(m_reader.separator()));
-                m_copiesLeft = std::max(1, copiesFor(quantity.field(m_quantityIndex))) - 1;
-            }
-            m_sheetRecordsLast = record;
-            m_sheetRecords.push_back(std::move(record));
-            m_sheetRecordNumbers.push_back(m_recordsRead);
+void PrintJob::readSheetRecords(int labels, std::vector<QString>& records, std::vector<std::int64_t>& numbers) {
+    records.clear();
+    numbers.clear();
+    Fields quantity;
+    for (int n = 1; n <= labels; ++n) {
+        if (m_copiesLeft > 0) {
+            // The record again, for the next of its copies.
+            --m_copiesLeft;
+            records.push_back(m_sheetRecordsLast);
+            numbers.push_back(m_recordsRead);
+            continue;
         }
+        if (m_reader.atEnd())
+            break;
+        QString record;
+        m_reader.readRecord(record);
+        ++m_recordsRead;
+        if (m_quantityIndex > 0) {
+            splitFields(record, quantity, QChar::fromLatin1(m_reader.separator()));
+            m_copiesLeft = std::max(1, copiesFor(quantity.field(m_quantityIndex))) - 1;
+        }
+        m_sheetRecordsLast = record;
+        records.push_back(std::move(record));
+        numbers.push_back(m_recordsRead);
     }
+}
+
+std::vector<std::vector<std::pair<const core::TextElement*, QString>>>
+PrintJob::sheetSymbolData(const Renderer& renderer, const std::vector<QString>& records, std::int64_t firstOffset,
+                          int labels) const {
     const int slotTop = m_doc.slotCount();
-    const int checked = m_importUsed ? int(m_sheetRecords.size()) : labels;
-    // The data of every symbol of every label, as the renderer will merge it.
-    std::vector<std::vector<std::pair<const core::TextElement*, QString>>> sheet(std::size_t(std::max(0, checked)));
-    std::vector<std::pair<const core::TextElement*, QString>> all;
+    const int count = m_importUsed ? int(records.size()) : labels;
+    std::vector<std::vector<std::pair<const core::TextElement*, QString>>> sheet(std::size_t(std::max(0, count)));
     Fields fields;
-    for (int n = 1; n <= checked; ++n) {
+    for (int n = 1; n <= count; ++n) {
         if (m_importUsed)
-            splitFields(m_sheetRecords[std::size_t(n - 1)], fields, QChar::fromLatin1(m_reader.separator()));
-        const std::int64_t serialOffset = m_labelCounter + n - 1;
+            splitFields(records[std::size_t(n - 1)], fields, QChar::fromLatin1(m_reader.separator()));
+        const std::int64_t serialOffset = firstOffset + n - 1;
         const QPointF origin = renderer.labelOrigin(n);
         m_doc.textboxes.forEach([&](int i, const core::TextElement& e) {
             if (i > slotTop || e.tag.compare(QLatin1String("symbol"), Qt::CaseInsensitive) != 0)
@@ -524,9 +529,52 @@ bool PrintJob::checkSheetSymbols(Renderer& renderer, int sheetNumber, int labels
             if (origin.y() + e.top > m_paperHeight - 720)
                 return;
             sheet[std::size_t(n - 1)].emplace_back(&e, textSlotText(e.caption, fields, serialOffset));
-            all.push_back(sheet[std::size_t(n - 1)].back());
         });
     }
+    return sheet;
+}
+
+void PrintJob::encodeNextSheet(Renderer& renderer, int labels) {
+    if (m_importUsed) {
+        readSheetRecords(labels, m_aheadRecords, m_aheadNumbers);
+        m_haveAhead = true;
+        if (m_aheadRecords.empty())
+            return;
+    }
+    std::vector<std::pair<const core::TextElement*, QString>> all;
+    for (auto& label : sheetSymbolData(renderer, m_aheadRecords, m_labelCounter + labels, labels))
+        for (auto& request : label)
+            all.push_back(std::move(request));
+    renderer.encodeInBackground(all);
+}
+
+bool PrintJob::checkSheetSymbols(Renderer& renderer, int sheetNumber, int labels, bool nextSheet) {
+    m_nextSheetRecord = 0;
+    m_recordsAhead = m_importUsed;
+    if (m_importUsed) {
+        if (m_haveAhead) {
+            // Read while the sheet before was printed.
+            m_sheetRecords.swap(m_aheadRecords);
+            m_sheetRecordNumbers.swap(m_aheadNumbers);
+            m_haveAhead = false;
+        } else {
+            readSheetRecords(labels, m_sheetRecords, m_sheetRecordNumbers);
+        }
+    }
+    const bool ok = checkSheet(renderer, sheetNumber, labels);
+    // The next sheet's symbols are encoded while this one is drawn.
+    if (ok && nextSheet)
+        encodeNextSheet(renderer, labels);
+    return ok;
+}
+
+bool PrintJob::checkSheet(Renderer& renderer, int sheetNumber, int labels) {
+    const int checked = m_importUsed ? int(m_sheetRecords.size()) : labels;
+    // The data of every symbol of every label, as the renderer will merge it.
+    const auto sheet = sheetSymbolData(renderer, m_sheetRecords, m_labelCounter, labels);
+    std::vector<std::pair<const core::TextElement*, QString>> all;
+    for (const auto& label : sheet)
+        all.insert(all.end(), label.begin(), label.end());
     renderer.encodeAhead(all);
     if (m_goOnPastSymbols)
         return true;

@@ -58,6 +58,9 @@ public:
     // The job starts at this sheet: the sheets before it are neither read nor drawn, and what it
     // prints from there is what a job from the first sheet prints there (the preview of sheet N).
     SheetStart startAt;
+    // Every record's quantity is checked before anything prints; a caller that ran the same job
+    // before with the same file (the preview's next sheet) may leave that pass out.
+    bool checkAllQuantities = true;
     // Symbols whose merged data cannot be encoded: left out of their labels (the user chose to go
     // on beforehand), or else the job asks at the first one (askAboutSymbols) or stops there.
     bool leaveOutBadSymbols = false;
@@ -118,7 +121,17 @@ private:
     // Before a sheet begins: reads its records (with an import file; a record once for each of
     // its copies) into m_sheetRecords and encodes every symbol of every label. false when one
     // cannot be encoded and the job stops.
-    bool checkSheetSymbols(Renderer& renderer, int sheetNumber, int labels);
+    // nextSheet: another sheet follows, whose records are then read and whose symbols are encoded
+    // in the background while this sheet is drawn.
+    bool checkSheetSymbols(Renderer& renderer, int sheetNumber, int labels, bool nextSheet);
+    bool checkSheet(Renderer& renderer, int sheetNumber, int labels);
+    // The records of one sheet (with the copies the quantity field asks for) and their numbers.
+    void readSheetRecords(int labels, std::vector<QString>& records, std::vector<std::int64_t>& numbers);
+    // Every symbol's data on each label of a sheet whose first label has serial offset firstOffset.
+    std::vector<std::vector<std::pair<const core::TextElement*, QString>>>
+    sheetSymbolData(const Renderer& renderer, const std::vector<QString>& records, std::int64_t firstOffset,
+                    int labels) const;
+    void encodeNextSheet(Renderer& renderer, int labels);
 
     core::FormDocument& m_doc;
     core::Dialogs& m_dialogs;
@@ -150,6 +163,10 @@ private:
     QString m_sheetRecordsLast; // the record read last, for its further copies
     std::size_t m_nextSheetRecord = 0;
     bool m_recordsAhead = false;
+    // The next sheet's records, read ahead with its symbol encoding.
+    std::vector<QString> m_aheadRecords;
+    std::vector<std::int64_t> m_aheadNumbers;
+    bool m_haveAhead = false;
     double m_paperHeight = 0;
 };
 
