@@ -701,6 +701,12 @@ void Bizcard::historyApplied() {
 
 void Bizcard::decorationsChanged() { m_canvas->decorationsChanged(); }
 
+void Bizcard::hideDecorations() {
+    m_decorations.hideHandles();
+    m_decorations.hideMarkers();
+    decorationsChanged();
+}
+
 void Bizcard::showPanel(PanelId panel) {
     const int shown = panelSlot(panel);
     for (int i = 0; i < 5; ++i)

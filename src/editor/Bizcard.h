@@ -10,7 +10,7 @@
 #include "core/FormDocument.h"
 #include "core/ProgramValues.h"
 #include "editor/EditorContext.h"
-#include "formats/FormatHost.h"
+#include "files/FileHost.h"
 
 #include <QLocale>
 #include <QMainWindow>
@@ -51,9 +51,9 @@ class ScrollBars;
 class QtDialogs;
 class WindowHost;
 
-// The format windows see it through formats::FormatHost only; its members of the same names
-// serve both interfaces.
-class Bizcard : public QMainWindow, public EditorContext, public formats::FormatHost {
+// The file commands and format windows see it through files::FileHost and formats::FormatHost
+// only; its members of the same names serve every interface.
+class Bizcard : public QMainWindow, public EditorContext, public files::FileHost {
     Q_OBJECT
 public:
     struct Options {
@@ -146,6 +146,8 @@ public:
     void formatApplied() override;
     void redrawCanvas() override;
     void setCanvasVisible(bool visible) override;
+    void hidePanels() override { showPanel(PanelId::None); }
+    void hideDecorations() override;
 
     // The Refresh command: scroll bars, then the grid.
     void refresh();

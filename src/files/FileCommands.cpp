@@ -25,12 +25,12 @@ struct WaitPointer {
 
 } // namespace
 
-FileCommands::FileCommands(editor::EditorContext& editor, QWidget& window)
+FileCommands::FileCommands(FileHost& editor, QWidget& window)
     : QObject(&window), m_editor(editor), m_window(window) {
     setObjectName(QStringLiteral("FileCommands"));
 }
 
-FileCommands* FileCommands::install(editor::EditorContext& editor, QWidget& window) {
+FileCommands* FileCommands::install(FileHost& editor, QWidget& window) {
     auto* commands = new FileCommands(editor, window);
     const struct {
         const char* name;
@@ -189,7 +189,7 @@ bool FileCommands::readAndTakeOver(const QString& path, QString* message) {
     m_editor.clearForm();
     m_editor.document().swapContents(loaded);
     m_editor.setCanvasVisible(true);
-    m_editor.showPanel(editor::PanelId::None);
+    m_editor.hidePanels();
     m_editor.state().clearSelection();
     m_editor.state().setChanged(false);
     m_editor.formatApplied();
@@ -238,9 +238,7 @@ bool FileCommands::openRecovered(const QString& recoveryPath, const QString& ori
 }
 
 void FileCommands::afterOpen() {
-    m_editor.decorations().hideHandles();
-    m_editor.decorations().hideMarkers();
-    m_editor.decorationsChanged();
+    m_editor.hideDecorations();
     formats::FormatCommands::closeFormatControlOf(m_window);
 }
 

@@ -6,7 +6,7 @@
 // Window-side code: it sets the wait pointer and finds the menu actions and the Format Control
 // window; the reading and writing themselves are files::readFormFile / writeFormFile.
 
-#include "editor/EditorContext.h"
+#include "files/FileHost.h"
 #include "formats/FormatCommands.h"
 
 #include <QObject>
@@ -32,21 +32,21 @@ public:
 
     // window is the editor window: it owns the commands object, holds the actions mnuNew,
     // mnuOpen, mnuSave and mnuSaveAs, and gets the focus after Open.
-    FileCommands(editor::EditorContext& editor, QWidget& window);
+    FileCommands(FileHost& editor, QWidget& window);
 
     // Creates the commands for an editor window, enables and connects its four file actions.
-    static FileCommands* install(editor::EditorContext& editor, QWidget& window);
+    static FileCommands* install(FileHost& editor, QWidget& window);
     // The Form Editor's one call: the file commands, and the format commands that go with the
     // Format Control window (Customize, Private Formats; the window opens as a child window of
     // the editor's frame and closes on the editor's request, after a standard format).
     template <class Editor>
     static FileCommands* install(Editor& e) {
-        auto& context = static_cast<editor::EditorContext&>(e);
+        auto& context = static_cast<FileHost&>(e);
         formats::FormatCommands::Host host;
         host.showChild = [&e](QWidget* w, const QPoint& topLeft) { e.showChildWindow(w, topLeft); };
         host.raiseChild = [&e](QWidget* w) { e.raiseChildWindow(w); };
         // The editor sets the caption for Customize and then asks for the window.
-        auto* formatCommands = formats::FormatCommands::install(static_cast<formats::FormatHost&>(e), e, host, false);
+        auto* formatCommands = formats::FormatCommands::install(context, e, host, false);
         QObject::connect(&e, &Editor::formatControlRequested, formatCommands,
                          &formats::FormatCommands::showFormatControl);
         QObject::connect(&e, &Editor::formatControlCloseRequested, formatCommands,
@@ -96,7 +96,7 @@ private:
     void addRecentFileItems();
     void openRecent(int index);
 
-    editor::EditorContext& m_editor;
+    FileHost& m_editor;
     QWidget& m_window;
     QString m_formFilePath;
     QList<QAction*> m_recentItems;
