@@ -89,19 +89,16 @@ int main(int argc, char** argv) {
             // Its own place: a 40 x 25 grid of 120-twip steps over the label.
             const auto ref = *window.state().currentObject;
             auto& doc = window.document();
-            core::ElementBase* e = doc.element(ref);
-            const QRectF before = doc.bounds(ref);
+            const core::ElementBase* e = doc.element(ref);
             const float dx = float(120 * (i % 40)) - e->left, dy = float(120 * ((i / 40) % 25)) - e->top;
-            e->left += dx;
-            e->top += dy;
-            if (ref.family == core::FamilyId::Textbox) {
-                if (core::LineElement* l = doc.line(ref.index)) {
-                    const QRectF lb = doc.bounds({core::FamilyId::Linebox, ref.index});
-                    l->x1 += dx, l->x2 += dx, l->y1 += dy, l->y2 += dy;
-                    doc.touch({core::FamilyId::Linebox, ref.index}, lb);
-                }
-            }
-            doc.touch(ref, before);
+            doc.update(ref, [dx, dy](core::ElementBase& el) {
+                el.left += dx;
+                el.top += dy;
+            });
+            if (ref.family == core::FamilyId::Textbox)
+                doc.update<core::LineElement>(ref.index, [dx, dy](core::LineElement& l) {
+                    l.x1 += dx, l.x2 += dx, l.y1 += dy, l.y2 += dy;
+                });
             window.syncAnchor(ref);
             app.processEvents();
         }

@@ -21,6 +21,7 @@ struct ElementBase {
     QString tag;
     std::int16_t dragMode = 1; // 1 movable, 0 locked
     std::uint64_t stacking = 0; // higher draws in front; set by FormDocument
+    bool operator==(const ElementBase&) const = default;
 };
 
 // A text label: text, bar code and POSTNET objects, and the invisible anchors of shapes and lines.
@@ -39,6 +40,7 @@ struct TextElement : ElementBase {
     bool autoSize = false;
     QString linkItem; // "1" bar code, "2" POSTNET, 100 + libzint's number for a symbol
     SymbolOptions symbol; // symbol objects only
+    bool operator==(const TextElement&) const = default;
 };
 
 // A rectangle or ellipse: the visible part of square and circle objects.
@@ -53,6 +55,7 @@ struct ShapeElement : ElementBase {
         width = 720;
         height = 720;
     }
+    bool operator==(const ShapeElement&) const = default;
 };
 
 // A straight line: the visible part of line objects.
@@ -61,11 +64,13 @@ struct LineElement : ElementBase {
     std::int16_t borderStyle = 1; // 1 solid .. 5 dash-dot-dot
     std::int16_t borderWidth = 1; // pixels, 1 to 6
     Colour borderColor = kBlack;
+    bool operator==(const LineElement&) const = default;
 };
 
 // An image object; tag holds the same path or import placeholder as the picture.
 struct ImageElement : ElementBase {
     ImageViewer viewer;
+    bool operator==(const ImageElement&) const = default;
 };
 
 // A rotated text object.
@@ -80,6 +85,7 @@ struct RotatedTextElement : ElementBase {
     Colour foreColor = kWindowTextColour;
     Colour backColor = kWhite;
     std::int16_t backStyle = 0;
+    bool operator==(const RotatedTextElement&) const = default;
 };
 
 } // namespace core

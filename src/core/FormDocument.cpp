@@ -9,16 +9,23 @@ namespace core {
 
 FormDocument::FormDocument(QObject* parent) : QObject(parent) {
     // Templates: what a new element copies before its creation command sets it up.
-    textboxes.templ().fontName = QStringLiteral("Arial");
-    textboxes.templ().fontSize = 9;
-    textboxes.templ().visible = false;
-    shapeboxes.templ().visible = false;
-    lineboxes.templ().visible = false;
-    graphicsboxes.templ().visible = false;
-    rotextboxes.templ().visible = false;
+    m_textboxes.templ().fontName = QStringLiteral("Arial");
+    m_textboxes.templ().fontSize = 9;
+    m_textboxes.templ().visible = false;
+    m_shapeboxes.templ().visible = false;
+    m_lineboxes.templ().visible = false;
+    m_graphicsboxes.templ().visible = false;
+    m_rotextboxes.templ().visible = false;
 }
 
 void FormDocument::setFormat(const SheetFormat& f) {
+    if (m_recorder)
+        m_recorder->aboutToChangeFormat();
+    m_format = f;
+    emit formatChanged();
+}
+
+void FormDocument::restoreFormat(const SheetFormat& f) {
     m_format = f;
     emit formatChanged();
 }
@@ -33,44 +40,126 @@ int FormDocument::nextSlot() { return m_slotCount < kMaxElementIndex ? ++m_slotC
 int FormDocument::nextImage() { return m_imageCount < kMaxElementIndex ? ++m_imageCount : 0; }
 int FormDocument::nextRotated() { return m_rotatedCount < kMaxElementIndex ? ++m_rotatedCount : 0; }
 
-TextElement& FormDocument::createText(int slot) {
-    auto& e = textboxes.create(slot);
+template <class T>
+T& FormDocument::createIn(int index) {
+    const ElementRef ref{familyOf<T>(), index};
+    if (m_recorder)
+        m_recorder->aboutToChange(ref);
+    auto& e = family<T>().create(index);
     e.stacking = nextStacking();
-    return e;
-}
-ShapeElement& FormDocument::createShape(int slot) {
-    auto& e = shapeboxes.create(slot);
-    e.stacking = nextStacking();
-    return e;
-}
-LineElement& FormDocument::createLine(int slot) {
-    auto& e = lineboxes.create(slot);
-    e.stacking = nextStacking();
-    return e;
-}
-ImageElement& FormDocument::createImage(int index) {
-    auto& e = graphicsboxes.create(index);
-    e.stacking = nextStacking();
-    return e;
-}
-RotatedTextElement& FormDocument::createRotated(int index) {
-    auto& e = rotextboxes.create(index);
-    e.stacking = nextStacking();
+    emit elementChanged(ref, QRectF());
     return e;
 }
 
+TextElement& FormDocument::createText(int slot) { return createIn<TextElement>(slot); }
+ShapeElement& FormDocument::createShape(int slot) { return createIn<ShapeElement>(slot); }
+LineElement& FormDocument::createLine(int slot) { return createIn<LineElement>(slot); }
+ImageElement& FormDocument::createImage(int index) { return createIn<ImageElement>(index); }
+RotatedTextElement& FormDocument::createRotated(int index) { return createIn<RotatedTextElement>(index); }
+
 void FormDocument::removeElement(const ElementRef& ref) {
+    if (!exists(ref))
+        return;
+    if (m_recorder)
+        m_recorder->aboutToChange(ref);
     QRectF before = bounds(ref);
     bool gone = false;
     switch (ref.family) {
-    case FamilyId::Textbox: gone = textboxes.remove(ref.index); break;
-    case FamilyId::Shapebox: gone = shapeboxes.remove(ref.index); break;
-    case FamilyId::Linebox: gone = lineboxes.remove(ref.index); break;
-    case FamilyId::Graphicsbox: gone = graphicsboxes.remove(ref.index); break;
-    case FamilyId::Rotextbox: gone = rotextboxes.remove(ref.index); break;
+    case FamilyId::Textbox: gone = m_textboxes.remove(ref.index); break;
+    case FamilyId::Shapebox: gone = m_shapeboxes.remove(ref.index); break;
+    case FamilyId::Linebox: gone = m_lineboxes.remove(ref.index); break;
+    case FamilyId::Graphicsbox: gone = m_graphicsboxes.remove(ref.index); break;
+    case FamilyId::Rotextbox: gone = m_rotextboxes.remove(ref.index); break;
     }
     if (gone)
         emit elementRemoved(ref, before);
+}
+
+ElementValue FormDocument::value(const ElementRef& ref) const {
+    switch (ref.family) {
+    case FamilyId::Textbox:
+        if (const auto* e = m_textboxes.find(ref.index))
+            return *e;
+        break;
+    case FamilyId::Shapebox:
+        if (const auto* e = m_shapeboxes.find(ref.index))
+            return *e;
+        break;
+    case FamilyId::Linebox:
+        if (const auto* e = m_lineboxes.find(ref.index))
+            return *e;
+        break;
+    case FamilyId::Graphicsbox:
+        if (const auto* e = m_graphicsboxes.find(ref.index))
+            return *e;
+        break;
+    case FamilyId::Rotextbox:
+        if (const auto* e = m_rotextboxes.find(ref.index))
+            return *e;
+        break;
+    }
+    return std::monostate{};
+}
+
+void FormDocument::restore(const ElementRef& ref, const ElementValue& v) {
+    if (ref.index <= 0)
+        return;
+    const QRectF before = bounds(ref);
+    const bool existed = exists(ref);
+    auto put = [&](auto& family, const auto& value) {
+        auto& e = family.create(ref.index);
+        e = value;
+    };
+    bool matched = true;
+    switch (ref.family) {
+    case FamilyId::Textbox:
+        if (const auto* e = std::get_if<TextElement>(&v))
+            put(m_textboxes, *e);
+        else
+            matched = false;
+        break;
+    case FamilyId::Shapebox:
+        if (const auto* e = std::get_if<ShapeElement>(&v))
+            put(m_shapeboxes, *e);
+        else
+            matched = false;
+        break;
+    case FamilyId::Linebox:
+        if (const auto* e = std::get_if<LineElement>(&v))
+            put(m_lineboxes, *e);
+        else
+            matched = false;
+        break;
+    case FamilyId::Graphicsbox:
+        if (const auto* e = std::get_if<ImageElement>(&v))
+            put(m_graphicsboxes, *e);
+        else
+            matched = false;
+        break;
+    case FamilyId::Rotextbox:
+        if (const auto* e = std::get_if<RotatedTextElement>(&v))
+            put(m_rotextboxes, *e);
+        else
+            matched = false;
+        break;
+    }
+    if (matched) {
+        if (const ElementBase* e = element(ref))
+            m_stacking = std::max(m_stacking, e->stacking);
+        emit elementChanged(ref, before);
+        return;
+    }
+    // No value (or one of another family): the element goes.
+    if (!existed)
+        return;
+    switch (ref.family) {
+    case FamilyId::Textbox: m_textboxes.remove(ref.index); break;
+    case FamilyId::Shapebox: m_shapeboxes.remove(ref.index); break;
+    case FamilyId::Linebox: m_lineboxes.remove(ref.index); break;
+    case FamilyId::Graphicsbox: m_graphicsboxes.remove(ref.index); break;
+    case FamilyId::Rotextbox: m_rotextboxes.remove(ref.index); break;
+    }
+    emit elementRemoved(ref, before);
 }
 
 void FormDocument::removeObject(const ElementRef& ref) {
@@ -82,45 +171,52 @@ void FormDocument::removeObject(const ElementRef& ref) {
 }
 
 void FormDocument::clearForm() {
-    textboxes.clear();
-    shapeboxes.clear();
-    lineboxes.clear();
-    graphicsboxes.clear();
-    rotextboxes.clear();
+    if (m_recorder)
+        m_recorder->aboutToClear();
+    m_textboxes.clear();
+    m_shapeboxes.clear();
+    m_lineboxes.clear();
+    m_graphicsboxes.clear();
+    m_rotextboxes.clear();
     m_slotCount = m_imageCount = m_rotatedCount = 0;
     emit everythingChanged();
 }
 
 void FormDocument::swapContents(FormDocument& other) {
-    std::swap(textboxes, other.textboxes);
-    std::swap(shapeboxes, other.shapeboxes);
-    std::swap(lineboxes, other.lineboxes);
-    std::swap(graphicsboxes, other.graphicsboxes);
-    std::swap(rotextboxes, other.rotextboxes);
+    // Everything is replaced: for the undo history as good as a new form.
+    if (m_recorder)
+        m_recorder->aboutToClear();
+    if (other.m_recorder)
+        other.m_recorder->aboutToClear();
+    std::swap(m_textboxes, other.m_textboxes);
+    std::swap(m_shapeboxes, other.m_shapeboxes);
+    std::swap(m_lineboxes, other.m_lineboxes);
+    std::swap(m_graphicsboxes, other.m_graphicsboxes);
+    std::swap(m_rotextboxes, other.m_rotextboxes);
     std::swap(m_slotCount, other.m_slotCount);
     std::swap(m_imageCount, other.m_imageCount);
     std::swap(m_rotatedCount, other.m_rotatedCount);
     std::swap(m_stacking, other.m_stacking);
     const SheetFormat mine = m_format;
-    setFormat(other.m_format);
-    other.setFormat(mine);
+    restoreFormat(other.m_format);
+    other.restoreFormat(mine);
     emit everythingChanged();
     other.touchAll();
 }
 
-ElementBase* FormDocument::element(const ElementRef& ref) {
+ElementBase* FormDocument::mutableElement(const ElementRef& ref) {
     switch (ref.family) {
-    case FamilyId::Textbox: return textboxes.find(ref.index);
-    case FamilyId::Shapebox: return shapeboxes.find(ref.index);
-    case FamilyId::Linebox: return lineboxes.find(ref.index);
-    case FamilyId::Graphicsbox: return graphicsboxes.find(ref.index);
-    case FamilyId::Rotextbox: return rotextboxes.find(ref.index);
+    case FamilyId::Textbox: return m_textboxes.find(ref.index);
+    case FamilyId::Shapebox: return m_shapeboxes.find(ref.index);
+    case FamilyId::Linebox: return m_lineboxes.find(ref.index);
+    case FamilyId::Graphicsbox: return m_graphicsboxes.find(ref.index);
+    case FamilyId::Rotextbox: return m_rotextboxes.find(ref.index);
     }
     return nullptr;
 }
 
 const ElementBase* FormDocument::element(const ElementRef& ref) const {
-    return const_cast<FormDocument*>(this)->element(ref);
+    return const_cast<FormDocument*>(this)->mutableElement(ref);
 }
 
 ObjectKind FormDocument::objectKind(const ElementRef& ref) const {
@@ -140,10 +236,7 @@ int FormDocument::elementCount() const {
 }
 
 void FormDocument::bringToFront(const ElementRef& ref) {
-    if (ElementBase* e = element(ref)) {
-        e->stacking = nextStacking();
-        emit elementChanged(ref, bounds(ref));
-    }
+    update(ref, [this](ElementBase& e) { e.stacking = nextStacking(); });
 }
 
 std::vector<ElementRef> FormDocument::stackingOrder() const {
@@ -152,11 +245,11 @@ std::vector<ElementRef> FormDocument::stackingOrder() const {
     auto add = [&](FamilyId f) {
         return [&all, f](int i, const ElementBase& e) { all.push_back({e.stacking, ElementRef{f, i}}); };
     };
-    textboxes.forEach(add(FamilyId::Textbox));
-    shapeboxes.forEach(add(FamilyId::Shapebox));
-    lineboxes.forEach(add(FamilyId::Linebox));
-    graphicsboxes.forEach(add(FamilyId::Graphicsbox));
-    rotextboxes.forEach(add(FamilyId::Rotextbox));
+    m_textboxes.forEach(add(FamilyId::Textbox));
+    m_shapeboxes.forEach(add(FamilyId::Shapebox));
+    m_lineboxes.forEach(add(FamilyId::Linebox));
+    m_graphicsboxes.forEach(add(FamilyId::Graphicsbox));
+    m_rotextboxes.forEach(add(FamilyId::Rotextbox));
     std::sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<ElementRef> out;
     out.reserve(all.size());
@@ -177,8 +270,6 @@ QRectF FormDocument::bounds(const ElementRef& ref) const {
         return QRectF();
     return QRectF(e->left, e->top, e->width, e->height);
 }
-
-void FormDocument::touch(const ElementRef& ref, const QRectF& before) { emit elementChanged(ref, before); }
 
 void FormDocument::touchAll() { emit everythingChanged(); }
 

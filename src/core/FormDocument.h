@@ -1,7 +1,9 @@
 #pragma once
 // The one design the Form Editor holds: the sheet format and five element families with their
-// counters. Commands change elements through this API and call touch() (or the specific
-// notifications) so the canvas repaints what changed. No widget code lives here.
+// counters. Readers get the families const; every change goes through the entries below
+// (create, update, remove, restore, setFormat), which tell a change recorder (the editor's undo
+// history) what an element was before it changes and emit the change so that views repaint.
+// No widget code lives here.
 
 #include "core/Elements.h"
 #include "core/Family.h"
@@ -10,8 +12,26 @@
 
 #include <QObject>
 #include <QRectF>
+#include <type_traits>
+#include <variant>
 
 namespace core {
+
+// The whole value of one element, or monostate where there is none.
+using ElementValue =
+    std::variant<std::monostate, TextElement, ShapeElement, LineElement, ImageElement, RotatedTextElement>;
+
+// Told before the document changes (the undo history implements it).
+class ChangeRecorder {
+public:
+    virtual ~ChangeRecorder() = default;
+    // ref is about to be created, changed or removed.
+    virtual void aboutToChange(const ElementRef& ref) = 0;
+    // The sheet format is about to change.
+    virtual void aboutToChangeFormat() = 0;
+    // Every element is about to go (a new form, a form read from a file).
+    virtual void aboutToClear() = 0;
+};
 
 class FormDocument : public QObject {
     Q_OBJECT
@@ -22,12 +42,23 @@ public:
     const SheetFormat& format() const { return m_format; }
     void setFormat(const SheetFormat& f);
 
-    // --- families ---
-    Family<TextElement> textboxes;
-    Family<ShapeElement> shapeboxes;
-    Family<LineElement> lineboxes;
-    Family<ImageElement> graphicsboxes;
-    Family<RotatedTextElement> rotextboxes;
+    // --- families (const: a change goes through update) ---
+private:
+    Family<TextElement> m_textboxes;
+    Family<ShapeElement> m_shapeboxes;
+    Family<LineElement> m_lineboxes;
+    Family<ImageElement> m_graphicsboxes;
+    Family<RotatedTextElement> m_rotextboxes;
+
+public:
+    const Family<TextElement>& textboxes = m_textboxes;
+    const Family<ShapeElement>& shapeboxes = m_shapeboxes;
+    const Family<LineElement>& lineboxes = m_lineboxes;
+    const Family<ImageElement>& graphicsboxes = m_graphicsboxes;
+    const Family<RotatedTextElement>& rotextboxes = m_rotextboxes;
+
+    // The templates new elements copy (the form file reader sets them up).
+    TextElement& textTemplate() { return m_textboxes.templ(); }
 
     // --- counters: highest index handed out; only grow until clearForm ---
     int slotCount() const { return m_slotCount; }
@@ -42,7 +73,9 @@ public:
     int nextRotated();
 
     // Creates elements at an index from their family's template and brings them to the front.
-    // The counters are not touched: allocation is nextSlot() and friends.
+    // The counters are not touched: allocation is nextSlot() and friends. The reference is for
+    // setting up the new element at once (its change signal follows at the end of the step
+    // that records it, or with the first update).
     TextElement& createText(int slot);
     ShapeElement& createShape(int slot);
     LineElement& createLine(int slot);
@@ -61,15 +94,76 @@ public:
     // Views hear of the new format and of everything.
     void swapContents(FormDocument& other);
 
+    // --- the one way to change an element ---
+    // Runs change on element ref (of type T, which must match ref's family), tells the recorder
+    // first and emits elementChanged with the old bounds after; false (and no call) when the
+    // element does not exist.
+    template <class T, class F>
+    bool update(int index, F&& change) {
+        const ElementRef ref{familyOf<T>(), index};
+        T* e = family<T>().find(index);
+        if (!e)
+            return false;
+        const QRectF before = bounds(ref);
+        if (m_recorder)
+            m_recorder->aboutToChange(ref);
+        change(*e);
+        emit elementChanged(ref, before);
+        return true;
+    }
+    // The same for the properties every element has, whatever its family.
+    template <class F>
+    bool update(const ElementRef& ref, F&& change) {
+        ElementBase* e = mutableElement(ref);
+        if (!e)
+            return false;
+        const QRectF before = bounds(ref);
+        if (m_recorder)
+            m_recorder->aboutToChange(ref);
+        change(*e);
+        emit elementChanged(ref, before);
+        return true;
+    }
+
+    // For the form file reader, which builds a whole form in one go (into a document of its own
+    // or right after clearForm, where the undo history starts afresh): a mutable element,
+    // not recorded. Nothing else writes through it.
+    template <class T>
+    T* readerElement(int index) {
+        return family<T>().find(index);
+    }
+
+    // --- values, for the undo history ---
+    ElementValue value(const ElementRef& ref) const;
+    // Puts ref back to value (monostate removes it), stacking number included; not recorded.
+    void restore(const ElementRef& ref, const ElementValue& value);
+    // Puts the sheet format back; not recorded.
+    void restoreFormat(const SheetFormat& f);
+    void setRecorder(ChangeRecorder* recorder) { m_recorder = recorder; }
+    ChangeRecorder* recorder() const { return m_recorder; }
+
     // --- lookup ---
-    ElementBase* element(const ElementRef& ref);
     const ElementBase* element(const ElementRef& ref) const;
-    TextElement* text(int slot) { return textboxes.find(slot); }
-    ShapeElement* shape(int slot) { return shapeboxes.find(slot); }
-    LineElement* line(int slot) { return lineboxes.find(slot); }
-    ImageElement* image(int index) { return graphicsboxes.find(index); }
-    RotatedTextElement* rotated(int index) { return rotextboxes.find(index); }
+    const TextElement* text(int slot) const { return m_textboxes.find(slot); }
+    const ShapeElement* shape(int slot) const { return m_shapeboxes.find(slot); }
+    const LineElement* line(int slot) const { return m_lineboxes.find(slot); }
+    const ImageElement* image(int index) const { return m_graphicsboxes.find(index); }
+    const RotatedTextElement* rotated(int index) const { return m_rotextboxes.find(index); }
     bool exists(const ElementRef& ref) const { return element(ref) != nullptr; }
+
+    template <class T>
+    static constexpr FamilyId familyOf() {
+        if constexpr (std::is_same_v<T, TextElement>)
+            return FamilyId::Textbox;
+        else if constexpr (std::is_same_v<T, ShapeElement>)
+            return FamilyId::Shapebox;
+        else if constexpr (std::is_same_v<T, LineElement>)
+            return FamilyId::Linebox;
+        else if constexpr (std::is_same_v<T, ImageElement>)
+            return FamilyId::Graphicsbox;
+        else
+            return FamilyId::Rotextbox;
+    }
 
     ObjectKind objectKind(const ElementRef& ref) const;
 
@@ -85,11 +179,11 @@ public:
     QRectF bounds(const ElementRef& ref) const;
 
     // --- notifications ---
-    // One element changed (place, size or look); before is its area before the change, so a
-    // view can repaint both the old and the new place.
-    void touch(const ElementRef& ref, const QRectF& before = QRectF());
     // Many changes at once: views redraw everything.
     void touchAll();
+    // A new element has been set up through the reference its create call gave: views show
+    // it (the undo history calls this at the end of the step that created it).
+    void created(const ElementRef& ref) { emit elementChanged(ref, QRectF()); }
 
 signals:
     void elementChanged(core::ElementRef ref, QRectF before);
@@ -99,6 +193,24 @@ signals:
 
 private:
     std::uint64_t nextStacking() { return ++m_stacking; }
+    ElementBase* mutableElement(const ElementRef& ref);
+    template <class T>
+    Family<T>& family() {
+        if constexpr (std::is_same_v<T, TextElement>)
+            return m_textboxes;
+        else if constexpr (std::is_same_v<T, ShapeElement>)
+            return m_shapeboxes;
+        else if constexpr (std::is_same_v<T, LineElement>)
+            return m_lineboxes;
+        else if constexpr (std::is_same_v<T, ImageElement>)
+            return m_graphicsboxes;
+        else
+            return m_rotextboxes;
+    }
+    template <class T>
+    T& createIn(int index);
+
+    ChangeRecorder* m_recorder = nullptr;
 
     SheetFormat m_format;
     int m_slotCount = 0;

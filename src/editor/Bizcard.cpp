@@ -12,6 +12,7 @@
 #include "editor/canvas/GridMenu.h"
 #include "editor/canvas/ScrollBars.h"
 #include "editor/canvas/ViewTransform.h"
+#include "editor/commands/History.h"
 #include "editor/objects/Anchors.h"
 #include "editor/objects/Handles.h"
 #include "editor/objects/Install.h"
@@ -104,6 +105,8 @@ Bizcard::Bizcard(Options options, QWidget* parent) : QMainWindow(parent), m_prog
         m_dialogs = m_ownDialogs.get();
     }
     m_quit = [] { QCoreApplication::quit(); };
+    // Every change of the form from here on is recorded; the history starts afresh below.
+    m_history = new commands::History(m_document, this);
 
     // Editor load: place and size everything, then the format and the grid.
     core::ScreenMetrics::instance().refresh();
@@ -145,6 +148,16 @@ Bizcard::Bizcard(Options options, QWidget* parent) : QMainWindow(parent), m_prog
     m_state.setChanged(false);
     m_utility->setFocus();
 
+    // The form as it was last saved or opened is the history's clean state: whenever the form
+    // counts as unchanged again, that is where the clean state is; undo and redo then say
+    // whether the form differs from it.
+    m_history->clear();
+    connect(&m_state, &core::EditorState::changedChanged, this, [this](bool changed) {
+        if (!changed && !m_history->isApplying())
+            m_history->setClean();
+    });
+    connect(m_history, &commands::History::applied, this, &Bizcard::historyApplied);
+
     // New, Open, Save, Save As; Customize and Private Formats with the Format Control window.
     files::FileCommands::install(*this);
     // Image files dropped on the canvas, form files dropped on the window.
@@ -164,6 +177,9 @@ Bizcard::Bizcard(Options options, QWidget* parent) : QMainWindow(parent), m_prog
 }
 
 Bizcard::~Bizcard() {
+    // Before the document it records goes.
+    delete m_history;
+    m_history = nullptr;
     if (m_support)
         delete m_support.data();
 }
@@ -275,7 +291,9 @@ void Bizcard::buildMenus() {
 
     QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
     edit->setObjectName(QStringLiteral("mnuEdit"));
-    addItem(edit, QStringLiteral("mnuUndo"), QStringLiteral("&Undo"));
+    addItem(edit, QStringLiteral("mnuUndo"), QStringLiteral("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QAction* redo = addItem(edit, QStringLiteral("mnuRedo"), QStringLiteral("&Redo"));
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     addItem(edit, QStringLiteral("mnuCut"), QStringLiteral("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X));
     addItem(edit, QStringLiteral("mnuCopy"), QStringLiteral("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
     addItem(edit, QStringLiteral("mnuPaste"), QStringLiteral("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V));
@@ -593,6 +611,8 @@ void Bizcard::applyStandardFormat(int index) {
     core::SheetFormat f = m_document.format();
     formats::applyStandardFormat(index, f);
     m_document.setFormat(f);
+    // A standard format starts a fresh history.
+    m_history->clear();
     formatApplied();
     setCaption(table[std::size_t(index)].editorCaption);
     // An open Format Control window closes without applying its fields.
@@ -614,6 +634,22 @@ void Bizcard::showSupport() {
     const double left = (m.screenWidthTwips() - help::Support::kWidth) / 2;
     const double top = (m.screenHeightTwips() - help::Support::kHeight) / 2;
     showChildWindow(m_support, QPoint(px(left), py(top)));
+}
+
+void Bizcard::historyApplied() {
+    // The form was put back as it was: the selection, its handles and its panel go (the object
+    // may be gone, or elsewhere), the label may have another size.
+    m_decorations.hideHandles();
+    m_decorations.hideMarkers();
+    m_decorations.bandVisible = false;
+    decorationsChanged();
+    showPanel(PanelId::None);
+    m_state.clearSelection();
+    m_utility->setFocus();
+    m_scroll->setupScrollBars();
+    redrawCanvas();
+    m_state.setChanged(!m_history->isClean());
+    updateStatus();
 }
 
 // --- EditorContext ---

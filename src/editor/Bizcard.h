@@ -36,6 +36,10 @@ class Support;
 
 namespace editor {
 
+namespace commands {
+class History;
+}
+
 namespace canvas {
 class Canvas;
 class CanvasMouse;
@@ -141,6 +145,9 @@ public:
     // The Refresh command: scroll bars, then the grid.
     void refresh();
 
+    // The form's undo history (Edit > Undo and Redo).
+    commands::History& history() const { return *m_history; }
+
     // The canvas's zoom (1 is 100 %). setZoom bounds it to the ladder's ends and keeps the label
     // point under anchor (canvas pixels; unset: the
     // top-left corner of what shows) in place.
@@ -176,6 +183,7 @@ private:
     void fitEditorInto(const QSize& room);
     void buildLayout();
     void buildStatusBar();
+    void historyApplied();
     void updatePointerStatus();
     QString lengthText(double twips) const;
     void loadDefaultFormat(bool metric);
@@ -185,6 +193,7 @@ private:
     core::ProgramValues m_program;
     core::FormDocument m_document;
     core::EditorState m_state;
+    commands::History* m_history = nullptr;
     std::unique_ptr<QtDialogs> m_ownDialogs;
     core::Dialogs* m_dialogs = nullptr;
     Decorations m_decorations;

@@ -481,11 +481,10 @@ private:
     // A record's index line: the element at that index, created when there is none, shown;
     // nullptr when the index is refused.
     template <class T>
-    T* indexLine(QStringView l, T* (core::FormDocument::*find)(int),
-                 T& (core::FormDocument::*create)(int)) {
+    T* indexLine(QStringView l, T& (core::FormDocument::*create)(int)) {
         if (!readIndex(l, m_index))
             return nullptr;
-        T* e = (m_doc.*find)(m_index);
+        T* e = m_doc.readerElement<T>(m_index);
         if (!e)
             e = &(m_doc.*create)(m_index);
         e->visible = true;
@@ -494,13 +493,13 @@ private:
 
     // The element of the record being read, while its index line was accepted.
     template <class T>
-    T* recordElement(T* (core::FormDocument::*find)(int)) {
-        return m_index ? (m_doc.*find)(m_index) : nullptr;
+    T* recordElement() {
+        return m_index ? m_doc.readerElement<T>(m_index) : nullptr;
     }
 
     void image(QStringView l) {
         if (m_n == 1) {
-            core::ImageElement* e = indexLine(l, &core::FormDocument::image, &core::FormDocument::createImage);
+            core::ImageElement* e = indexLine<core::ImageElement>(l, &core::FormDocument::createImage);
             if (!e)
                 return;
             e->viewer.autoRefresh = true;
@@ -509,7 +508,7 @@ private:
             front(core::FamilyId::Graphicsbox);
             return;
         }
-        core::ImageElement* e = recordElement(&core::FormDocument::image);
+        core::ImageElement* e = recordElement<core::ImageElement>();
         if (!e)
             return;
         switch (m_n) {
@@ -527,11 +526,11 @@ private:
 
     void text(QStringView l) {
         if (m_n == 1 && !m_properties) {
-            if (indexLine(l, &core::FormDocument::text, &core::FormDocument::createText))
+            if (indexLine<core::TextElement>(l, &core::FormDocument::createText))
                 front(core::FamilyId::Textbox);
             return;
         }
-        core::TextElement* e = recordElement(&core::FormDocument::text);
+        core::TextElement* e = recordElement<core::TextElement>();
         if (!e)
             return;
         if (!m_properties) {
@@ -575,10 +574,10 @@ private:
 
     void shape(QStringView l) {
         if (m_n == 1) {
-            indexLine(l, &core::FormDocument::shape, &core::FormDocument::createShape);
+            indexLine<core::ShapeElement>(l, &core::FormDocument::createShape);
             return;
         }
-        core::ShapeElement* e = recordElement(&core::FormDocument::shape);
+        core::ShapeElement* e = recordElement<core::ShapeElement>();
         if (!e)
             return;
         switch (m_n) {
@@ -601,10 +600,10 @@ private:
 
     void lineValue(QStringView l) {
         if (m_n == 1) {
-            indexLine(l, &core::FormDocument::line, &core::FormDocument::createLine);
+            indexLine<core::LineElement>(l, &core::FormDocument::createLine);
             return;
         }
-        core::LineElement* e = recordElement(&core::FormDocument::line);
+        core::LineElement* e = recordElement<core::LineElement>();
         if (!e)
             return;
         switch (m_n) {
@@ -621,11 +620,11 @@ private:
 
     void rotated(QStringView l) {
         if (m_n == 1 && !m_properties) {
-            if (indexLine(l, &core::FormDocument::rotated, &core::FormDocument::createRotated))
+            if (indexLine<core::RotatedTextElement>(l, &core::FormDocument::createRotated))
                 front(core::FamilyId::Rotextbox);
             return;
         }
-        core::RotatedTextElement* e = recordElement(&core::FormDocument::rotated);
+        core::RotatedTextElement* e = recordElement<core::RotatedTextElement>();
         if (!e)
             return;
         if (!m_properties) {
@@ -674,9 +673,9 @@ void dropOrphans(core::FormDocument& doc) {
             lines.push_back(i);
     });
     for (int i : shapes)
-        doc.shapeboxes.remove(i);
+        doc.removeElement({core::FamilyId::Shapebox, i});
     for (int i : lines)
-        doc.lineboxes.remove(i);
+        doc.removeElement({core::FamilyId::Linebox, i});
 }
 
 template <class T>

@@ -110,9 +110,14 @@ bool ImportReader::open(const QString& path, QString* error) {
         return false;
     }
     // Only regular files: a FIFO would block the open, a device never ends.
+    if (info.isDir()) {
+        if (error)
+            *error = QStringLiteral("It is a folder, not a file.");
+        return false;
+    }
     if (!info.isFile()) {
         if (error)
-            *error = QStringLiteral("Not a regular file.");
+            *error = QStringLiteral("It is not a regular file (a device or a pipe).");
         return false;
     }
     auto file = std::make_unique<QFile>(path);
@@ -146,22 +151,7 @@ void ImportReader::close() {
 }
 
 void ImportReader::start() {
-    // One pass over the file decides the encoding; memory stays one chunk.
-    Utf8Check check;
-    bool valid = true;
-    m_chunk.resize(kChunkBytes);
-    for (;;) {
-        const qint64 n = m_device->read(m_chunk.data(), kChunkBytes);
-        if (n <= 0)
-            break;
-        if (!check.feed(reinterpret_cast<const unsigned char*>(m_chunk.constData()), n)) {
-            valid = false;
-            break;
-        }
-    }
-    valid = valid && check.complete();
-    m_encoding = valid ? Encoding::Utf8 : Encoding::Windows1252;
-    m_device->seek(0);
+    m_encoding = Encoding::Utf8;
     m_chunk.resize(0);
     m_pos = 0;
     m_eof = false;
@@ -332,10 +322,25 @@ bool ImportReader::readRecord(QString& record) {
     return true;
 }
 
+bool ImportReader::validUtf8(const QByteArray& bytes) {
+    Utf8Check check;
+    return check.feed(reinterpret_cast<const unsigned char*>(bytes.constData()), bytes.size()) && check.complete();
+}
+
 void ImportReader::decode(QString& record) {
+    // Each record on its own: a few damaged bytes make only their own record Windows-1252.
+    bool utf8 = validUtf8(m_record);
+    if (!utf8 && m_truncated) {
+        // The cut may have split the last character of a UTF-8 record.
+        QByteArray whole = m_record;
+        dropPartialUtf8Tail(whole);
+        if (whole.size() < m_record.size() && validUtf8(whole)) {
+            m_record = whole;
+            utf8 = true;
+        }
+    }
+    m_encoding = utf8 ? Encoding::Utf8 : Encoding::Windows1252;
     if (m_encoding == Encoding::Utf8) {
-        if (m_truncated)
-            dropPartialUtf8Tail(m_record);
         record.resize(m_utf8.requiredSpace(m_record.size()));
         QChar* end = m_utf8.appendToBuffer(record.data(), m_record);
         record.resize(end - record.constData());

@@ -16,9 +16,9 @@
 // tab (the more frequent of the two; a spreadsheet's export in much of Europe, or tab-separated
 // text); setSeparator() forces one. A leading UTF-8 byte order mark is skipped.
 //
-// Encoding: before the first record the whole file is scanned once (in fixed chunks) for UTF-8
-// validity; a valid file is read as UTF-8 (a leading byte order mark is dropped), any other as
-// Windows-1252.
+// Encoding: decided for each record: a record that is valid UTF-8 is read as UTF-8, any other as
+// Windows-1252, so a few damaged bytes change only the record that holds them. (A leading UTF-8
+// byte order mark is dropped in any case.)
 //
 // Memory is bounded: a record keeps at most kMaxRecordBytes bytes of the file; the rest of an
 // over-long record is read past (so the next record starts where it should) and dropped, and
@@ -61,6 +61,7 @@ public:
     // Reads the next record into record; false (record emptied) when the file is at its end.
     bool readRecord(QString& record);
 
+    // The encoding of the last record read (UTF-8 before the first).
     Encoding encoding() const { return m_encoding; }
     // The last record read was longer than kMaxRecordBytes and was cut there.
     bool recordTruncated() const { return m_truncated; }
@@ -71,6 +72,7 @@ private:
     bool fill();
     bool skipEmptyLines();
     void decode(QString& record);
+    static bool validUtf8(const QByteArray& bytes);
 
     std::unique_ptr<QIODevice> m_device;
     QByteArray m_chunk;

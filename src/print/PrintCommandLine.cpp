@@ -70,7 +70,9 @@ QString printCommandUsage() {
         "  --no-header         every record of the import file prints (default for others)\n"
         "  --quantity FIELD    print each record on as many labels as its field FIELD (a number\n"
         "                      or a field name) says, at most 10,000\n"
-        "  --sheets N|...      sheets to print; \"...\" prints as many as the import file fills\n"
+        "  --sheets N|...      sheets to print; \"...\" prints the whole import file, on at most\n"
+        "                      9999 sheets (the records left past them are counted, and the\n"
+        "                      exit status is 1)\n"
         "                      (default: \"...\" with an import file, else 1)\n"
         "  --crop-marks        print crop marks (default: as the form says)\n"
         "  --stock \"VENDOR PRODUCT\"  print on that label stock of the catalogue (lumetta stocks)\n"
@@ -279,7 +281,8 @@ int runPrintJob(const PrintCommandOptions& o) {
         std::fprintf(stderr, "\n");
     switch (outcome) {
     case PrintJob::Outcome::Printed:
-        return 0;
+        // The job said how many records it left past the sheet limit.
+        return job.recordsLeft() > 0 ? 1 : 0;
     case PrintJob::Outcome::NothingPrinted:
         complain(QStringLiteral("nothing was printed: the import file holds no record"));
         return 1;

@@ -5,6 +5,7 @@
 #include "print/Merge.h"
 #include "print/Quantity.h"
 
+#include <QFileInfo>
 #include <algorithm>
 #include <cmath>
 
@@ -49,6 +50,14 @@ QString PrintJob::summaryText(Outcome outcome, bool stopped, int sheets, std::in
     case Outcome::Busy: break;
     }
     return QString();
+}
+
+QString PrintJob::recordsLeftText(std::int64_t records, std::int64_t sheets) {
+    return records == 1 ? QStringLiteral("1 record of the import file was not printed: the job ends after %1 sheets.")
+                              .arg(sheets)
+                        : QStringLiteral("%1 records of the import file were not printed: the job ends after %2 sheets.")
+                              .arg(records)
+                              .arg(sheets);
 }
 
 QString PrintJob::zeroSizeWarning() {
@@ -128,6 +137,7 @@ PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
         return Outcome::Busy;
     RunningFlag runningFlag(m_running);
     m_sheetsPrinted = 0;
+    m_recordsLeft = 0;
     m_labelsPrinted = 0;
 
     // 1. Pointer and crop marks.
@@ -207,10 +217,14 @@ PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
     bool sheetsFollowFile = false;
     if (!importPath.trimmed().isEmpty() && m_importUsed) {
         m_reader.setSeparator(host.importSeparator());
-        if (!m_reader.open(importPath)) {
+        QString why;
+        if (!m_reader.open(importPath, &why)) {
             endChecks(host);
-            m_dialogs.message(importPath + QStringLiteral(" import file not found"), QString(), core::MsgButtons::Ok,
-                              core::MsgIcon::None);
+            // A file that is there but cannot be read is told as what it is.
+            const QString text = QFileInfo::exists(importPath)
+                                     ? QStringLiteral("The import file %1 cannot be read. %2").arg(importPath, why.endsWith(u'.') ? why : why + u'.')
+                                     : importPath + QStringLiteral(" import file not found");
+            m_dialogs.message(text, QString(), core::MsgButtons::Ok, core::MsgIcon::None);
             return Outcome::EndedInChecks;
         }
         if (host.firstRecordHoldsNames())
@@ -279,6 +293,15 @@ PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
         std::isfinite(sheets) ? std::int64_t(std::min(sheets, 9.0e15)) : std::int64_t(0);
     printSheets(surface, host, sheetsFollowFile ? -sheetCount : sheetCount);
 
+    // Records the sheet limit left over are counted (the file is read to its end, one record at
+    // a time) and told once the document is closed.
+    m_recordsLeft = 0;
+    if (sheetsFollowFile && sheetLimit == 0 && !m_stopRequested && !m_symbolStop && !m_importExhausted &&
+        !surface.failed()) {
+        while (m_reader.readRecord(m_record))
+            ++m_recordsLeft;
+    }
+
     // 12. End of the job.
     if (host.importPath().trimmed().isEmpty())
         host.setStatus(QString());
@@ -297,6 +320,9 @@ PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
                               .arg(m_labelsWithoutSymbol == 1 ? QStringLiteral("1 label was")
                                                               : QStringLiteral("%1 labels were").arg(m_labelsWithoutSymbol)),
                           QString(), core::MsgButtons::Ok, core::MsgIcon::Information);
+    if (m_recordsLeft > 0)
+        m_dialogs.message(recordsLeftText(m_recordsLeft, sheetCount), QString(), core::MsgButtons::Ok,
+                          core::MsgIcon::Exclamation);
     return m_sheetsPrinted > 0 ? Outcome::Printed : Outcome::NothingPrinted;
 }
 

@@ -79,6 +79,8 @@ public:
     const Renderer::Placement& placement() const { return m_placement; }
     const Fields& importFields() const { return m_fields; }
     int sheetsPrinted() const { return m_sheetsPrinted; }
+    // Records of the import file that a "..." job left unprinted when it reached its sheet limit.
+    std::int64_t recordsLeft() const { return m_recordsLeft; }
     // Labels drawn (a label the job stopped at, or found no record for, is not counted).
     std::int64_t labelsPrinted() const { return m_labelsPrinted; }
     // Labels printed without a symbol whose data could not be encoded.
@@ -101,6 +103,8 @@ public:
     static QString activationStatus(int columnCount, int rowCount);
     // Asked before a job whose labels have a width or height of 0.
     static QString zeroSizeWarning();
+    // Said at the end of a job that left records of its import file past the sheet limit.
+    static QString recordsLeftText(std::int64_t records, std::int64_t sheets);
 
 private:
     bool needsImport() const;
@@ -134,6 +138,7 @@ private:
     bool m_importUsed = false;
     int m_printCropMarks = 0;
     int m_sheetsPrinted = 0;
+    std::int64_t m_recordsLeft = 0;
     int m_quantityIndex = 0; // the quantity field, 0 for none
     int m_copiesLeft = 0;    // labels the current record still fills
     std::int64_t m_labelsPrinted = 0;

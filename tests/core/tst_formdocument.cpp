@@ -59,7 +59,7 @@ private slots:
         QVERIFY(!doc.text(0));
         QVERIFY(!doc.text(-1));
         QVERIFY(!doc.text(99999));
-        doc.textboxes.templ().fontSize = 9;
+        doc.textTemplate().fontSize = 9;
         TextElement& t = doc.createText(doc.nextSlot());
         QCOMPARE(t.fontSize, 9.0f);
         QVERIFY(t.visible);

@@ -1,3 +1,4 @@
+#include "Arrange.h"
 #include "files/FileCommands.h"
 
 #include "ScriptedDialogs.h"
@@ -152,7 +153,7 @@ private slots:
         QCOMPARE(open.file.filter, QStringLiteral("Forms (*.frm)|*.frm"));
         QCOMPARE(open.file.directory, b->program().appDirectory);
 
-        b->document().text(2)->caption = QStringLiteral("changed caption");
+        arrangeText(b->document(), 2)->caption = QStringLiteral("changed caption");
         b->state().setChanged(true);
         const int calls = m_dialogs.calls.size();
         b->action(QStringLiteral("mnuSave"))->trigger();
@@ -241,7 +242,7 @@ private slots:
         const QString caption = b->windowTitle();
         const SheetFormat format = b->document().format();
         if (unsaved) {
-            b->document().text(2)->caption = QStringLiteral("typed, not saved");
+            arrangeText(b->document(), 2)->caption = QStringLiteral("typed, not saved");
             b->state().setChanged(true);
             m_dialogs.messageAnswers << MsgResult::Ok; // OK to discard
         }

@@ -171,22 +171,58 @@ private slots:
         QFETCH(QString, expected);
         ImportReader reader;
         reader.setData(bytes);
+        QString record;
+        QVERIFY(reader.readRecord(record));
         QCOMPARE(int(reader.encoding()), encoding);
-        QCOMPARE(readAll(reader), QStringList{expected});
+        QCOMPARE(record, expected);
     }
 
-    // One invalid byte far into the file makes the whole file Windows-1252.
-    void encodingDecidedOverTheWholeFile() {
+    // One invalid byte far into the file makes only its own record Windows-1252.
+    void encodingDecidedForEachRecord() {
         QByteArray bytes;
         for (int i = 0; i < 20000; ++i)
             bytes += "Stra\xc3\x9f" "e,12\r\n";
-        bytes += "M\xfcller\r\n";
+        bytes += "M\xfcller\r\nK\xc3\xb6ln\r\n";
         ImportReader reader;
         reader.setData(bytes);
-        QCOMPARE(reader.encoding(), ImportReader::Encoding::Windows1252);
         QString record;
         QVERIFY(reader.readRecord(record));
-        QCOMPARE(record, QString::fromUtf8("StraÃŸe,12"));
+        QCOMPARE(reader.encoding(), ImportReader::Encoding::Utf8);
+        QCOMPARE(record, QString::fromUtf8("Straße,12"));
+        for (int i = 1; i < 20000; ++i)
+            QVERIFY(reader.readRecord(record));
+        QVERIFY(reader.readRecord(record));
+        QCOMPARE(reader.encoding(), ImportReader::Encoding::Windows1252);
+        QCOMPARE(record, QString::fromUtf8("Müller"));
+        QVERIFY(reader.readRecord(record));
+        QCOMPARE(reader.encoding(), ImportReader::Encoding::Utf8);
+        QCOMPARE(record, QString::fromUtf8("Köln"));
+    }
+
+    // The same through a file: a UTF-8 file with one record of Windows-1252 bytes.
+    void oneDamagedRecordInAUtf8File() {
+        ImportReader reader;
+        QVERIFY(reader.open(fixture("utf8-one-damaged-record.txt")));
+        QCOMPARE(readAll(reader), (QStringList{QString::fromUtf8("Grâce €"), QString::fromUtf8("Müller, Straße 5"),
+                                               QString::fromUtf8("Café “Le Coq”")}));
+    }
+
+    // What open() says about a file it cannot read.
+    void openSaysWhy_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("missing") << "/nonexistent/records.txt" << "The file does not exist.";
+        QTest::newRow("folder") << QStringLiteral(LUMETTA_FIXTURES) << "It is a folder, not a file.";
+        QTest::newRow("device") << "/dev/null" << "It is not a regular file (a device or a pipe).";
+    }
+    void openSaysWhy() {
+        QFETCH(QString, path);
+        QFETCH(QString, error);
+        ImportReader reader;
+        QString why;
+        QVERIFY(!reader.open(path, &why));
+        QCOMPARE(why, error);
+        QVERIFY(!reader.isOpen());
     }
 
     void fixtureFiles_data() {
@@ -285,9 +321,9 @@ private slots:
             bytes += "\xe2\x82\xac";
         ImportReader reader;
         reader.setData(bytes);
-        QCOMPARE(reader.encoding(), ImportReader::Encoding::Utf8);
         QString record;
         QVERIFY(reader.readRecord(record));
+        QCOMPARE(reader.encoding(), ImportReader::Encoding::Utf8);
         QVERIFY(reader.recordTruncated());
         QCOMPARE(record.size(), 1 + (ImportReader::kMaxRecordBytes - 1) / 3);
         QVERIFY(record.endsWith(QChar(0x20AC)));
@@ -307,10 +343,10 @@ private slots:
         QCOMPARE(readAll(reader), (QStringList{QString::fromLatin1(a), "\"q\r\nr\",s", "b"}));
         reader.setData("\"" + a + "\r\nz\"\r\ny");
         QCOMPARE(readAll(reader), (QStringList{"\"" + QString::fromLatin1(a) + "\r\nz\"", "y"}));
-        // A UTF-8 character across the edge of the encoding scan's chunk is still UTF-8.
+        // A UTF-8 character across the edge of a read chunk is still UTF-8.
         reader.setData(a + "\xe2\x82\xac\n");
-        QCOMPARE(reader.encoding(), ImportReader::Encoding::Utf8);
         QCOMPARE(readAll(reader), QStringList{QString::fromLatin1(a) + QChar(0x20AC)});
+        QCOMPARE(reader.encoding(), ImportReader::Encoding::Utf8);
     }
 
     void manyShortRecords() {

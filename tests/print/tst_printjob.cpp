@@ -121,7 +121,10 @@ private slots:
         QTest::newRow("import file missing")
             << "*Import*[1]" << "/nonexistent/records.txt" << "/nonexistent/records.txt import file not found";
         QTest::newRow("import file is a directory")
-            << "*Import*[1]" << "/tmp" << "/tmp import file not found";
+            << "*Import*[1]" << "/tmp" << "The import file /tmp cannot be read. It is a folder, not a file.";
+        QTest::newRow("import file is a device")
+            << "*Import*[1]" << "/dev/null"
+            << "The import file /dev/null cannot be read. It is not a regular file (a device or a pipe).";
     }
     void checksEndTheJobWithTheirMessage() {
         QFETCH(QString, caption);
@@ -563,6 +566,48 @@ private slots:
         QCOMPARE(fx.run(), Outcome::Printed);
         QCOMPARE(fx.surface.pageCount(), 2);
         QCOMPARE(fx.surface.texts().size(), 20);
+    }
+
+    // "..." stops at 9999 sheets; the records left past them are counted and told at the end.
+    void recordsPastTheSheetLimitAreCounted_data() {
+        QTest::addColumn<int>("records");
+        QTest::addColumn<int>("left");
+        QTest::newRow("exactly 9999 sheets") << 9999 << 0;
+        QTest::newRow("one more") << 10000 << 1;
+        QTest::newRow("25 more") << 10024 << 25;
+    }
+    void recordsPastTheSheetLimitAreCounted() {
+        QFETCH(int, records);
+        QFETCH(int, left);
+        Fixture fx;
+        core::SheetFormat f = fx.doc.format();
+        f.rowCount = 1;
+        f.columnCount = 1;
+        fx.doc.setFormat(f);
+        fx.text(QStringLiteral("*Import*[1]"));
+        fx.controls.path = fx.importFile(records);
+        fx.controls.sheets = QStringLiteral("...");
+        QCOMPARE(fx.run(), Outcome::Printed);
+        QCOMPARE(fx.surface.pageCount(), 9999);
+        QCOMPARE(fx.job.recordsLeft(), std::int64_t(left));
+        if (left == 0) {
+            QCOMPARE(fx.dialogs.count("message"), 0);
+            return;
+        }
+        QCOMPARE(fx.dialogs.count("message"), 1);
+        QCOMPARE(fx.dialogs.last("message").text, PrintJob::recordsLeftText(left, 9999));
+        QVERIFY(fx.dialogs.last("message").text.contains(QString::number(left)));
+    }
+
+    // A number of sheets given by hand leaves the rest of the file without a word.
+    void recordsPastAGivenNumberOfSheetsAreNotCounted() {
+        Fixture fx;
+        fx.text(QStringLiteral("*Import*[1]"));
+        fx.controls.path = fx.importFile(50);
+        fx.controls.sheets = QStringLiteral("2");
+        QCOMPARE(fx.run(), Outcome::Printed);
+        QCOMPARE(fx.job.recordsLeft(), std::int64_t(0));
+        QCOMPARE(fx.dialogs.count("message"), 0);
     }
 
     void designValuesThatAreNoNumbers() {

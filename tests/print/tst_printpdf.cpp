@@ -250,6 +250,9 @@ private slots:
         QTest::newRow("labels of no size without --yes")
             << QStringList{QStringLiteral(LUMETTA_FIXTURES "/files/zero_size_1000x1000.frm")}
             << "Warning! The labels have no width or no height: nothing on them will show.  OK to proceed?";
+        QTest::newRow("import file is a folder")
+            << QStringList{kFixtures + "/cards.frm", "--import", QStringLiteral(LUMETTA_FIXTURES)}
+            << QStringLiteral("The import file %1 cannot be read. It is a folder, not a file.").arg(LUMETTA_FIXTURES);
         QTest::newRow("no sheets") << QStringList{kExamples + "/business-card.frm", "--sheets", "0"}
                                    << "Enter number of sheets to be printed";
         QTest::newRow("form file missing") << QStringList{"/nonexistent.frm"} << "/nonexistent.frm";
@@ -311,6 +314,34 @@ private slots:
         ::umask(mask);
         QCOMPARE(int(QFileInfo(pdf).permissions() & QFileDevice::ReadOther), (mask & 04) ? 0 : int(QFileDevice::ReadOther));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"card.pdf"});
+    }
+
+    // "..." stops at 9999 sheets: the records left over are told, and the exit status says so.
+    void recordsPastTheSheetLimit() {
+        QTemporaryDir dir;
+        const QString records = dir.filePath(QStringLiteral("records.txt"));
+        {
+            QFile f(records);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            for (int i = 1; i <= 10003; ++i)
+                f.write(QStringLiteral("\"Name%1\",\"Street%1\",\"Town%1\"\r\n").arg(i).toUtf8());
+        }
+        const QString pdf = dir.filePath(QStringLiteral("cards.pdf"));
+        Run r = lumetta({kFixtures + "/one-card.frm", "--import", records, "--output", pdf});
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains(QLatin1String("4 records of the import file were not printed: the job ends after 9999 sheets.")),
+                 qPrintable(r.err));
+        QCOMPARE(pages(pdf), 9999); // what was printed is kept
+    }
+
+    void helpTellsTheSheetLimit() {
+        Run r = lumetta({"--help"});
+        QCOMPARE(r.exitCode, 0);
+        const QString text = r.out.simplified();
+        QVERIFY2(text.contains(QLatin1String("on at most 9999 sheets (the records left past them are counted, and the "
+                                             "exit status is 1)")),
+                 qPrintable(r.out));
+        QVERIFY(!r.out.contains(QLatin1String("as many as the import file fills")));
     }
 
     void fitWarningWithYesPrints() {

@@ -2,6 +2,7 @@
 
 #include "core/Numbers.h"
 #include "editor/EditorContext.h"
+#include "editor/commands/History.h"
 #include "editor/objects/Anchors.h"
 #include "editor/objects/Handles.h"
 
@@ -65,21 +66,20 @@ void Dragging::fitShapeToAnchor(EditorContext& context) {
         return;
     core::FormDocument& doc = context.document();
     const core::TextElement* a = doc.text(cur->index);
-    core::ShapeElement* s = doc.shape(cur->index);
-    if (!a || !s)
+    if (!a)
         return;
-    const core::ElementRef sref{core::FamilyId::Shapebox, cur->index};
-    const QRectF before = doc.bounds(sref);
-    s->left = a->left;
-    s->top = a->top;
-    s->width = a->width;
-    s->height = a->height;
-    doc.touch(sref, before);
+    doc.update<core::ShapeElement>(cur->index, [a](core::ShapeElement& s) {
+        s.left = a->left;
+        s.top = a->top;
+        s.width = a->width;
+        s.height = a->height;
+    });
 }
 
 void Dragging::drop(const core::ElementRef& source, const std::optional<core::ElementRef>& target, const QPointF& p) {
     core::FormDocument& doc = m_context.document();
     core::EditorState& st = m_context.state();
+    commands::History::Step step(doc, QStringLiteral("Move"), commands::Merge::Move, source);
     // A movable object was dropped, so the current object is not locked.
     if (m_locked)
         m_locked->setChecked(false);
@@ -89,29 +89,26 @@ void Dragging::drop(const core::ElementRef& source, const std::optional<core::El
     if (target && (target->family == core::FamilyId::Textbox || target->family == core::FamilyId::Rotextbox))
         m_context.focusUtility();
 
-    core::ElementBase* s = doc.element(source);
+    const core::ElementBase* s = doc.element(source);
     if (s) {
         st.oldLeft = whole16(s->left);
         st.oldTop = whole16(s->top);
-        const QRectF before = doc.bounds(source);
         const double tl = t ? t->left : 0, tt = t ? t->top : 0;
-        s->left = core::finiteFloat(tl + p.x() - st.grabX);
-        s->top = core::finiteFloat(tt + p.y() - st.grabY);
-        doc.touch(source, before);
+        doc.update(source, [&](core::ElementBase& e) {
+            e.left = core::finiteFloat(tl + p.x() - st.grabX);
+            e.top = core::finiteFloat(tt + p.y() - st.grabY);
+        });
 
         if (isTag(s, "line")) {
             // The line moves with its anchor; its markers go with its ends.
             const int slot = st.currentObject ? st.currentObject->index : source.index;
-            if (core::LineElement* l = doc.line(slot)) {
-                const core::ElementRef lref{core::FamilyId::Linebox, slot};
-                const QRectF lineBefore = doc.bounds(lref);
-                const float dx = s->left - st.oldLeft, dy = s->top - st.oldTop;
-                l->x1 += dx;
-                l->x2 += dx;
-                l->y1 += dy;
-                l->y2 += dy;
-                doc.touch(lref, lineBefore);
-            }
+            const float dx = s->left - st.oldLeft, dy = s->top - st.oldTop;
+            doc.update<core::LineElement>(slot, [dx, dy](core::LineElement& l) {
+                l.x1 += dx;
+                l.x2 += dx;
+                l.y1 += dy;
+                l.y2 += dy;
+            });
             placeMarkers(m_context, slot);
             if (target && target->family == core::FamilyId::Textbox) {
                 m_context.decorations().markers[0].visible = true;
@@ -128,12 +125,10 @@ void Dragging::drop(const core::ElementRef& source, const std::optional<core::El
                 if (const core::ElementBase* c = st.currentObject ? doc.element(*st.currentObject) : nullptr)
                     st.aspectRatio = c->width != 0 ? double(c->height) / double(c->width) : 0;
                 doc.bringToFront({core::FamilyId::Shapebox, source.index});
-                doc.touch({core::FamilyId::Shapebox, source.index});
             }
         }
         // The anchor stays in front of its shape.
         doc.bringToFront(source);
-        doc.touch(source);
     }
     st.grabX = 0;
     st.grabY = 0;

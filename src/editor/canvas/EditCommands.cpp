@@ -2,6 +2,7 @@
 
 #include "core/FormDocument.h"
 #include "editor/EditorContext.h"
+#include "editor/commands/History.h"
 #include "editor/objects/GraphicsPanel.h"
 #include "editor/objects/Handles.h"
 #include "editor/objects/Objects.h"
@@ -29,6 +30,13 @@ EditCommands::EditCommands(EditorContext& ctx, QWidget* window, const Menu& menu
         connect(m_menu.objects, &QMenu::aboutToShow, this, &EditCommands::refreshObjectsMenu);
     if (m_menu.undo)
         connect(m_menu.undo, &QAction::triggered, this, &EditCommands::undo);
+    if (m_menu.redo)
+        connect(m_menu.redo, &QAction::triggered, this, &EditCommands::redo);
+    // The entries follow the history at once, not only when the menu opens.
+    if (commands::History* h = commands::History::of(m_ctx.document())) {
+        connect(&h->stack(), &QUndoStack::indexChanged, this, &EditCommands::refreshHistoryEntries);
+        connect(&h->stack(), &QUndoStack::cleanChanged, this, &EditCommands::refreshHistoryEntries);
+    }
     if (m_menu.cut)
         connect(m_menu.cut, &QAction::triggered, this, &EditCommands::cut);
     if (m_menu.copy)
@@ -48,14 +56,24 @@ EditCommands::EditCommands(EditorContext& ctx, QWidget* window, const Menu& menu
         if (a)
             a->setEnabled(true);
     refreshObjectsMenu();
+    refreshHistoryEntries();
 }
 
 bool EditCommands::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride && m_window && watched->isWidgetType()) {
         auto* w = static_cast<QWidget*>(watched);
         const auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && (w == m_window || m_window->isAncestorOf(w)))
+        if ((key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && (w == m_window || m_window->isAncestorOf(w))) {
             refreshEditMenu();
+            // Undo and redo keys belong to the form everywhere but in a panel's text field
+            // (the focus holder, a line edit, would take them for its own undo).
+            const bool historyKey = key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
+                                    (key->key() == Qt::Key_Y && key->modifiers() == Qt::ControlModifier);
+            if (historyKey && !isInputField(QApplication::focusWidget())) {
+                event->ignore();
+                return true;
+            }
+        }
     }
     return false;
 }
@@ -91,6 +109,7 @@ namespace {
 struct FieldState {
     bool selection = false;
     bool canUndo = false;
+    bool canRedo = false;
 };
 
 FieldState fieldState(const QWidget* w) {
@@ -98,12 +117,15 @@ FieldState fieldState(const QWidget* w) {
     if (auto* l = qobject_cast<const QLineEdit*>(w)) {
         s.selection = l->selectedText().length() > 0;
         s.canUndo = l->isUndoAvailable();
+        s.canRedo = l->isRedoAvailable();
     } else if (auto* p = qobject_cast<const QPlainTextEdit*>(w)) {
         s.selection = p->textCursor().hasSelection();
         s.canUndo = p->document()->isUndoAvailable();
+        s.canRedo = p->document()->isRedoAvailable();
     } else if (auto* t = qobject_cast<const QTextEdit*>(w)) {
         s.selection = t->textCursor().hasSelection();
         s.canUndo = t->document()->isUndoAvailable();
+        s.canRedo = t->document()->isRedoAvailable();
     }
     return s;
 }
@@ -115,9 +137,29 @@ void setEnabled(QAction* a, bool on) {
 
 } // namespace
 
+void EditCommands::refreshHistoryEntries() {
+    QWidget* f = focusedControl();
+    const FieldState s = isInputField(f) ? fieldState(f) : FieldState{};
+    const commands::History* h = commands::History::of(m_ctx.document());
+    auto name = [](const QString& verb, const QString& what) {
+        return what.isEmpty() ? verb : verb + QLatin1Char(' ') + what;
+    };
+    if (m_menu.undo) {
+        const bool form = !s.canUndo && h && h->canUndo();
+        m_menu.undo->setEnabled(s.canUndo || form);
+        m_menu.undo->setText(name(QStringLiteral("&Undo"), form ? h->undoText() : QString()));
+    }
+    if (m_menu.redo) {
+        const bool form = !s.canRedo && h && h->canRedo();
+        m_menu.redo->setEnabled(s.canRedo || form);
+        m_menu.redo->setText(name(QStringLiteral("&Redo"), form ? h->redoText() : QString()));
+    }
+}
+
 void EditCommands::refreshEditMenu() {
-    for (QAction* a : {m_menu.copy, m_menu.cut, m_menu.paste, m_menu.undo, m_menu.ascii})
+    for (QAction* a : {m_menu.copy, m_menu.cut, m_menu.paste, m_menu.ascii})
         setEnabled(a, false);
+    refreshHistoryEntries();
     QWidget* f = focusedControl();
     if (!isInputField(f))
         return;
@@ -127,7 +169,6 @@ void EditCommands::refreshEditMenu() {
     setEnabled(m_menu.cut, s.selection);
     const QClipboard* clip = QGuiApplication::clipboard();
     setEnabled(m_menu.paste, clip && !clip->text().isEmpty());
-    setEnabled(m_menu.undo, s.canUndo);
 }
 
 void EditCommands::refreshObjectsMenu() {
@@ -137,12 +178,33 @@ void EditCommands::refreshObjectsMenu() {
 
 void EditCommands::undo() {
     QWidget* f = focusedControl();
-    if (auto* l = qobject_cast<QLineEdit*>(f))
-        l->undo();
-    else if (auto* p = qobject_cast<QPlainTextEdit*>(f))
-        p->undo();
-    else if (auto* t = qobject_cast<QTextEdit*>(f))
-        t->undo();
+    // The field's own typing first, as long as it has some to take back.
+    if (isInputField(f) && fieldState(f).canUndo) {
+        if (auto* l = qobject_cast<QLineEdit*>(f))
+            l->undo();
+        else if (auto* p = qobject_cast<QPlainTextEdit*>(f))
+            p->undo();
+        else if (auto* t = qobject_cast<QTextEdit*>(f))
+            t->undo();
+    } else if (commands::History* h = commands::History::of(m_ctx.document())) {
+        h->undo();
+    }
+    refreshEditMenu();
+}
+
+void EditCommands::redo() {
+    QWidget* f = focusedControl();
+    if (isInputField(f) && fieldState(f).canRedo) {
+        if (auto* l = qobject_cast<QLineEdit*>(f))
+            l->redo();
+        else if (auto* p = qobject_cast<QPlainTextEdit*>(f))
+            p->redo();
+        else if (auto* t = qobject_cast<QTextEdit*>(f))
+            t->redo();
+    } else if (commands::History* h = commands::History::of(m_ctx.document())) {
+        h->redo();
+    }
+    refreshEditMenu();
 }
 
 void EditCommands::cut() {
@@ -227,6 +289,7 @@ void EditCommands::removeObject() {
                 return;
         } else {
             // Shapes and lines lose their Shapebox or Linebox first, then the anchor.
+            commands::History::Step step(doc, QStringLiteral("Remove Object"));
             doc.removeObject(*cur);
             m_ctx.state().clearSelection();
         }

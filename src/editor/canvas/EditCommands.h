@@ -1,6 +1,7 @@
 #pragma once
-// The Edit menu's Undo, Cut, Copy and Paste, which act on the text field that has the keyboard
-// focus (never on canvas objects) with the system clipboard, the enabling of the Edit and
+// The Edit menu's Undo and Redo (of the typing in the focused text field while it has typing to
+// take back, otherwise of the form's last change), Cut, Copy and Paste, which act on the text
+// field that has the keyboard focus with the system clipboard, the enabling of the Edit and
 // Objects menus' entries, and Remove Object with its confirmation by kind and the clean-up
 // after it.
 
@@ -24,6 +25,7 @@ public:
         QMenu* edit = nullptr;    // mnuEdit
         QMenu* objects = nullptr; // mnuObjects
         QAction* undo = nullptr;
+        QAction* redo = nullptr;
         QAction* cut = nullptr;
         QAction* copy = nullptr;
         QAction* paste = nullptr;
@@ -42,15 +44,17 @@ public:
     // A text box's text; empty for any other control.
     static QString textOf(const QWidget* w);
 
-    // The Edit menu's entries from the focused control: all five disabled unless it is an
-    // "input" field; then ASCII Char, Cut and Copy with a selection, Paste with text on the
-    // clipboard, Undo when the field can undo.
+    // The Edit menu's entries from the focused control: Cut, Copy, Paste and ASCII Char disabled
+    // unless it is an "input" field; then ASCII Char, Cut and Copy with a selection, Paste with
+    // text on the clipboard. Undo and Redo: the field's own while it can, otherwise the form's
+    // history, named after what they take back ("&Undo Move"), disabled with nothing to do.
     void refreshEditMenu();
     // Remove Object is enabled while the handles or the line-end markers are shown.
     void refreshObjectsMenu();
 
-    // On the focused control; nothing unless it is a text box.
+    // The focused text box's own undo or redo while it has one, otherwise the form's.
     void undo();
+    void redo();
     void cut();
     void copy();
     void paste();
@@ -68,6 +72,7 @@ protected:
 
 private:
     QWidget* focusedControl() const;
+    void refreshHistoryEntries();
     void cleanUp();
 
     EditorContext& m_ctx;

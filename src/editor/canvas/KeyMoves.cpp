@@ -3,6 +3,7 @@
 #include "core/FormDocument.h"
 #include "core/Numbers.h"
 #include "editor/EditorContext.h"
+#include "editor/commands/History.h"
 #include "editor/canvas/Dragging.h"
 #include "editor/canvas/EditCommands.h"
 #include "editor/canvas/Resizing.h"
@@ -66,16 +67,17 @@ void KeyMoves::keyReleased(int key, Qt::KeyboardModifiers modifiers, QWidget* fo
 void KeyMoves::moveObject(int key, int step) {
     const core::ElementRef ref = *m_ctx.state().currentObject;
     core::FormDocument& doc = m_ctx.document();
-    core::ElementBase* e = doc.element(ref);
-    const QRectF before = doc.bounds(ref);
-    switch (key) {
-    case Qt::Key_Left: e->left = core::finiteFloat(Snap::stepBack(e->left, step)); break;
-    case Qt::Key_Right: e->left = core::finiteFloat(Snap::stepForward(e->left, step)); break;
-    case Qt::Key_Up: e->top = core::finiteFloat(Snap::stepBack(e->top, step)); break;
-    case Qt::Key_Down: e->top = core::finiteFloat(Snap::stepForward(e->top, step)); break;
-    default: break;
-    }
-    doc.touch(ref, before);
+    // A run of arrow keys on one object is one step.
+    commands::History::Step undoStep(doc, QStringLiteral("Move"), commands::Merge::Keys, ref);
+    doc.update(ref, [key, step](core::ElementBase& e) {
+        switch (key) {
+        case Qt::Key_Left: e.left = core::finiteFloat(Snap::stepBack(e.left, step)); break;
+        case Qt::Key_Right: e.left = core::finiteFloat(Snap::stepForward(e.left, step)); break;
+        case Qt::Key_Up: e.top = core::finiteFloat(Snap::stepBack(e.top, step)); break;
+        case Qt::Key_Down: e.top = core::finiteFloat(Snap::stepForward(e.top, step)); break;
+        default: break;
+        }
+    });
     m_ctx.syncAnchor(ref);
     m_ctx.showHandles();
 }
@@ -83,21 +85,20 @@ void KeyMoves::moveObject(int key, int step) {
 void KeyMoves::moveLine(int key, int step) {
     const int slot = m_ctx.state().currentObject->index;
     core::FormDocument& doc = m_ctx.document();
-    core::LineElement* l = doc.line(slot);
-    if (!l)
+    if (!doc.line(slot))
         return;
-    const core::ElementRef lref{core::FamilyId::Linebox, slot};
-    const QRectF before = doc.bounds(lref);
+    commands::History::Step undoStep(doc, QStringLiteral("Move"), commands::Merge::Keys, *m_ctx.state().currentObject);
     auto back = [step](float& v) { v = core::finiteFloat(Snap::stepBack(v, step)); };
     auto forward = [step](float& v) { v = core::finiteFloat(Snap::stepForward(v, step)); };
-    switch (key) {
-    case Qt::Key_Left: back(l->x1), back(l->x2); break;
-    case Qt::Key_Right: forward(l->x1), forward(l->x2); break;
-    case Qt::Key_Up: back(l->y1), back(l->y2); break;
-    case Qt::Key_Down: forward(l->y1), forward(l->y2); break;
-    default: break;
-    }
-    doc.touch(lref, before);
+    doc.update<core::LineElement>(slot, [&](core::LineElement& l) {
+        switch (key) {
+        case Qt::Key_Left: back(l.x1), back(l.x2); break;
+        case Qt::Key_Right: forward(l.x1), forward(l.x2); break;
+        case Qt::Key_Up: back(l.y1), back(l.y2); break;
+        case Qt::Key_Down: forward(l.y1), forward(l.y2); break;
+        default: break;
+        }
+    });
     Dragging::placeMarkers(m_ctx, slot);
     Resizing::fitAnchorToLine(m_ctx);
     // A line gets no handles, so nothing else marks the move as a change to save.

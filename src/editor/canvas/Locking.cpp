@@ -2,6 +2,7 @@
 
 #include "core/FormDocument.h"
 #include "editor/EditorContext.h"
+#include "editor/commands/History.h"
 
 #include <QAction>
 #include <QMenu>
@@ -21,7 +22,7 @@ Locking::Locking(EditorContext& ctx, QAction* locked, QMenu* tools, QObject* par
 
 namespace {
 
-core::ElementBase* currentElement(EditorContext& ctx) {
+const core::ElementBase* currentElement(EditorContext& ctx) {
     const auto& cur = ctx.state().currentObject;
     return cur ? ctx.document().element(*cur) : nullptr;
 }
@@ -40,18 +41,21 @@ void Locking::toolsMenuOpening() {
 void Locking::lockedCommand() {
     if (!m_locked)
         return;
-    core::ElementBase* e = currentElement(m_ctx);
+    const core::ElementBase* e = currentElement(m_ctx);
     if (!e) {
         // The action has toggled its own check mark already: put it back.
         m_locked->setChecked(!m_locked->isChecked());
         return;
     }
-    e->dragMode = e->dragMode == 0 ? 1 : 0;
-    m_locked->setChecked(e->dragMode == 0);
+    const bool lock = e->dragMode != 0;
+    commands::History::Step step(m_ctx.document(), lock ? QStringLiteral("Lock") : QStringLiteral("Unlock"));
+    m_ctx.document().update(*m_ctx.state().currentObject,
+                            [lock](core::ElementBase& el) { el.dragMode = lock ? 0 : 1; });
+    m_locked->setChecked(lock);
 }
 
 void Locking::lockedObjectClicked(const core::ElementRef& ref) {
-    core::ElementBase* e = m_ctx.document().element(ref);
+    const core::ElementBase* e = m_ctx.document().element(ref);
     if (!e || e->dragMode != 0)
         return;
     const auto answer = m_ctx.dialogs().message(QStringLiteral("This object is locked.  Press Yes to unlock."),
@@ -60,8 +64,8 @@ void Locking::lockedObjectClicked(const core::ElementRef& ref) {
     if (answer != core::MsgResult::Yes)
         return;
     // The question may have run other events: look the object up again.
-    if ((e = m_ctx.document().element(ref)))
-        e->dragMode = 1;
+    commands::History::Step step(m_ctx.document(), QStringLiteral("Unlock"));
+    m_ctx.document().update(ref, [](core::ElementBase& el) { el.dragMode = 1; });
     if (m_locked)
         m_locked->setChecked(false);
 }

@@ -3,6 +3,7 @@
 #include "core/Numbers.h"
 #include "core/ScreenMetrics.h"
 #include "editor/EditorContext.h"
+#include "editor/commands/History.h"
 #include "editor/canvas/Dragging.h"
 #include "editor/objects/Anchors.h"
 
@@ -96,9 +97,10 @@ void Resizing::handleRelease(int k) {
     core::EditorState& s = m_context.state();
     core::FormDocument& doc = m_context.document();
     const auto cur = s.currentObject;
-    core::ElementBase* e = cur ? doc.element(*cur) : nullptr;
+    const core::ElementBase* e = cur ? doc.element(*cur) : nullptr;
     if (!e)
         return;
+    commands::History::Step step(doc, QStringLiteral("Resize"), commands::Merge::Resize, *cur);
     // An inverted band is turned round; an empty one keeps one pixel.
     int l = std::min(s.bandLeft, s.bandRight), r = std::max(s.bandLeft, s.bandRight);
     int t = std::min(s.bandTop, s.bandBottom), b = std::max(s.bandTop, s.bandBottom);
@@ -111,12 +113,12 @@ void Resizing::handleRelease(int k) {
     s.bandRight = std::int16_t(std::min(r, 32767));
     s.bandBottom = std::int16_t(std::min(b, 32767));
     const auto& m = core::ScreenMetrics::instance();
-    const QRectF before = doc.bounds(*cur);
-    e->left = float(s.bandLeft * m.twipsPerPixelX());
-    e->top = float(s.bandTop * m.twipsPerPixelY());
-    e->width = float((s.bandRight - s.bandLeft) * m.twipsPerPixelX());
-    e->height = float((s.bandBottom - s.bandTop) * m.twipsPerPixelY());
-    doc.touch(*cur, before);
+    doc.update(*cur, [&s, &m](core::ElementBase& el) {
+        el.left = float(s.bandLeft * m.twipsPerPixelX());
+        el.top = float(s.bandTop * m.twipsPerPixelY());
+        el.width = float((s.bandRight - s.bandLeft) * m.twipsPerPixelX());
+        el.height = float((s.bandBottom - s.bandTop) * m.twipsPerPixelY());
+    });
     s.aspectRatio = e->width != 0 ? double(e->height) / double(e->width) : 0;
     if (cur->family == core::FamilyId::Textbox && isShapeTag(e->tag)) {
         Dragging::fitShapeToAnchor(m_context);
@@ -137,23 +139,26 @@ void Resizing::markerMove(int k, const QPointF& p, Qt::MouseButtons buttons) {
     if (!cur)
         return;
     core::FormDocument& doc = m_context.document();
-    core::LineElement* l = doc.line(cur->index);
-    if (!l)
+    if (!doc.line(cur->index))
         return;
-    const core::ElementRef lref{core::FamilyId::Linebox, cur->index};
-    const QRectF before = doc.bounds(lref);
+    // One drag of a line end is one step.
+    commands::History::Step step(doc, QStringLiteral("Move Line End"), commands::Merge::LineEnd, *cur);
     // The line runs from the other marker's centre to the pointer.
     const QRectF& fixed = d.markers[1 - k].rect;
     const QRectF& dragged = d.markers[k].rect;
-    l->x1 = core::finiteFloat(fixed.left() + 48);
-    l->y1 = core::finiteFloat(fixed.top() + 48);
-    l->x2 = core::finiteFloat(dragged.left() + p.x());
-    l->y2 = core::finiteFloat(dragged.top() + p.y());
-    doc.touch(lref, before);
+    doc.update<core::LineElement>(cur->index, [&](core::LineElement& l) {
+        l.x1 = core::finiteFloat(fixed.left() + 48);
+        l.y1 = core::finiteFloat(fixed.top() + 48);
+        l.x2 = core::finiteFloat(dragged.left() + p.x());
+        l.y2 = core::finiteFloat(dragged.top() + p.y());
+    });
 }
 
 void Resizing::markerRelease(int k, const QPointF& p, Qt::MouseButton button) {
     if (button == Qt::LeftButton && (k == 0 || k == 1)) {
+        const auto& cur = m_context.state().currentObject;
+        commands::History::Step step(m_context.document(), QStringLiteral("Move Line End"), commands::Merge::LineEnd,
+                                     cur.value_or(core::ElementRef{}));
         Decorations::Marker& m = m_context.decorations().markers[k];
         m.colour = 0x000080u;
         m.rect.translate(p.x() - 48, p.y() - 48);
@@ -166,33 +171,32 @@ void Resizing::fitAnchorToLine(EditorContext& context) {
     const auto& cur = context.state().currentObject;
     core::FormDocument& doc = context.document();
     if (cur && cur->family == core::FamilyId::Textbox) {
-        core::TextElement* a = doc.text(cur->index);
         const core::LineElement* l = doc.line(cur->index);
-        if (a && l) {
-            const QRectF before = doc.bounds(*cur);
-            if (l->x2 > l->x1) {
-                a->left = l->x1;
-                a->width = l->x2 - l->x1;
-            } else if (l->x1 > l->x2) {
-                a->left = l->x2;
-                a->width = l->x1 - l->x2;
-            }
-            if (l->y2 > l->y1) {
-                a->top = l->y1;
-                a->height = l->y2 - l->y1;
-            } else if (l->y1 > l->y2) {
-                a->top = l->y2;
-                a->height = l->y1 - l->y2;
-            }
-            if (std::fabs(l->y1 - l->y2) < 96) {
-                a->top = l->y1 - 96;
-                a->height = 192;
-            }
-            if (std::fabs(l->x1 - l->x2) < 96) {
-                a->left = l->x1 - 96;
-                a->width = 192;
-            }
-            doc.touch(*cur, before);
+        if (l && doc.text(cur->index)) {
+            doc.update<core::TextElement>(cur->index, [l](core::TextElement& a) {
+                if (l->x2 > l->x1) {
+                    a.left = l->x1;
+                    a.width = l->x2 - l->x1;
+                } else if (l->x1 > l->x2) {
+                    a.left = l->x2;
+                    a.width = l->x1 - l->x2;
+                }
+                if (l->y2 > l->y1) {
+                    a.top = l->y1;
+                    a.height = l->y2 - l->y1;
+                } else if (l->y1 > l->y2) {
+                    a.top = l->y2;
+                    a.height = l->y1 - l->y2;
+                }
+                if (std::fabs(l->y1 - l->y2) < 96) {
+                    a.top = l->y1 - 96;
+                    a.height = 192;
+                }
+                if (std::fabs(l->x1 - l->x2) < 96) {
+                    a.left = l->x1 - 96;
+                    a.width = 192;
+                }
+            });
         }
     }
     Decorations& d = context.decorations();

@@ -3,6 +3,7 @@
 #include "core/FormDocument.h"
 #include "core/Numbers.h"
 #include "editor/EditorContext.h"
+#include "editor/commands/History.h"
 #include "editor/canvas/Dragging.h"
 #include "editor/canvas/Resizing.h"
 
@@ -49,13 +50,13 @@ void Snap::snapObject(EditorContext& ctx) {
     const auto cur = ctx.state().currentObject;
     const int g = ctx.state().gridSize;
     core::FormDocument& doc = ctx.document();
-    core::ElementBase* e = cur ? doc.element(*cur) : nullptr;
-    if (!e || g <= 0)
+    if (!cur || !doc.exists(*cur) || g <= 0)
         return;
-    const QRectF before = doc.bounds(*cur);
-    e->left = place(snapDown(e->left, g));
-    e->top = place(snapDown(e->top, g));
-    doc.touch(*cur, before);
+    commands::History::Step step(doc, QStringLiteral("Snap to Grid"));
+    doc.update(*cur, [g](core::ElementBase& e) {
+        e.left = place(snapDown(e.left, g));
+        e.top = place(snapDown(e.top, g));
+    });
     ctx.syncAnchor(*cur);
     ctx.showHandles();
 }
@@ -65,15 +66,15 @@ void Snap::snapShape(EditorContext& ctx) {
     const auto cur = ctx.state().currentObject;
     const int g = ctx.state().gridSize;
     core::FormDocument& doc = ctx.document();
-    core::ElementBase* a = cur ? doc.element(*cur) : nullptr;
-    if (!a || g <= 0)
+    if (!cur || !doc.exists(*cur) || g <= 0)
         return;
-    const QRectF before = doc.bounds(*cur);
-    a->width = place(snapDown(a->width, g));
-    a->height = place(snapDown(a->height, g));
-    a->left = place(snapDown(a->left, g));
-    a->top = place(snapDown(a->top, g));
-    doc.touch(*cur, before);
+    commands::History::Step step(doc, QStringLiteral("Snap to Grid"));
+    doc.update(*cur, [g](core::ElementBase& a) {
+        a.width = place(snapDown(a.width, g));
+        a.height = place(snapDown(a.height, g));
+        a.left = place(snapDown(a.left, g));
+        a.top = place(snapDown(a.top, g));
+    });
     ctx.syncAnchor(*cur);
     ctx.showHandles();
     Dragging::fitShapeToAnchor(ctx);
@@ -86,16 +87,15 @@ void Snap::snapLine(EditorContext& ctx) {
     core::FormDocument& doc = ctx.document();
     if (!cur || cur->family != core::FamilyId::Textbox || g <= 0)
         return;
-    core::LineElement* l = doc.line(cur->index);
-    if (!l)
+    if (!doc.line(cur->index))
         return;
-    const core::ElementRef lref{core::FamilyId::Linebox, cur->index};
-    const QRectF before = doc.bounds(lref);
-    l->x1 = place(snapLineEnd(l->x1, g));
-    l->x2 = place(snapLineEnd(l->x2, g));
-    l->y1 = place(snapLineEnd(l->y1, g));
-    l->y2 = place(snapLineEnd(l->y2, g));
-    doc.touch(lref, before);
+    commands::History::Step step(doc, QStringLiteral("Snap to Grid"));
+    doc.update<core::LineElement>(cur->index, [g](core::LineElement& l) {
+        l.x1 = place(snapLineEnd(l.x1, g));
+        l.x2 = place(snapLineEnd(l.x2, g));
+        l.y1 = place(snapLineEnd(l.y1, g));
+        l.y2 = place(snapLineEnd(l.y2, g));
+    });
     Dragging::placeMarkers(ctx, cur->index);
     Resizing::fitAnchorToLine(ctx);
     // A line gets no handles, so nothing else marks the move as a change to save.

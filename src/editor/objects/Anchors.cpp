@@ -44,30 +44,25 @@ void syncAnchor(core::FormDocument& doc, core::EditorState& state, const core::E
         return;
     const QString& tag = e->tag;
     if (tag == QLatin1String("circle") || tag == QLatin1String("square")) {
-        if (core::ShapeElement* s = doc.shape(ref.index)) {
-            const core::ElementRef sref{core::FamilyId::Shapebox, ref.index};
-            const QRectF before = doc.bounds(sref);
-            s->left = e->left;
-            s->top = e->top;
-            doc.touch(sref, before);
-        }
+        doc.update<core::ShapeElement>(ref.index, [e](core::ShapeElement& s) {
+            s.left = e->left;
+            s.top = e->top;
+        });
     } else if (tag == QLatin1String("hline") || tag == QLatin1String("vline")) {
-        if (core::LineElement* l = doc.line(ref.index)) {
-            const core::ElementRef lref{core::FamilyId::Linebox, ref.index};
-            const QRectF before = doc.bounds(lref);
-            if (tag == QLatin1String("hline")) {
-                l->x1 = e->left;
-                l->y1 = e->top + 48;
-                l->x2 = e->left + e->width;
-                l->y2 = e->top + 48;
+        const bool horizontal = tag == QLatin1String("hline");
+        doc.update<core::LineElement>(ref.index, [e, horizontal](core::LineElement& l) {
+            if (horizontal) {
+                l.x1 = e->left;
+                l.y1 = e->top + 48;
+                l.x2 = e->left + e->width;
+                l.y2 = e->top + 48;
             } else {
-                l->x1 = e->left + 45;
-                l->y1 = e->top;
-                l->x2 = e->left + 45;
-                l->y2 = e->top + e->height;
+                l.x1 = e->left + 45;
+                l.y1 = e->top;
+                l.x2 = e->left + 45;
+                l.y2 = e->top + e->height;
             }
-            doc.touch(lref, before);
-        }
+        });
     }
 }
 

@@ -76,13 +76,13 @@ void GraphicsPanel::reproportion() {
     if (!ref)
         return;
     auto& ctx = m_objects.context();
-    core::ImageElement* e = ctx.document().image(ref->index);
+    commands::History::Step step(ctx.document(), QStringLiteral("Reproportion"));
+    const core::ImageElement* e = ctx.document().image(ref->index);
     const int pw = e->viewer.imageWidth(), ph = e->viewer.imageHeight();
     if (pw > 0 && ph > 0) {
-        const QRectF before = ctx.document().bounds(*ref);
         const double ratio = double(pw) / double(ph);
-        e->height = float(e->width / ratio);
-        m_objects.touch(*ref, before);
+        m_objects.change<core::ImageElement>(ref->index, QString(),
+                                             [ratio](core::ImageElement& i) { i.height = float(i.width / ratio); });
     }
     setBand(ctx.state(), ctx.document().bounds(*ref));
     m_objects.showCurrentHandles();
@@ -96,16 +96,17 @@ void GraphicsPanel::rotateImage() {
     auto ref = m_objects.current(core::FamilyId::Graphicsbox);
     if (!ref)
         return;
-    core::ImageElement* e = ctx.document().image(ref->index);
+    const core::ImageElement* e = ctx.document().image(ref->index);
     if (e->viewer.imageFlags() == core::ImageViewer::kVectorFlag) {
         ctx.dialogs().message(QStringLiteral("Only raster images (not vector images) can be rotated."), QString(),
                               core::MsgButtons::Ok, core::MsgIcon::None);
         return;
     }
-    const QRectF before = ctx.document().bounds(*ref);
-    e->viewer.rotate(1);
-    std::swap(e->width, e->height);
-    m_objects.touch(*ref, before);
+    commands::History::Step step(ctx.document(), QStringLiteral("Rotate Image"));
+    m_objects.change<core::ImageElement>(ref->index, QString(), [](core::ImageElement& i) {
+        i.viewer.rotate(1);
+        std::swap(i.width, i.height);
+    });
     syncAnchor(ctx, *ref);
     m_objects.showCurrentHandles();
 }
@@ -123,10 +124,10 @@ void GraphicsPanel::importClicked() {
     const QString name = imageImportPlaceholder(n);
     setFileName(name);
     if (auto ref = m_objects.current(core::FamilyId::Graphicsbox)) {
-        core::ImageElement* e = m_objects.context().document().image(ref->index);
-        e->viewer.setPicture(name);
-        e->tag = name;
-        m_objects.touch(*ref);
+        m_objects.change<core::ImageElement>(ref->index, QStringLiteral("Import Image"), [&name](core::ImageElement& i) {
+            i.viewer.setPicture(name);
+            i.tag = name;
+        });
     }
     importButton->setText(QStringLiteral("&Import"));
     importList->hide();

@@ -68,10 +68,9 @@ void LinePanel::widthChosen(int entry) {
     }
     auto& ctx = m_objects.context();
     if (auto ref = m_objects.current(core::FamilyId::Textbox)) {
-        if (core::LineElement* l = ctx.document().line(ref->index)) {
-            l->borderWidth = std::int16_t(lineWidthList->item(entry)->text().toInt());
-            m_objects.touch({core::FamilyId::Linebox, ref->index});
-        }
+        const auto width = std::int16_t(lineWidthList->item(entry)->text().toInt());
+        m_objects.change<core::LineElement>(ref->index, QStringLiteral("Line Width"),
+                                            [width](core::LineElement& l) { l.borderWidth = width; });
     }
     ctx.focusUtility();
 }
@@ -81,10 +80,8 @@ void LinePanel::styleChosen(int entry) {
         return;
     auto& ctx = m_objects.context();
     if (auto ref = m_objects.current(core::FamilyId::Textbox)) {
-        if (core::LineElement* l = ctx.document().line(ref->index)) {
-            l->borderStyle = std::int16_t(entry + 1);
-            m_objects.touch({core::FamilyId::Linebox, ref->index});
-        }
+        m_objects.change<core::LineElement>(ref->index, QStringLiteral("Line Style"),
+                                            [entry](core::LineElement& l) { l.borderStyle = std::int16_t(entry + 1); });
     }
     ctx.focusUtility();
 }
@@ -94,10 +91,8 @@ void LinePanel::colourClicked() {
     if (!colour)
         return;
     if (auto ref = m_objects.current(core::FamilyId::Textbox)) {
-        if (core::LineElement* l = m_objects.context().document().line(ref->index)) {
-            l->borderColor = *colour;
-            m_objects.touch({core::FamilyId::Linebox, ref->index});
-        }
+        m_objects.change<core::LineElement>(ref->index, QStringLiteral("Line Colour"),
+                                            [c = *colour](core::LineElement& l) { l.borderColor = c; });
     }
 }
 

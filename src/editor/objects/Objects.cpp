@@ -220,8 +220,6 @@ std::optional<ElementRef> Objects::current(FamilyId family) const {
     return cur;
 }
 
-void Objects::touch(const ElementRef& ref, const QRectF& before) { m_ctx.document().touch(ref, before); }
-
 void Objects::showCurrentHandles() {
     if (m_ctx.state().currentObject)
         m_ctx.showHandles();
@@ -264,8 +262,9 @@ void Objects::bringUpWithHandles(const ElementRef& ref, const ElementRef& repain
     hideHandlesAndMarkers(m_ctx);
     syncAnchor(m_ctx, ref);
     m_ctx.showHandles();
-    doc.element(ref)->dragMode = 1;
-    touch(repaint);
+    doc.update(ref, [](core::ElementBase& e) { e.dragMode = 1; });
+    if (!(repaint == ref))
+        doc.update(repaint, [](core::ElementBase&) {});
 }
 
 namespace {
@@ -315,6 +314,21 @@ const SlotDefaults* slotDefaults(ObjectKind kind) {
 
 QString latin1OrNull(const char* s) { return s ? QString::fromLatin1(s) : QString(); }
 
+// What the Edit menu calls the creation of a kind.
+QString creationText(ObjectKind kind) {
+    switch (kind) {
+    case ObjectKind::Text: return QStringLiteral("New Text Object");
+    case ObjectKind::BarCode: return QStringLiteral("New Bar Code");
+    case ObjectKind::Postnet: return QStringLiteral("New PostNet Code");
+    case ObjectKind::Line: return QStringLiteral("New Line");
+    case ObjectKind::Square: return QStringLiteral("New Rectangle");
+    case ObjectKind::Circle: return QStringLiteral("New Oval");
+    case ObjectKind::RotatedText: return QStringLiteral("New Rotated Text");
+    case ObjectKind::Image: return QStringLiteral("New Image");
+    default: return QStringLiteral("New Object");
+    }
+}
+
 } // namespace
 
 void Objects::createText() { createInSlot(ObjectKind::Text); }
@@ -328,6 +342,7 @@ void Objects::createInSlot(ObjectKind kind) {
     const SlotDefaults& d = *slotDefaults(kind);
     const bool plainText = kind == ObjectKind::Text;
     auto& doc = m_ctx.document();
+    commands::History::Step step(doc, creationText(kind));
     const int slot = doc.nextSlot();
     if (slot == 0) {
         failCreation(kFullForm);
@@ -397,6 +412,7 @@ void Objects::showNewOnTextPanel(const ElementRef& ref, ObjectKind kind) {
 
 void Objects::createRotatedText() {
     auto& doc = m_ctx.document();
+    commands::History::Step step(doc, creationText(ObjectKind::RotatedText));
     const int index = doc.nextRotated();
     if (index == 0)
         return; // failures of this command are not reported
@@ -426,7 +442,7 @@ void Objects::createRotatedText() {
         m_rotated->setStyle(i, false);
     m_rotated->setFieldText(QString());
     setEditMenuEnabled(true);
-    if (core::RotatedTextElement* r = doc.rotated(index))
+    if (const core::RotatedTextElement* r = doc.rotated(index))
         m_ctx.state().aspectRatio = r->width != 0 ? double(r->height) / r->width : 0;
     bringUpWithHandles(ref, ref);
     m_rotated->field->setFocus();
@@ -441,6 +457,7 @@ void Objects::createImageFrom(const QString& file, const QPointF& at) {
 
 void Objects::createImageWith(const QString& file, const QPointF& at) {
     auto& doc = m_ctx.document();
+    commands::History::Step step(doc, creationText(ObjectKind::Image));
     const int index = doc.nextImage();
     if (index == 0) {
         failCreation(kFullForm);
@@ -458,7 +475,7 @@ void Objects::createImageWith(const QString& file, const QPointF& at) {
     loadImageFile(index, file);
     // The hourglass from the loaded file to the end of the command.
     WaitCursor wait;
-    core::ImageElement* img = doc.image(index);
+    const core::ImageElement* img = doc.image(index);
     if (!img || img->viewer.picture().isEmpty()) {
         // No file chosen: the index stays empty and nothing is current.
         doc.removeElement(ref);
@@ -490,14 +507,14 @@ void Objects::createLineOf(const ElementRef& ref) {
     // The anchor takes the mouse: it lies in front of its line.
     doc.bringToFront(ref);
     showLineMarkers(m_ctx, slot);
-    doc.text(slot)->dragMode = 1;
-    touch({FamilyId::Linebox, slot});
+    doc.update<core::TextElement>(slot, [](core::TextElement& a) { a.dragMode = 1; });
+    doc.update<core::LineElement>(slot, [](core::LineElement&) {});
 }
 
 // The rest of the square and circle commands: the visible shape in the anchor's slot.
 void Objects::createShapeOf(const ElementRef& ref, int shapeKind) {
     auto& doc = m_ctx.document();
-    core::TextElement* a = doc.text(ref.index);
+    const core::TextElement* a = doc.text(ref.index);
     setEditMenuEnabled(false);
     core::ShapeElement& s = doc.createShape(ref.index);
     s.shape = std::int16_t(shapeKind);
@@ -521,12 +538,11 @@ void Objects::chooseTextColour(FamilyId family) {
     if (!colour)
         return;
     if (auto ref = current(family)) {
-        auto& doc = m_ctx.document();
+        const QString text = QStringLiteral("Text Colour");
         if (family == FamilyId::Rotextbox)
-            doc.rotated(ref->index)->foreColor = *colour;
+            change<core::RotatedTextElement>(ref->index, text, [c = *colour](core::RotatedTextElement& e) { e.foreColor = c; });
         else
-            doc.text(ref->index)->foreColor = *colour;
-        touch(*ref);
+            change<core::TextElement>(ref->index, text, [c = *colour](core::TextElement& e) { e.foreColor = c; });
     }
 }
 
@@ -539,11 +555,11 @@ QString Objects::askNumbering() {
 
 void Objects::loadImageFile(int index, const QString& given) {
     auto& doc = m_ctx.document();
-    core::ImageElement* e = doc.image(index);
-    if (!e)
+    if (!doc.image(index))
         return;
-    const ElementRef ref{FamilyId::Graphicsbox, index};
-    const QRectF before = doc.bounds(ref);
+    // The dialog and the loading work on a copy, which then replaces the element in one step.
+    core::ImageElement copy = *doc.image(index);
+    core::ImageElement* e = &copy;
 
     core::FileRequest request;
     request.title = QStringLiteral("Graphics File Name");
@@ -587,7 +603,8 @@ void Objects::loadImageFile(int index, const QString& given) {
     }
     e->tag = e->viewer.picture();
     m_graphics->setFileName(e->tag);
-    touch(ref, before);
+    commands::History::Step step(doc, QStringLiteral("Load Image"));
+    doc.update<core::ImageElement>(index, [&copy](core::ImageElement& i) { i = copy; });
 }
 
 // --- font and colour dialogs ---
@@ -605,8 +622,8 @@ void Objects::chooseFont() {
     if (!cur)
         return;
     auto& doc = m_ctx.document();
-    core::TextElement* text = cur->family == FamilyId::Textbox ? doc.text(cur->index) : nullptr;
-    core::RotatedTextElement* rot = cur->family == FamilyId::Rotextbox ? doc.rotated(cur->index) : nullptr;
+    const core::TextElement* text = cur->family == FamilyId::Textbox ? doc.text(cur->index) : nullptr;
+    const core::RotatedTextElement* rot = cur->family == FamilyId::Rotextbox ? doc.rotated(cur->index) : nullptr;
     if (!text && !rot)
         return;
     core::FontChoice initial;
@@ -620,7 +637,8 @@ void Objects::chooseFont() {
     if (!choice)
         return;
     lastColour = choice->colour;
-    const QRectF before = doc.bounds(*cur);
+    const core::ElementRef ref = *cur;
+    commands::History::Step step(doc, QStringLiteral("Font"));
     // The style boxes of the visible panel take the choice; their handling applies it.
     if (panelShown(PanelId::Text)) {
         m_text->setStyle(0, choice->bold);
@@ -633,56 +651,50 @@ void Objects::chooseFont() {
     }
     const float size = std::clamp(core::finiteFloat(choice->size, 1000, 12), 1.0f, 1000.0f);
     // The style box handlers may have run on the element; look it up again.
-    if ((text = cur->family == FamilyId::Textbox ? doc.text(cur->index) : nullptr)) {
-        text->foreColor = choice->colour;
-        text->fontSize = size;
-        text->fontName = choice->name;
-        text->fontBold = choice->bold;
-        text->fontUnderline = choice->underline;
-    }
-    if ((rot = cur->family == FamilyId::Rotextbox ? doc.rotated(cur->index) : nullptr)) {
-        rot->foreColor = choice->colour;
-        rot->fontSize = size;
-        rot->fontName = choice->name;
-        rot->fontBold = choice->bold;
-        rot->fontUnderline = choice->underline;
-    }
+    auto apply = [&choice, size](auto& e) {
+        e.foreColor = choice->colour;
+        e.fontSize = size;
+        e.fontName = choice->name;
+        e.fontBold = choice->bold;
+        e.fontUnderline = choice->underline;
+    };
+    text = nullptr;
+    rot = nullptr;
+    if (ref.family == FamilyId::Textbox && doc.update<core::TextElement>(ref.index, [&](core::TextElement& e) {
+            apply(e);
+            // A text label follows its caption in its own font, whatever the rotation list shows.
+            fitToCaption(e);
+        }))
+        text = doc.text(ref.index);
+    if (ref.family == FamilyId::Rotextbox &&
+        doc.update<core::RotatedTextElement>(ref.index, [&](core::RotatedTextElement& e) { apply(e); }))
+        rot = doc.rotated(ref.index);
     measuringFont.size = size;
     measuringFont.name = choice->name;
     measuringFont.bold = choice->bold;
     measuringFont.underline = choice->underline;
-    if (text) {
-        // A text label follows its caption in its own font, whatever the rotation list shows.
-        fitToCaption(*text);
-        touch(*cur, before);
-    } else if (rot) {
-        touch(*cur, before);
-        applyRotation(*cur, m_rotated->rotationAngle());
-    }
+    if (rot)
+        applyRotation(ref, m_rotated->rotationAngle());
 }
 
 void Objects::applyRotation(const ElementRef& ref, int angle) {
     auto& doc = m_ctx.document();
-    const QRectF before = doc.bounds(ref);
+    commands::History::Step step(doc, QStringLiteral("Rotation"));
     if (ref.family == FamilyId::Textbox) {
-        if (core::TextElement* t = doc.text(ref.index))
-            fitToCaption(*t);
+        doc.update<core::TextElement>(ref.index, [](core::TextElement& t) { fitToCaption(t); });
     } else if (ref.family == FamilyId::Rotextbox) {
-        core::RotatedTextElement* e = doc.rotated(ref.index);
-        if (!e)
-            return;
-        const QSizeF s = captionSize(e->caption, measuringFont.font());
-        if (angle == 90 || angle == 270) {
-            e->width = float(s.height());
-            e->height = float(s.width());
-        } else {
-            e->width = float(s.width());
-            e->height = float(s.height());
-        }
-    } else {
-        return;
+        const QFont font = measuringFont.font();
+        doc.update<core::RotatedTextElement>(ref.index, [&font, angle](core::RotatedTextElement& e) {
+            const QSizeF s = captionSize(e.caption, font);
+            if (angle == 90 || angle == 270) {
+                e.width = float(s.height());
+                e.height = float(s.width());
+            } else {
+                e.width = float(s.width());
+                e.height = float(s.height());
+            }
+        });
     }
-    touch(ref, before);
 }
 
 // --- selection ---
@@ -749,14 +761,12 @@ bool Objects::loadPanelFor(const ElementRef& ref) {
         panelLoading = 1;
         loadTextPanel();
         panelLoading = 0;
-        core::TextElement* t = doc.text(ref.index);
-        if (!t)
+        if (!doc.text(ref.index))
             return true;
         const bool code = kind == ObjectKind::BarCode || kind == ObjectKind::Postnet;
-        t->backStyle = code ? 1 : 0;
+        doc.update<core::TextElement>(ref.index, [code](core::TextElement& t) { t.backStyle = code ? 1 : 0; });
         m_text->setTextControlsEnabled(!code);
         m_text->numberingButton->setEnabled(kind != ObjectKind::Postnet);
-        touch(ref);
         return true;
     }
     }

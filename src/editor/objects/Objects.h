@@ -8,6 +8,7 @@
 #include "core/Colour.h"
 #include "core/ObjectKind.h"
 #include "editor/EditorContext.h"
+#include "editor/commands/History.h"
 #include "editor/objects/MeasuringFont.h"
 #include "editor/objects/ObjectsHost.h"
 
@@ -103,8 +104,14 @@ public:
 
     // The current object, when it is an element of the given family that exists.
     std::optional<core::ElementRef> current(core::FamilyId family) const;
-    // Repaints an element after a change (before: its area before the change).
-    void touch(const core::ElementRef& ref, const QRectF& before = QRectF());
+    // Changes element index of type T with f as one undoable step named text (inside another
+    // step it joins that one); false when the element does not exist.
+    template <class T, class F>
+    bool change(int index, const QString& text, F&& f, commands::Merge merge = commands::Merge::None,
+                core::ElementRef mergeOn = {}) {
+        commands::History::Step step(m_ctx.document(), text, merge, mergeOn);
+        return m_ctx.document().update<T>(index, std::forward<F>(f));
+    }
     // showHandles on the current object.
     void showCurrentHandles();
     void setEditMenuEnabled(bool enabled);

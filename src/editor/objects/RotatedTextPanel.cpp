@@ -103,37 +103,37 @@ void RotatedTextPanel::fieldChanged() {
     const auto ref = ctx.state().currentObject;
     if (!ref)
         return;
-    const QRectF before = doc.bounds(*ref);
     const QString text = field->text();
-    QString* caption = nullptr;
-    if (ref->family == core::FamilyId::Rotextbox && doc.rotated(ref->index))
-        caption = &doc.rotated(ref->index)->caption;
-    else if (ref->family == core::FamilyId::Textbox && doc.text(ref->index))
-        caption = &doc.text(ref->index)->caption;
-    if (!caption)
+    const core::ElementBase* el = doc.element(*ref);
+    if (!el || (ref->family != core::FamilyId::Textbox && ref->family != core::FamilyId::Rotextbox))
         return;
     const bool blank = text.trimmed().isEmpty();
-    if (blank) {
-        *caption = emptiedCaption(doc.element(*ref)->tag);
-    } else {
-        *caption = QLatin1Char(' ') + text + QLatin1Char(' ');
-    }
+    const QString caption = blank ? emptiedCaption(el->tag) : QLatin1Char(' ') + text + QLatin1Char(' ');
+    // A run of typing in one object is one step.
+    commands::History::Step step(doc, QStringLiteral("Typing"), commands::Merge::Typing, *ref);
     // The caption's length runs along the reading direction: with "Down" or "Up" it is the
     // height, otherwise the width; the other dimension is the one-line height of the last
     // rotation. The placeholder that comes back for an emptied box is measured the same way, so
     // the object never keeps the size of the text that was removed.
-    if (ref->family == core::FamilyId::Rotextbox && m_objects.panelShown(PanelId::RotatedText)) {
-        core::RotatedTextElement* e = doc.rotated(ref->index);
-        const double length = captionSize(e->caption, m_objects.measuringFont.font()).width();
+    if (ref->family == core::FamilyId::Rotextbox) {
+        const bool shown = m_objects.panelShown(PanelId::RotatedText);
+        const double length = captionSize(caption, m_objects.measuringFont.font()).width();
         const int a = rotationAngle();
-        if (a == 270 || a == 90)
-            e->height = float(length);
-        else
-            e->width = float(length);
-    } else if (ref->family == core::FamilyId::Textbox) {
-        fitToCaption(*doc.text(ref->index));
+        doc.update<core::RotatedTextElement>(ref->index, [&](core::RotatedTextElement& e) {
+            e.caption = caption;
+            if (!shown)
+                return;
+            if (a == 270 || a == 90)
+                e.height = float(length);
+            else
+                e.width = float(length);
+        });
+    } else {
+        doc.update<core::TextElement>(ref->index, [&caption](core::TextElement& e) {
+            e.caption = caption;
+            fitToCaption(e);
+        });
     }
-    m_objects.touch(*ref, before);
     if (blank)
         syncAnchor(ctx, *ref);
     m_objects.showCurrentHandles();
@@ -143,8 +143,10 @@ void RotatedTextPanel::styleToggled(int i, bool on) {
     auto& mf = m_objects.measuringFont;
     (i == 0 ? mf.bold : i == 1 ? mf.underline : mf.italic) = on;
     if (auto ref = m_objects.current(core::FamilyId::Rotextbox)) {
-        core::RotatedTextElement* e = m_objects.context().document().rotated(ref->index);
-        (i == 0 ? e->fontBold : i == 1 ? e->fontUnderline : e->fontItalic) = on;
+        commands::History::Step step(m_objects.context().document(), QStringLiteral("Font Style"));
+        m_objects.change<core::RotatedTextElement>(ref->index, QString(), [i, on](core::RotatedTextElement& e) {
+            (i == 0 ? e.fontBold : i == 1 ? e.fontUnderline : e.fontItalic) = on;
+        });
         m_objects.applyRotation(*ref, rotationAngle());
     }
 }
@@ -155,9 +157,10 @@ void RotatedTextPanel::rotationChosen(int entry) {
     if (!ref || !ctx.document().exists(*ref))
         return;
     const int angle = angleOfEntry(entry);
-    if (core::RotatedTextElement* e = ref->family == core::FamilyId::Rotextbox ? ctx.document().rotated(ref->index)
-                                                                              : nullptr)
-        e->angle = std::int16_t(angle);
+    commands::History::Step step(ctx.document(), QStringLiteral("Rotation"));
+    if (ref->family == core::FamilyId::Rotextbox)
+        m_objects.change<core::RotatedTextElement>(ref->index, QString(),
+                                                   [angle](core::RotatedTextElement& e) { e.angle = std::int16_t(angle); });
     m_objects.applyRotation(*ref, angle);
     m_objects.showCurrentHandles();
 }

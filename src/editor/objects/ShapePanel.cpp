@@ -15,9 +15,9 @@ constexpr int kBorderCodes[7] = {1, 2, 3, 4, 5, 0, 6};
 constexpr int kTransparentEntry = 1;
 constexpr int kInsideEntry = 6;
 
-core::ShapeElement* currentShape(Objects& objects, core::ElementRef* shapeRef) {
+const core::ShapeElement* currentShape(Objects& objects, core::ElementRef* shapeRef) {
     if (auto ref = objects.current(core::FamilyId::Textbox)) {
-        if (core::ShapeElement* s = objects.context().document().shape(ref->index)) {
+        if (const core::ShapeElement* s = objects.context().document().shape(ref->index)) {
             *shapeRef = {core::FamilyId::Shapebox, ref->index};
             return s;
         }
@@ -120,17 +120,17 @@ void ShapePanel::thicknessChosen(int entry) {
         borderStyleList->setEnabled(false);
     }
     core::ElementRef sref;
-    if (core::ShapeElement* s = currentShape(m_objects, &sref)) {
-        const QRectF before = m_objects.context().document().bounds(sref);
+    if (currentShape(m_objects, &sref)) {
         const auto width = std::int16_t(thicknessList->item(entry)->text().toInt());
-        s->borderWidth = width;
-        // The place and size are set again in whole twips, then the width once more.
-        s->left = float(core::roundHalfEven(s->left));
-        s->top = float(core::roundHalfEven(s->top));
-        s->width = float(core::roundHalfEven(s->width));
-        s->height = float(core::roundHalfEven(s->height));
-        s->borderWidth = width;
-        m_objects.touch(sref, before);
+        m_objects.change<core::ShapeElement>(sref.index, QStringLiteral("Border Width"), [width](core::ShapeElement& s) {
+            s.borderWidth = width;
+            // The place and size are set again in whole twips, then the width once more.
+            s.left = float(core::roundHalfEven(s.left));
+            s.top = float(core::roundHalfEven(s.top));
+            s.width = float(core::roundHalfEven(s.width));
+            s.height = float(core::roundHalfEven(s.height));
+            s.borderWidth = width;
+        });
     }
     m_objects.context().focusUtility();
 }
@@ -139,9 +139,10 @@ void ShapePanel::borderStyleChosen(int entry) {
     if (entry < 0)
         return;
     core::ElementRef sref;
-    if (core::ShapeElement* s = currentShape(m_objects, &sref)) {
-        s->borderStyle = std::int16_t(borderStyleOfEntry(entry));
-        m_objects.touch(sref);
+    if (currentShape(m_objects, &sref)) {
+        const auto style = std::int16_t(borderStyleOfEntry(entry));
+        m_objects.change<core::ShapeElement>(sref.index, QStringLiteral("Border Style"),
+                                             [style](core::ShapeElement& s) { s.borderStyle = style; });
     }
     m_objects.context().focusUtility();
 }
@@ -150,9 +151,9 @@ void ShapePanel::fillStyleChosen(int entry) {
     if (entry < 0)
         return;
     core::ElementRef sref;
-    if (core::ShapeElement* s = currentShape(m_objects, &sref)) {
-        s->fillStyle = std::int16_t(entry);
-        m_objects.touch(sref);
+    if (currentShape(m_objects, &sref)) {
+        m_objects.change<core::ShapeElement>(sref.index, QStringLiteral("Fill"),
+                                             [entry](core::ShapeElement& s) { s.fillStyle = std::int16_t(entry); });
     }
     m_objects.context().focusUtility();
 }
@@ -162,9 +163,9 @@ void ShapePanel::borderColourClicked() {
     if (!colour)
         return;
     core::ElementRef sref;
-    if (core::ShapeElement* s = currentShape(m_objects, &sref)) {
-        s->borderColor = *colour;
-        m_objects.touch(sref);
+    if (currentShape(m_objects, &sref)) {
+        m_objects.change<core::ShapeElement>(sref.index, QStringLiteral("Border Colour"),
+                                             [c = *colour](core::ShapeElement& s) { s.borderColor = c; });
     }
 }
 
@@ -173,9 +174,11 @@ void ShapePanel::fillColourClicked() {
     if (!colour)
         return;
     core::ElementRef sref;
-    if (core::ShapeElement* s = currentShape(m_objects, &sref)) {
-        s->fillColor = *colour;
-        m_objects.touch(sref);
+    // The colour and the solid fill it may bring are one step.
+    commands::History::Step step(m_objects.context().document(), QStringLiteral("Fill Colour"));
+    if (currentShape(m_objects, &sref)) {
+        m_objects.change<core::ShapeElement>(sref.index, QString(),
+                                             [c = *colour](core::ShapeElement& s) { s.fillColor = c; });
     }
     // A fill colour shows only with a pattern: a transparent fill turns solid.
     const int row = fillStyleList->currentRow();

@@ -109,24 +109,22 @@ void TextPanel::fieldChanged() {
     const auto ref = ctx.state().currentObject;
     if (!ref)
         return;
-    const QRectF before = doc.bounds(*ref);
     const QString text = fieldText();
-    QString* caption = nullptr;
-    core::TextElement* label = nullptr;
-    if (ref->family == core::FamilyId::Textbox && (label = doc.text(ref->index)))
-        caption = &label->caption;
-    else if (ref->family == core::FamilyId::Rotextbox && doc.rotated(ref->index))
-        caption = &doc.rotated(ref->index)->caption;
-    if (!caption)
+    const core::ElementBase* e = doc.element(*ref);
+    if (!e || (ref->family != core::FamilyId::Textbox && ref->family != core::FamilyId::Rotextbox))
         return;
-    if (text.trimmed().isEmpty()) {
-        *caption = emptiedCaption(doc.element(*ref)->tag);
+    const QString caption = text.trimmed().isEmpty() ? emptiedCaption(e->tag) : text;
+    // A run of typing in one object is one step.
+    commands::History::Step step(doc, QStringLiteral("Typing"), commands::Merge::Typing, *ref);
+    if (ref->family == core::FamilyId::Textbox) {
+        doc.update<core::TextElement>(ref->index, [&caption](core::TextElement& label) {
+            label.caption = caption;
+            fitToCaption(label);
+        });
     } else {
-        *caption = text;
+        doc.update<core::RotatedTextElement>(ref->index,
+                                             [&caption](core::RotatedTextElement& r) { r.caption = caption; });
     }
-    if (label)
-        fitToCaption(*label);
-    m_objects.touch(*ref, before);
     syncAnchor(ctx, *ref);
     m_objects.showCurrentHandles();
 }
@@ -138,11 +136,10 @@ void TextPanel::styleToggled(int i, bool on) {
     }
     auto& ctx = m_objects.context();
     if (auto ref = m_objects.current(core::FamilyId::Textbox)) {
-        core::TextElement* e = ctx.document().text(ref->index);
-        const QRectF before = ctx.document().bounds(*ref);
-        (i == 0 ? e->fontBold : i == 1 ? e->fontUnderline : e->fontItalic) = on;
-        fitToCaption(*e);
-        m_objects.touch(*ref, before);
+        m_objects.change<core::TextElement>(ref->index, QStringLiteral("Font Style"), [i, on](core::TextElement& e) {
+            (i == 0 ? e.fontBold : i == 1 ? e.fontUnderline : e.fontItalic) = on;
+            fitToCaption(e);
+        });
         followHandles(ctx, *ref);
     }
     ctx.focusUtility();
@@ -153,8 +150,8 @@ void TextPanel::alignmentToggled(int i, bool on) {
         return;
     auto& ctx = m_objects.context();
     if (auto ref = m_objects.current(core::FamilyId::Textbox)) {
-        ctx.document().text(ref->index)->alignment = std::int16_t(i);
-        m_objects.touch(*ref);
+        m_objects.change<core::TextElement>(ref->index, QStringLiteral("Alignment"),
+                                            [i](core::TextElement& e) { e.alignment = std::int16_t(i); });
     }
     ctx.focusUtility();
 }

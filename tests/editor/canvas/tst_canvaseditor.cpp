@@ -504,7 +504,9 @@ private slots:
         QTest::newRow("save as") << "mnuSaveAs" << "Save &As" << QKeySequence("Ctrl+A") << true;
         QTest::newRow("print") << "mnuPrint" << "&Print" << QKeySequence("Ctrl+P") << true; // opens the Print Control window
         QTest::newRow("exit") << "mnuExit" << "E&xit" << none << true;
-        QTest::newRow("undo") << "mnuUndo" << "&Undo" << none << true;
+        // Nothing to undo or redo in a new form.
+        QTest::newRow("undo") << "mnuUndo" << "&Undo" << QKeySequence("Ctrl+Z") << false;
+        QTest::newRow("redo") << "mnuRedo" << "&Redo" << QKeySequence("Ctrl+Y") << false;
         QTest::newRow("cut") << "mnuCut" << "Cu&t" << QKeySequence("Ctrl+X") << true;
         QTest::newRow("copy") << "mnuCopy" << "&Copy" << QKeySequence("Ctrl+C") << true;
         QTest::newRow("paste") << "mnuPaste" << "&Paste" << QKeySequence("Ctrl+V") << true;
@@ -587,9 +589,7 @@ private slots:
         shot = b->canvas()->grab().toImage();
         QCOMPARE(shot.pixelColor(90, 90), QColor(0, 0, 255));
         // Moving an element repaints the place it left.
-        const QRectF before = b->document().bounds({core::FamilyId::Shapebox, 1});
-        back.left = 3000;
-        b->document().touch({core::FamilyId::Shapebox, 1}, before);
+        b->document().update<core::ShapeElement>(1, [](core::ShapeElement& s) { s.left = 3000; });
         shot = b->canvas()->grab().toImage();
         QCOMPARE(shot.pixelColor(30, 30), QColor(255, 255, 255));
         QCOMPARE(shot.pixelColor(210, 30), QColor(0, 0, 255));
@@ -621,8 +621,7 @@ private slots:
         b->canvas()->installEventFilter(&rec);
         const core::ElementRef ref{core::FamilyId::Textbox, 1};
         const QRectF before = b->document().bounds(ref);
-        t.left = 4500;
-        b->document().touch(ref, before);
+        b->document().update<core::TextElement>(1, [](core::TextElement& e) { e.left = 4500; });
         QTRY_VERIFY(!rec.painted.isEmpty());
         const QRect oldPlace = b->canvas()->view().pixelRect(before).adjusted(-24, -24, 24, 24);
         const QRect newPlace = b->canvas()->view().pixelRect(b->document().bounds(ref)).adjusted(-24, -24, 24, 24);

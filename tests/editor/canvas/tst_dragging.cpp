@@ -1,6 +1,7 @@
 // Selecting, dragging, resizing and line ends through real mouse events on the canvas, at 15
 // twips per pixel: one pixel is 15 twips, so the positions below are multiples of 15.
 
+#include "Arrange.h"
 #include "ScriptedDialogs.h"
 #include "TestEditor.h"
 #include "core/ScreenMetrics.h"
@@ -54,7 +55,7 @@ class TestDragging : public QObject {
     }
     ElementRef addShape(float l, float t, float w, float h, const char* tag) {
         const ElementRef a = addText(l, t, w, h, tag);
-        doc().text(a.index)->caption.clear();
+        arrangeText(doc(), a.index)->caption.clear();
         core::ShapeElement& s = doc().createShape(a.index);
         setBounds(s, l, t, w, h);
         s.shape = QLatin1String(tag) == QLatin1String("circle") ? 2 : 0;
@@ -64,7 +65,7 @@ class TestDragging : public QObject {
     }
     ElementRef addLine(float x1, float y1, float x2, float y2) {
         const ElementRef a = addText(0, 0, 0, 0, "line");
-        doc().text(a.index)->caption.clear();
+        arrangeText(doc(), a.index)->caption.clear();
         core::LineElement& l = doc().createLine(a.index);
         l.x1 = x1;
         l.y1 = y1;
@@ -315,7 +316,7 @@ private slots:
 
     void lockedObjectsDoNotMove() {
         const ElementRef t = addText(1500, 1500, 900, 300);
-        doc().text(t.index)->dragMode = 0;
+        arrangeText(doc(), t.index)->dragMode = 0;
         QSignalSpy clicks(m_b->canvasMouse(), &editor::canvas::CanvasMouse::lockedObjectClicked);
         drag(px(1650, 1650), px(3000, 3000));
         QCOMPARE(doc().text(t.index)->left, 1500.f);

@@ -101,21 +101,25 @@ private slots:
         QCOMPARE(caption(t), QStringLiteral("Ho"));
     }
 
-    // With the focus on the focus holder (after a panel button or a drop) all five are off.
+    // With the focus on the focus holder (after a panel button or a drop) the four text entries
+    // are off; Undo takes back the form's last change, the typing.
     void focusElsewhereDisablesAll() {
         f.create("mnuText");
         f.keys(QStringLiteral("Hello"));
         clipboard()->setText(QStringLiteral("x"));
         f.b->focusUtility();
-        QCOMPARE(editEntries(), (QList<bool>{false, false, false, false, false}));
+        QCOMPARE(editEntries(), (QList<bool>{true, false, false, false, false}));
+        QCOMPARE(f.action("mnuUndo")->text(), QStringLiteral("&Undo Typing"));
     }
 
-    // A field without an edit to take back has Undo off; a clipboard with text turns Paste on.
+    // A field without an edit of its own to take back offers the form's (the creation); a
+    // clipboard with text turns Paste on.
     void undoAndPasteFollowTheirState() {
         f.create("mnuText");
-        QCOMPARE(editEntries(), (QList<bool>{false, false, false, false, true}));
+        QCOMPARE(editEntries(), (QList<bool>{true, false, false, false, true}));
+        QCOMPARE(f.action("mnuUndo")->text(), QStringLiteral("&Undo New Text Object"));
         clipboard()->setText(QStringLiteral("x"));
-        QCOMPARE(editEntries(), (QList<bool>{false, false, false, true, true}));
+        QCOMPARE(editEntries(), (QList<bool>{true, false, false, true, true}));
     }
 
     // The shortcut acts on the state of the moment, not on the one the menu last showed.
@@ -123,7 +127,7 @@ private slots:
         const ElementRef t = f.create("mnuText");
         f.keys(QStringLiteral("Hello"));
         f.b->focusUtility();
-        QCOMPARE(editEntries(), (QList<bool>{false, false, false, false, false}));
+        QCOMPARE(editEntries(), (QList<bool>{true, false, false, false, false}));
         f.objects()->textPanel()->field->setFocus();
         selectEll();
         f.key(Qt::Key_X, Qt::ControlModifier);

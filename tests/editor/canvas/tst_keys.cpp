@@ -2,6 +2,7 @@
 // steps of the arrow keys (a line moves both ends), keys in the panels' text fields, and Delete
 // with and without text to edit.
 
+#include "Arrange.h"
 #include "EditorFixture.h"
 #include "editor/objects/RotatedTextPanel.h"
 #include "editor/objects/ShapePanel.h"
@@ -56,14 +57,14 @@ private slots:
         QFETCH(float, expected);
         const bool horizontal = key == Qt::Key_Left || key == Qt::Key_Right;
         const ElementRef t = f.create("mnuText");
-        core::TextElement* e = f.doc().text(t.index);
+        core::TextElement* e = arrangeText(f.doc(), t.index);
         (horizontal ? e->left : e->top) = start;
         const float other = horizontal ? e->top : e->left;
         f.state().gridSize = std::int16_t(grid);
         f.state().setChanged(false);
         focusUtility();
         f.key(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        e = f.doc().text(t.index);
+        e = arrangeText(f.doc(), t.index);
         QCOMPARE(horizontal ? e->left : e->top, expected);
         QCOMPARE(horizontal ? e->top : e->left, other);
         // The handles follow and the form is changed.
@@ -75,7 +76,7 @@ private slots:
     // Two presses: 100, 108, 120.
     void twoPresses() {
         const ElementRef t = f.create("mnuText");
-        f.doc().text(t.index)->left = 100;
+        arrangeText(f.doc(), t.index)->left = 100;
         focusUtility();
         f.key(Qt::Key_Right);
         QCOMPARE(f.doc().text(t.index)->left, 108.f);
@@ -86,7 +87,7 @@ private slots:
     // A key held down repeats; the object moves once, when the key goes up.
     void heldKeyMovesOnce() {
         const ElementRef t = f.create("mnuText");
-        f.doc().text(t.index)->left = 100;
+        arrangeText(f.doc(), t.index)->left = 100;
         QWidget* u = focusUtility();
         for (int i = 0; i < 3; ++i) {
             QKeyEvent press(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier, QString(), i > 0);
@@ -104,7 +105,7 @@ private slots:
     // Squares and circles take their shape with them; a locked object moves too.
     void shapeFollowsItsAnchor() {
         const ElementRef a = f.create("mnuCircle"); // (300, 100)
-        f.doc().text(a.index)->dragMode = 0;
+        arrangeText(f.doc(), a.index)->dragMode = 0;
         focusUtility();
         f.key(Qt::Key_Down, Qt::ShiftModifier);
         QCOMPARE(f.doc().bounds(a), QRectF(300, 360, 720, 720));
@@ -117,10 +118,10 @@ private slots:
         focusUtility();
         f.state().setChanged(false);
         f.key(Qt::Key_Right);
-        core::LineElement* l = f.doc().line(a.index);
+        core::LineElement* l = arrangeLine(f.doc(), a.index);
         QCOMPARE(QLineF(l->x1, l->y1, l->x2, l->y2), QLineF(204, 200, 1284, 200));
         f.key(Qt::Key_Down, Qt::ShiftModifier);
-        l = f.doc().line(a.index);
+        l = arrangeLine(f.doc(), a.index);
         QCOMPARE(QLineF(l->x1, l->y1, l->x2, l->y2), QLineF(204, 360, 1284, 360));
         // A flat line: the anchor is 192 twips high round the first end's height.
         QCOMPARE(f.doc().bounds(a), QRectF(204, 264, 1080, 192));
@@ -217,7 +218,7 @@ private slots:
     // Keys of another window are not the editor's.
     void otherWindowsKeys() {
         const ElementRef t = f.create("mnuText");
-        f.doc().text(t.index)->left = 100;
+        arrangeText(f.doc(), t.index)->left = 100;
         QLineEdit other;
         other.show();
         QVERIFY(QTest::qWaitForWindowExposed(&other));

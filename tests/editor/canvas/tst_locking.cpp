@@ -1,6 +1,7 @@
 // Locking through the Tools menu and the mouse: the Locked command with its check mark, the
 // question on a click of a locked object, and what locking stops (dragging) and what it does not.
 
+#include "Arrange.h"
 #include "EditorFixture.h"
 #include "files/FormFile.h"
 
@@ -23,14 +24,14 @@ class TestLocking : public QObject {
     // with its anchor).
     ElementRef placeAt1500(const char* command = "mnuText") {
         const ElementRef t = f.create(command);
-        core::ElementBase* e = f.doc().element(t);
+        core::ElementBase* e = arrangeElement(f.doc(), t);
         e->left = 1500;
         e->top = 1500;
         e->width = 1500;
         e->height = 300;
-        if (core::TextElement* label = f.doc().text(t.index); label && t.family == FamilyId::Textbox)
+        if (core::TextElement* label = arrangeText(f.doc(), t.index); label && t.family == FamilyId::Textbox)
             label->autoSize = false;
-        if (core::ShapeElement* s = f.doc().shape(t.index); s && t.family == FamilyId::Textbox) {
+        if (core::ShapeElement* s = arrangeShape(f.doc(), t.index); s && t.family == FamilyId::Textbox) {
             s->left = s->top = 1500;
             s->width = 1500;
             s->height = 300;

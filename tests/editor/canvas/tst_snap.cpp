@@ -2,6 +2,7 @@
 // and images, the rule for squares and circles (the shape follows its anchor), the line-end
 // rule, and grid sizes of zero or below.
 
+#include "Arrange.h"
 #include "EditorFixture.h"
 #include "editor/canvas/Snap.h"
 #include "editor/objects/GraphicsPanel.h"
@@ -105,14 +106,14 @@ private slots:
         QFETCH(float, expectedTop);
         const ElementRef ref = make(kind);
         QVERIFY(ref.isValid());
-        core::ElementBase* e = f.doc().element(ref);
+        core::ElementBase* e = arrangeElement(f.doc(), ref);
         e->left = left;
         e->top = top;
         const float w = e->width, h = e->height;
         f.state().gridSize = std::int16_t(grid);
         f.state().setChanged(false);
         QTest::mouseClick(snapButton(buttonOf(kind)), Qt::LeftButton);
-        e = f.doc().element(ref);
+        e = arrangeElement(f.doc(), ref);
         QCOMPARE(e->left, expectedLeft);
         QCOMPARE(e->top, expectedTop);
         QCOMPARE(e->width, w);
@@ -136,7 +137,7 @@ private slots:
     void squareAndCircle() {
         QFETCH(QByteArray, command);
         const ElementRef a = f.create(command.constData());
-        core::TextElement* anchor = f.doc().text(a.index);
+        core::TextElement* anchor = arrangeText(f.doc(), a.index);
         anchor->left = 1000;
         anchor->top = 1000;
         anchor->width = 1000;
@@ -163,7 +164,7 @@ private slots:
         QFETCH(float, value);
         QFETCH(float, expected);
         const ElementRef a = f.create("mnuLine");
-        core::LineElement* l = f.doc().line(a.index);
+        core::LineElement* l = arrangeLine(f.doc(), a.index);
         // Both ends on the same remainder, 1440 (a multiple of 360) apart each way.
         l->x1 = value;
         l->y1 = value;
@@ -171,7 +172,7 @@ private slots:
         l->y2 = value + 1440;
         f.state().setChanged(false);
         QTest::mouseClick(snapButton("Snapbutton"), Qt::LeftButton);
-        l = f.doc().line(a.index);
+        l = arrangeLine(f.doc(), a.index);
         QCOMPARE(l->x1, expected);
         QCOMPARE(l->y1, expected);
         QCOMPARE(l->x2, expected + 1440);
@@ -205,17 +206,17 @@ private slots:
         QFETCH(int, grid);
         f.state().gridSize = std::int16_t(grid);
         const ElementRef t = f.create("mnuText");
-        f.doc().text(t.index)->left = 1000;
+        arrangeText(f.doc(), t.index)->left = 1000;
         f.state().setChanged(false);
         QTest::mouseClick(snapButton("Snapbutton4"), Qt::LeftButton);
         QCOMPARE(f.doc().text(t.index)->left, 1000.f);
         const ElementRef s = f.create("mnuSquare");
-        f.doc().text(s.index)->width = 1000;
+        arrangeText(f.doc(), s.index)->width = 1000;
         f.state().setChanged(false);
         QTest::mouseClick(snapButton("Snapbutton2"), Qt::LeftButton);
         QCOMPARE(f.doc().text(s.index)->width, 1000.f);
         const ElementRef l = f.create("mnuLine");
-        f.doc().line(l.index)->x1 = 650;
+        arrangeLine(f.doc(), l.index)->x1 = 650;
         f.state().setChanged(false);
         QTest::mouseClick(snapButton("Snapbutton"), Qt::LeftButton);
         QCOMPARE(f.doc().line(l.index)->x1, 650.f);
@@ -226,7 +227,7 @@ private slots:
     // that is still on the screen change nothing.
     void noCurrentObject() {
         const ElementRef t = f.create("mnuText");
-        f.doc().text(t.index)->left = 1000;
+        arrangeText(f.doc(), t.index)->left = 1000;
         f.state().clearSelection();
         f.state().setChanged(false);
         QTest::mouseClick(snapButton("Snapbutton4"), Qt::LeftButton);
@@ -237,8 +238,8 @@ private slots:
     // A locked object that is still current snaps like any other.
     void lockedObjectSnaps() {
         const ElementRef t = f.create("mnuText");
-        f.doc().text(t.index)->left = 1000;
-        f.doc().text(t.index)->dragMode = 0;
+        arrangeText(f.doc(), t.index)->left = 1000;
+        arrangeText(f.doc(), t.index)->dragMode = 0;
         QTest::mouseClick(snapButton("Snapbutton4"), Qt::LeftButton);
         QCOMPARE(f.doc().text(t.index)->left, 720.f);
         QCOMPARE(f.doc().text(t.index)->dragMode, std::int16_t(0));

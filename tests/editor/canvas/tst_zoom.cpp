@@ -42,13 +42,12 @@ class TestZoom : public QObject {
     // A text object at a place of its own, made by its creation command.
     ElementRef textAt(float left, float top) {
         const ElementRef t = f.create("mnuText");
-        core::TextElement* e = f.doc().text(t.index);
-        const QRectF before = f.doc().bounds(t);
-        e->left = left;
-        e->top = top;
-        e->width = 1500;
-        e->height = 600;
-        f.doc().touch(t, before);
+        f.doc().update<core::TextElement>(t.index, [left, top](core::TextElement& e) {
+            e.left = left;
+            e.top = top;
+            e.width = 1500;
+            e.height = 600;
+        });
         f.b->syncAnchor(t);
         f.b->showHandles();
         return t;

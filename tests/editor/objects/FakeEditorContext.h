@@ -3,6 +3,7 @@
 // five panel frames, a tool-bar strip, a hint label, a Utility box and the menu items the objects
 // code connects. It runs the objects code exactly as the window does.
 
+#include "Arrange.h"
 #include "ScriptedDialogs.h"
 #include "core/ScreenMetrics.h"
 #include "editor/EditorContext.h"
@@ -109,7 +110,7 @@ public:
     QAction* action(const char* name) const { return window->findChild<QAction*>(QLatin1String(name)); }
     // The element of the current object (nullptr when none).
     core::ElementBase* currentElement() {
-        return editorState.currentObject ? doc.element(*editorState.currentObject) : nullptr;
+        return editorState.currentObject ? arrangeElement(doc, *editorState.currentObject) : nullptr;
     }
 
     core::FormDocument doc;

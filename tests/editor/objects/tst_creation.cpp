@@ -1,5 +1,6 @@
 // Creation commands, the tool bar and the Objects menu, syncAnchor, loadImageFile and showHandles.
 
+#include "Arrange.h"
 #include "FakeEditorContext.h"
 
 #include "core/Fonts.h"
@@ -344,7 +345,7 @@ private slots:
         FakeEditorContext ctx;
         ctx.scripted.fileAnswers << fixture("raster_300x150_100dpi.jpg");
         ctx.objects->createImage();
-        core::ImageElement* e = ctx.doc.image(1);
+        core::ImageElement* e = arrangeImage(ctx.doc, 1);
         e->width = 100;
         e->height = 50;
         ctx.scripted.fileAnswers << std::nullopt;
@@ -359,7 +360,7 @@ private slots:
         FakeEditorContext ctx;
         ctx.scripted.fileAnswers << fixture("raster_300x150_100dpi.jpg");
         ctx.objects->createImage();
-        core::ImageElement* e = ctx.doc.image(1);
+        core::ImageElement* e = arrangeImage(ctx.doc, 1);
         e->left = 1000;
         e->top = 500;
         e->width = 2000;
@@ -416,7 +417,7 @@ private slots:
     void syncAnchorMovesShapesAndOldLines() {
         FakeEditorContext ctx;
         ctx.objects->createCircle();
-        core::TextElement* a = ctx.doc.text(1);
+        core::TextElement* a = arrangeText(ctx.doc, 1);
         a->left = 1234.5f;
         a->top = 777;
         a->width = 3000; // the shape's size is not changed here

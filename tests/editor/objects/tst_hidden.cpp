@@ -2,6 +2,7 @@
 // drawn, a partly hidden one is, and what the canvas shows is the same as drawing every element
 // from the back to the front.
 
+#include "Arrange.h"
 #include "ScriptedDialogs.h"
 #include "TestEditor.h"
 #include "core/Fonts.h"
@@ -177,7 +178,7 @@ private slots:
         QCOMPARE(differences(img, reference(*b), all), 0);
         // Only the part to repaint counts: a repaint inside the opaque box draws it alone even
         // when the element behind reaches beyond.
-        doc.text(1)->width = 6000;
+        arrangeText(doc, 1)->width = 6000;
         const QRegion inside(QRect(20, 20, 60, 40));
         (void)shown(*b, inside);
         QCOMPARE(b->canvas()->elementsPainted(), 1);
@@ -195,8 +196,8 @@ private slots:
         QCOMPARE(b->canvas()->elementsPainted(), 2);
         QCOMPARE(differences(img, reference(*b), all), 0);
         // A transparent label in front hides nothing.
-        doc.text(2)->backStyle = 0;
-        doc.text(2)->borderStyle = 1;
+        arrangeText(doc, 2)->backStyle = 0;
+        arrangeText(doc, 2)->borderStyle = 1;
         (void)shown(*b, all);
         QCOMPARE(b->canvas()->elementsPainted(), 2);
     }

@@ -2,6 +2,7 @@
 // font and colour dialogs, the list rules, Reproportion and Rotate, and filling a panel from a
 // selected object.
 
+#include "Arrange.h"
 #include "FakeEditorContext.h"
 
 #include "core/Fonts.h"
@@ -224,7 +225,7 @@ private slots:
         QTest::mouseClick(p->colorButton, Qt::LeftButton);
         QCOMPARE(ctx.scripted.last(QStringLiteral("colour")).colour, core::kBlack); // black at start
         QCOMPARE(ctx.doc.text(1)->foreColor, red);
-        ctx.doc.text(1)->foreColor = core::kBlack;
+        arrangeText(ctx.doc, 1)->foreColor = core::kBlack;
         ctx.scripted.fontAnswers << fontChoice(QStringLiteral("Arial"), 20, true, false, true, red);
         QTest::mouseClick(p->fontButton, Qt::LeftButton);
         QCOMPARE(ctx.scripted.last(QStringLiteral("font")).font.colour, red);
@@ -346,7 +347,7 @@ private slots:
         auto* p = ctx.objects->shapePanel();
         clickEntry(p->borderStyleList, 2); // dot
         QCOMPARE(int(ctx.doc.shape(1)->borderStyle), 3);
-        ctx.doc.shape(1)->left = 300.4f;
+        arrangeShape(ctx.doc, 1)->left = 300.4f;
         clickEntry(p->thicknessList, 3); // "5"
         const core::ShapeElement* s = ctx.doc.shape(1);
         QCOMPARE(int(s->borderWidth), 5);
@@ -393,7 +394,7 @@ private slots:
         ctx.window->show();
         ctx.scripted.fileAnswers << fixture("raster_300x150_100dpi.jpg");
         ctx.objects->createImage();
-        core::ImageElement* e = ctx.doc.image(1);
+        core::ImageElement* e = arrangeImage(ctx.doc, 1);
         e->width = 2000;
         e->height = 1700;
         QTest::mouseClick(ctx.objects->graphicsPanel()->reproportionButton, Qt::LeftButton);
@@ -409,7 +410,7 @@ private slots:
         ctx.window->show();
         ctx.scripted.fileAnswers << fixture("raster_300x150_100dpi.jpg");
         ctx.objects->createImage();
-        core::ImageElement* e = ctx.doc.image(1);
+        core::ImageElement* e = arrangeImage(ctx.doc, 1);
         e->width = 3000;
         e->height = 1000;
         // The left half of the picture is blue, the right half red.
@@ -493,7 +494,7 @@ private slots:
         ctx.objects->createLine();
         ctx.objects->createText();
         ctx.objects->createRotatedText();
-        core::ShapeElement* s = ctx.doc.shape(1);
+        core::ShapeElement* s = arrangeShape(ctx.doc, 1);
         s->borderWidth = 5;
         s->borderStyle = 6;
         s->fillStyle = 6;
@@ -506,7 +507,7 @@ private slots:
         QVERIFY(!ctx.editMenuEnabled);
         QVERIFY(!ctx.objects->textPanel()->fontButton->isEnabled());
 
-        core::LineElement* l = ctx.doc.line(2);
+        core::LineElement* l = arrangeLine(ctx.doc, 2);
         l->borderWidth = 1;
         l->borderStyle = 4;
         ctx.selectObject({FamilyId::Textbox, 2});
@@ -514,7 +515,7 @@ private slots:
         QCOMPARE(ctx.objects->linePanel()->lineStyleList->currentRow(), 3);
         QCOMPARE(int(l->borderStyle), 4);
 
-        core::TextElement* t = ctx.doc.text(3);
+        core::TextElement* t = arrangeText(ctx.doc, 3);
         t->caption = QStringLiteral("Hello");
         t->fontBold = true;
         t->alignment = 2;
@@ -528,7 +529,7 @@ private slots:
         QVERIFY(t->fontBold);
         QCOMPARE(ctx.objects->panelLoading, 0);
 
-        core::RotatedTextElement* r = ctx.doc.rotated(1);
+        core::RotatedTextElement* r = arrangeRotated(ctx.doc, 1);
         r->caption = QStringLiteral(" Up we go ");
         r->angle = 90;
         r->fontSize = 16;
@@ -553,7 +554,7 @@ private slots:
         QCOMPARE(t->caption, QStringLiteral("Barcode"));
 
         ctx.objects->createBarcode();
-        ctx.doc.text(4)->backStyle = 0;
+        arrangeText(ctx.doc, 4)->backStyle = 0;
         ctx.objects->createText();
         ctx.selectObject({FamilyId::Textbox, 4});
         QCOMPARE(int(ctx.doc.text(4)->backStyle), 1);

@@ -1,0 +1,258 @@
+#include "editor/commands/History.h"
+
+#include <QHash>
+#include <QTimer>
+#include <QUndoCommand>
+#include <optional>
+#include <vector>
+
+namespace editor::commands {
+
+namespace {
+
+quint64 keyOf(const core::ElementRef& ref) { return (quint64(int(ref.family)) << 32) | quint32(ref.index); }
+
+struct Entry {
+    core::ElementRef ref;
+    core::ElementValue before;
+    core::ElementValue after;
+};
+
+// Above this many elements an undo or redo repaints the canvas once instead of per element.
+constexpr std::size_t kBatch = 64;
+
+} // namespace
+
+struct History::Pending {
+    QString text;
+    Merge merge = Merge::None;
+    core::ElementRef on;
+    std::vector<Entry> entries;
+    QHash<quint64, std::size_t> index;
+    std::optional<core::SheetFormat> formatBefore;
+};
+
+// A step of the stack: the elements and the format before and after. It is made after its
+// change was done, so its first redo (QUndoStack::push) does nothing.
+class History::FormCommand : public QUndoCommand {
+public:
+    FormCommand(History& h, Pending&& p, std::optional<core::SheetFormat> formatAfter)
+        : QUndoCommand(p.text), m_history(h), m_merge(p.merge), m_on(p.on), m_entries(std::move(p.entries)),
+          m_formatBefore(p.formatBefore), m_formatAfter(formatAfter) {
+        for (std::size_t i = 0; i < m_entries.size(); ++i)
+            m_index.insert(keyOf(m_entries[i].ref), i);
+    }
+
+    int id() const override { return m_merge == Merge::None || !m_on.isValid() ? -1 : int(m_merge); }
+
+    bool mergeWith(const QUndoCommand* other) override {
+        const auto* o = dynamic_cast<const FormCommand*>(other);
+        if (!o || o->m_merge != m_merge || !(o->m_on == m_on))
+            return false;
+        for (const Entry& e : o->m_entries) {
+            if (auto it = m_index.find(keyOf(e.ref)); it != m_index.end()) {
+                m_entries[*it].after = e.after;
+            } else {
+                m_index.insert(keyOf(e.ref), m_entries.size());
+                m_entries.push_back(e);
+            }
+        }
+        if (o->m_formatAfter) {
+            if (!m_formatBefore)
+                m_formatBefore = o->m_formatBefore;
+            m_formatAfter = o->m_formatAfter;
+        }
+        // A run that ends where it began (right, then left) leaves nothing to undo.
+        bool same = !m_formatAfter || *m_formatAfter == *m_formatBefore;
+        for (const Entry& e : m_entries)
+            same = same && e.before == e.after;
+        setObsolete(same);
+        return true;
+    }
+
+    void undo() override { put(true); }
+    void redo() override {
+        if (m_first) {
+            m_first = false;
+            return;
+        }
+        put(false);
+    }
+
+private:
+    void put(bool undo) {
+        core::FormDocument& doc = m_history.m_doc;
+        const bool batch = m_entries.size() > kBatch;
+        const bool blocked = batch ? doc.blockSignals(true) : false;
+        // Undo goes back through the changes in reverse order, redo forwards.
+        if (undo) {
+            for (auto it = m_entries.rbegin(); it != m_entries.rend(); ++it)
+                doc.restore(it->ref, it->before);
+        } else {
+            for (const Entry& e : m_entries)
+                doc.restore(e.ref, e.after);
+        }
+        if (batch) {
+            doc.blockSignals(blocked);
+            doc.touchAll();
+        }
+        if (m_formatBefore && m_formatAfter)
+            doc.restoreFormat(undo ? *m_formatBefore : *m_formatAfter);
+    }
+
+    History& m_history;
+    Merge m_merge;
+    core::ElementRef m_on;
+    std::vector<Entry> m_entries;
+    QHash<quint64, std::size_t> m_index;
+    std::optional<core::SheetFormat> m_formatBefore;
+    std::optional<core::SheetFormat> m_formatAfter;
+    bool m_first = true;
+};
+
+History::History(core::FormDocument& doc, QObject* parent) : QObject(parent), m_doc(doc) {
+    m_stack.setUndoLimit(kUndoLimit);
+    m_doc.setRecorder(this);
+}
+
+History::~History() {
+    if (m_doc.recorder() == this)
+        m_doc.setRecorder(nullptr);
+}
+
+History* History::of(const core::FormDocument& doc) { return dynamic_cast<History*>(doc.recorder()); }
+
+History::Step::Step(History* history, const QString& text, Merge merge, core::ElementRef on) : m_history(history) {
+    if (m_history)
+        m_history->open(text, merge, on, false);
+}
+
+History::Step::Step(const core::FormDocument& doc, const QString& text, Merge merge, core::ElementRef on)
+    : Step(History::of(doc), text, merge, on) {}
+
+History::Step::~Step() {
+    if (m_history)
+        m_history->close();
+}
+
+void History::open(const QString& text, Merge merge, core::ElementRef on, bool implicit) {
+    if (m_applying)
+        return;
+    if (m_implicit && !implicit)
+        closeImplicit();
+    if (m_depth++ > 0)
+        return;
+    m_afterClear = false;
+    m_implicit = implicit;
+    m_pending = std::make_unique<Pending>();
+    m_pending->text = text;
+    m_pending->merge = merge;
+    m_pending->on = on;
+}
+
+void History::close() {
+    if (m_applying || m_depth == 0 || --m_depth > 0)
+        return;
+    m_implicit = false;
+    std::unique_ptr<Pending> p = std::move(m_pending);
+    if (!p)
+        return;
+    // Only what really changed is kept.
+    std::vector<Entry> kept;
+    kept.reserve(p->entries.size());
+    for (Entry& e : p->entries) {
+        e.after = m_doc.value(e.ref);
+        if (!(e.after == e.before))
+            kept.push_back(std::move(e));
+    }
+    p->entries = std::move(kept);
+    std::optional<core::SheetFormat> formatAfter;
+    if (p->formatBefore && !(m_doc.format() == *p->formatBefore))
+        formatAfter = m_doc.format();
+    else
+        p->formatBefore.reset();
+    if (p->entries.empty() && !formatAfter)
+        return;
+    // New elements were set up after their creation: views show them now.
+    for (const Entry& e : p->entries)
+        if (std::holds_alternative<std::monostate>(e.before))
+            m_doc.created(e.ref);
+    m_stack.push(new FormCommand(*this, std::move(*p), formatAfter));
+}
+
+void History::closeImplicit() {
+    if (!m_implicit)
+        return;
+    // An implicit step is always the outermost one.
+    m_depth = 1;
+    close();
+}
+
+void History::aboutToChange(const core::ElementRef& ref) {
+    if (m_applying || m_afterClear)
+        return;
+    if (m_depth == 0) {
+        // A change outside any step still goes onto the stack: in a step of its own that closes
+        // when control returns to the event loop.
+        open(QStringLiteral("Change"), Merge::None, {}, true);
+        QTimer::singleShot(0, this, &History::closeImplicit);
+    }
+    const quint64 k = keyOf(ref);
+    if (m_pending->index.contains(k))
+        return;
+    m_pending->index.insert(k, m_pending->entries.size());
+    m_pending->entries.push_back(Entry{ref, m_doc.value(ref), {}});
+}
+
+void History::aboutToChangeFormat() {
+    if (m_applying || m_afterClear)
+        return;
+    if (m_depth == 0) {
+        open(QStringLiteral("Change"), Merge::None, {}, true);
+        QTimer::singleShot(0, this, &History::closeImplicit);
+    }
+    if (!m_pending->formatBefore)
+        m_pending->formatBefore = m_doc.format();
+}
+
+void History::aboutToClear() {
+    if (m_applying)
+        return;
+    clear();
+    // What builds the new form right after (in the same turn of the event loop) is its start.
+    m_afterClear = true;
+    QTimer::singleShot(0, this, [this] { m_afterClear = false; });
+}
+
+void History::clear() {
+    m_pending.reset();
+    m_depth = 0;
+    m_implicit = false;
+    m_stack.clear();
+    m_stack.setClean();
+}
+
+void History::apply(bool undo) {
+    closeImplicit();
+    if (m_depth > 0)
+        return; // never in the middle of a step
+    m_applying = true;
+    if (undo)
+        m_stack.undo();
+    else
+        m_stack.redo();
+    emit applied();
+    m_applying = false;
+}
+
+void History::undo() {
+    if (canUndo())
+        apply(true);
+}
+
+void History::redo() {
+    if (canRedo())
+        apply(false);
+}
+
+} // namespace editor::commands

@@ -1,0 +1,94 @@
+#pragma once
+// The undo history of one form: a QUndoStack of steps, each holding the elements (and the sheet
+// format) it changed as they were before and after. The document tells the history before it
+// changes anything (core::ChangeRecorder), so a step records whatever its operation touched:
+// open a Step round a user's action, change the form through FormDocument's entries, and the
+// step goes onto the stack when it closes. No widget code lives here.
+
+#include "core/FormDocument.h"
+
+#include <QObject>
+#include <QString>
+#include <QUndoStack>
+#include <memory>
+
+namespace editor::commands {
+
+// What consecutive steps of one object merge on: one drag, one handle resize, one run of arrow
+// keys, one run of typing become one undo step each.
+enum class Merge { None, Move, Resize, Keys, LineEnd, Typing };
+
+class History : public QObject, public core::ChangeRecorder {
+    Q_OBJECT
+public:
+    // The stack keeps at most this many steps and drops the oldest.
+    static constexpr int kUndoLimit = 10000;
+
+    explicit History(core::FormDocument& doc, QObject* parent = nullptr);
+    ~History() override;
+
+    // The history a document records into (nullptr when none does).
+    static History* of(const core::FormDocument& doc);
+
+    // One undoable step, open for its lifetime. Every change of the form made meanwhile is
+    // recorded into it; steps opened inside it join it. When the outermost one closes, the step
+    // goes onto the stack, unless it changed nothing. text names it in the Edit menu ("Move",
+    // "Remove Object"); merge and on let consecutive steps of one object merge.
+    class Step {
+    public:
+        Step(History* history, const QString& text, Merge merge = Merge::None, core::ElementRef on = {});
+        // The history of doc, if it has one.
+        Step(const core::FormDocument& doc, const QString& text, Merge merge = Merge::None, core::ElementRef on = {});
+        ~Step();
+        Step(const Step&) = delete;
+        Step& operator=(const Step&) = delete;
+
+    private:
+        History* m_history = nullptr;
+    };
+
+    QUndoStack& stack() { return m_stack; }
+    bool canUndo() const { return m_stack.canUndo(); }
+    bool canRedo() const { return m_stack.canRedo(); }
+    QString undoText() const { return m_stack.undoText(); }
+    QString redoText() const { return m_stack.redoText(); }
+    int count() const { return m_stack.count(); }
+
+    void undo();
+    void redo();
+    // A fresh history (New, Open, a standard format): nothing to undo, clean.
+    void clear();
+    // The form as it is now is the one saved (or opened).
+    void setClean() { m_stack.setClean(); }
+    bool isClean() const { return m_stack.isClean(); }
+    // True while undo or redo puts the form back, and while applied() runs: nothing is recorded.
+    bool isApplying() const { return m_applying; }
+
+signals:
+    // Undo or redo has put the form back: the editor puts its selection and decorations right.
+    void applied();
+
+private:
+    struct Pending;
+    class FormCommand;
+
+    void aboutToChange(const core::ElementRef& ref) override;
+    void aboutToChangeFormat() override;
+    void aboutToClear() override;
+
+    void open(const QString& text, Merge merge, core::ElementRef on, bool implicit);
+    void close();
+    void closeImplicit();
+    void apply(bool undo);
+
+    core::FormDocument& m_doc;
+    QUndoStack m_stack;
+    std::unique_ptr<Pending> m_pending;
+    int m_depth = 0;
+    bool m_implicit = false;
+    bool m_applying = false;
+    // After a form was replaced as a whole, its building is not recorded until the next step.
+    bool m_afterClear = false;
+};
+
+} // namespace editor::commands

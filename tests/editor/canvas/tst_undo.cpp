@@ -1,0 +1,218 @@
+// Undo and redo through the real window: mouse drags and keys, the Edit menu's entries and their
+// names, a saved file in between, the text field's own undo first, the clean state, creation and
+// the counters, runs of keys as one step, and the fresh history of a standard format.
+
+#include "EditorFixture.h"
+#include "core/FormDocument.h"
+#include "editor/commands/History.h"
+#include "editor/objects/TextPanel.h"
+#include "files/FormFile.h"
+
+#include <QPlainTextEdit>
+
+using core::ElementRef;
+using core::FamilyId;
+
+class TestUndo : public QObject {
+    Q_OBJECT
+    EditorFixture f;
+
+    QPoint centreOf(const ElementRef& ref) {
+        return f.b->canvas()->view().pixelPoint(f.doc().bounds(ref).center());
+    }
+    void drag(const QPoint& from, const QPoint& to) {
+        QWidget* c = f.b->canvas();
+        QTest::mousePress(c, Qt::LeftButton, {}, from);
+        QTest::mouseMove(c, (from + to) / 2);
+        QTest::mouseMove(c, to);
+        QTest::mouseRelease(c, Qt::LeftButton, {}, to);
+    }
+    // The left edge of text slot 1 as the saved file has it.
+    float savedLeft(const QString& path) {
+        core::FormDocument read;
+        if (!files::readFormFile(path, read))
+            return -1;
+        const core::TextElement* e = read.text(1);
+        return e ? e->left : -1;
+    }
+    void save(const QString& path) {
+        f.dialogs.fileAnswers << path;
+        f.key(Qt::Key_S, Qt::ControlModifier);
+    }
+    QString undoText() { return f.action("mnuUndo")->text(); }
+    QString redoText() { return f.action("mnuRedo")->text(); }
+
+private slots:
+    void init() { QVERIFY(f.open()); }
+    void cleanup() { f.close(); }
+
+    // Drag, save; Ctrl+Z puts the object back and Ctrl+Y moves it again, as the saved file
+    // shows each time; the clean state follows.
+    void dragUndoRedoThroughASavedFile() {
+        const ElementRef t = f.create("mnuText");
+        const float x0 = f.doc().text(t.index)->left;
+        const QPoint from = centreOf(t);
+        drag(from, from + QPoint(100, 50));
+        QCOMPARE(f.doc().text(t.index)->left, x0 + 1500);
+        QCOMPARE(undoText(), QStringLiteral("&Undo Move"));
+        const QString path = f.dir.filePath(QStringLiteral("moved.frm"));
+        save(path);
+        QVERIFY(!f.state().changed());
+        QCOMPARE(savedLeft(path), x0 + 1500);
+
+        f.b->focusUtility();
+        f.key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f.doc().text(t.index)->left, x0);
+        QVERIFY(f.state().changed()); // it is not the form that was saved
+        QCOMPARE(redoText(), QStringLiteral("&Redo Move"));
+        f.key(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(savedLeft(path), x0);
+        QVERIFY(!f.state().changed());
+
+        f.key(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(f.doc().text(t.index)->left, x0 + 1500);
+        QVERIFY(f.state().changed());
+        f.key(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(savedLeft(path), x0 + 1500);
+        // Ctrl+Shift+Z redoes as Ctrl+Y does.
+        f.key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f.doc().text(t.index)->left, x0);
+        f.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(f.doc().text(t.index)->left, x0 + 1500);
+        // Back at the saved state: unchanged again.
+        QVERIFY(!f.state().changed());
+    }
+
+    // While the text field has typing of its own, Ctrl+Z takes that back; then the form's.
+    void textFieldUndoWins() {
+        const ElementRef t = f.create("mnuText");
+        QPlainTextEdit* field = f.objects()->textPanel()->field;
+        QVERIFY(field);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(field));
+        f.keys(QStringLiteral("Hello"));
+        QCOMPARE(f.doc().text(t.index)->caption, QStringLiteral("Hello"));
+        f.key(Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(field->toPlainText() != QStringLiteral("Hello"));
+        QVERIFY(f.doc().exists(t));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(field));
+        for (int i = 0; i < 10 && field->document()->isUndoAvailable(); ++i)
+            f.key(Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(!field->document()->isUndoAvailable());
+        QVERIFY(f.doc().exists(t));
+        // Nothing left in the field: the form's last change, the creation, goes.
+        f.key(Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(!f.doc().exists(t));
+    }
+
+    // Undoing a creation removes the object; the counters stay, so the next object gets the
+    // next slot; redo brings the object back in its own slot.
+    void creationUndoAndTheCounters() {
+        const ElementRef first = f.create("mnuText");
+        QCOMPARE(first.index, 1);
+        f.b->focusUtility();
+        QCOMPARE(undoText(), QStringLiteral("&Undo New Text Object"));
+        f.key(Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(!f.doc().exists(first));
+        QCOMPARE(f.doc().slotCount(), 1);
+        QVERIFY(!f.action("mnuUndo")->isEnabled());
+        QCOMPARE(undoText(), QStringLiteral("&Undo"));
+        f.key(Qt::Key_Y, Qt::ControlModifier);
+        QVERIFY(f.doc().exists(first));
+        f.key(Qt::Key_Z, Qt::ControlModifier);
+        const ElementRef second = f.create("mnuSquare");
+        QCOMPARE(second.index, 2);
+        QVERIFY(f.doc().exists({FamilyId::Shapebox, 2}));
+        // The new step ends the redo of the first object.
+        QVERIFY(!f.action("mnuRedo")->isEnabled());
+        f.b->focusUtility();
+        f.key(Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(!f.doc().exists(second));
+        QVERIFY(!f.doc().exists({FamilyId::Shapebox, 2}));
+        QCOMPARE(f.doc().slotCount(), 2);
+    }
+
+    // A removal, taken back and done again, named in the Edit menu.
+    void removalNamesItsEntries() {
+        const ElementRef t = f.create("mnuSquare");
+        f.dialogs.messageAnswers << core::MsgResult::Ok;
+        QVERIFY(f.choose("mnuObjects", "mnuRemove"));
+        QVERIFY(!f.doc().exists(t));
+        QCOMPARE(undoText(), QStringLiteral("&Undo Remove Object"));
+        f.key(Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(f.doc().exists(t));
+        QVERIFY(f.doc().exists({FamilyId::Shapebox, t.index}));
+        QCOMPARE(redoText(), QStringLiteral("&Redo Remove Object"));
+        QCOMPARE(undoText(), QStringLiteral("&Undo New Rectangle"));
+        // The object came back unselected: no handles round an old place.
+        QVERIFY(!f.handlesShown());
+        f.key(Qt::Key_Y, Qt::ControlModifier);
+        QVERIFY(!f.doc().exists(t));
+    }
+
+    // A run of arrow keys on one object is one step; a drag after it is another.
+    void keyRunIsOneStep() {
+        const ElementRef t = f.create("mnuSquare");
+        const float x0 = f.doc().text(t.index)->left;
+        f.b->focusUtility();
+        for (int i = 0; i < 5; ++i)
+            f.key(Qt::Key_Right);
+        QVERIFY(f.doc().text(t.index)->left > x0);
+        const float moved = f.doc().text(t.index)->left;
+        const QPoint from = centreOf(t);
+        drag(from, from + QPoint(20, 0));
+        // The Edit menu is off for a shape; the keys work all the same.
+        QVERIFY(!f.menu("mnuEdit")->menuAction()->isEnabled());
+        f.key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f.doc().text(t.index)->left, moved);
+        f.key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f.doc().text(t.index)->left, x0);
+        // The shape went back with its anchor.
+        QCOMPARE(f.doc().shape(t.index)->left, x0);
+    }
+
+    // Undo of a lock, and of a move of a locked object's last place: nothing half-done.
+    void lockedObjects() {
+        const ElementRef t = f.create("mnuText");
+        f.b->focusUtility();
+        QVERIFY(f.choose("mnuTools", "mnuLocked"));
+        QCOMPARE(f.doc().text(t.index)->dragMode, std::int16_t(0));
+        QCOMPARE(undoText(), QStringLiteral("&Undo Lock"));
+        f.key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f.doc().text(t.index)->dragMode, std::int16_t(1));
+        f.key(Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(!f.doc().exists(t));
+        f.key(Qt::Key_Y, Qt::ControlModifier);
+        f.key(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(f.doc().text(t.index)->dragMode, std::int16_t(0));
+    }
+
+    // A standard format starts a fresh history.
+    void standardFormatStartsAfresh() {
+        f.create("mnuText");
+        QVERIFY(editor::commands::History::of(f.doc())->canUndo());
+        f.b->applyStandardFormat(0);
+        QVERIFY(!editor::commands::History::of(f.doc())->canUndo());
+        QVERIFY(!f.action("mnuUndo")->isEnabled());
+    }
+
+    // New/Clear and Open start a fresh history too.
+    void newAndOpenStartAfresh() {
+        f.create("mnuText");
+        const QString path = f.dir.filePath(QStringLiteral("one.frm"));
+        save(path);
+        f.create("mnuSquare");
+        f.dialogs.messageAnswers << core::MsgResult::Ok; // discard the square
+        f.dialogs.fileAnswers << path;
+        f.key(Qt::Key_O, Qt::ControlModifier);
+        QVERIFY(!editor::commands::History::of(f.doc())->canUndo());
+        QCOMPARE(f.doc().elementCount(), 1);
+        f.create("mnuText");
+        f.dialogs.messageAnswers << core::MsgResult::Ok;
+        f.key(Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(f.doc().elementCount(), 0);
+        QVERIFY(!editor::commands::History::of(f.doc())->canUndo());
+    }
+};
+
+QTEST_MAIN(TestUndo)
+#include "tst_undo.moc"
