@@ -44,6 +44,10 @@ bool inputsOf(const QString& arg, QStringList& files) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s FILE-OR-FOLDER...\n", argv[0]);
+        return 2;
+    }
     if (LLVMFuzzerInitialize)
         LLVMFuzzerInitialize(&argc, &argv);
     bool ok = true;
@@ -68,7 +72,7 @@ int main(int argc, char** argv) {
         ++ran;
     }
     std::printf("ran %d input(s)\n", ran);
-    if (argc > 1 && ran == 0)
+    if (ran == 0)
         ok = false;
     return ok ? 0 : 1;
 }

@@ -3,8 +3,8 @@
 // millimetres, applied to the document's SheetFormat on OK and saved to or opened from format
 // template files (".fmt"). Its fields are only a proposal: each activation from another window
 // of the program refills them from the current format (never the return from its own message
-// boxes, dialogs or menus), and only OK and Save As apply them; the Crop Marks box alone writes cropMarks
-// at once. FormatCommands opens and closes it.
+// boxes, dialogs or menus), and only OK and Save As apply them; the Crop Marks box alone writes
+// cropMarks at once. FormatCommands opens and closes it.
 
 #include "editor/EditorContext.h"
 

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QTimer>
 
 namespace widgets {
 
@@ -54,13 +55,45 @@ QAction* MenuKeys::itemFor(const QKeySequence& key) const {
     return m_bar ? findIn(m_bar->actions(), key) : nullptr;
 }
 
+QAction* MenuKeys::menuFor(const QKeySequence& key) const {
+    if (!m_bar || !m_bar->isVisible())
+        return nullptr;
+    for (QAction* a : m_bar->actions())
+        if (a->menu() && a->isVisible() && a->isEnabled() && QKeySequence::mnemonic(a->text()) == key)
+            return a;
+    return nullptr;
+}
+
 bool MenuKeys::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::ShortcutOverride || !m_window || !watched->isWidgetType())
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::ShortcutOverride && type != QEvent::KeyPress) || !m_window || !watched->isWidgetType())
         return false;
     auto* w = static_cast<QWidget*>(watched);
     if (w != m_window && !m_window->isAncestorOf(w))
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
+    if (type == QEvent::KeyPress) {
+        if (m_swallowKey == 0 || key->key() != m_swallowKey)
+            return false;
+        m_swallowKey = 0;
+        return true;
+    }
+    m_swallowKey = 0;
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::AltModifier && key->key() >= Qt::Key_0 && key->key() <= Qt::Key_Z) {
+        if (QAction* menu = menuFor(QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(key->key()))))) {
+            // Claimed, so no control's mnemonic with the same letter runs; the menu opens once
+            // the key has been dealt with, and the key press itself goes nowhere.
+            event->accept();
+            m_swallowKey = key->key();
+            QPointer<QMenuBar> bar = m_bar;
+            QTimer::singleShot(0, bar, [bar, menu] {
+                if (bar && bar->actions().contains(menu))
+                    bar->setActiveAction(menu);
+            });
+            return true;
+        }
+    }
     switch (key->key()) {
     case Qt::Key_Control: case Qt::Key_Shift: case Qt::Key_Alt: case Qt::Key_Meta: case Qt::Key_unknown:
         return false;

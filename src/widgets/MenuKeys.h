@@ -4,6 +4,9 @@
 // focus, even a text field that would take the key for itself (Ctrl+A, which a text field would
 // use to select its text, is Save As). Only the Cut, Copy and Paste keys stay with a text field,
 // which does with them what the Edit menu's Cut, Copy and Paste do.
+//
+// Alt and the underlined letter of a menu-bar title opens that menu at the first press, even when
+// a button of the window has the same letter (the button stays reachable by Tab and the mouse).
 
 #include <QKeySequence>
 #include <QObject>
@@ -24,6 +27,8 @@ public:
 
     // The enabled, visible item of the menu bar (in any of its menus) with this shortcut.
     QAction* itemFor(const QKeySequence& key) const;
+    // The enabled, visible menu of the bar whose title has key (Alt + letter) as its mnemonic.
+    QAction* menuFor(const QKeySequence& key) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -33,6 +38,8 @@ private:
 
     QPointer<QWidget> m_window;
     QPointer<QMenuBar> m_bar;
+    // The key press that follows an Alt+letter taken for a menu: not for the focused control.
+    int m_swallowKey = 0;
 };
 
 } // namespace widgets

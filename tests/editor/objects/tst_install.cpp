@@ -14,6 +14,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QPushButton>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -101,6 +103,47 @@ private slots:
         QCOMPARE(std::count_if(actions.begin(), actions.end(), [](QAction* a) { return a->isSeparator(); }), 4);
         QVERIFY(!actions.first()->isSeparator());
         QVERIFY(!actions.last()->isSeparator());
+    }
+
+    // Alt and a menu's letter opens that menu at the first press, also while a panel shows a
+    // button with the same letter; the button stays reachable by Tab and by the mouse.
+    void menuLettersComeBeforePanelButtons_data() {
+        QTest::addColumn<QString>("create");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("menu");
+        QTest::newRow("Text Panel, Alt+F") << "mnuText" << "&Fonts" << int(Qt::Key_F) << "mnuFile";
+        QTest::newRow("Rotated Text Panel, Alt+F") << "mnuRotated" << "&Fonts" << int(Qt::Key_F) << "mnuFile";
+        QTest::newRow("Shape Panel, Alt+F") << "mnuSquare" << "&Fill Color" << int(Qt::Key_F) << "mnuFile";
+        QTest::newRow("Graphics Panel, Alt+O") << "mnuGraphics" << "R&otate" << int(Qt::Key_O) << "mnuObjects";
+    }
+    void menuLettersComeBeforePanelButtons() {
+        QFETCH(QString, create);
+        QFETCH(QString, button);
+        QFETCH(int, key);
+        QFETCH(QString, menu);
+        auto b = makeEditor();
+        b->show();
+        QVERIFY(QTest::qWaitForWindowExposed(b.get()));
+        QApplication::setActiveWindow(b.get());
+        m_dialogs.fileAnswers << QStringLiteral(LUMETTA_FIXTURES "/objects/raster_300x150_nores.png");
+        b->action(create)->trigger();
+        QAbstractButton* shared = nullptr;
+        for (QAbstractButton* candidate : b->findChildren<QAbstractButton*>())
+            if (candidate->text() == button && candidate->isVisible())
+                shared = candidate;
+        QVERIFY2(shared, qPrintable(button));
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QMenu* opened = b->findChild<QMenu*>(menu);
+        QVERIFY(opened);
+        QTest::keyClick(focus, Qt::Key(key), Qt::AltModifier);
+        QTRY_VERIFY(opened->isVisible());
+        QVERIFY(!shared->hasFocus());
+        QTest::keyClick(opened, Qt::Key_Escape);
+        QTRY_VERIFY(!opened->isVisible());
+        QVERIFY(shared->focusPolicy() & Qt::TabFocus);
+        QVERIFY(shared->isEnabled());
     }
 
     void selectingFillsThePanel() {
