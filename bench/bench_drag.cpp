@@ -1,10 +1,13 @@
 // One drag step on a crowded canvas: the pointer moves while an object is dragged, and the
-// canvas repaints what changed. Prints the mean and worst time per step with 5,000 objects.
-// Runs offscreen at 15 twips per pixel: QT_QPA_PLATFORM=offscreen bench_drag [objects] [steps]
+// canvas repaints what changed. Prints the mean and worst time per step with 5,000 objects, at
+// 100 % and at 400 % (or at the zooms given, in per cent).
+// Runs offscreen at 15 twips per pixel:
+//   QT_QPA_PLATFORM=offscreen bench_drag [objects] [steps] [zoom%...]
 
 #include "core/ScreenMetrics.h"
 #include "editor/Bizcard.h"
 #include "editor/canvas/Canvas.h"
+#include "editor/canvas/ViewTransform.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -81,40 +84,53 @@ int main(int argc, char** argv) {
     core::TextElement& dragged = doc.createText(doc.nextSlot());
     dragged.tag = QStringLiteral("text");
     dragged.caption = QStringLiteral("Dragged");
-    dragged.left = 1500;
-    dragged.top = 1500;
+    // Near the top-left corner, so that at 400 % its drag stays on the canvas.
+    dragged.left = 600;
+    dragged.top = 600;
     dragged.width = 1500;
     dragged.height = 300;
     doc.touchAll();
-    QWidget* canvas = b.canvas();
-    canvas->repaint();
-
-    PaintCounter counter;
-    canvas->installEventFilter(&counter);
-    const QPoint start(110, 105);
-    send(canvas, QEvent::MouseButtonPress, start, Qt::LeftButton);
-    canvas->repaint();
-    double total = 0, worst = 0;
-    std::vector<double> all;
-    QElapsedTimer timer;
-    for (int i = 1; i <= steps; ++i) {
-        const QPoint p = start + QPoint((i * 3) % 300, (i * 2) % 200);
-        timer.start();
-        send(canvas, QEvent::MouseMove, p, Qt::LeftButton);
-        QApplication::processEvents(); // delivers the repaint of what changed
-        const double ms = timer.nsecsElapsed() / 1e6;
-        total += ms;
-        worst = std::max(worst, ms);
-        all.push_back(ms);
-    }
-    timer.start();
-    send(canvas, QEvent::MouseButtonRelease, start + QPoint(60, 40), Qt::NoButton);
     QApplication::processEvents();
-    const double drop = timer.nsecsElapsed() / 1e6;
-    std::printf("objects: %d, drag steps: %d, canvas paints: %d\n", doc.elementCount(), steps, counter.paints);
-    std::sort(all.begin(), all.end());
-    std::printf("drag step (pointer move to repainted canvas): mean %.3f ms, median %.3f ms, 99th percentile %.3f ms, worst %.3f ms\n",
-                total / steps, all[all.size() / 2], all[std::min(all.size() - 1, all.size() * 99 / 100)], worst);
-    std::printf("drop (object placed, handles, repaint): %.3f ms\n", drop);
+    std::vector<int> zooms;
+    for (int i = 3; i < argc; ++i)
+        zooms.push_back(std::max(25, atoi(argv[i])));
+    if (zooms.empty())
+        zooms = {100, 400};
+    editor::canvas::Canvas* canvas = b.canvas();
+    for (int zoom : zooms) {
+        b.setZoom(zoom / 100.0);
+        canvas->repaint();
+        PaintCounter counter;
+        canvas->installEventFilter(&counter);
+        // Hold the dragged object a little inside its top-left corner.
+        const QPoint start = canvas->view().pixelPoint(QPointF(dragged.left + 100, dragged.top + 100));
+        send(canvas, QEvent::MouseButtonPress, start, Qt::LeftButton);
+        canvas->repaint();
+        double total = 0, worst = 0;
+        std::vector<double> all;
+        QElapsedTimer timer;
+        for (int i = 1; i <= steps; ++i) {
+            const QPoint p = start + QPoint((i * 3) % 150, (i * 2) % 100);
+            timer.start();
+            send(canvas, QEvent::MouseMove, p, Qt::LeftButton);
+            QApplication::processEvents(); // delivers the repaint of what changed
+            const double ms = timer.nsecsElapsed() / 1e6;
+            total += ms;
+            worst = std::max(worst, ms);
+            all.push_back(ms);
+        }
+        timer.start();
+        send(canvas, QEvent::MouseButtonRelease, start + QPoint(30, 20), Qt::NoButton);
+        QApplication::processEvents();
+        const double drop = timer.nsecsElapsed() / 1e6;
+        canvas->removeEventFilter(&counter);
+        std::printf("zoom %d %%: objects: %d, drag steps: %d, canvas paints: %d\n", canvas->view().zoomPercent(),
+                    doc.elementCount(), steps, counter.paints);
+        std::sort(all.begin(), all.end());
+        std::printf("  drag step (pointer move to repainted canvas): mean %.3f ms, median %.3f ms, 99th percentile %.3f "
+                    "ms, worst %.3f ms\n",
+                    total / steps, all[all.size() / 2], all[std::min(all.size() - 1, all.size() * 99 / 100)], worst);
+        std::printf("  drop (object placed, handles, repaint): %.3f ms\n", drop);
+    }
     return 0;
 }

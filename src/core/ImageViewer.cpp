@@ -1,13 +1,16 @@
 #include "core/ImageViewer.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTransform>
+#include <QUrl>
 #include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -455,6 +458,115 @@ QString ImageViewer::fileFilter() {
                           "All files (*)");
 }
 
+// The picture an SVG's <image> names, as the bytes of a raster file: a data: URL's own bytes,
+// or, for an SVG read from a file, a file inside that file's folder (resolved there, links
+// followed, and still inside it); never a folder, device or FIFO, nothing above kMaxFileBytes.
+QByteArray ImageViewer::svgImageBytes(const QString& href, const QString& folder) {
+    const QString ref = href.trimmed();
+    if (ref.startsWith(QLatin1String("data:"), Qt::CaseInsensitive)) {
+        const qsizetype comma = ref.indexOf(u',');
+        if (comma < 0)
+            return {};
+        const QString meta = ref.mid(5, comma - 5);
+        const QByteArray payload = ref.mid(comma + 1).toLatin1();
+        if (meta.endsWith(QLatin1String(";base64"), Qt::CaseInsensitive)) {
+            QByteArray compact = payload;
+            compact.replace(' ', "").replace('\n', "").replace('\r', "").replace('\t', "");
+            return QByteArray::fromBase64(compact);
+        }
+        return QByteArray::fromPercentEncoding(payload);
+    }
+    if (folder.isEmpty() || ref.isEmpty())
+        return {};
+    QString path = ref;
+    if (ref.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
+        path = QUrl(ref).toLocalFile();
+    } else if (ref.contains(QLatin1String("://"))) {
+        return {}; // nothing is fetched from elsewhere
+    } else {
+        path = QUrl::fromPercentEncoding(ref.toUtf8());
+    }
+    const QString home = QFileInfo(folder).canonicalFilePath();
+    const QFileInfo fi(QDir(folder).absoluteFilePath(path));
+    const QString real = fi.canonicalFilePath();
+    if (home.isEmpty() || real.isEmpty() || !real.startsWith(home + u'/'))
+        return {};
+    const QFileInfo target(real);
+    if (!target.isFile() || target.size() > kMaxFileBytes)
+        return {};
+    QFile f(real);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.read(kMaxFileBytes);
+}
+
+// The SVG with every <image> made safe before the renderer sees it: the renderer would open
+// whatever file an image names (the SVG itself, over and over; a FIFO, forever; any picture,
+// from the working folder). Each image is loaded here through the guards of every picture, as a
+// raster picture only (no SVG inside an SVG), and handed on as an embedded PNG; an image that
+// does not load, and images past kMaxPixels in all, are left out. Everything else is copied as
+// it is. Empty when the XML does not parse.
+QByteArray ImageViewer::svgWithSafeImages(const QByteArray& data, const QString& folder) {
+    QXmlStreamReader in(data);
+    in.setNamespaceProcessing(false); // names and namespace declarations are copied as written
+    QByteArray out;
+    QXmlStreamWriter w(&out);
+    qint64 pixels = 0;
+    int depth = 0;
+    while (!in.atEnd()) {
+        const QXmlStreamReader::TokenType token = in.readNext();
+        if (token == QXmlStreamReader::Invalid)
+            break;
+        if (token == QXmlStreamReader::EndElement && --depth == 0) {
+            // The renderer reads no further than the end of the root element either.
+            w.writeCurrentToken(in);
+            return out;
+        }
+        if (token == QXmlStreamReader::StartElement)
+            ++depth;
+        if (token == QXmlStreamReader::StartDocument) {
+            // The copy is UTF-8 whatever the file said; a file without a declaration gets one too.
+            w.writeStartDocument();
+            continue;
+        }
+        const QStringView name = in.qualifiedName();
+        const qsizetype colon = name.lastIndexOf(u':');
+        if (token != QXmlStreamReader::StartElement || name.mid(colon + 1) != QLatin1String("image")) {
+            w.writeCurrentToken(in);
+            continue;
+        }
+        w.writeStartElement(name.toString());
+        QString href;
+        for (const QXmlStreamAttribute& a : in.attributes()) {
+            const QStringView n = a.qualifiedName();
+            if (n == QLatin1String("href") || n.endsWith(QLatin1String(":href"))) {
+                href = a.value().toString();
+                continue;
+            }
+            if (n == QLatin1String("xmlns:xlink"))
+                continue;
+            w.writeAttribute(n.toString(), a.value().toString());
+        }
+        ImageViewer picture;
+        picture.m_rasterOnly = true;
+        picture.loadData(svgImageBytes(href, folder));
+        const qint64 size = qint64(picture.m_image.width()) * picture.m_image.height();
+        if (picture.m_err == NoError && !picture.m_image.isNull() && pixels + size <= kMaxPixels) {
+            pixels += size;
+            QByteArray png;
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            picture.m_image.save(&buffer, "PNG");
+            w.writeAttribute(QStringLiteral("xmlns:xlink"), QStringLiteral("http://www.w3.org/1999/xlink"));
+            w.writeAttribute(QStringLiteral("xlink:href"),
+                             QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64()));
+        }
+    }
+    if (in.hasError())
+        return {};
+    return out;
+}
+
 void ImageViewer::clear() {
     m_image = QImage();
     m_svg.reset();
@@ -483,7 +595,7 @@ void ImageViewer::setPicture(const QString& path) {
         m_err = CannotOpen;
         return;
     }
-    load(f, fi.suffix().toLower(), fi.size());
+    load(f, fi.suffix().toLower(), fi.size(), fi.absolutePath());
 }
 
 void ImageViewer::loadData(const QByteArray& bytes, const QString& nameHint) {
@@ -496,10 +608,10 @@ void ImageViewer::loadData(const QByteArray& bytes, const QString& nameHint) {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    load(buffer, QFileInfo(nameHint).suffix().toLower(), bytes.size());
+    load(buffer, QFileInfo(nameHint).suffix().toLower(), bytes.size(), QString());
 }
 
-void ImageViewer::load(QIODevice& device, const QString& suffix, qint64 size) {
+void ImageViewer::load(QIODevice& device, const QString& suffix, qint64 size, const QString& folder) {
     setAllocationLimitOnce();
     const QByteArray head = device.peek(4096);
     const QByteArray format = QImageReader::imageFormat(&device);
@@ -507,6 +619,10 @@ void ImageViewer::load(QIODevice& device, const QString& suffix, qint64 size) {
     const bool looksSvg = format == "svg" || format == "svgz" ||
                           (format.isEmpty() && (svgSuffix || head.contains("<svg")));
     if (looksSvg) {
+        if (m_rasterOnly) {
+            m_err = NotAnImage;
+            return;
+        }
         if (size > kMaxSvgBytes) {
             m_err = TooLarge;
             return;
@@ -520,6 +636,11 @@ void ImageViewer::load(QIODevice& device, const QString& suffix, qint64 size) {
                 return;
             }
             data = plain;
+        }
+        data = svgWithSafeImages(data, folder);
+        if (data.isEmpty()) {
+            m_err = NotAnImage;
+            return;
         }
         auto r = std::make_shared<QSvgRenderer>(data);
         if (!r->isValid()) {

@@ -8,7 +8,10 @@
 // Outside input: only regular files are opened (a directory, device or FIFO is refused at once),
 // files above kMaxFileBytes and images above kMaxPixels are refused before decoding, and Qt's
 // image reader runs with an allocation limit, so a small file that claims 50,000 x 50,000 pixels
-// costs nothing. A PNG reaches the decoder with its image chunks only (texts, colour profile and
+// costs nothing. An SVG's <image> elements are loaded by the viewer itself under the same
+// guards (an embedded data: picture, or a file inside the SVG's own folder; raster pictures
+// only, never another SVG) and handed to the renderer embedded, so the renderer opens no file.
+// A PNG reaches the decoder with its image chunks only (texts, colour profile and
 // private chunks dropped, and cut at a chunk longer than the rest of the file), so no chunk
 // length makes the decoder allocate more than the picture itself.
 
@@ -94,7 +97,11 @@ public:
 
 private:
     void clear();
-    void load(QIODevice& device, const QString& suffix, qint64 size);
+    // folder: where an SVG read from a file lies (its images may come from there only); empty
+    // for bytes, whose SVG may hold embedded images only.
+    void load(QIODevice& device, const QString& suffix, qint64 size, const QString& folder);
+    static QByteArray svgImageBytes(const QString& href, const QString& folder);
+    static QByteArray svgWithSafeImages(const QByteArray& data, const QString& folder);
 
     QString m_path;
     QImage m_image;
@@ -102,6 +109,7 @@ private:
     QSize m_svgSize;
     double m_dpi = 0;
     int m_err = 0;
+    bool m_rasterOnly = false; // an SVG's own images: no SVG inside an SVG
 };
 
 // The resolution stored in an image file (PNG pHYs, JPEG JFIF or EXIF, BMP, TIFF), in dots per

@@ -2,6 +2,7 @@
 
 #include "core/Fonts.h"
 #include "core/ScreenMetrics.h"
+#include "core/Symbology.h"
 #include "core/Units.h"
 #include "editor/FileDrops.h"
 #include "editor/QtDialogs.h"
@@ -21,6 +22,7 @@
 #include "help/HelpViewer.h"
 #include "print/ImportSource.h"
 #include "print/PrintingWindow.h"
+#include "print/SymbolObject.h"
 #include "help/Support.h"
 #include "help/TechInfo.h"
 #include "files/FileCommands.h"
@@ -83,8 +85,9 @@ int panelSlot(PanelId id) {
 }
 
 // The tool bar buttons from left to right.
-const char* const kButtonNames[8] = {"Txt_button",  "Rotate_Button", "Pict_button",    "Line_button",
-                                     "Rect_button", "Oval_Button",   "Barcode_button", "Postnet_Button"};
+const char* const kButtonNames[9] = {"Txt_button",  "Rotate_Button", "Pict_button",    "Line_button",
+                                     "Rect_button", "Oval_Button",   "Barcode_button", "Postnet_Button",
+                                     "Symbol_button"};
 
 } // namespace
 
@@ -249,11 +252,12 @@ void Bizcard::buildLayout() {
     m_comment->setWordWrap(true);
     m_comment->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    // The tool bar: eight buttons side by side from the panel column's left edge, at top 60.
+    // The tool bar: nine buttons side by side at top 60, ending at the panel column's right edge
+    // (they are wider than the column).
     m_toolBar = new QWidget(m_client);
     m_toolBar->setObjectName(QStringLiteral("Toolbar"));
-    m_toolBar->setGeometry(twipsRect(panelLeft, 60, 8 * kButtonWidth, kButtonHeight));
-    for (int i = 0; i < 8; ++i) {
+    m_toolBar->setGeometry(twipsRect(panelLeft + kPanelWidth - 9 * kButtonWidth, 60, 9 * kButtonWidth, kButtonHeight));
+    for (int i = 0; i < 9; ++i) {
         auto* b = new QToolButton(m_toolBar);
         b->setObjectName(QString::fromLatin1(kButtonNames[i]));
         b->setGeometry(twipsRect(i * kButtonWidth, 0, kButtonWidth, kButtonHeight));
@@ -347,6 +351,11 @@ void Bizcard::buildMenus() {
     objects->addSeparator();
     addItem(objects, QStringLiteral("mnuPostnet"), QStringLiteral("&PostNet Code"));
     addItem(objects, QStringLiteral("mnuBarcode"), QStringLiteral("&Bar Code"));
+    // The bar codes of libzint, one item per symbology.
+    QMenu* symbols = objects->addMenu(QStringLiteral("Other Bar &Codes"));
+    symbols->setObjectName(QStringLiteral("mnuSymbols"));
+    for (int i = 0; i < core::symbologyCount(); ++i)
+        addItem(symbols, QStringLiteral("mnuSymbol%1").arg(i), QString::fromLatin1(core::symbologyAt(i).name));
     objects->addSeparator();
     addItem(objects, QStringLiteral("mnuRemove"), QStringLiteral("&Remove  Object"));
 
@@ -587,8 +596,20 @@ void Bizcard::updateStatus() {
     QRectF b = m_document.bounds(*cur);
     if (core::isLineKind(kind) && m_document.line(cur->index))
         b = m_document.bounds({core::FamilyId::Linebox, cur->index});
+    QString name = kindName(kind);
+    QString problem;
+    if (kind == core::ObjectKind::Symbol) {
+        // A symbol names its symbology, and says why its data cannot be encoded, as it is typed.
+        if (const core::TextElement* t = m_document.text(cur->index)) {
+            const int entry = core::symbologyEntry(core::zintOfLinkItem(t->linkItem), t->symbol.ean8);
+            if (entry >= 0)
+                name = QString::fromLatin1(core::symbologyAt(entry).name);
+            problem = print::symbolProblem(*t);
+        }
+    }
     m_statusObject->setText(
-        QStringLiteral("%1   %2 \u00d7 %3").arg(kindName(kind), lengthText(b.width()), lengthText(b.height())));
+        QStringLiteral("%1   %2 \u00d7 %3").arg(name, lengthText(b.width()), lengthText(b.height())) +
+        (problem.isEmpty() ? QString() : QStringLiteral("   ") + problem));
 }
 
 void Bizcard::activated() {

@@ -92,7 +92,9 @@ public:
     canvas::CanvasMouse* canvasMouse() const { return m_mouse; }
     QLineEdit* utility() const { return m_utility; }
     QWidget* toolBarArea() const { return m_toolBar; }
-    QToolButton* toolButton(int i) const { return (i >= 0 && i < 8) ? m_buttons[std::size_t(i)] : nullptr; }
+    QToolButton* toolButton(int i) const {
+        return (i >= 0 && i < int(m_buttons.size())) ? m_buttons[std::size_t(i)] : nullptr;
+    }
     QWidget* clientArea() const { return m_client; }
 
     // The frame that holds the program's child windows (none: they open on their own).
@@ -214,7 +216,7 @@ private:
     QLabel* m_comment = nullptr;
     QLineEdit* m_utility = nullptr;
     QWidget* m_toolBar = nullptr;
-    std::array<QToolButton*, 8> m_buttons{};
+    std::array<QToolButton*, 9> m_buttons{};
     QPointer<help::Support> m_support;
     QStatusBar* m_status = nullptr;
     QLabel* m_statusPosition = nullptr;

@@ -209,6 +209,10 @@ bool FileCommands::openPath(const QString& path) {
     setFormFilePath(path);
     m_editor.setCaption(QStringLiteral("Form Editor (") + path + QLatin1Char(')') + kOpenCaptionTail);
     afterOpen();
+    // Once, at open: the images that were not found, also in the form file's own folder.
+    const QString missing = missingImagesMessage(m_editor.document());
+    if (!missing.isEmpty())
+        m_editor.dialogs().message(missing, QString(), core::MsgButtons::Ok, core::MsgIcon::Exclamation);
     core::UserState::instance().addRecentFile(path);
     updateRecentFileItems();
     return true;

@@ -3,6 +3,7 @@
 #include "core/Numbers.h"
 #include "core/Units.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -864,7 +865,63 @@ bool readFormFile(const QString& path, core::FormDocument& doc, QString* message
             *message = error;
         return false;
     }
-    return parseFormFile(bytes, doc, message);
+    if (!parseFormFile(bytes, doc, message))
+        return false;
+    findMovedImages(doc, info.absolutePath());
+    return true;
+}
+
+namespace {
+
+// A picture text that the print job fills from the import file, not a file of its own.
+bool isImportPlaceholder(const QString& picture) { return picture.contains(u"*import*", Qt::CaseInsensitive); }
+
+// The last part of a stored path, after '/' or '\\' (forms made on Windows store the latter).
+QString storedFileName(const QString& picture) {
+    const qsizetype cut = std::max(picture.lastIndexOf(u'/'), picture.lastIndexOf(u'\\'));
+    return picture.mid(cut + 1);
+}
+
+} // namespace
+
+void findMovedImages(core::FormDocument& doc, const QString& formFolder) {
+    if (formFolder.isEmpty())
+        return;
+    const QDir folder(formFolder);
+    // Part of reading the file: the document is the reader's own, nothing is recorded.
+    doc.graphicsboxes.forEach([&](int index, const core::ImageElement& e) {
+        const QString stored = e.viewer.picture();
+        if (stored.isEmpty() || isImportPlaceholder(stored) || e.viewer.errCode() != core::ImageViewer::NotAFile)
+            return;
+        const QString name = storedFileName(stored);
+        if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+            return;
+        const QString candidate = folder.filePath(name);
+        if (candidate == stored || !QFileInfo(candidate).isFile())
+            return;
+        core::ImageViewer found = e.viewer;
+        found.setPicture(candidate);
+        if (!found.isEmpty())
+            doc.readerElement<core::ImageElement>(index)->viewer = found;
+    });
+}
+
+QStringList missingImages(const core::FormDocument& doc) {
+    QStringList missing;
+    doc.graphicsboxes.forEach([&](int, const core::ImageElement& e) {
+        const QString picture = e.viewer.picture();
+        if (!picture.isEmpty() && e.viewer.isEmpty() && !isImportPlaceholder(picture) && !missing.contains(picture))
+            missing << picture;
+    });
+    return missing;
+}
+
+QString missingImagesMessage(const core::FormDocument& doc) {
+    const QStringList missing = missingImages(doc);
+    if (missing.isEmpty())
+        return QString();
+    return QStringLiteral("These images of the form cannot be found or read:\n\n%1")
+        .arg(missing.join(u'\n'));
 }
 
 bool writeFormFile(const QString& path, const core::FormDocument& doc, QString* message) {

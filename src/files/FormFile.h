@@ -46,6 +46,18 @@ inline constexpr qsizetype kMaxValueChars = 4096;
 // ("Incompatible format." for a file whose first line is not the version tag; the system's text
 // for a file that cannot be opened).
 bool readFormFile(const QString& path, core::FormDocument& doc, QString* message = nullptr);
+// readFormFile also looks for images whose stored path names no file (a form moved to another
+// folder or machine) by their file name in the form file's own folder: findMovedImages.
+
+// Each image whose stored path names no file is looked for by its file name (after the last '/'
+// or '\\') in formFolder; an image found there takes that path. Import placeholders are left alone.
+void findMovedImages(core::FormDocument& doc, const QString& formFolder);
+// The stored paths of the images that cannot be shown (not found, or not readable as an image),
+// each once, in the order of the image objects; import placeholders do not count.
+QStringList missingImages(const core::FormDocument& doc);
+// The message naming them; empty when every image was found.
+QString missingImagesMessage(const core::FormDocument& doc);
+
 // Writes doc to path through a temporary file renamed into place, so a failed write leaves the
 // old file as it was. false + the system's error text on failure.
 bool writeFormFile(const QString& path, const core::FormDocument& doc, QString* message = nullptr);

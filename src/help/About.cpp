@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <zint.h>
 #include <zlib.h>
 
 namespace help {
@@ -44,9 +45,25 @@ QList<LibraryLicence> About::libraries() {
         {QStringLiteral("Qt (Core, Gui, Widgets, Print Support, SVG)"), QString::fromLatin1(qVersion()),
          QStringLiteral("GNU Lesser General Public License v3 (LGPL-3.0-only)"),
          QStringLiteral("https://www.qt.io/licensing/open-source-lgpl-obligations")},
+        {QStringLiteral("libzint (bar codes)"), zintVersion(), QStringLiteral("BSD 3-Clause License"),
+         QStringLiteral("https://sourceforge.net/p/zint/code/ci/master/tree/LICENSE")},
         {QStringLiteral("zlib"), QString::fromLatin1(zlibVersion()), QStringLiteral("zlib License"),
          QStringLiteral("https://zlib.net/zlib_license.html")},
     };
+}
+
+QString About::zintVersion() {
+    // 21101 is 2.11.1; a test release adds a fourth digit group (211019 is 2.11.1.9).
+    int v = ZBarcode_Version();
+    int extra = -1;
+    if (v >= 100000) {
+        extra = v % 10;
+        v /= 10;
+    }
+    QString text = QStringLiteral("%1.%2.%3").arg(v / 10000).arg(v / 100 % 100).arg(v % 100);
+    if (extra > 0)
+        text += QStringLiteral(".%1").arg(extra);
+    return text;
 }
 
 QString About::text(const core::ProgramValues& program) {

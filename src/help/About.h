@@ -27,6 +27,8 @@ public:
 
     // The libraries linked into the program, with the versions found at run time.
     static QList<LibraryLicence> libraries();
+    // libzint's version as "2.11.1".
+    static QString zintVersion();
     // The box's text (rich text): title, version, Qt version, libraries and licences.
     static QString text(const core::ProgramValues& program);
     // The program's icon: the installed theme icon, else the drawing built into the program.

@@ -318,6 +318,118 @@ private slots:
         QCOMPARE(v.resolution(), 100.0);
     }
 
+    // The pictures an SVG names: the SVG itself (the renderer would recurse), a FIFO (it would
+    // block), files outside the SVG's folder (they would be pulled into the print) are left out;
+    // a picture beside the SVG and an embedded raster picture are drawn. The fixtures draw a blue
+    // rectangle under the image.
+    void svgImagesAreGuarded_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("href"); // replaces the fixture's own; empty keeps it
+        QTest::addColumn<bool>("drawn");
+        const QString dot = QStringLiteral(LUMETTA_FIXTURES "/printjob/dot.png");
+        const QString png = fixture("png_nodpi.png");
+        const QString embedded = QStringLiteral("data:image/png;base64,") + QString::fromLatin1(fileBytes(png).toBase64());
+        const QString embeddedSvg = QStringLiteral("data:image/svg+xml;base64,") +
+                                    QString::fromLatin1(fileBytes(fixture("svg_image_beside.svg")).toBase64());
+        QTest::newRow("itself") << "svg_image_self.svg" << QString() << false;
+        QTest::newRow("a FIFO beside it") << "svg_image_fifo.svg" << QString() << false;
+        QTest::newRow("outside its folder") << "svg_image_outside.svg" << QString() << false;
+        QTest::newRow("an absolute path") << "svg_image_outside.svg" << dot << false;
+        QTest::newRow("a file URL") << "svg_image_outside.svg" << QStringLiteral("file://") + dot << false;
+        QTest::newRow("a web address") << "svg_image_outside.svg" << "http://127.0.0.1:9/dot.png" << false;
+        QTest::newRow("a folder") << "svg_image_outside.svg" << "." << false;
+        QTest::newRow("a picture beside it") << "svg_image_beside.svg" << QString() << true;
+        QTest::newRow("embedded PNG") << "svg_image_beside.svg" << embedded << true;
+        QTest::newRow("embedded SVG") << "svg_image_beside.svg" << embeddedSvg << false;
+    }
+    void svgImagesAreGuarded() {
+        QFETCH(QString, file);
+        QFETCH(QString, href);
+        QFETCH(bool, drawn);
+        QString path = fixture(file);
+        QTemporaryDir dir;
+        if (file == QLatin1String("svg_image_fifo.svg")) {
+            path = dir.filePath(file);
+            QVERIFY(QFile::copy(fixture(file), path));
+            QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath("fifo.png")).constData(), 0600), 0);
+        }
+        if (!href.isEmpty()) {
+            QByteArray svg = fileBytes(fixture(file));
+            const QByteArray from = file == QLatin1String("svg_image_beside.svg") ? "png_nodpi.png" : "../printjob/dot.png";
+            QVERIFY(svg.contains(from));
+            svg.replace(from, href.toUtf8());
+            path = dir.filePath(file);
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(svg);
+        }
+        // A reference the renderer resolved itself would be found from the working folder: the
+        // hostile ones are tried from the SVG's own folder, the good ones from elsewhere.
+        const QString cwd = QDir::currentPath();
+        QDir::setCurrent(drawn ? QDir::rootPath() : QFileInfo(path).absolutePath());
+        ImageViewer v;
+        v.setPicture(path);
+        QDir::setCurrent(cwd);
+        QCOMPARE(v.errCode(), 0);
+        QVERIFY(v.isVector());
+        QImage out(100, 50, QImage::Format_RGB32);
+        out.fill(Qt::white);
+        {
+            QPainter p(&out);
+            v.draw(p, QRectF(0, 0, 100, 50));
+        }
+        // png_nodpi.png is red on its left half, where the red dot.png would also show.
+        const QColor left = out.pixelColor(30, 30);
+        QVERIFY2(drawn ? near(left, kRed) : near(left, kBlue, 0),
+                 qPrintable(QStringLiteral("pixel (30, 30) is %1").arg(left.name())));
+    }
+
+    // An SVG given as bytes has no folder: only embedded pictures are drawn.
+    void svgBytesDrawNoFile() {
+        ImageViewer v;
+        v.loadData(fileBytes(fixture("svg_image_beside.svg")), fixture("svg_image_beside.svg"));
+        QCOMPARE(v.errCode(), 0);
+        QImage out(100, 50, QImage::Format_RGB32);
+        out.fill(Qt::white);
+        {
+            QPainter p(&out);
+            v.draw(p, QRectF(0, 0, 100, 50));
+        }
+        QVERIFY(near(out.pixelColor(30, 30), kBlue, 0));
+    }
+
+    // The rest of an SVG comes through as it was written: entities, CDATA styles, prefixes,
+    // another encoding, no XML declaration.
+    void svgOtherwiseUnchanged_data() {
+        QTest::addColumn<QByteArray>("declaration");
+        QTest::addColumn<QByteArray>("e"); // an e acute in the file's encoding
+        QTest::newRow("declared") << QByteArray("<?xml version=\"1.0\"?>\n") << QByteArray("\xc3\xa9");
+        QTest::newRow("Latin-1") << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n")
+                                 << QByteArray("\xe9");
+        QTest::newRow("no declaration") << QByteArray() << QByteArray("\xc3\xa9");
+    }
+    void svgOtherwiseUnchanged() {
+        QFETCH(QByteArray, declaration);
+        QFETCH(QByteArray, e);
+        const QByteArray svg = declaration + "<!DOCTYPE svg [ <!ENTITY fill \"#00ff00\"> ]>\n"
+                               "<s:svg xmlns:s=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"50\">"
+                               "<s:style><![CDATA[ .a { fill: #00ff00 } ]]></s:style>"
+                               "<s:rect class=\"a\" x=\"0\" y=\"0\" width=\"50\" height=\"50\"/>"
+                               "<s:rect x=\"50\" y=\"0\" width=\"50\" height=\"50\" fill=\"&fill;\"/>"
+                               "<s:text>" + e + "</s:text></s:svg>";
+        ImageViewer v;
+        v.loadData(svg, QStringLiteral("prefixed.svg"));
+        QCOMPARE(v.errCode(), 0);
+        QImage out(100, 50, QImage::Format_RGB32);
+        out.fill(Qt::white);
+        {
+            QPainter p(&out);
+            v.draw(p, QRectF(0, 0, 100, 50));
+        }
+        QVERIFY(near(out.pixelColor(25, 25), kGreen, 0));
+        QVERIFY(near(out.pixelColor(75, 25), kGreen, 0));
+    }
+
     void emptyTextClearsWithoutError() {
         ImageViewer v;
         v.setPicture(fixture("png_100dpi.png"));

@@ -274,6 +274,30 @@ private slots:
         QCOMPARE(reread.text(2)->caption, before);
     }
 
+    void openSaysOnceWhichImagesAreMissing() {
+        auto b = makeEditor();
+        const QString fixtures = QStringLiteral(LUMETTA_FIXTURES "/files/moved/");
+        for (const char* name : {"moved.frm", "logo.png"})
+            QVERIFY(QFile::copy(fixtures + name, path(QLatin1String(name))));
+        m_dialogs.fileAnswers << path(QStringLiteral("moved.frm"));
+        b->action(QStringLiteral("mnuOpen"))->trigger();
+        QCOMPARE(commands(*b).formFilePath(), path(QStringLiteral("moved.frm")));
+        QCOMPARE(m_dialogs.count(QStringLiteral("message")), 1);
+        const DialogCall m = m_dialogs.last(QStringLiteral("message"));
+        QCOMPARE(m.icon, MsgIcon::Exclamation);
+        QCOMPARE(m.text.count(QStringLiteral("/old/machine/forms/gone.png")), 1);
+        QVERIFY(m.text.contains(QStringLiteral("seal.svg")));
+        QVERIFY(!m.text.contains(QStringLiteral("logo.png")));
+        QVERIFY(!b->document().image(1)->viewer.isEmpty());
+        QVERIFY(!b->state().changed());
+
+        // A form whose images are all there opens without a word.
+        QVERIFY(QFile::copy(fixtures + "seal.svg", path(QStringLiteral("seal.svg"))));
+        QVERIFY(QFile::copy(QStringLiteral(LUMETTA_FIXTURES "/files/text.frm"), path(QStringLiteral("t.frm"))));
+        QVERIFY(commands(*b).openPath(path(QStringLiteral("t.frm"))));
+        QCOMPARE(m_dialogs.count(QStringLiteral("message")), 1);
+    }
+
     void openClosesTheFormatControlWindow() {
         auto b = makeEditor();
         b->action(QStringLiteral("mnuCustomize"))->trigger();

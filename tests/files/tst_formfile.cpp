@@ -168,6 +168,47 @@ QStringList fileLines(const QByteArray& bytes) {
 class TestFormFile : public QObject {
     Q_OBJECT
 private slots:
+    // A form moved away from its images' folder finds them beside itself; the rest are named.
+    void movedFormFindsItsImagesBesideItself_data() {
+        QTest::addColumn<bool>("withImages"); // the form's folder holds logo.png and seal.svg
+        QTest::addColumn<QStringList>("missing");
+        QTest::newRow("images beside the form") << true << QStringList{"/old/machine/forms/gone.png"};
+        QTest::newRow("form alone")
+            << false
+            << QStringList{"/old/machine/forms/logo.png", "C:\\Users\\Ada\\Forms\\seal.svg", "/old/machine/forms/gone.png"};
+    }
+    void movedFormFindsItsImagesBesideItself() {
+        QFETCH(bool, withImages);
+        QFETCH(QStringList, missing);
+        QTemporaryDir dir;
+        const QString fixtures = QStringLiteral(LUMETTA_FIXTURES "/files/moved/");
+        QVERIFY(QFile::copy(fixtures + "moved.frm", dir.filePath("moved.frm")));
+        if (withImages) {
+            QVERIFY(QFile::copy(fixtures + "logo.png", dir.filePath("logo.png")));
+            QVERIFY(QFile::copy(fixtures + "seal.svg", dir.filePath("seal.svg")));
+        }
+        core::FormDocument doc;
+        QVERIFY(files::readFormFile(dir.filePath("moved.frm"), doc));
+        QCOMPARE(doc.graphicsboxes.size(), 5);
+        if (withImages) {
+            QCOMPARE(doc.image(1)->viewer.picture(), dir.filePath("logo.png"));
+            QCOMPARE(doc.image(1)->viewer.imageWidth(), 300);
+            QCOMPARE(doc.image(2)->viewer.picture(), dir.filePath("seal.svg")); // a path of Windows
+            QVERIFY(doc.image(2)->viewer.isVector());
+        } else {
+            QCOMPARE(doc.image(1)->viewer.picture(), QStringLiteral("/old/machine/forms/logo.png"));
+            QVERIFY(doc.image(1)->viewer.isEmpty());
+        }
+        QCOMPARE(doc.image(3)->viewer.picture(), QStringLiteral("/old/machine/forms/gone.png"));
+        QCOMPARE(doc.image(5)->viewer.picture(), QStringLiteral("*Import*[3]")); // filled at print time
+        // Two objects with the same missing file: named once.
+        QCOMPARE(files::missingImages(doc), missing);
+        const QString message = files::missingImagesMessage(doc);
+        for (const QString& m : missing)
+            QVERIFY2(message.contains(m), qPrintable(message));
+        QVERIFY(!message.contains(QLatin1String("*Import*")));
+    }
+
     void roundTripOfEveryKindIsByteExact() {
         QTemporaryDir dir;
         const QString png = dir.filePath(QStringLiteral("logo.png"));

@@ -10,6 +10,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <zlib.h>
@@ -41,6 +42,8 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("LGPL-3.0")));
         QVERIFY(text.contains(QStringLiteral("zlib ") + QString::fromLatin1(zlibVersion())));
         QVERIFY(text.contains(QStringLiteral("zlib License")));
+        QVERIFY(text.contains(QStringLiteral("libzint (bar codes) ") + help::About::zintVersion()));
+        QVERIFY(text.contains(QStringLiteral("BSD 3-Clause")));
         // No message box is used for it.
         QCOMPARE(m_dialogs.calls.size(), 0);
         const QPixmap icon = box->findChild<QLabel*>(QStringLiteral("AboutIcon"))->pixmap();
@@ -60,6 +63,13 @@ private slots:
             QVERIFY2(!l.licence.isEmpty(), qPrintable(l.name));
             QVERIFY2(l.url.startsWith(QLatin1String("https://")), qPrintable(l.name));
         }
+    }
+
+    // libzint reports its version as one number; the box shows it as the library's release.
+    void zintVersionText() {
+        const QString v = help::About::zintVersion();
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+(\\.\\d+)?$")).match(v).hasMatch(), qPrintable(v));
+        QVERIFY2(v.startsWith(QLatin1String("2.")), qPrintable(v));
     }
 
     // Without an installed theme icon the drawing built into the program is shown.

@@ -35,7 +35,7 @@ build)
   [ "$(field Architecture)" = "$arch" ] || fail "Architecture: $(field Architecture)"
   [ "$(field Section)" = graphics ] || fail "Section: $(field Section)"
   depends="$(field Depends)"
-  for lib in libqt6widgets6 libqt6printsupport6 libqt6svg6 libc6 libstdc++6; do
+  for lib in libqt6widgets6 libqt6printsupport6 libqt6svg6 libzint2.11 libc6 libstdc++6; do
     grep -q "\b$lib\b" <<<"$depends" || fail "Depends lacks $lib (from the shared libraries): $depends"
   done
   description="$(field Description)"

@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QTimer>
 #include <QUndoCommand>
+#include <algorithm>
+#include <type_traits>
 #include <optional>
 #include <vector>
 
@@ -20,6 +22,24 @@ struct Entry {
 
 // Above this many elements an undo or redo repaints the canvas once instead of per element.
 constexpr std::size_t kBatch = 64;
+
+// Whether two values differ in their stacking number only.
+bool onlyStackingDiffers(const core::ElementValue& a, const core::ElementValue& b) {
+    if (a.index() != b.index() || std::holds_alternative<std::monostate>(a))
+        return false;
+    return std::visit(
+        [&b](const auto& x) {
+            using T = std::decay_t<decltype(x)>;
+            if constexpr (std::is_same_v<T, std::monostate>) {
+                return false;
+            } else {
+                T y = std::get<T>(b);
+                y.stacking = x.stacking;
+                return x == y;
+            }
+        },
+        a);
+}
 
 } // namespace
 
@@ -172,6 +192,11 @@ void History::close() {
     else
         p->formatBefore.reset();
     if (p->entries.empty() && !formatAfter)
+        return;
+    // A click that only brought an object to the front is no step of its own (the stacking
+    // numbers still travel with the next steps' values).
+    if (!formatAfter && std::all_of(p->entries.begin(), p->entries.end(),
+                                    [](const Entry& e) { return onlyStackingDiffers(e.before, e.after); }))
         return;
     // New elements were set up after their creation: views show them now.
     for (const Entry& e : p->entries)

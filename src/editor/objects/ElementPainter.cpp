@@ -6,6 +6,8 @@
 #include "core/ScreenMetrics.h"
 #include "core/Styles.h"
 #include "editor/objects/Anchors.h"
+#include "print/PainterSurface.h"
+#include "print/SymbolObject.h"
 
 #include <QCache>
 #include <QFontMetricsF>
@@ -135,6 +137,38 @@ QRect touched(const QRectF& r, int d) {
 
 bool isOpaque(const QColor& c) {
     return c.isValid() && c.alpha() == 255;
+}
+
+bool isSymbol(const core::TextElement& e) { return e.tag == QLatin1String("symbol"); }
+
+// A symbol object: the symbol as it prints, fitted into its box, drawn by the printing code on a
+// surface over this painter. Red when the box does not fit the label; data that cannot be
+// encoded shows a red frame with libzint's message.
+void paintSymbol(QPainter& p, const core::TextElement& e, const QRectF& r, double tx, double ty,
+                 bool fitsLabel) {
+    const auto symbol = print::shownSymbol(e);
+    p.save();
+    const QColor red(255, 0, 0);
+    if (!symbol->ok) {
+        p.setPen(QPen(red, 1, Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
+        QFont f = core::elementFont(QStringLiteral("Arial"), 8, false, false, false);
+        p.setFont(f);
+        p.setPen(red);
+        p.setClipRect(r, Qt::IntersectClip);
+        p.drawText(r.adjusted(2, 2, -2, -2), int(Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap), symbol->error);
+        p.restore();
+        return;
+    }
+    p.translate(r.topLeft());
+    p.scale(1 / tx, 1 / ty);
+    print::PainterSurface surface(p, 1 / tx);
+    surface.beginDocument();
+    const double scale = print::symbolFitScale(symbol->size, e.width, e.height);
+    print::drawSymbol(surface, *symbol, scale, fitsLabel ? e.foreColor : core::rgbColour(255, 0, 0));
+    surface.endDocument();
+    p.restore();
 }
 
 void paintText(QPainter& p, const core::TextElement& e, const QRectF& r) {
@@ -269,8 +303,17 @@ QRectF ElementPainter::toPixels(const QRectF& t) const {
 void ElementPainter::paint(QPainter& p, const core::FormDocument& doc, const core::ElementRef& ref) const {
     switch (ref.family) {
     case core::FamilyId::Textbox:
-        if (const auto* e = doc.textboxes.find(ref.index); e && e->visible)
-            paintText(p, *e, toPixels(QRectF(e->left, e->top, e->width, e->height)));
+        if (const auto* e = doc.textboxes.find(ref.index); e && e->visible) {
+            const QRectF r = toPixels(QRectF(e->left, e->top, e->width, e->height));
+            if (isSymbol(*e)) {
+                const core::SheetFormat& f = doc.format();
+                const bool fits = e->left >= 0 && e->top >= 0 && e->left + e->width <= f.labelWidth + 0.5f &&
+                                  e->top + e->height <= f.labelHeight + 0.5f;
+                paintSymbol(p, *e, r, m_tx, m_ty, fits);
+            } else {
+                paintText(p, *e, r);
+            }
+        }
         break;
     case core::FamilyId::Shapebox:
         if (const auto* s = doc.shapeboxes.find(ref.index); s && s->visible)
@@ -307,6 +350,11 @@ ElementPainter::Area ElementPainter::area(const core::FormDocument& doc, const c
         if (!e || !e->visible || isAnchor(*e))
             break;
         const QRectF r = toPixels(QRectF(e->left, e->top, e->width, e->height));
+        if (isSymbol(*e)) {
+            // Modules and text within the box, give or take the rounding of their edges.
+            a.reach = touched(r, 2);
+            break;
+        }
         // The back, the border (a one-pixel pen on the edge) and the text, cut at the edges
         // unless the label sizes itself to its caption.
         if (e->backStyle != 0)

@@ -17,7 +17,7 @@ Objects* install(Bizcard& window) {
     for (int i = 0; i < 5; ++i)
         host.panelFrames[i] = window.panelFrame(panels[i]);
     host.toolBarArea = window.toolBarArea();
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < kToolButtonCount; ++i)
         host.toolButtons[std::size_t(i)] = window.toolButton(i);
     host.canvas = window.canvas();
     host.instructionsShown = [&window] { return window.basePanel() && !window.basePanel()->isHidden(); };

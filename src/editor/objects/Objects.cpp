@@ -13,6 +13,7 @@
 #include "editor/objects/LinePanel.h"
 #include "editor/objects/RotatedTextPanel.h"
 #include "editor/objects/ShapePanel.h"
+#include "editor/objects/SymbolPanel.h"
 #include "editor/objects/TextPanel.h"
 #include "editor/objects/ToolBar.h"
 #include "print/ImportSource.h"
@@ -67,6 +68,8 @@ Objects::Objects(EditorContext& ctx, const ObjectsHost& host, QObject* parent)
     m_graphics = new GraphicsPanel(*this, host.panelFrames[2]);
     m_line = new LinePanel(*this, host.panelFrames[3]);
     m_shape = new ShapePanel(*this, host.panelFrames[4]);
+    m_symbol = new SymbolPanel(*this, host.panelFrames[0]);
+    m_symbol->hide();
     m_toolBar = new ToolBar(host.toolBarArea, host.toolButtons, this);
     m_picker = new CharacterPicker(host.window);
 
@@ -88,6 +91,10 @@ Objects::Objects(EditorContext& ctx, const ObjectsHost& host, QObject* parent)
             if (!ch.isEmpty())
                 m_text->field->insertPlainText(ch);
             m_text->field->setFocus();
+        } else if (m_symbol->isVisibleTo(m_host.window ? m_host.window : m_symbol->window())) {
+            if (!ch.isEmpty())
+                m_symbol->field->insertPlainText(ch);
+            m_symbol->field->setFocus();
         } else if (panelShown(PanelId::RotatedText)) {
             if (!ch.isEmpty())
                 m_rotated->field->insert(ch);
@@ -190,6 +197,13 @@ void Objects::wireMenu() {
         const ObjectKind kind = item.kind;
         connect(a, &QAction::triggered, this, [this, kind] { create(kind); });
     }
+    for (int i = 0; i < core::symbologyCount(); ++i) {
+        QAction* a = m_host.action(QStringLiteral("mnuSymbol%1").arg(i));
+        if (!a)
+            continue;
+        a->setEnabled(true);
+        connect(a, &QAction::triggered, this, [this, i] { createSymbol(i); });
+    }
     if (QAction* a = m_host.action(QStringLiteral("mnuAscii"))) {
         a->setEnabled(true);
         connect(a, &QAction::triggered, this, &Objects::toggleCharacterPicker);
@@ -247,6 +261,7 @@ void Objects::create(ObjectKind kind) {
     case ObjectKind::Circle: createCircle(); break;
     case ObjectKind::BarCode: createBarcode(); break;
     case ObjectKind::Postnet: createPostnet(); break;
+    case ObjectKind::Symbol: createSymbol(lastSymbology); break;
     default: break;
     }
 }
@@ -325,6 +340,7 @@ QString creationText(ObjectKind kind) {
     case ObjectKind::Circle: return QStringLiteral("New Oval");
     case ObjectKind::RotatedText: return QStringLiteral("New Rotated Text");
     case ObjectKind::Image: return QStringLiteral("New Image");
+    case ObjectKind::Symbol: return QStringLiteral("New Bar Code");
     default: return QStringLiteral("New Object");
     }
 }
@@ -380,6 +396,8 @@ void Objects::createInSlot(ObjectKind kind) {
 
     m_ctx.setInstructionsVisible(false);
     m_ctx.showPanel(d.panel);
+    if (d.panel == PanelId::Text)
+        showTextFrame(false);
     switch (d.panel) {
     case PanelId::Text: showNewOnTextPanel(ref, kind); break;
     case PanelId::Line: createLineOf(ref); break;
@@ -408,6 +426,56 @@ void Objects::showNewOnTextPanel(const ElementRef& ref, ObjectKind kind) {
     setEditMenuEnabled(true);
     bringUpWithHandles(ref, ref);
     m_text->field->setFocus();
+}
+
+void Objects::showTextFrame(bool symbol) {
+    m_ctx.showPanel(PanelId::Text);
+    m_text->setVisible(!symbol);
+    m_symbol->setVisible(symbol);
+    // A window's frame with a caption of its own names the panel it holds.
+    if (auto* frame = qobject_cast<QGroupBox*>(m_symbol->parentWidget()))
+        frame->setTitle(symbol ? QStringLiteral("Symbol Panel") : QStringLiteral("Text Panel"));
+}
+
+void Objects::createSymbol(int entry) {
+    if (entry < 0 || entry >= core::symbologyCount())
+        return;
+    auto& doc = m_ctx.document();
+    commands::History::Step step(doc, creationText(ObjectKind::Symbol));
+    const int slot = doc.nextSlot();
+    if (slot == 0) {
+        failCreation(kFullForm);
+        return;
+    }
+    lastSymbology = entry;
+    const core::Symbology& kind = core::symbologyAt(entry);
+    const ElementRef ref{FamilyId::Textbox, slot};
+    core::TextElement& e = doc.createText(slot);
+    m_ctx.state().currentObject = ref;
+    e.left = 300;
+    e.top = 100;
+    e.caption = QString::fromLatin1(kind.sampleData);
+    e.tag = QStringLiteral("symbol");
+    e.linkItem = core::symbolLinkItem(kind.zint);
+    e.symbol = core::SymbolOptions();
+    e.symbol.ean8 = kind.ean8;
+    // EAN's nominal module for the linear codes; half a millimetre reads well for the others.
+    e.symbol.moduleMm = kind.linear ? 0.33f : 0.5f;
+    e.backStyle = 0;
+    e.borderStyle = 0;
+    e.alignment = 0;
+    e.autoSize = false;
+    e.visible = true;
+    SymbolPanel::fitToSymbol(e);
+    m_ctx.state().aspectRatio = e.width != 0 ? double(e.height) / e.width : 0;
+
+    m_ctx.setInstructionsVisible(false);
+    m_text->closeImportList();
+    showTextFrame(true);
+    m_symbol->load(e);
+    setEditMenuEnabled(true);
+    bringUpWithHandles(ref, ref);
+    m_symbol->field->setFocus();
 }
 
 void Objects::createRotatedText() {
@@ -755,8 +823,17 @@ bool Objects::loadPanelFor(const ElementRef& ref) {
         panelLoading = 0;
         return true;
     }
+    case ObjectKind::Symbol: {
+        showTextFrame(true);
+        setEditMenuEnabled(true);
+        if (const core::TextElement* t = doc.text(ref.index)) {
+            m_ctx.state().aspectRatio = t->width != 0 ? double(t->height) / t->width : 0;
+            m_symbol->load(*t);
+        }
+        return true;
+    }
     default: {
-        m_ctx.showPanel(PanelId::Text);
+        showTextFrame(false);
         setEditMenuEnabled(true);
         panelLoading = 1;
         loadTextPanel();

@@ -23,6 +23,7 @@ class RotatedTextPanel;
 class GraphicsPanel;
 class LinePanel;
 class ShapePanel;
+class SymbolPanel;
 class ToolBar;
 class Hints;
 class CharacterPicker;
@@ -49,6 +50,10 @@ public:
     void createCircle();
     void createBarcode();
     void createPostnet();
+    // A symbol of the symbology at entry of the "Other Bar Codes" list (core::symbologyAt); the
+    // tool-bar button makes one of the symbology made last (QR Code at first).
+    void createSymbol(int entry);
+    int lastSymbology = 7;
 
     // An image object of a file dropped on the canvas, its top-left corner at a point of the
     // label (twips): Graphics / Image with the file given instead of chosen.
@@ -95,6 +100,7 @@ public:
     GraphicsPanel* graphicsPanel() const { return m_graphics; }
     LinePanel* linePanel() const { return m_line; }
     ShapePanel* shapePanel() const { return m_shape; }
+    SymbolPanel* symbolPanel() const { return m_symbol; }
     ToolBar* toolBar() const { return m_toolBar; }
     Hints* hints() const { return m_hints; }
     CharacterPicker* characterPicker() const { return m_picker; }
@@ -126,6 +132,8 @@ private:
     void createLineOf(const core::ElementRef& anchor);
     void createShapeOf(const core::ElementRef& anchor, int shapeKind);
     void wireMenu();
+    // The Text Panel's frame holds the Text Panel or the Symbol Panel: shows it with the one.
+    void showTextFrame(bool symbol);
 
     EditorContext& m_ctx;
     ObjectsHost m_host;
@@ -134,6 +142,7 @@ private:
     GraphicsPanel* m_graphics = nullptr;
     LinePanel* m_line = nullptr;
     ShapePanel* m_shape = nullptr;
+    SymbolPanel* m_symbol = nullptr;
     ToolBar* m_toolBar = nullptr;
     Hints* m_hints = nullptr;
     CharacterPicker* m_picker = nullptr;

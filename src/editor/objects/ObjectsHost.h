@@ -13,13 +13,16 @@ class QWidget;
 
 namespace editor::objects {
 
+// The tool-bar buttons: the eight of the object kinds of old and the bar codes of libzint.
+inline constexpr int kToolButtonCount = 9;
+
 struct ObjectsHost {
     QWidget* window = nullptr;
     // Text, Rotated Text, Graphics, Line, Shape (the order of editor::PanelId after None).
     QWidget* panelFrames[5] = {};
     QWidget* toolBarArea = nullptr;
-    // The window's eight tool-bar buttons in order, or none: they are then made in toolBarArea.
-    std::array<QAbstractButton*, 8> toolButtons{};
+    // The window's tool-bar buttons in order, or none: they are then made in toolBarArea.
+    std::array<QAbstractButton*, kToolButtonCount> toolButtons{};
     // The canvas: moving over it empties the hint unless the instructions frame is shown.
     QWidget* canvas = nullptr;
     std::function<bool()> instructionsShown;

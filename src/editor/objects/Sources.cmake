@@ -14,6 +14,7 @@ target_sources(lumetta_editor PRIVATE
   objects/PanelFrame.cpp
   objects/RotatedTextPanel.cpp
   objects/ShapePanel.cpp
+  objects/SymbolPanel.cpp
   objects/TextPanel.cpp
   objects/ToolBar.cpp
   objects/ToolIcons.cpp

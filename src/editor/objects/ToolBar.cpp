@@ -16,16 +16,17 @@ const std::vector<ToolBar::Entry>& ToolBar::entries() {
         {"Pict_button", K::Image, "Image"},        {"Line_button", K::Line, "Line"},
         {"Rect_button", K::Square, "Box"},         {"Oval_Button", K::Circle, "Circle/Oval"},
         {"Barcode_button", K::BarCode, "Barcode"}, {"Postnet_Button", K::Postnet, "POSTNET"},
+        {"Symbol_button", K::Symbol, "Other Bar Codes"},
     };
     return e;
 }
 
-ToolBar::ToolBar(QWidget* area, const std::array<QAbstractButton*, 8>& existing, QObject* parent)
+ToolBar::ToolBar(QWidget* area, const std::array<QAbstractButton*, kToolButtonCount>& existing, QObject* parent)
     : QObject(parent) {
     const auto& m = core::ScreenMetrics::instance();
     // Each picture is 360 x 330 twips.
     const QSize size(m.toPixelsX(360), m.toPixelsY(330));
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < kToolButtonCount; ++i) {
         const Entry& e = entries()[std::size_t(i)];
         QAbstractButton* b = existing[std::size_t(i)];
         if (!b) {
@@ -55,7 +56,7 @@ QAbstractButton* ToolBar::button(const QString& objectName) const {
 }
 
 int ToolBar::indexOf(const QObject* button) const {
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < kToolButtonCount; ++i)
         if (m_buttons[std::size_t(i)] == button)
             return i;
     return -1;

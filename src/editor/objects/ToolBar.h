@@ -1,10 +1,11 @@
 #pragma once
-// The tool bar: eight picture buttons side by side that run the creation commands. Each button
+// The tool bar: nine picture buttons side by side that run the creation commands. Each button
 // shows its normal picture, its pressed picture while the mouse button is down, and runs its
 // command when the mouse button comes up. The buttons may be the window's own (they get the
 // pictures and the behaviour) or be made here in the tool-bar strip.
 
 #include "core/ObjectKind.h"
+#include "editor/objects/ObjectsHost.h"
 
 #include <QObject>
 #include <QPixmap>
@@ -27,8 +28,8 @@ public:
     // The buttons from left to right.
     static const std::vector<Entry>& entries();
 
-    // existing: the window's eight buttons in order (or all nullptr: they are made in area).
-    ToolBar(QWidget* area, const std::array<QAbstractButton*, 8>& existing, QObject* parent = nullptr);
+    // existing: the window's buttons in order (or all nullptr: they are made in area).
+    ToolBar(QWidget* area, const std::array<QAbstractButton*, kToolButtonCount>& existing, QObject* parent = nullptr);
 
     QAbstractButton* button(int i) const { return m_buttons.at(std::size_t(i)); }
     QAbstractButton* button(const QString& objectName) const;
@@ -50,9 +51,9 @@ protected:
 private:
     void showPicture(int i, int picture);
 
-    std::array<QAbstractButton*, 8> m_buttons{};
-    std::array<int, 8> m_shown{1, 1, 1, 1, 1, 1, 1, 1};
-    std::array<std::array<QPixmap, 3>, 8> m_pictures; // [i][1] normal, [i][2] pressed
+    std::array<QAbstractButton*, kToolButtonCount> m_buttons{};
+    std::array<int, kToolButtonCount> m_shown{1, 1, 1, 1, 1, 1, 1, 1, 1};
+    std::array<std::array<QPixmap, 3>, kToolButtonCount> m_pictures; // [i][1] normal, [i][2] pressed
 };
 
 } // namespace editor::objects

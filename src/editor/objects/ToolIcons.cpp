@@ -4,6 +4,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+#include <cmath>
+
 namespace editor::objects {
 
 namespace {
@@ -114,6 +117,23 @@ void drawGlyph(QPainter& p, core::ObjectKind kind, const QRectF& g) {
             x += w;
             bar = !bar;
         }
+        break;
+    }
+    case K::Symbol: {
+        // A small QR Code: three finder squares and a few modules.
+        p.setRenderHint(QPainter::Antialiasing, false);
+        const double m = std::max(1.0, std::floor(std::min(g.width(), g.height()) / 9));
+        const QPointF o(g.left() + (g.width() - 9 * m) / 2, g.top() + (g.height() - 9 * m) / 2);
+        auto finder = [&](double x, double y) {
+            p.fillRect(QRectF(o.x() + x * m, o.y() + y * m, 3 * m, 3 * m), ink);
+            p.fillRect(QRectF(o.x() + (x + 1) * m, o.y() + (y + 1) * m, m, m), Qt::white);
+        };
+        finder(0, 0);
+        finder(6, 0);
+        finder(0, 6);
+        const int modules[][2] = {{4, 1}, {4, 3}, {3, 4}, {5, 4}, {7, 4}, {4, 5}, {6, 6}, {8, 6}, {5, 7}, {7, 8}, {4, 8}};
+        for (const auto& mod : modules)
+            p.fillRect(QRectF(o.x() + mod[0] * m, o.y() + mod[1] * m, m, m), ink);
         break;
     }
     case K::Postnet: {

@@ -84,9 +84,10 @@ private slots:
         QCOMPARE(b->basePanel()->geometry(), QRect(left, qRound(636 / 15.0), 189, 353));
         QVERIFY(!b->basePanel()->isHidden());
         QCOMPARE(b->commentBox()->geometry(), QRect(left, qRound((636 + 5295 + 60) / 15.0), 189, 57));
-        for (int i = 0; i < 8; ++i)
+        for (int i = 0; i < 9; ++i)
             QCOMPARE(b->toolButton(i)->geometry().topLeft(), QPoint(24 * i, 0));
-        QCOMPARE(b->toolBarArea()->geometry().topLeft(), QPoint(left, 4));
+        // Nine buttons end at the panel column's right edge.
+        QCOMPARE(b->toolBarArea()->geometry().topLeft(), QPoint(qRound((W - 240 - 9 * 360) / 15), 4));
         auto* label = b->basePanel()->findChild<QLabel*>(QStringLiteral("Instructionslabel"));
         QVERIFY(label);
         QCOMPARE(label->text(), Bizcard::welcomeText());

@@ -186,6 +186,32 @@ private slots:
         QCOMPARE(f.doc().text(t.index)->dragMode, std::int16_t(0));
     }
 
+    // Selecting objects of every kind, by a click or by a press that takes hold, changes nothing
+    // of the form: no step comes of it, and what there was to redo stays.
+    void selectingIsNoStep_data() {
+        QTest::addColumn<QByteArray>("command");
+        for (const char* c : {"mnuText", "mnuRotated", "mnuLine", "mnuSquare", "mnuCircle", "mnuBarcode", "mnuPostnet"})
+            QTest::newRow(c) << QByteArray(c);
+    }
+    void selectingIsNoStep() {
+        QFETCH(QByteArray, command);
+        const ElementRef t = f.create(command.constData());
+        const ElementRef other = f.create("mnuText");
+        f.b->focusUtility();
+        f.key(Qt::Key_Z, Qt::ControlModifier); // the second object goes again
+        QVERIFY(!f.doc().exists(other));
+        auto* h = editor::commands::History::of(f.doc());
+        const int steps = h->count();
+        QVERIFY(h->canRedo());
+        QTest::mouseClick(f.b->canvas(), Qt::LeftButton, {}, centreOf(t));
+        QCoreApplication::processEvents();
+        QTest::mouseClick(f.b->canvas(), Qt::LeftButton, {}, centreOf(t));
+        QCoreApplication::processEvents();
+        QCOMPARE(h->count(), steps);
+        QVERIFY(h->canRedo());
+        QCOMPARE(redoText(), QStringLiteral("&Redo New Text Object"));
+    }
+
     // A standard format starts a fresh history.
     void standardFormatStartsAfresh() {
         f.create("mnuText");

@@ -44,10 +44,13 @@ public:
         utility = new QLineEdit(window.get());
         utility->setObjectName(QStringLiteral("Utility"));
         utility->setGeometry(0, 0, 1, 1);
-        for (const char* name : {"mnuText", "mnuRotated", "mnuGraphics", "mnuLine", "mnuSquare", "mnuCircle",
-                                 "mnuPostnet", "mnuBarcode", "mnuAscii"}) {
+        QStringList names{"mnuText", "mnuRotated", "mnuGraphics", "mnuLine", "mnuSquare", "mnuCircle",
+                          "mnuPostnet", "mnuBarcode", "mnuAscii"};
+        for (int i = 0; i < 11; ++i)
+            names << QStringLiteral("mnuSymbol%1").arg(i);
+        for (const QString& name : names) {
             auto* a = new QAction(window.get());
-            a->setObjectName(QLatin1String(name));
+            a->setObjectName(name);
             a->setEnabled(false);
             window->addAction(a);
         }

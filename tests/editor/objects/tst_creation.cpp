@@ -452,11 +452,11 @@ private slots:
         FakeEditorContext ctx;
         ctx.window->show();
         auto* bar = ctx.objects->toolBar();
-        QCOMPARE(bar->count(), 8);
-        const char* names[] = {"Txt_button", "Rotate_Button", "Pict_button", "Line_button",
-                               "Rect_button", "Oval_Button", "Barcode_button", "Postnet_Button"};
+        QCOMPARE(bar->count(), 9);
+        const char* names[] = {"Txt_button", "Rotate_Button", "Pict_button", "Line_button", "Rect_button",
+                               "Oval_Button", "Barcode_button", "Postnet_Button", "Symbol_button"};
         int x = -1;
-        for (int i = 0; i < 8; ++i) {
+        for (int i = 0; i < 9; ++i) {
             QCOMPARE(bar->button(i)->objectName(), QLatin1String(names[i]));
             QVERIFY(bar->button(i)->x() > x);
             x = bar->button(i)->x();

@@ -7,14 +7,18 @@
 #include "core/ScreenMetrics.h"
 #include "editor/Bizcard.h"
 #include "editor/canvas/Canvas.h"
+#include "editor/commands/History.h"
 #include "editor/objects/Objects.h"
 #include "editor/objects/ShapePanel.h"
+#include "editor/objects/SymbolPanel.h"
 #include "editor/objects/TextPanel.h"
 #include "editor/objects/ToolBar.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QListWidget>
 #include <QMenu>
@@ -53,6 +57,57 @@ private slots:
         // The window's own tool-bar buttons carry the pictures and the commands.
         for (int i = 0; i < 8; ++i)
             QCOMPARE(static_cast<QWidget*>(objects->toolBar()->button(i)), static_cast<QWidget*>(b->toolButton(i)));
+    }
+
+    // Objects > Other Bar Codes: the eleven symbologies after the Bar Code item; a symbol shows the
+    // Symbol Panel in the Text Panel's frame, the canvas draws it, and the status bar names the
+    // symbology and libzint's message.
+    void otherBarCodesMenu() {
+        auto b = makeEditor();
+        b->show();
+        QVERIFY(QTest::qWaitForWindowExposed(b.get()));
+        auto* menu = b->findChild<QMenu*>(QStringLiteral("mnuSymbols"));
+        QVERIFY(menu);
+        QCOMPARE(menu->title(), QStringLiteral("Other Bar &Codes"));
+        QStringList items;
+        for (QAction* a : menu->actions())
+            items << a->text();
+        QCOMPARE(items, (QStringList{"Code 128", "GS1-128", "EAN-13", "EAN-8", "UPC-A", "UPC-E", "ITF-14", "QR Code",
+                                     "Data Matrix", "PDF417", "Aztec"}));
+        auto* objectsMenu = b->findChild<QMenu*>(QStringLiteral("mnuObjects"));
+        const QList<QAction*> all = objectsMenu->actions();
+        QCOMPARE(all.indexOf(menu->menuAction()), all.indexOf(b->action(QStringLiteral("mnuBarcode"))) + 1);
+
+        b->action(QStringLiteral("mnuSymbol7"))->trigger();
+        QCOMPARE(b->document().objectKind(*b->state().currentObject), core::ObjectKind::Symbol);
+        auto* objects = editor::objects::Objects::of(*b);
+        QVERIFY(objects->symbolPanel()->isVisible());
+        QCOMPARE(static_cast<QGroupBox*>(b->panelFrame(PanelId::Text))->title(), QStringLiteral("Symbol Panel"));
+        auto* status = b->findChild<QLabel*>(QStringLiteral("StatusObject"));
+        QTRY_VERIFY(status->text().startsWith(QStringLiteral("QR Code")));
+        // A QR Code of 21 modules and its quiet zone at (300, 100): the finder's corner is dark.
+        const QImage img = b->canvas()->grab().toImage();
+        const double module = 0.5 * 1440 / 25.4 / 15;
+        QCOMPARE(img.pixelColor(int(20 + 4.5 * module), int(100 / 15.0 + 4.5 * module)), QColor(Qt::black));
+
+        b->action(QStringLiteral("mnuSymbol2"))->trigger();
+        objects->symbolPanel()->setFieldText(QStringLiteral("12345678901X"));
+        QTRY_VERIFY2(status->text().contains(QStringLiteral("Invalid character in data")), qPrintable(status->text()));
+        QVERIFY(status->text().startsWith(QStringLiteral("EAN-13")));
+        // Undo takes the typing back, then the creation.
+        const auto ean = *b->state().currentObject;
+        QCOMPARE(b->document().text(ean.index)->caption, QStringLiteral("12345678901X"));
+        b->history().undo();
+        QCOMPARE(b->document().text(ean.index)->caption, QStringLiteral("9501101530003"));
+        b->history().undo();
+        QVERIFY(!b->document().text(ean.index));
+        b->history().redo();
+        QCOMPARE(b->document().text(ean.index)->linkItem, QStringLiteral("113"));
+        // A text object brings the Text Panel back into the frame.
+        b->action(QStringLiteral("mnuText"))->trigger();
+        QVERIFY(objects->textPanel()->isVisible());
+        QVERIFY(!objects->symbolPanel()->isVisible());
+        QCOMPARE(static_cast<QGroupBox*>(b->panelFrame(PanelId::Text))->title(), QStringLiteral("Text Panel"));
     }
 
     void menuCreatesAndTheCanvasDrawsIt() {

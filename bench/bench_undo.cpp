@@ -1,0 +1,105 @@
+// Undo and redo of one big step: 10,000 objects made, then all of them removed in one step of the
+// form's history; prints the time of the removal, of its undo and of its redo, each until the
+// canvas has repainted. Runs offscreen at 15 twips per pixel:
+//   QT_QPA_PLATFORM=offscreen bench_undo [objects]
+
+#include "core/ScreenMetrics.h"
+#include "editor/Bizcard.h"
+#include "editor/canvas/Canvas.h"
+#include "editor/commands/History.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+class NoDialogs : public core::Dialogs {
+public:
+    core::MsgResult message(const QString&, const QString&, core::MsgButtons, core::MsgIcon) override {
+        return core::MsgResult::Ok;
+    }
+    std::optional<QString> input(const QString&, const QString&, const QString&) override { return std::nullopt; }
+    std::optional<QString> openFile(const core::FileRequest&) override { return std::nullopt; }
+    std::optional<QString> saveFile(const core::FileRequest&) override { return std::nullopt; }
+    std::optional<core::FontChoice> chooseFont(const core::FontChoice&, int) override { return std::nullopt; }
+    std::optional<core::Colour> chooseColour(core::Colour) override { return std::nullopt; }
+    std::optional<core::PrintSetup> printSetup(const core::PrintSetup&) override { return std::nullopt; }
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int objects = argc > 1 ? std::max(1, atoi(argv[1])) : 10000;
+    core::ScreenMetrics::instance().setFixed(15, 15);
+
+    QTemporaryDir dir;
+    NoDialogs dialogs;
+    editor::Bizcard::Options o;
+    o.program.setLocation(dir.path(), QStringLiteral("lumetta"));
+    o.dialogs = &dialogs;
+    o.measurement = QLocale::ImperialUSSystem;
+    editor::Bizcard b(o);
+    b.setQuitHandler([] {});
+    b.show();
+    QApplication::processEvents();
+
+    core::FormDocument& doc = b.document();
+    editor::commands::History& history = b.history();
+    {
+        // Text labels and rectangles (anchor and shape) over the label.
+        editor::commands::History::Step step(&history, QStringLiteral("New Objects"));
+        for (int i = 0; i < objects; ++i) {
+            const int slot = doc.nextSlot();
+            core::TextElement& t = doc.createText(slot);
+            t.left = float((i % 100) * 90);
+            t.top = float((i / 100) * 120);
+            t.width = 900;
+            t.height = 240;
+            if (i % 2) {
+                t.tag = QStringLiteral("square");
+                core::ShapeElement& s = doc.createShape(slot);
+                s.left = t.left;
+                s.top = t.top;
+                s.width = t.width;
+                s.height = t.height;
+            } else {
+                t.tag = QStringLiteral("text");
+                t.caption = QStringLiteral("Label %1").arg(i);
+            }
+        }
+    }
+    b.canvas()->repaint();
+    const int elements = doc.elementCount();
+
+    QElapsedTimer timer;
+    timer.start();
+    {
+        editor::commands::History::Step step(&history, QStringLiteral("Remove Object"));
+        for (int slot = 1; slot <= objects; ++slot)
+            doc.removeObject({core::FamilyId::Textbox, slot});
+    }
+    b.canvas()->repaint();
+    const double removal = timer.nsecsElapsed() / 1e6;
+
+    timer.start();
+    history.undo();
+    b.canvas()->repaint();
+    const double undo = timer.nsecsElapsed() / 1e6;
+    const int back = doc.elementCount();
+
+    timer.start();
+    history.redo();
+    b.canvas()->repaint();
+    const double redo = timer.nsecsElapsed() / 1e6;
+
+    std::printf("objects: %d (%d elements), back after undo: %d, left after redo: %d\n", objects, elements, back,
+                doc.elementCount());
+    std::printf("removal of all in one step: %.1f ms\nundo of it: %.1f ms\nredo of it: %.1f ms\n", removal, undo, redo);
+    return 0;
+}
