@@ -37,7 +37,10 @@ void UserState::setStatePath(const QString& path) {
     m_path = path;
     m_recent.clear();
     m_folders = QStringList(4);
-    if (m_path.isEmpty() || !QFileInfo(m_path).isFile())
+    // The state file holds a few short lines; anything else (a huge or special file) is left
+    // alone and the state starts empty.
+    const QFileInfo info(m_path);
+    if (m_path.isEmpty() || !info.isFile() || info.size() > kMaxStateBytes)
         return;
     QSettings s(m_path, QSettings::IniFormat);
     const int n = s.beginReadArray(QStringLiteral("RecentFiles"));

@@ -20,6 +20,8 @@ class UserState {
 public:
     // The recent files list holds this many forms.
     static constexpr int kMaxRecentFiles = 4;
+    // A state file larger than this is not read.
+    static constexpr qint64 kMaxStateBytes = 64 * 1024;
 
     static UserState& instance();
     // Reads and keeps the state in this file from now on; empty: memory only. The file and its

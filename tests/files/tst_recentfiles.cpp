@@ -213,6 +213,20 @@ private slots:
         QCOMPARE(UserState::instance().lastFolder(core::FileKind::Imports), QStringLiteral("/srv/data"));
     }
 
+    // A state file that is not a small regular file is not read: the list starts empty.
+    void anOversizedStateFileIsNotRead() {
+        const QString state = path(QStringLiteral("big.ini"));
+        QFile f(state);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[RecentFiles]\nsize=1\n1\\path=/a/one.frm\n");
+        f.write(QByteArray(UserState::kMaxStateBytes, ';'));
+        f.close();
+        UserState::instance().setStatePath(state);
+        QCOMPARE(UserState::instance().recentFiles(), QStringList());
+        UserState::instance().setStatePath(m_dir.path());
+        QCOMPARE(UserState::instance().recentFiles(), QStringList());
+    }
+
     // Installed: the form dialogs start in the documents folder, then in the folder last used;
     // the format templates' dialogs in the user's folder of Private Formats.
     void userFoldersStartTheDialogs() {

@@ -26,7 +26,7 @@ for f in usr/bin/lumetta usr/share/lumetta/lumetta.hlp usr/share/lumetta/DEFAULT
 done
 [ -x "$prog" ] || fail "the installed program is not executable"
 
-# What the installed tree and the build's program folder hold before the runs.
+# What the installed tree holds before the runs.
 snapshot() { (cd "$1" && find . -printf '%p %s %T@\n' | sort); }
 snapshot "$root" >"$work/root.before"
 
@@ -53,4 +53,16 @@ QT_QPA_PLATFORM=offscreen timeout 3 "$prog" "$examples/business-card.frm" >"$wor
 # Only the output in the working directory, nothing changed in the installed tree.
 [ "$(ls -A "$work/cwd")" = "labels.pdf" ] || fail "the working directory holds more than the output: $(ls -A "$work/cwd")"
 snapshot "$root" | cmp -s - "$work/root.before" || fail "the installed tree was written to"
-echo "PASS: installed under $root/usr, printed $(wc -c <labels.pdf) bytes"
+# Relocatable: an install under another prefix, moved afterwards, still finds its files.
+cmake --install "$build" --prefix "$work/opt/x" >"$work/install2.log" 2>&1 ||
+  { cat "$work/install2.log" >&2; fail "cmake --install --prefix"; }
+mv "$work/opt/x" "$work/moved"
+rm -f labels.pdf
+"$work/moved/bin/lumetta" print "$work/moved/share/lumetta/examples/numbered-ticket.frm" --output ticket.pdf \
+  >"$work/print2.log" 2>&1 || { cat "$work/print2.log" >&2; fail "lumetta print from a moved install"; }
+[ "$(head -c 5 ticket.pdf)" = "%PDF-" ] || fail "ticket.pdf is not a PDF file"
+rc=0
+QT_QPA_PLATFORM=offscreen timeout 3 "$work/moved/bin/lumetta" >"$work/gui2.log" 2>&1 || rc=$?
+[ "$rc" -eq 124 ] || { cat "$work/gui2.log" >&2; fail "the moved program ended at start (exit $rc)"; }
+[ "$(ls -A "$work/cwd")" = "ticket.pdf" ] || fail "the working directory holds more than the output: $(ls -A "$work/cwd")"
+echo "PASS: installed under $root/usr, and under a moved prefix"
