@@ -57,13 +57,17 @@ std::optional<QPageSize> paperNamed(const QString& name) {
 
 QString printCommandUsage() {
     return QStringLiteral(
-        "usage: lumetta print FORM.frm --output OUT.pdf [--import FILE.txt] [--sheets N|...]\n"
+        "usage: lumetta print FORM.frm --output OUT.pdf|OUT.png|OUT.svg [--dpi N]\n"
+        "                     [--import FILE.txt] [--sheets N|...]\n"
         "                     [--separator ','|';'|tab] [--header|--no-header] [--quantity FIELD]\n"
         "                     [--crop-marks|--no-crop-marks] [--paper letter|a4|legal|executive]\n"
         "                     [--stock \"VENDOR PRODUCT\"] [--start N] [--test-sheet] [--offset DX,DY]\n"
         "                     [--printer NAME] [--yes] [--leave-out-bad-symbols]\n"
         "\n"
         "Prints whole sheets of the form to a PDF file (--output) or a system printer (--printer).\n"
+        "An output ending in .png or .svg writes one image per sheet: OUT-1.png, OUT-2.png, ...\n"
+        "(OUT.png itself when the job has one sheet).\n"
+        "  --dpi N             dots per inch of PNG sheets, 72 to 1200 (default 300)\n"
         "  --import FILE.txt   text import file for the form's merge fields (.txt or .csv)\n"
         "  --separator SEP     the import file's field separator: ',', ';' or tab (default: the\n"
         "                      comma, or a semicolon or tab when the first line has no comma)\n"
@@ -124,6 +128,15 @@ bool parsePrintCommand(const QStringList& args, PrintCommandOptions& o, QString*
         } else if (arg == QLatin1String("--output") || arg == QLatin1String("-o")) {
             if (!takeValue(o.output) || o.output.isEmpty())
                 return fail(QStringLiteral("--output needs a file name"));
+        } else if (arg == QLatin1String("--dpi")) {
+            QString s;
+            bool ok = false;
+            const int dpi = takeValue(s) ? s.toInt(&ok) : 0;
+            if (!ok || dpi < PrintSurfacePainter::kMinImageDpi || dpi > PrintSurfacePainter::kMaxImageDpi)
+                return fail(QStringLiteral("--dpi needs a number from %1 to %2")
+                                .arg(PrintSurfacePainter::kMinImageDpi)
+                                .arg(PrintSurfacePainter::kMaxImageDpi));
+            o.dpi = dpi;
         } else if (arg == QLatin1String("--import")) {
             if (!takeValue(o.importFile) || o.importFile.isEmpty())
                 return fail(QStringLiteral("--import needs a file name"));
@@ -266,9 +279,18 @@ int runPrintJob(const PrintCommandOptions& o) {
             complain(QStringLiteral("the output %1 would overwrite an input file").arg(o.output));
             return 1;
         }
-        surface = PrintSurfacePainter::forPdf(
-            o.output, PrintSurfacePainter::pageSizeFor(o.paper, doc.format(), QPageSize(QPageSize::Letter)));
-        surface->printer()->setDocName(QFileInfo(o.form).completeBaseName());
+        const QPageSize paper = PrintSurfacePainter::pageSizeFor(o.paper, doc.format(), QPageSize(QPageSize::Letter));
+        if (const auto images = PrintSurfacePainter::sheetImagesFor(o.output)) {
+            if (!QFileInfo(QFileInfo(o.output).absolutePath()).isDir()) {
+                complain(QStringLiteral("cannot write %1: the folder %2 does not exist")
+                             .arg(o.output, QFileInfo(o.output).absolutePath()));
+                return 1;
+            }
+            surface = PrintSurfacePainter::forImages(o.output, paper, *images, o.dpi);
+        } else {
+            surface = PrintSurfacePainter::forPdf(o.output, paper);
+            surface->printer()->setDocName(QFileInfo(o.form).completeBaseName());
+        }
     }
 
     PrintCommandLineDialogs dialogs(o.yes);
@@ -326,6 +348,8 @@ int runPrintJob(const PrintCommandOptions& o) {
         // The sheets before the failing one are no print job: no PDF is left behind.
         if (surface->isPdf() && surface->pageCount() > 0)
             QFile::remove(surface->outputPath());
+        for (const QString& sheet : surface->writtenFiles())
+            QFile::remove(sheet);
         complain(QStringLiteral("nothing was printed"));
         return 1;
     default:
