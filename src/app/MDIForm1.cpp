@@ -106,7 +106,16 @@ void MDIForm1::showChild(QWidget* window, const QPoint& topLeft) {
     QMdiSubWindow* sub = m_area->addSubWindow(window, flags);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->adjustSize();
-    sub->move(topLeft);
+    // Inside the work area: a window that may be resized is made to fit it, and every window is
+    // moved in from the edges as far as its size allows (a fixed one larger than the area can
+    // still be scrolled to).
+    const QSize room = m_area->viewport()->size();
+    if (!fixed && room.isValid())
+        sub->resize(sub->size().boundedTo(room).expandedTo(sub->minimumSizeHint().boundedTo(room)));
+    QPoint at = topLeft;
+    at.setX(std::max(0, std::min(at.x(), room.width() - sub->width())));
+    at.setY(std::max(0, std::min(at.y(), room.height() - sub->height())));
+    sub->move(at);
     sub->show();
     m_area->setActiveSubWindow(sub);
 }

@@ -41,7 +41,11 @@ HelpViewer::HelpViewer(QWidget* parent) : QTextBrowser(parent) {
     setOpenExternalLinks(false);
     setOpenLinks(true);
     const auto& m = core::ScreenMetrics::instance();
-    resize(m.toPixelsX(9000), m.toPixelsY(9000));
+    QSize size(m.toPixelsX(9000), m.toPixelsY(9000));
+    // On a screen too small for it, most of the available screen, frame and all.
+    if (const QScreen* s = QGuiApplication::primaryScreen())
+        size = size.boundedTo(s->availableGeometry().size() * 9 / 10);
+    resize(size);
 }
 
 void HelpViewer::setHelpFile(const QString& path) { helpPath() = path; }

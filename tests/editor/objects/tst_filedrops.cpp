@@ -9,6 +9,7 @@
 #include "core/ScreenMetrics.h"
 #include "editor/Bizcard.h"
 #include "editor/canvas/Canvas.h"
+#include "editor/commands/History.h"
 #include "files/FileCommands.h"
 #include "files/FormFile.h"
 
@@ -117,6 +118,15 @@ private slots:
         QVERIFY(b->state().changed());
         QCOMPARE(m_dialogs.count(QStringLiteral("open")), 0);
         QCOMPARE(m_dialogs.count(QStringLiteral("message")), 0);
+        // One step of the undo history, as Graphics / Image is.
+        editor::commands::History* history = editor::commands::History::of(b->document());
+        QVERIFY(history);
+        QVERIFY(history->canUndo());
+        history->undo();
+        QCOMPARE(imageCount(*b), 0);
+        history->redo();
+        QCOMPARE(imageCount(*b), 1);
+        QCOMPARE(double(b->document().image(1)->left), pixel.x() * 15.0);
     }
 
     // A file that is no image after all: Graphics / Image's message, and what that command
