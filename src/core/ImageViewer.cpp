@@ -1,4 +1,5 @@
 #include "core/ImageViewer.h"
+#include "core/RegularFile.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -590,10 +591,12 @@ void ImageViewer::setPicture(const QString& path) {
         m_err = TooLarge;
         return;
     }
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        m_err = CannotOpen;
-        return;
+    QFile f;
+    switch (openRegularFile(f, path, kMaxFileBytes)) {
+    case FileOpen::Opened: break;
+    case FileOpen::NotRegular: m_err = NotAFile; return; // swapped for something else meanwhile
+    case FileOpen::TooLarge: m_err = TooLarge; return;
+    default: m_err = CannotOpen; return;
     }
     load(f, fi.suffix().toLower(), fi.size(), fi.absolutePath());
 }

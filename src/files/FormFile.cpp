@@ -2,6 +2,7 @@
 
 #include "core/Charset.h"
 #include "core/Numbers.h"
+#include "core/RegularFile.h"
 #include "core/Units.h"
 
 #include <QDir>
@@ -755,8 +756,10 @@ bool readFormFile(const QString& path, core::FormDocument& doc, QString* message
         error = QStringLiteral("%1 is not a file.").arg(path);
     } else if (info.size() > kMaxFormFileBytes) {
         error = QStringLiteral("%1 is too large to be a form file.").arg(path);
-    } else if (!file.open(QIODevice::ReadOnly)) {
-        error = file.errorString();
+    } else if (core::openRegularFile(file, path, -1, &error) != core::FileOpen::Opened) {
+        // Replaced by something else since it was looked at.
+        if (error.isEmpty())
+            error = QStringLiteral("%1 is not a file.").arg(path);
     } else {
         // What the file holds, up to one byte past the limit (it may have grown since it was
         // measured), without a buffer of the limit's size for a small file.

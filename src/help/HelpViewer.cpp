@@ -1,4 +1,5 @@
 #include "help/HelpViewer.h"
+#include "core/RegularFile.h"
 
 #include "core/ScreenMetrics.h"
 
@@ -87,8 +88,8 @@ bool HelpViewer::loadFile() {
     m_loadedPath = path;
     m_anchors.clear();
     const QFileInfo fi(path);
-    QFile f(path);
-    if (!fi.isFile() || fi.size() > kMaxHelpBytes || !f.open(QIODevice::ReadOnly)) {
+    QFile f;
+    if (core::openRegularFile(f, path, kMaxHelpBytes) != core::FileOpen::Opened) {
         setHtml(QStringLiteral("<h2>Help is not available</h2><p>The help file <tt>%1</tt> could not be opened.</p>")
                     .arg(path.toHtmlEscaped()));
         return false;

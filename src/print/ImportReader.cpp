@@ -1,6 +1,7 @@
 #include "print/ImportReader.h"
 
 #include "core/Charset.h"
+#include "core/RegularFile.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -51,10 +52,11 @@ bool ImportReader::open(const QString& path, QString* error) {
             *error = QStringLiteral("It is not a regular file (a device or a pipe).");
         return false;
     }
-    auto file = std::make_unique<QFile>(path);
-    if (!file->open(QIODevice::ReadOnly)) {
+    auto file = std::make_unique<QFile>();
+    QString reason;
+    if (core::openRegularFile(*file, path, -1, &reason) != core::FileOpen::Opened) {
         if (error)
-            *error = file->errorString();
+            *error = reason.isEmpty() ? QStringLiteral("It is not a regular file (a device or a pipe).") : reason;
         return false;
     }
     m_device = std::move(file);
@@ -165,6 +167,24 @@ bool ImportReader::atEnd() {
     if (!m_device)
         return true;
     return !skipEmptyLines();
+}
+
+qint64 ImportReader::position() const {
+    if (!m_device)
+        return -1;
+    return m_device->pos() - (m_chunk.size() - m_pos);
+}
+
+bool ImportReader::seek(qint64 offset) {
+    if (!m_device || offset < 0 || !m_device->seek(offset))
+        return false;
+    m_chunk.resize(0);
+    m_pos = 0;
+    m_eof = false;
+    m_afterCR = false;
+    m_record.clear();
+    m_truncated = false;
+    return true;
 }
 
 bool ImportReader::readRecord(QString& record) {

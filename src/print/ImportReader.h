@@ -61,6 +61,12 @@ public:
     // Reads the next record into record; false (record emptied) when the file is at its end.
     bool readRecord(QString& record);
 
+    // The byte offset in the file of what is read next (after atEnd(): where the next record
+    // begins); -1 when closed. seek() goes back to such an offset, so that a record can be read
+    // again without reading the file from its start (the separator stays as detected).
+    qint64 position() const;
+    bool seek(qint64 offset);
+
     // The encoding of the last record read (UTF-8 before the first).
     Encoding encoding() const { return m_encoding; }
     // The last record read was longer than kMaxRecordBytes and was cut there.

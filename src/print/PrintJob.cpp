@@ -347,8 +347,11 @@ void PrintJob::printSheets(PrintSurface& surface, PrintJobHost& host, std::int64
     const int rotated = m_doc.rotatedCount();
     const int images = m_doc.imageCount();
 
-    for (std::int64_t sheet = 1; sheet <= sheetCount; ++sheet) {
-        if (sheetLimit > 0 && sheet > sheetLimit)
+    const std::int64_t firstSheet = std::max<std::int64_t>(1, startAt.sheet);
+    if (firstSheet > 1)
+        skipToStart();
+    for (std::int64_t sheet = firstSheet; sheet <= sheetCount; ++sheet) {
+        if (sheetLimit > 0 && sheet - firstSheet >= sheetLimit)
             break;
         const int sheetNumber = int(std::min<std::int64_t>(sheet, INT32_MAX));
         if (m_importUsed && m_copiesLeft == 0 && m_reader.atEnd()) {
@@ -570,6 +573,26 @@ PrintJob::Outcome PrintJob::runCalibrationPage(PrintSurface& surface) {
 
 int PrintJob::firstLabelOf(std::int64_t sheet, int labels) const {
     return sheet == 1 ? std::clamp(startLabel, 1, std::max(1, labels)) : 1;
+}
+
+void PrintJob::skipToStart() {
+    m_labelCounter = std::max<std::int64_t>(0, startAt.labelsBefore);
+    if (!m_importUsed)
+        return;
+    if (startAt.recordOffset < 0 || !m_reader.seek(startAt.recordOffset)) {
+        m_reader.close(); // no record left for the sheet
+        return;
+    }
+    m_recordsRead = std::max<std::int64_t>(0, startAt.recordNumber - 1);
+    if (startAt.copiesDone <= 0 || m_reader.atEnd())
+        return;
+    // The sheet begins inside the copies of a record that the sheet before began.
+    m_reader.readRecord(m_record);
+    ++m_recordsRead;
+    splitFields(m_record, m_fields, QChar::fromLatin1(m_reader.separator()));
+    const int copies = m_quantityIndex > 0 ? std::max(1, copiesFor(m_fields.field(m_quantityIndex))) : 1;
+    m_copiesLeft = std::max(0, copies - startAt.copiesDone);
+    m_sheetRecordsLast = m_record;
 }
 
 bool PrintJob::checkSheetSymbols(Renderer& renderer, int sheetNumber, int labels, int first) {

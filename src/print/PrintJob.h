@@ -42,8 +42,22 @@ public:
     int screenTwipsPerPixel = 15;
     // Called for a serial text that cannot be formed.
     std::function<void()> beep;
-    // At most this many sheets (0: no limit); the preview shows the first sheets only.
+    // At most this many sheets (0: no limit), counted from the sheet the job starts at.
     std::int64_t sheetLimit = 0;
+    // Where a sheet after the first begins (SheetIndex finds it in the import file): the labels
+    // before it (the label counter the serial numbers follow), and with an import file the byte
+    // offset of the record its first label prints (-1: no record left), how many labels of that
+    // record the sheets before printed, and the record's number (from 1, after the names).
+    struct SheetStart {
+        std::int64_t sheet = 1;
+        std::int64_t labelsBefore = 0;
+        qint64 recordOffset = -1;
+        int copiesDone = 0;
+        std::int64_t recordNumber = 0;
+    };
+    // The job starts at this sheet: the sheets before it are neither read nor drawn, and what it
+    // prints from there is what a job from the first sheet prints there (the preview of sheet N).
+    SheetStart startAt;
     // Symbols whose merged data cannot be encoded: left out of their labels (the user chose to go
     // on beforehand), or else the job asks at the first one (askAboutSymbols) or stops there.
     bool leaveOutBadSymbols = false;
@@ -109,6 +123,8 @@ public:
 private:
     bool needsImport() const;
     void printSheets(PrintSurface& surface, PrintJobHost& host, std::int64_t sheets);
+    // Sets the label counter and the import file's position for a job that starts at startAt.
+    void skipToStart();
     void endChecks(PrintJobHost& host);
     // The first record of the open import file names the fields.
     void readFieldNames();

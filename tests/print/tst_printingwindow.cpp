@@ -33,6 +33,7 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 #include "print/SheetMap.h"
+#include <QToolButton>
 
 using namespace print;
 
@@ -559,7 +560,7 @@ private slots:
         QCOMPARE(p->outcome(), PrintJob::Outcome::Printed);
         QCOMPARE(p->pageCount(), 3);
         QCOMPARE(p->findChild<QLabel*>(QStringLiteral("pageLabel"))->text(), QStringLiteral("Sheet 1 of 3"));
-        QTest::mouseClick(p->findChild<QPushButton*>(QStringLiteral("nextButton")), Qt::LeftButton);
+        QTest::mouseClick(p->findChild<QToolButton*>(QStringLiteral("nextButton")), Qt::LeftButton);
         QCOMPARE(p->currentPage(), 2);
         // The preview leaves the window's values alone.
         QCOMPARE(fx.child<QLineEdit>("Field11")->text(), QStringLiteral("3"));
