@@ -1,16 +1,20 @@
 #include "app/MDIForm1.h"
 
 #include "editor/Bizcard.h"
+#include "editor/FileDrops.h"
+#include "files/FileCommands.h"
 #include "help/HelpViewer.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QShortcut>
 #include <QStyle>
+#include <QTimer>
 #include <algorithm>
 
 namespace app {
@@ -28,6 +32,10 @@ MDIForm1::MDIForm1(const core::ProgramValues& program, QWidget* parent) : QMainW
     m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     if (QScreen* s = QGuiApplication::primaryScreen())
         setGeometry(s->availableGeometry());
+
+    // A form file dropped on the frame's background opens as one dropped on the editor.
+    m_area->viewport()->setAcceptDrops(true);
+    m_area->viewport()->installEventFilter(this);
 
     // F1 anywhere in the frame: help at the topic of the control that has the focus.
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
@@ -125,6 +133,39 @@ void MDIForm1::raiseChild(QWidget* window) {
         sub->showNormal();
         sub->raise();
         m_area->setActiveSubWindow(sub);
+    }
+}
+
+bool MDIForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_area->viewport())
+        return QMainWindow::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* e = static_cast<QDragMoveEvent*>(event);
+        if (m_editor && editor::FileDrops::kindOf(e->mimeData()) == editor::FileDrops::Kind::Form)
+            e->acceptProposedAction();
+        else
+            e->ignore();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* e = static_cast<QDropEvent*>(event);
+        QString path;
+        if (!m_editor || editor::FileDrops::kindOf(e->mimeData(), &path) != editor::FileDrops::Kind::Form) {
+            e->ignore();
+            return true;
+        }
+        e->acceptProposedAction();
+        QTimer::singleShot(0, this, [this, path] {
+            if (m_editor)
+                if (files::FileCommands* commands = files::FileCommands::of(*m_editor))
+                    commands->openAsking(path);
+        });
+        return true;
+    }
+    default:
+        return QMainWindow::eventFilter(watched, event);
     }
 }
 
