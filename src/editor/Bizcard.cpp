@@ -129,8 +129,8 @@ Bizcard::Bizcard(Options options, QWidget* parent) : QMainWindow(parent), m_prog
     // Snap buttons, keys, Locked, the edit commands and Remove Object.
     canvas::CanvasCommands::install(*this);
     print::PrintingWindow::install(
-        action(QStringLiteral("mnuPrint")), *this, [this](QWidget* w, QPoint at) { showChildWindow(w, at); },
-        [this](QWidget* w) { raiseChildWindow(w); });
+        action(QStringLiteral("mnuPrint")), m_document, *m_dialogs, m_program,
+        [this](QWidget* w, QPoint at) { showChildWindow(w, at); }, [this](QWidget* w) { raiseChildWindow(w); });
 
     const QLocale::MeasurementSystem ms = options.measurement.value_or(QLocale::system().measurementSystem());
     const bool metric = ms == QLocale::MetricSystem;

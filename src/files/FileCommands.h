@@ -64,6 +64,10 @@ public:
     // Opens a form file without asking (the command line): Open's reading, caption and clean-up.
     // Returns whether the file was read.
     bool openPath(const QString& path);
+    // Opens a recovered copy of unsaved work as the form of originalPath (empty: an untitled
+    // form), marked changed. false, with the reader's message, when the copy cannot be read;
+    // the open form stays as it was then, and nothing is shown.
+    bool openRecovered(const QString& recoveryPath, const QString& originalPath, QString* message);
     // Opens a form file as Open does once the file is chosen, after the unsaved-changes
     // question (a recent file, a file dropped on the window). Returns whether it was read.
     bool openAsking(const QString& path);
@@ -85,6 +89,9 @@ private:
     // Save As from step 2 on: extension, optional overwrite question, write, caption.
     void writeTo(QString path, bool askOverwrite);
     void afterOpen();
+    // Reads path into a document of its own and takes it over when it was read.
+    bool readAndTakeOver(const QString& path, QString* message);
+    void reportMissingImages();
     void setFormFilePath(const QString& path);
     void addRecentFileItems();
     void openRecent(int index);

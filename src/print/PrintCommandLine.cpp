@@ -13,6 +13,7 @@
 #include "print/PrintJob.h"
 #include "print/PrintJobControls.h"
 #include "print/PrintSurfacePainter.h"
+#include "print/PrinterCheck.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -263,8 +264,14 @@ int runPrintJob(const PrintCommandOptions& o) {
 
     std::unique_ptr<PrintSurfacePainter> surface;
     if (!o.printer.isEmpty()) {
-        if (QPrinterInfo::printerInfo(o.printer).isNull()) {
+        // Asked with a bound: a print system that hangs would block for minutes.
+        const PrinterStatus printer = checkPrinter(o.printer);
+        if (printer.state == PrinterStatus::Missing) {
             complain(QStringLiteral("there is no printer named %1").arg(o.printer));
+            return 1;
+        }
+        if (printer.state != PrinterStatus::Ready) {
+            complain(printer.message());
             return 1;
         }
         surface = PrintSurfacePainter::forPrinter(o.printer,

@@ -2,6 +2,7 @@
 
 #include "core/RotatedText.h"
 #include "core/Styles.h"
+#include "print/PrinterCheck.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -448,6 +449,25 @@ void PrintSurfacePainter::deviceClose() {
         finishPdf(ok);
     else if (!ok)
         reportFailure(QStringLiteral("The printer %1 did not take the document.").arg(printerName()));
+    else if (!m_pdf && m_printer && m_printer->outputFormat() == QPrinter::NativeFormat)
+        checkPrinterJob();
+}
+
+void PrintSurfacePainter::checkPrinterJob() {
+    // The print engine hands the document to the print system on this thread and keeps the
+    // answer to itself; the print system's last answer on this thread is that answer.
+    const QString refused = lastSubmissionError();
+    if (!refused.isEmpty()) {
+        reportFailure(QStringLiteral("The printer %1 did not take the job: %2")
+                          .arg(printerName(), refused.endsWith(u'.') ? refused : refused + u'.'));
+        return;
+    }
+    // Taken, but a queue that stopped or a print system that went away prints nothing.
+    const PrinterStatus after = checkPrinter(printerName());
+    if (after.state == PrinterStatus::Stopped)
+        reportFailure(QStringLiteral("The printer %1 has stopped: the job waits in its queue.").arg(printerName()));
+    else if (after.state != PrinterStatus::Ready)
+        reportFailure(after.message());
 }
 
 QPen PrintSurfacePainter::penFor(const Stroke& stroke) const {

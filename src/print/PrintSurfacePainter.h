@@ -103,6 +103,8 @@ private:
     // it was written whole, so a full disk or a failed job never leaves a cut file under the name.
     bool openPartFile(QString* error);
     void finishPdf(bool painterOk);
+    // After a document went to a system printer: what the print system did with it.
+    void checkPrinterJob();
     // Sheet images: the painter on the next sheet's image; the finished sheet written under a
     // hidden name; at the end every sheet renamed into place, or all removed when one failed.
     bool beginSheetImage(QString* error);

@@ -2,13 +2,13 @@
 
 #include "core/ScreenMetrics.h"
 #include "core/UserState.h"
-#include "editor/EditorContext.h"
 #include "help/HelpViewer.h"
 #include "print/Calibration.h"
 #include "print/ImportSource.h"
 #include "print/Preview.h"
 #include "print/PrintJobControls.h"
 #include "print/PrintSurfacePainter.h"
+#include "print/PrinterCheck.h"
 #include "print/SheetMap.h"
 #include "widgets/MenuKeys.h"
 
@@ -36,6 +36,8 @@
 namespace print {
 
 namespace {
+// How long the window waits for the print system to name the default printer, milliseconds.
+constexpr int kWindowPrinterAnswerMs = 2000;
 int px(double twips) { return core::ScreenMetrics::instance().toPixelsX(twips); }
 int py(double twips) { return core::ScreenMetrics::instance().toPixelsY(twips); }
 QRect twipRect(double l, double t, double w, double h) { return QRect(px(l), py(t), px(w), py(h)); }
@@ -57,8 +59,11 @@ PrintingWindow::PrintingWindow(core::FormDocument& document, core::Dialogs& dial
     setWindowTitle(QStringLiteral("Print Control"));
     m_job.barcodeSize = program.barcodeSize;
     m_job.beep = [] { QApplication::beep(); };
-    const QPrinterInfo def = QPrinterInfo::defaultPrinter();
-    m_printer = def.isNull() ? pdfPrinterName() : def.printerName();
+    // A print system that does not answer leaves the window on PDF output, not frozen.
+    const PrinterStatus def = checkPrinter(QString(), kWindowPrinterAnswerMs);
+    m_printer = def.state == PrinterStatus::Missing || def.state == PrinterStatus::NoAnswer || def.name.isEmpty()
+                    ? pdfPrinterName()
+                    : def.name;
     build();
     m_marker->setChecked(m_doc.format().cropMarks != 0);
     // The file last used with this form is offered again when the form has merge fields.
@@ -86,18 +91,20 @@ QPoint PrintingWindow::openingPlace() {
     return QPoint(px((m.screenWidthTwips() - kWidth) / 2), py(kTop));
 }
 
-void PrintingWindow::install(QAction* printItem, editor::EditorContext& context,
-                             std::function<void(QWidget*, QPoint)> showChild, std::function<void(QWidget*)> raiseChild) {
+void PrintingWindow::install(QAction* printItem, core::FormDocument& document, core::Dialogs& dialogs,
+                             const core::ProgramValues& program, std::function<void(QWidget*, QPoint)> showChild,
+                             std::function<void(QWidget*)> raiseChild) {
     if (!printItem)
         return;
     printItem->setEnabled(true);
     auto window = std::make_shared<QPointer<PrintingWindow>>();
-    QObject::connect(printItem, &QAction::triggered, printItem, [&context, window, showChild, raiseChild] {
+    QObject::connect(printItem, &QAction::triggered, printItem, [&document, &dialogs, &program, window, showChild,
+                                                                  raiseChild] {
         if (*window) {
             raiseChild(*window);
             return;
         }
-        auto* w = new PrintingWindow(context.document(), context.dialogs(), context.program());
+        auto* w = new PrintingWindow(document, dialogs, program);
         w->setAttribute(Qt::WA_DeleteOnClose);
         *window = w;
         showChild(w, openingPlace());
@@ -347,8 +354,19 @@ QPointF PrintingWindow::shiftForPrinter() const {
     return Calibration::toTwips(Calibration::offsetMm(m_printer));
 }
 
+bool PrintingWindow::chosenPrinterReady() {
+    if (m_printer == pdfPrinterName())
+        return true;
+    const PrinterStatus printer = checkPrinter(m_printer);
+    if (printer.state == PrinterStatus::Ready)
+        return true;
+    m_statusBar->showMessage(printer.message());
+    m_dialogs.message(printer.message(), QString(), core::MsgButtons::Ok, core::MsgIcon::Critical);
+    return false;
+}
+
 void PrintingWindow::testSheetCommand() {
-    if (m_job.running())
+    if (m_job.running() || !chosenPrinterReady())
         return;
     PrintSurfacePainter& s = surface();
     if (s.isPdf())
@@ -362,7 +380,7 @@ void PrintingWindow::testSheetCommand() {
 }
 
 void PrintingWindow::calibrateCommand() {
-    if (m_job.running())
+    if (m_job.running() || !chosenPrinterReady())
         return;
     PrintSurfacePainter& s = surface();
     if (s.isPdf())
@@ -461,6 +479,15 @@ void PrintingWindow::setRunning(bool running) {
 void PrintingWindow::printCommand() {
     if (m_job.running())
         return;
+    if (m_printer != pdfPrinterName()) {
+        // The printer is asked first, with a bound: a print system that hangs would freeze the window.
+        const PrinterStatus printer = checkPrinter(m_printer);
+        if (printer.state != PrinterStatus::Ready) {
+            m_statusBar->showMessage(printer.message());
+            m_dialogs.message(printer.message(), QString(), core::MsgButtons::Ok, core::MsgIcon::Critical);
+            return;
+        }
+    }
     PrintSurfacePainter& s = surface();
     if (s.isPdf())
         s.printer()->setOutputFileName(QString()); // every PDF job asks where it goes
@@ -476,9 +503,14 @@ void PrintingWindow::printCommand() {
     // The partly used sheet is used up now: the next job starts on a fresh one.
     if (outcome == PrintJob::Outcome::Printed)
         m_start->setValue(1);
-    m_statusBar->showMessage(PrintJob::summaryText(outcome, m_job.stopRequested() != 0, m_job.sheetsPrinted(),
-                                                   m_job.labelsPrinted(), s.isPdf(),
-                                                   s.isPdf() ? s.outputPath() : m_printer));
+    QString summary = PrintJob::summaryText(outcome, m_job.stopRequested() != 0, m_job.sheetsPrinted(),
+                                            m_job.labelsPrinted(), s.isPdf(), s.isPdf() ? s.outputPath() : m_printer);
+    if (outcome == PrintJob::Outcome::DeviceFailed)
+        summary = s.errorText();
+    else if (m_job.recordsLeft() > 0)
+        summary += QStringLiteral("; %1 left unprinted").arg(m_job.recordsLeft() == 1 ? QStringLiteral("1 record")
+                                                             : QStringLiteral("%1 records").arg(m_job.recordsLeft()));
+    m_statusBar->showMessage(summary);
     if (outcome == PrintJob::Outcome::NothingPrinted)
         m_dialogs.message(QStringLiteral("The import file holds no records: nothing was printed."), QString(),
                           core::MsgButtons::Ok, core::MsgIcon::Information);

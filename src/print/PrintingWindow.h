@@ -28,10 +28,6 @@ class QPushButton;
 class QSpinBox;
 class QStatusBar;
 
-namespace editor {
-class EditorContext;
-}
-
 namespace print {
 
 class Preview;
@@ -56,10 +52,12 @@ public:
                    QWidget* parent = nullptr);
     ~PrintingWindow() override;
 
-    // Connects the Form Editor's Print item: it opens the window as a child of the main frame
-    // (through showChild) or raises the open one.
-    static void install(QAction* printItem, editor::EditorContext& context,
-                        std::function<void(QWidget*, QPoint)> showChild, std::function<void(QWidget*)> raiseChild);
+    // Connects the Form Editor's Print item: it opens the window on the editor's form as a child
+    // of the main frame (through showChild) or raises the open one. The form, dialogs and program
+    // values live as long as the item.
+    static void install(QAction* printItem, core::FormDocument& document, core::Dialogs& dialogs,
+                        const core::ProgramValues& program, std::function<void(QWidget*, QPoint)> showChild,
+                        std::function<void(QWidget*)> raiseChild);
     // Where the window opens: top 1440 twips, centred across the screen (pixels).
     static QPoint openingPlace();
 
@@ -124,6 +122,9 @@ private:
     void followFormat();
     // The shift of a job on the chosen printer (its calibration; none for a PDF), twips.
     QPointF shiftForPrinter() const;
+    // A system printer is asked (with a bound) before a test sheet or calibration page; false,
+    // with its message, when it is not ready.
+    bool chosenPrinterReady();
     void setRunning(bool running);
     PrintSurfacePainter& surface();
     QString choosePdfPath();

@@ -308,6 +308,29 @@ private slots:
         QCOMPARE(fx.window->printerName(), PrintingWindow::pdfPrinterName());
     }
 
+    // A print system that does not answer is told, and no job starts (the window never waits
+    // on it for longer than its bound).
+    void printerThatDoesNotAnswer() {
+        const QByteArray before = qgetenv("CUPS_SERVER");
+        qputenv("CUPS_SERVER", QFile::encodeName(QDir::tempPath() + QStringLiteral("/no-such-cupsd.sock")));
+        {
+            Fixture fx;
+            fx.text(QStringLiteral("Card"));
+            fx.window->setPrinterName(QStringLiteral("Nowhere"));
+            QTest::mouseClick(fx.child<QPushButton>("Printbutton"), Qt::LeftButton);
+            QCOMPARE(fx.dialogs.count("message"), 1);
+            QCOMPARE(fx.dialogs.last("message").text, QStringLiteral("The printer Nowhere does not answer."));
+            QCOMPARE(fx.dialogs.last("message").icon, core::MsgIcon::Critical);
+            QCOMPARE(fx.window->statusBarText(), QStringLiteral("The printer Nowhere does not answer."));
+            QVERIFY(fx.child<QPushButton>("Printbutton")->isEnabled());
+            QCOMPARE(fx.dialogs.count("save"), 0); // nothing was begun
+        }
+        if (before.isNull())
+            qunsetenv("CUPS_SERVER");
+        else
+            qputenv("CUPS_SERVER", before);
+    }
+
     void printToPdf() {
         Fixture fx;
         fx.text(QStringLiteral("*Import*[1]"));
