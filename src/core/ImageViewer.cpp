@@ -498,7 +498,8 @@ QByteArray ImageViewer::svgImageBytes(const QString& href, const QString& folder
     QFile f(real);
     if (!f.open(QIODevice::ReadOnly))
         return {};
-    return f.read(kMaxFileBytes);
+    // As much as the file holds: a buffer of kMaxFileBytes for a small file would cost 256 MB.
+    return f.read(target.size());
 }
 
 // The SVG with every <image> made safe before the renderer sees it: the renderer would open

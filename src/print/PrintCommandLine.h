@@ -16,7 +16,7 @@ namespace print {
 struct PrintCommandOptions {
     QString form;
     QString output;   // PDF file, or sheet images (.png, .svg: one file per sheet)
-    int dpi = 300;    // dots per inch of PNG sheets
+    int dpi = 300;    // dots per inch of PNG sheets (PrintSurfacePainter::kDefaultImageDpi)
     QString printer;  // system printer (instead of a PDF)
     QString importFile;
     QString stock;    // "Avery 5160": the catalogue's stock instead of the form's sheet format

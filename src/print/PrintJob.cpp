@@ -172,6 +172,9 @@ PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
     m_sheetRecordsLast.clear();
     m_nextSheetRecord = 0;
     m_recordsAhead = false;
+    m_haveAhead = false;
+    m_aheadRecords.clear();
+    m_aheadNumbers.clear();
     m_hasSymbols = false;
     m_doc.textboxes.forEach([&](int i, const core::TextElement& e) {
         if (i <= m_doc.slotCount() && e.tag.compare(QLatin1String("symbol"), Qt::CaseInsensitive) == 0)
@@ -354,10 +357,12 @@ void PrintJob::printSheets(PrintSurface& surface, PrintJobHost& host, std::int64
         if (sheetLimit > 0 && sheet - firstSheet >= sheetLimit)
             break;
         const int sheetNumber = int(std::min<std::int64_t>(sheet, INT32_MAX));
-        if (m_importUsed && m_copiesLeft == 0 && m_reader.atEnd()) {
+        const bool noRecord = m_haveAhead ? m_aheadRecords.empty() : m_copiesLeft == 0 && m_reader.atEnd();
+        const bool nextSheet = sheet < sheetCount && (sheetLimit <= 0 || sheet + 1 - firstSheet < sheetLimit);
+        if (m_importUsed && noRecord) {
             // No record left: no sheet of label stock is fed for nothing.
             m_importExhausted = 1;
-        } else if (m_hasSymbols && !checkSheetSymbols(renderer, sheetNumber, labels, firstLabelOf(sheet, labels))) {
+        } else if (m_hasSymbols && !checkSheetSymbols(renderer, sheetNumber, labels, firstLabelOf(sheet, labels), nextSheet)) {
             // A symbol of this sheet cannot be encoded: nothing of the sheet is printed.
             m_symbolStop = true;
             host.setBusy(false);
@@ -447,6 +452,26 @@ void PrintJob::printSheets(PrintSurface& surface, PrintJobHost& host, std::int64
             break;
         }
     }
+}
+
+void PrintJob::skipToStart() {
+    m_labelCounter = std::max<std::int64_t>(0, startAt.labelsBefore);
+    if (!m_importUsed)
+        return;
+    if (startAt.recordOffset < 0 || !m_reader.seek(startAt.recordOffset)) {
+        m_reader.close(); // no record left for the sheet
+        return;
+    }
+    m_recordsRead = std::max<std::int64_t>(0, startAt.recordNumber - 1);
+    if (startAt.copiesDone <= 0 || m_reader.atEnd())
+        return;
+    // The sheet begins inside the copies of a record that the sheet before began.
+    m_reader.readRecord(m_record);
+    ++m_recordsRead;
+    splitFields(m_record, m_fields, QChar::fromLatin1(m_reader.separator()));
+    const int copies = m_quantityIndex > 0 ? std::max(1, copiesFor(m_fields.field(m_quantityIndex))) : 1;
+    m_copiesLeft = std::max(0, copies - startAt.copiesDone);
+    m_sheetRecordsLast = m_record;
 }
 
 Renderer::Placement PrintJob::placementFor(const PrintSurface& surface) const {
@@ -575,85 +600,105 @@ int PrintJob::firstLabelOf(std::int64_t sheet, int labels) const {
     return sheet == 1 ? std::clamp(startLabel, 1, std::max(1, labels)) : 1;
 }
 
-void PrintJob::skipToStart() {
-    m_labelCounter = std::max<std::int64_t>(0, startAt.labelsBefore);
-    if (!m_importUsed)
-        return;
-    if (startAt.recordOffset < 0 || !m_reader.seek(startAt.recordOffset)) {
-        m_reader.close(); // no record left for the sheet
-        return;
+void PrintJob::readSheetRecords(int labels, std::vector<QString>& records, std::vector<std::int64_t>& numbers) {
+    records.clear();
+    numbers.clear();
+    Fields quantity;
+    for (int n = 1; n <= labels; ++n) {
+        if (m_copiesLeft > 0) {
+            // The record again, for the next of its copies.
+            --m_copiesLeft;
+            records.push_back(m_sheetRecordsLast);
+            numbers.push_back(m_recordsRead);
+            continue;
+        }
+        if (m_reader.atEnd())
+            break;
+        QString record;
+        m_reader.readRecord(record);
+        ++m_recordsRead;
+        if (m_quantityIndex > 0) {
+            splitFields(record, quantity, QChar::fromLatin1(m_reader.separator()));
+            m_copiesLeft = std::max(1, copiesFor(quantity.field(m_quantityIndex))) - 1;
+        }
+        m_sheetRecordsLast = record;
+        records.push_back(std::move(record));
+        numbers.push_back(m_recordsRead);
     }
-    m_recordsRead = std::max<std::int64_t>(0, startAt.recordNumber - 1);
-    if (startAt.copiesDone <= 0 || m_reader.atEnd())
-        return;
-    // The sheet begins inside the copies of a record that the sheet before began.
-    m_reader.readRecord(m_record);
-    ++m_recordsRead;
-    splitFields(m_record, m_fields, QChar::fromLatin1(m_reader.separator()));
-    const int copies = m_quantityIndex > 0 ? std::max(1, copiesFor(m_fields.field(m_quantityIndex))) : 1;
-    m_copiesLeft = std::max(0, copies - startAt.copiesDone);
-    m_sheetRecordsLast = m_record;
 }
 
-bool PrintJob::checkSheetSymbols(Renderer& renderer, int sheetNumber, int labels, int first) {
-    m_sheetRecords.clear();
-    m_nextSheetRecord = 0;
-    m_recordsAhead = m_importUsed;
-    m_sheetRecordNumbers.clear();
-    if (m_importUsed) {
-        Fields quantity;
-        for (int n = first; n <= labels; ++n) {
-            if (m_copiesLeft > 0) {
-                // The record again, for the next of its copies.
-                --m_copiesLeft;
-                m_sheetRecords.push_back(m_sheetRecordsLast);
-                m_sheetRecordNumbers.push_back(m_recordsRead);
-                continue;
-            }
-            if (m_reader.atEnd())
-                break;
-            QString record;
-            m_reader.readRecord(record);
-            ++m_recordsRead;
-            if (m_quantityIndex > 0) {
-                splitFields(record, quantity, QChar::fromLatin1(m_reader.separator()));
-                m_copiesLeft = std::max(1, copiesFor(quantity.field(m_quantityIndex))) - 1;
-            }
-            m_sheetRecordsLast = record;
-            m_sheetRecords.push_back(std::move(record));
-            m_sheetRecordNumbers.push_back(m_recordsRead);
-        }
-    }
+std::vector<std::vector<std::pair<const core::TextElement*, QString>>>
+PrintJob::sheetSymbolData(const Renderer& renderer, const std::vector<QString>& records, std::int64_t firstOffset,
+                          int labels, int first) const {
     const int slotTop = m_doc.slotCount();
-    // Counted from the sheet's first label printed: k = 1 is label `first`.
-    const int checked = m_importUsed ? int(m_sheetRecords.size()) : labels - first + 1;
-    // The data of every symbol of every label, as the renderer will merge it.
-    std::vector<std::vector<std::pair<const core::TextElement*, QString>>> sheet(std::size_t(std::max(0, checked)));
-    std::vector<std::pair<const core::TextElement*, QString>> all;
+    // Counted from the sheet's first label printed: n = 1 is label `first`.
+    const int count = m_importUsed ? int(records.size()) : labels - first + 1;
+    std::vector<std::vector<std::pair<const core::TextElement*, QString>>> sheet(std::size_t(std::max(0, count)));
     Fields fields;
-    for (int k = 1; k <= checked; ++k) {
-        const int n = first + k - 1;
+    for (int n = 1; n <= count; ++n) {
         if (m_importUsed)
-            splitFields(m_sheetRecords[std::size_t(k - 1)], fields, QChar::fromLatin1(m_reader.separator()));
-        const std::int64_t serialOffset = m_labelCounter + k - 1;
-        const QPointF origin = renderer.labelOrigin(n);
+            splitFields(records[std::size_t(n - 1)], fields, QChar::fromLatin1(m_reader.separator()));
+        const std::int64_t serialOffset = firstOffset + n - 1;
+        const QPointF origin = renderer.labelOrigin(first + n - 1);
         m_doc.textboxes.forEach([&](int i, const core::TextElement& e) {
             if (i > slotTop || e.tag.compare(QLatin1String("symbol"), Qt::CaseInsensitive) != 0)
                 return;
             // As the renderer: an object too near the page's bottom is not printed at all.
             if (origin.y() + e.top > m_paperHeight - 720)
                 return;
-            sheet[std::size_t(k - 1)].emplace_back(&e, textSlotText(e.caption, fields, serialOffset));
-            all.push_back(sheet[std::size_t(k - 1)].back());
+            sheet[std::size_t(n - 1)].emplace_back(&e, textSlotText(e.caption, fields, serialOffset));
         });
     }
+    return sheet;
+}
+
+void PrintJob::encodeNextSheet(Renderer& renderer, int labels, int printedBefore) {
+    if (m_importUsed) {
+        readSheetRecords(labels, m_aheadRecords, m_aheadNumbers);
+        m_haveAhead = true;
+        if (m_aheadRecords.empty())
+            return;
+    }
+    std::vector<std::pair<const core::TextElement*, QString>> all;
+    for (auto& label : sheetSymbolData(renderer, m_aheadRecords, m_labelCounter + printedBefore, labels, 1))
+        for (auto& request : label)
+            all.push_back(std::move(request));
+    renderer.encodeInBackground(all);
+}
+
+bool PrintJob::checkSheetSymbols(Renderer& renderer, int sheetNumber, int labels, int first, bool nextSheet) {
+    m_nextSheetRecord = 0;
+    m_recordsAhead = m_importUsed;
+    if (m_importUsed) {
+        if (m_haveAhead) {
+            // Read while the sheet before was printed.
+            m_sheetRecords.swap(m_aheadRecords);
+            m_sheetRecordNumbers.swap(m_aheadNumbers);
+            m_haveAhead = false;
+        } else {
+            readSheetRecords(labels - first + 1, m_sheetRecords, m_sheetRecordNumbers);
+        }
+    }
+    const bool ok = checkSheet(renderer, sheetNumber, labels, first);
+    // The next sheet's symbols are encoded while this one is drawn.
+    if (ok && nextSheet)
+        encodeNextSheet(renderer, labels, labels - first + 1);
+    return ok;
+}
+
+bool PrintJob::checkSheet(Renderer& renderer, int sheetNumber, int labels, int first) {
+    const int checked = m_importUsed ? int(m_sheetRecords.size()) : labels - first + 1;
+    // The data of every symbol of every label, as the renderer will merge it.
+    const auto sheet = sheetSymbolData(renderer, m_sheetRecords, m_labelCounter, labels, first);
+    std::vector<std::pair<const core::TextElement*, QString>> all;
+    for (const auto& label : sheet)
+        all.insert(all.end(), label.begin(), label.end());
     renderer.encodeAhead(all);
     if (m_goOnPastSymbols)
         return true;
-    for (int k = 1; k <= checked; ++k) {
-        const int n = first + k - 1;
+    for (int n = 1; n <= checked; ++n) {
         bool failed = false;
-        for (const auto& [element, data] : sheet[std::size_t(k - 1)]) {
+        for (const auto& [element, data] : sheet[std::size_t(n - 1)]) {
             const core::TextElement& e = *element;
             const auto symbol = renderer.symbolOf(e, data);
             if (symbol->ok)
@@ -662,8 +707,8 @@ bool PrintJob::checkSheetSymbols(Renderer& renderer, int sheetNumber, int labels
             const int entry = core::symbologyEntry(core::zintOfLinkItem(e.linkItem), e.symbol.ean8);
             const QString kind = entry >= 0 ? QString::fromLatin1(core::symbologyAt(entry).name) : QStringLiteral("bar code");
             const QString where = m_importUsed
-                                      ? QStringLiteral("Label %1 of sheet %2 (record %3)").arg(n).arg(sheetNumber).arg(m_sheetRecordNumbers[std::size_t(k - 1)])
-                                      : QStringLiteral("Label %1 of sheet %2").arg(n).arg(sheetNumber);
+                                      ? QStringLiteral("Label %1 of sheet %2 (record %3)").arg(first + n - 1).arg(sheetNumber).arg(m_sheetRecordNumbers[std::size_t(n - 1)])
+                                      : QStringLiteral("Label %1 of sheet %2").arg(first + n - 1).arg(sheetNumber);
             m_symbolFailure = QStringLiteral("%1: the %2 data \"%3\" cannot be encoded. %4")
                                   .arg(where, kind, data.left(60), symbol->error);
             break;

@@ -134,11 +134,24 @@ private:
     // Before a sheet begins: reads its records (with an import file; a record once for each of
     // its copies) into m_sheetRecords and encodes every symbol of every label. false when one
     // cannot be encoded and the job stops.
-    bool checkSheetSymbols(Renderer& renderer, int sheetNumber, int labels, int first);
+    // nextSheet: another sheet follows, whose records are then read and whose symbols are encoded
+    // in the background while this sheet is drawn.
+    // first: the sheet's first label printed (startLabel on the first sheet).
+    bool checkSheetSymbols(Renderer& renderer, int sheetNumber, int labels, int first, bool nextSheet);
+    bool checkSheet(Renderer& renderer, int sheetNumber, int labels, int first);
     // Where the labels lie on the surface for the current format (with the shift).
     Renderer::Placement placementFor(const PrintSurface& surface) const;
     // The first label printed on a sheet (startLabel on the first, else 1).
     int firstLabelOf(std::int64_t sheet, int labels) const;
+    // The records of one sheet (with the copies the quantity field asks for) and their numbers.
+    void readSheetRecords(int labels, std::vector<QString>& records, std::vector<std::int64_t>& numbers);
+    // Every symbol's data on each label of a sheet from label `first` on, the first of them with
+    // serial offset firstOffset.
+    std::vector<std::vector<std::pair<const core::TextElement*, QString>>>
+    sheetSymbolData(const Renderer& renderer, const std::vector<QString>& records, std::int64_t firstOffset,
+                    int labels, int first) const;
+    // printedBefore: labels the sheet before prints (the next sheet's first serial offset).
+    void encodeNextSheet(Renderer& renderer, int labels, int printedBefore);
 
     core::FormDocument& m_doc;
     core::Dialogs& m_dialogs;
@@ -170,6 +183,10 @@ private:
     QString m_sheetRecordsLast; // the record read last, for its further copies
     std::size_t m_nextSheetRecord = 0;
     bool m_recordsAhead = false;
+    // The next sheet's records, read ahead with its symbol encoding.
+    std::vector<QString> m_aheadRecords;
+    std::vector<std::int64_t> m_aheadNumbers;
+    bool m_haveAhead = false;
     double m_paperHeight = 0;
 };
 

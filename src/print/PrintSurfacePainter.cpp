@@ -148,6 +148,8 @@ PrintSurfacePainter::~PrintSurfacePainter() {
 }
 
 QString PrintSurfacePainter::outputPath() const {
+    if (m_images)
+        return m_images->path;
     if (!m_partPath.isEmpty())
         return m_finalPath;
     return m_printer ? m_printer->outputFileName() : QString();
@@ -322,6 +324,11 @@ void PrintSurfacePainter::finishSheetImages(bool ok) {
 
 bool PrintSurfacePainter::beginDocument() {
     PrintSurface::beginDocument();
+    if (m_imagesChosen) {
+        // The last job's file was an image; this one asks afresh.
+        m_images.reset();
+        m_imagesChosen = false;
+    }
     if (m_images) {
         m_written.clear();
         if (m_images->path.isEmpty())
@@ -334,6 +341,18 @@ bool PrintSurfacePainter::beginDocument() {
         QString path = m_chooser ? m_chooser() : QString();
         if (path.isEmpty())
             return false;
+        if (const auto kind = sheetImagesFor(path)) {
+            // The file chosen for a PDF job may be an image: the sheets become images.
+            ImageSheets sheets;
+            sheets.kind = *kind;
+            sheets.dpi = kDefaultImageDpi;
+            sheets.paper = m_printer->pageLayout().pageSize();
+            sheets.path = path;
+            m_images = std::move(sheets);
+            m_imagesChosen = true;
+            m_written.clear();
+            return true;
+        }
         m_printer->setOutputFileName(path);
     }
     return true;

@@ -46,6 +46,7 @@ public:
     enum class SheetImages { Png, Svg };
     static constexpr int kMinImageDpi = 72;
     static constexpr int kMaxImageDpi = 1200;
+    static constexpr int kDefaultImageDpi = 300;
     static std::unique_ptr<PrintSurfacePainter> forImages(const QString& path, const QPageSize& paper,
                                                           SheetImages kind, int dpi);
     // The kind of sheet images a file name asks for by its suffix (.png, .svg), if any.
@@ -60,7 +61,8 @@ public:
     PrintSurfacePainter(QPrinter* printer, const QPointF& offset);
     ~PrintSurfacePainter() override;
 
-    // For a PDF without a path: asked at beginDocument(); an empty answer prints nothing.
+    // For a PDF without a path: asked at beginDocument(); an empty answer prints nothing, and a
+    // name ending in .png or .svg writes that job's sheets as images (see forImages).
     void setOutputChooser(std::function<QString()> chooser) { m_chooser = std::move(chooser); }
     bool isPdf() const { return m_pdf; }
     QString outputPath() const;
@@ -139,6 +141,7 @@ private:
         QStringList parts; // hidden files of the sheets written so far
     };
     std::optional<ImageSheets> m_images;
+    bool m_imagesChosen = false; // m_images came from the chooser of a PDF surface, for one job
     QStringList m_written;
 };
 

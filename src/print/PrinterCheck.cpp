@@ -78,6 +78,7 @@ PrinterStatus checkPrinter(const QString& name, int boundMs) {
         PrinterStatus late;
         late.name = name;
         late.state = PrinterStatus::NoAnswer;
+        late.timedOut = true;
         return late;
     }
     return question->status;

@@ -16,6 +16,8 @@ struct PrinterStatus {
         NoAnswer,     // the print system did not answer in time (or is not running)
     };
     State state = NoAnswer;
+    // NoAnswer because the bound ran out (a print system that hangs), not because none runs.
+    bool timedOut = false;
     QString name; // the printer asked about (the default printer's own name when one was found)
     // For the user when the state is not Ready.
     QString message() const;

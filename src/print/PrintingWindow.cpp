@@ -431,12 +431,13 @@ QString PrintingWindow::choosePdfPath() {
     // Printer Set-up chose), and replaces a file only when the user agrees.
     core::FileRequest r;
     r.title = QStringLiteral("Print to PDF File");
-    r.filter = QStringLiteral("PDF File (*.pdf)|*.pdf");
+    // Beside the PDF, sheets can go to PNG images (300 dpi) or SVG files, one file per sheet.
+    r.filter = QStringLiteral("PDF File (*.pdf)|*.pdf|PNG images (*.png)|*.png|SVG files (*.svg)|*.svg");
     r.fileName = m_pdfPath.isEmpty() ? QStringLiteral("labels.pdf") : m_pdfPath;
     std::optional<QString> path = m_dialogs.saveFile(r);
     if (!path || path->isEmpty())
         return QString();
-    if (!path->endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+    if (!path->endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) && !PrintSurfacePainter::sheetImagesFor(*path))
         *path += QStringLiteral(".pdf");
     if (QFileInfo::exists(*path) &&
         m_dialogs.message(QStringLiteral("File already exists.  OK to overwrite?"), QString(),
@@ -481,7 +482,7 @@ void PrintingWindow::printCommand() {
         return;
     if (m_printer != pdfPrinterName()) {
         // The printer is asked first, with a bound: a print system that hangs would freeze the window.
-        const PrinterStatus printer = checkPrinter(m_printer);
+        const PrinterStatus printer = checkPrinter(m_printer, m_printerAnswerMs);
         if (printer.state != PrinterStatus::Ready) {
             m_statusBar->showMessage(printer.message());
             m_dialogs.message(printer.message(), QString(), core::MsgButtons::Ok, core::MsgIcon::Critical);
@@ -569,6 +570,15 @@ void PrintingWindow::followImportSource() {
 }
 
 void PrintingWindow::printerSetupCommand() {
+    // The set-up dialog asks the print system for its printers: one that hangs would freeze the
+    // window for minutes, so it is asked first, with a bound.
+    const PrinterStatus system =
+        checkPrinter(m_printer == pdfPrinterName() ? QString() : m_printer, m_printerAnswerMs);
+    if (system.timedOut) {
+        m_statusBar->showMessage(system.message());
+        m_dialogs.message(system.message(), QString(), core::MsgButtons::Ok, core::MsgIcon::Critical);
+        return;
+    }
     core::PrintSetup initial;
     initial.printerName = m_printer;
     initial.paper = m_paper;

@@ -88,6 +88,8 @@ public:
     bool jobRunning() const { return m_job.running(); }
     QString printerName() const { return m_printer; }
     void setPrinterName(const QString& name);
+    // How long a question to the print system may take before the window gives up, ms.
+    void setPrinterAnswerBound(int ms) { m_printerAnswerMs = ms; }
     Preview* preview() const;
     // The status text as the job wrote it (lines ended by CR LF).
     QString statusText() const { return m_status; }
@@ -134,6 +136,7 @@ private:
     core::ProgramValues m_program;
     PrintJob m_job;
     QString m_printer;
+    int m_printerAnswerMs = 5000;
     QPageSize m_paper;
     QPageSize m_surfaceStockPaper; // the stock paper m_surface was made for
     QString m_pdfPath; // the PDF file of the last job or of Printer Set-up: offered at the next

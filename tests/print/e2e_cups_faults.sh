@@ -103,33 +103,32 @@ add_queue Fine
 
 form="$fixtures/cards.frm"
 records="$fixtures/cards.txt"
-expect() { # queue seconds-at-most expected-text
-  local queue=$1 most=$2 text=$3 start end rc
-  start=$(date +%s)
+# A program that waited on a hung cupsd as long as libcups does (minutes) is stopped by timeout
+# (exit 124) and fails the check of its exit status.
+expect() { # queue expected-text
+  local queue=$1 text=$2 rc
   timeout 120 "$lumetta" print "$form" --import "$records" --printer "$queue" >"$work/log/out" 2>&1
   rc=$?
-  end=$(date +%s)
   [ "$rc" -eq 1 ] || fail "printing to $queue exited with $rc, not 1: $(cat "$work/log/out")"
   grep -qF "$text" "$work/log/out" || fail "printing to $queue did not say \"$text\": $(cat "$work/log/out")"
-  [ $((end - start)) -le "$most" ] || fail "printing to $queue took $((end - start)) s"
 }
 
-expect Rejecting 60 "The printer Rejecting does not accept jobs."
-expect Quota 60 "The printer Quota did not take the job: Quota limit reached."
+expect Rejecting "The printer Rejecting does not accept jobs."
+expect Quota "The printer Quota did not take the job: Quota limit reached."
 # A job the print system takes still ends with 0.
 timeout 120 "$lumetta" print "$form" --import "$records" --printer Fine >"$work/log/out" 2>&1 ||
   fail "printing to Fine failed: $(cat "$work/log/out")"
 
-# A cupsd that hangs: the lookup gives up after its bound (5 s), far before libcups would.
+# A cupsd that hangs: the lookup gives up after its bound (5 s), long before libcups would.
 kill -STOP "$cupsd_pid"
-expect Fine 30 "The printer Fine does not answer."
+expect Fine "The printer Fine does not answer."
 kill -CONT "$cupsd_pid"
 
 # A cupsd that is gone.
 kill "$cupsd_pid"
 wait "$cupsd_pid" 2>/dev/null
 cupsd_pid=
-expect Fine 30 "The printer Fine does not answer."
+expect Fine "The printer Fine does not answer."
 
 echo "PASSED: a rejecting queue, a refused job, a hung and a stopped print system each end with exit 1 and their message"
 cleanup

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -29,6 +30,10 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <QTimer>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -331,6 +336,41 @@ private slots:
             qputenv("CUPS_SERVER", before);
     }
 
+    // A print system that takes the connection but never answers (a cupsd that hangs): the
+    // window gives up after its bound for a job and for the set-up dialog alike.
+    void printSystemThatHangs() {
+        QTemporaryDir dir;
+        const QByteArray socketPath = QFile::encodeName(dir.filePath(QStringLiteral("hung.sock")));
+        const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(listener >= 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        QVERIFY(size_t(socketPath.size()) < sizeof address.sun_path);
+        std::memcpy(address.sun_path, socketPath.constData(), size_t(socketPath.size()));
+        QCOMPARE(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        QCOMPARE(::listen(listener, 16), 0); // connections complete in the backlog; nothing answers
+        const QByteArray before = qgetenv("CUPS_SERVER");
+        qputenv("CUPS_SERVER", socketPath);
+        {
+            Fixture fx;
+            fx.text(QStringLiteral("Card"));
+            fx.window->setPrinterAnswerBound(300);
+            fx.window->setPrinterName(QStringLiteral("Hung"));
+            QTest::mouseClick(fx.child<QPushButton>("Printbutton"), Qt::LeftButton);
+            QCOMPARE(fx.dialogs.last("message").text, QStringLiteral("The printer Hung does not answer."));
+            fx.dialogs.printSetupAnswers.append(std::nullopt);
+            QTest::mouseClick(fx.child<QPushButton>("Setupbutton"), Qt::LeftButton);
+            QCOMPARE(fx.dialogs.count("printSetup"), 0); // the dialog would have hung
+            QCOMPARE(fx.dialogs.count("message"), 2);
+            QCOMPARE(fx.window->statusBarText(), QStringLiteral("The printer Hung does not answer."));
+        }
+        if (before.isNull())
+            qunsetenv("CUPS_SERVER");
+        else
+            qputenv("CUPS_SERVER", before);
+        ::close(listener);
+    }
+
     void printToPdf() {
         Fixture fx;
         fx.text(QStringLiteral("*Import*[1]"));
@@ -339,7 +379,7 @@ private slots:
         QTest::mouseClick(fx.child<QLabel>("Filepanel"), Qt::LeftButton);
         fx.dialogs.fileAnswers.append(pdf);
         QTest::mouseClick(fx.child<QPushButton>("Printbutton"), Qt::LeftButton);
-        QCOMPARE(fx.dialogs.last("save").file.filter, QStringLiteral("PDF File (*.pdf)|*.pdf"));
+        QVERIFY(fx.dialogs.last("save").file.filter.startsWith(QLatin1String("PDF File (*.pdf)|*.pdf")));
         QVERIFY(QFile::exists(pdf));
         if (!QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
             QCOMPARE(pdfPages(pdf), 2);
@@ -485,6 +525,34 @@ private slots:
         QCOMPARE(PrintJob::summaryText(PrintJob::Outcome::Printed, stopped, sheets, sheets * 30, false,
                                        QStringLiteral("Office")),
                  expected);
+    }
+
+    void pngAndSvgBesideThePdf() {
+        Fixture fx;
+        fx.text(QStringLiteral("Card"));
+        // The file asked for a "PDF file" job may be a PNG or SVG file: one image per sheet.
+        fx.child<QLineEdit>("Field11")->setText(QStringLiteral("2"));
+        const QString png = fx.dir.filePath(QStringLiteral("sheets.png"));
+        fx.dialogs.fileAnswers.append(png);
+        fx.window->printCommand();
+        QVERIFY(fx.dialogs.last("save").file.filter.contains(QLatin1String("PNG images (*.png)")));
+        QVERIFY(fx.dialogs.last("save").file.filter.contains(QLatin1String("SVG files (*.svg)")));
+        QVERIFY(QFileInfo::exists(fx.dir.filePath(QStringLiteral("sheets-1.png"))));
+        QVERIFY(QFileInfo::exists(fx.dir.filePath(QStringLiteral("sheets-2.png"))));
+        QCOMPARE(QImage(fx.dir.filePath(QStringLiteral("sheets-1.png"))).width(), 2550); // Letter at 300 dpi
+        QVERIFY(!QFileInfo::exists(png));
+        // The next job asks again; a PDF name gives a PDF.
+        fx.child<QLineEdit>("Field11")->setText(QStringLiteral("1"));
+        const QString pdf = fx.dir.filePath(QStringLiteral("sheet.pdf"));
+        fx.dialogs.fileAnswers.append(pdf);
+        fx.window->printCommand();
+        QFile f(pdf);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.read(5) == "%PDF-");
+        const QString svg = fx.dir.filePath(QStringLiteral("sheet.svg"));
+        fx.dialogs.fileAnswers.append(svg);
+        fx.window->printCommand();
+        QVERIFY(QFileInfo::exists(svg));
     }
 
     void everyPdfJobAsksForTheFile() {
