@@ -84,9 +84,10 @@ Preview::Preview(core::FormDocument& document, core::Dialogs& dialogs, int barco
     m_sheetBox->setKeyboardTracking(false); // a number typed is shown at Enter, not digit by digit
     m_sheetBox->setAccelerated(true);
     m_sheetBox->setToolTip(QStringLiteral("Sheet to show"));
-    bar->addWidget(m_sheetBox, 1);
+    bar->addWidget(m_sheetBox);
     m_next = button(bar, "nextButton", QStringLiteral(">"), QStringLiteral("Next sheet"), QKeySequence(Qt::Key_PageDown));
     m_last = button(bar, "lastButton", QStringLiteral(">|"), QStringLiteral("Last sheet"), QKeySequence(Qt::CTRL | Qt::Key_End));
+    bar->addStretch(1);
     QToolButton* zoomOut = button(zoomBar, "zoomOutButton", QStringLiteral("-"), QStringLiteral("Zoom out"), QKeySequence::ZoomOut);
     QToolButton* zoomIn = button(zoomBar, "zoomInButton", QStringLiteral("+"), QStringLiteral("Zoom in"), QKeySequence::ZoomIn);
     QToolButton* fit = button(zoomBar, "fitButton", QStringLiteral("Fit"), QStringLiteral("The whole sheet in the window"), QKeySequence(Qt::CTRL | Qt::Key_0));
@@ -184,6 +185,8 @@ void Preview::updateSheetCount() {
     m_sheetCount = int(std::clamp<std::int64_t>(count, 1, INT32_MAX));
     const QSignalBlocker block(m_sheetBox);
     m_sheetBox->setRange(1, m_sheetCount);
+    // Room for the largest number, so the box does not change its size.
+    m_sheetBox->setMinimumWidth(m_sheetBox->sizeHint().width());
     m_sheetBox->setValue(m_sheet);
 }
 
@@ -255,6 +258,8 @@ PrintJob::Outcome Preview::printSheet(int sheet, QPrinter* printer) {
     job.barcodeSize = m_barcodeSize;
     job.sheetLimit = 1;
     job.leaveOutBadSymbols = m_leaveOutSymbols;
+    // The first sheet's job checked every record's quantity; the file is the same.
+    job.checkAllQuantities = first;
     job.screenTwipsPerPixel = std::max(1, int(std::lround(core::ScreenMetrics::instance().twipsPerPixelX())));
     if (sheet > 1) {
         if (m_index) {

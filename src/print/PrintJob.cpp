@@ -237,7 +237,8 @@ PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
             QString refusal;
             if (m_quantityIndex == 0)
                 refusal = unknownQuantityFieldMessage(quantityField);
-            else if (!checkQuantities(host, importPath, &refusal) && refusal.isEmpty() && !m_stopRequested)
+            else if (checkAllQuantities && !checkQuantities(host, importPath, &refusal) && refusal.isEmpty() &&
+                     !m_stopRequested)
                 refusal = importPath + QStringLiteral(" import file not found");
             if (!refusal.isEmpty() || m_stopRequested) {
                 endChecks(host);

@@ -58,6 +58,9 @@ public:
     // The job starts at this sheet: the sheets before it are neither read nor drawn, and what it
     // prints from there is what a job from the first sheet prints there (the preview of sheet N).
     SheetStart startAt;
+    // Every record's quantity is checked before anything prints; a caller that ran the same job
+    // before with the same file (the preview's next sheet) may leave that pass out.
+    bool checkAllQuantities = true;
     // Symbols whose merged data cannot be encoded: left out of their labels (the user chose to go
     // on beforehand), or else the job asks at the first one (askAboutSymbols) or stops there.
     bool leaveOutBadSymbols = false;
