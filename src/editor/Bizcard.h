@@ -10,6 +10,7 @@
 #include "core/FormDocument.h"
 #include "core/ProgramValues.h"
 #include "editor/EditorContext.h"
+#include "formats/FormatHost.h"
 
 #include <QLocale>
 #include <QMainWindow>
@@ -50,7 +51,9 @@ class ScrollBars;
 class QtDialogs;
 class WindowHost;
 
-class Bizcard : public QMainWindow, public EditorContext {
+// The format windows see it through formats::FormatHost only; its members of the same names
+// serve both interfaces.
+class Bizcard : public QMainWindow, public EditorContext, public formats::FormatHost {
     Q_OBJECT
 public:
     struct Options {

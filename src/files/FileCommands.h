@@ -46,7 +46,7 @@ public:
         host.showChild = [&e](QWidget* w, const QPoint& topLeft) { e.showChildWindow(w, topLeft); };
         host.raiseChild = [&e](QWidget* w) { e.raiseChildWindow(w); };
         // The editor sets the caption for Customize and then asks for the window.
-        auto* formatCommands = formats::FormatCommands::install(context, e, host, false);
+        auto* formatCommands = formats::FormatCommands::install(static_cast<formats::FormatHost&>(e), e, host, false);
         QObject::connect(&e, &Editor::formatControlRequested, formatCommands,
                          &formats::FormatCommands::showFormatControl);
         QObject::connect(&e, &Editor::formatControlCloseRequested, formatCommands,

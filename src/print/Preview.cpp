@@ -314,6 +314,9 @@ void Preview::updatePageLabel() {
         text = QStringLiteral("Sheet %1 (counting the sheets...)").arg(m_sheet);
     else
         text = QStringLiteral("Sheet %1 of %2").arg(m_sheet).arg(m_sheetCount);
+    // A sheet that the job stopped before (its message said why) is shown empty.
+    if (m_outcome == PrintJob::Outcome::SymbolFailed)
+        text += QStringLiteral(" (not drawn: a bar code on it cannot be encoded)");
     if (!m_indexError.isEmpty())
         text += QStringLiteral(" (the import file cannot be read again: %1)").arg(m_indexError);
     m_pageLabel->setText(text);

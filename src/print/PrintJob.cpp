@@ -21,7 +21,7 @@ struct RunningFlag {
 };
 } // namespace
 
-PrintJob::PrintJob(core::FormDocument& document, core::Dialogs& dialogs) : m_doc(document), m_dialogs(dialogs) {}
+PrintJob::PrintJob(const core::FormDocument& document, core::Dialogs& dialogs) : m_doc(document), m_dialogs(dialogs) {}
 
 QString PrintJob::statusText(int sheet, int label) {
     return QStringLiteral("Now printing\r\nSheet %1\r\nLabel %2").arg(sheet).arg(label);
@@ -69,6 +69,13 @@ QString PrintJob::activationStatus(int columnCount, int rowCount) {
 }
 
 bool PrintJob::needsImport() const { return formUsesImport(m_doc); }
+
+core::SheetFormat PrintJob::jobFormat() const {
+    core::SheetFormat format = m_doc.format();
+    format.rowCount = std::max<std::int16_t>(format.rowCount, 1);
+    format.columnCount = std::max<std::int16_t>(format.columnCount, 1);
+    return format;
+}
 
 bool PrintJob::formUsesImport(const core::FormDocument& document) {
     const int slotTop = document.slotCount();
@@ -144,15 +151,12 @@ PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
     host.setBusy(true);
     m_printCropMarks = host.cropMarksChecked() ? 1 : 0;
 
-    // 3. Pitches; a count below 1 becomes 1 in the sheet format itself.
-    core::SheetFormat format = m_doc.format();
+    // 3. Pitches; a count below 1 prints as 1, and the host may keep 1 in the form.
+    core::SheetFormat format = jobFormat();
     const double horizontalPitch = double(format.labelWidth) + double(format.columnGap);
     const double verticalPitch = double(format.labelHeight) + double(format.rowGap);
-    if (format.rowCount < 1 || format.columnCount < 1) {
-        format.rowCount = std::max<std::int16_t>(format.rowCount, 1);
-        format.columnCount = std::max<std::int16_t>(format.columnCount, 1);
-        m_doc.setFormat(format);
-    }
+    if (m_doc.format().rowCount < 1 || m_doc.format().columnCount < 1)
+        host.sheetCountsRaised(format.rowCount, format.columnCount);
 
     // 4. Flags.
     m_stopRequested = 0;
@@ -255,7 +259,7 @@ PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
     }
 
     // 9. Fit tests with the sheet format's own margins.
-    format = m_doc.format();
+    format = jobFormat();
     if (double(format.topMargin) + format.rowCount * verticalPitch - double(format.rowGap) > surface.paperHeight()) {
         if (m_dialogs.message(QStringLiteral("Warning! Labels may not fit on page (vertical).  OK to proceed?"),
                               QStringLiteral("Warning"), core::MsgButtons::OkCancel,
@@ -334,7 +338,7 @@ PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
 void PrintJob::printSheets(PrintSurface& surface, PrintJobHost& host, std::int64_t sheets) {
     const bool followsFile = sheets < 0;
     const std::int64_t sheetCount = followsFile ? -sheets : sheets;
-    const core::SheetFormat& format = m_doc.format();
+    const core::SheetFormat format = jobFormat();
     const int labels = int(format.rowCount) * int(format.columnCount);
     const int progressSheets = followsFile ? 0 : int(std::min<std::int64_t>(sheetCount, INT32_MAX));
 

@@ -34,7 +34,9 @@ public:
         SymbolFailed,   // a label's symbol data could not be encoded: the job stopped before its sheet
     };
 
-    PrintJob(core::FormDocument& document, core::Dialogs& dialogs);
+    // The job reads the form only; a row or column count below 1 it prints as 1 and tells the
+    // host (PrintJobHost::sheetCountsRaised), which may keep that in the form.
+    PrintJob(const core::FormDocument& document, core::Dialogs& dialogs);
 
     // The settings value that sizes Code 39 (66, 75, anything else full size).
     int barcodeSize = 100;
@@ -125,6 +127,8 @@ public:
 
 private:
     bool needsImport() const;
+    // The form's sheet format as the job prints it: a row or column count below 1 is 1.
+    core::SheetFormat jobFormat() const;
     void printSheets(PrintSurface& surface, PrintJobHost& host, std::int64_t sheets);
     // Sets the label counter and the import file's position for a job that starts at startAt.
     void skipToStart();
@@ -156,7 +160,7 @@ private:
     // printedBefore: labels the sheet before prints (the next sheet's first serial offset).
     void encodeNextSheet(Renderer& renderer, int labels, int printedBefore);
 
-    core::FormDocument& m_doc;
+    const core::FormDocument& m_doc;
     core::Dialogs& m_dialogs;
     ImportReader m_reader;
     Fields m_fields;

@@ -712,4 +712,13 @@ void PrintingWindow::progress(int sheet, int sheets, int label, int labels) {
     }
 }
 
+// A job that printed one row or column for a count below 1 leaves that count in the form: the
+// status lines, the Format Control window and a saved form show what was printed.
+void PrintingWindow::sheetCountsRaised(int rows, int columns) {
+    core::SheetFormat f = m_doc.format();
+    f.rowCount = std::int16_t(rows);
+    f.columnCount = std::int16_t(columns);
+    m_doc.setFormat(f);
+}
+
 } // namespace print

@@ -116,6 +116,7 @@ private:
     void setBusy(bool busy) override;
     void yield() override;
     void progress(int sheet, int sheets, int label, int labels) override;
+    void sheetCountsRaised(int rows, int columns) override;
 
     void build();
     // The header box and the copies list follow the form's import file.

@@ -213,6 +213,27 @@ private slots:
         QCOMPARE(dialogs.calls.size(), 0);
     }
 
+    // Without an import file the serial numbers of a sheet far on follow from its number alone.
+    void jobStartedFarOnNumbersItsLabels() {
+        core::FormDocument doc;
+        buildForm(doc, QStringLiteral("Card"));
+        ScriptedDialogs dialogs;
+        PrintJobControls c;
+        c.sheets = QStringLiteral("2000000000");
+        PrintJob job(doc, dialogs);
+        job.startAt.sheet = 2000000000;
+        job.startAt.labelsBefore = std::int64_t(2000000000 - 1) * 6;
+        job.sheetLimit = 1;
+        PrintSurfaceRecorder one;
+        QCOMPARE(job.run(one, c), PrintJob::Outcome::Printed);
+        QCOMPARE(pageCount(one), 1);
+        const QStringList texts = one.texts(1);
+        // "00001" advanced by 11,999,999,994 to 11,999,999,999 labels, in its five digits.
+        QCOMPARE(texts, QStringList({"Card", "99995", "Card", "99996", "Card", "99997", "Card", "99998", "Card",
+                                     "99999", "Card", "00000"}));
+        QCOMPARE(job.labelCounter(), std::int64_t(12000000000));
+    }
+
     // Stepping through a job of many more than a hundred sheets to its last one; each step draws
     // one sheet, the index having counted the sheets in the background.
     void previewStepsToTheLastSheet() {

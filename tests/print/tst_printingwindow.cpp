@@ -163,6 +163,28 @@ private slots:
         QCOMPARE(fx.child<QLabel>("Statusbox")->text(), QStringLiteral("Paper stock:\nColumns: 2\nRows:      5"));
     }
 
+    // A job that printed one row for a row count of 0 leaves 1 in the form: the status lines of
+    // the next activation, and anything else that reads the form, show what was printed.
+    void countBelowOneIsKeptInTheForm() {
+        Fixture fx;
+        core::SheetFormat f = fx.doc.format();
+        f.rowCount = 0;
+        fx.doc.setFormat(f);
+        fx.text(QStringLiteral("Card"));
+        int formatChanges = 0;
+        QObject::connect(&fx.doc, &core::FormDocument::formatChanged, [&formatChanges] { ++formatChanges; });
+        fx.dialogs.fileAnswers.append(fx.dir.filePath(QStringLiteral("rows.pdf")));
+        QTest::mouseClick(fx.child<QPushButton>("Printbutton"), Qt::LeftButton);
+        QCOMPARE(fx.window->statusBarText(), QStringLiteral("Printed 1 sheet (2 labels) to ") +
+                                                 fx.dir.filePath(QStringLiteral("rows.pdf")));
+        QCOMPARE(fx.doc.format().rowCount, std::int16_t(1));
+        QCOMPARE(fx.doc.format().columnCount, std::int16_t(2));
+        QCOMPARE(fx.doc.format().labelWidth, 5040.f); // the rest of the format as it was
+        QCOMPARE(formatChanges, 1);
+        fx.window->activated();
+        QCOMPARE(fx.window->statusText(), QStringLiteral("Paper stock:\r\nColumns: 2\r\nRows:      1\r\n"));
+    }
+
     void sheetsBoxKeyFilter() {
         Fixture fx;
         QLineEdit* box = fx.child<QLineEdit>("Field11");

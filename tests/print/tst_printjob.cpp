@@ -201,16 +201,38 @@ private slots:
         QCOMPARE(fx.controls.status, QString());
     }
 
-    void rowCountZeroPrintsOneRow() {
+    // A count below 1 prints as 1. The job only reads the form: it tells its host the counts it
+    // printed (the Print Control window keeps them in the form) and leaves the form as it was.
+    void countBelowOnePrintsOne_data() {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("labels");
+        QTest::addColumn<int>("raisedRows");
+        QTest::addColumn<int>("raisedColumns");
+        QTest::newRow("row count 0: one row of two labels") << 0 << 2 << 2 << 1 << 2;
+        QTest::newRow("column count 0: five rows of one") << 5 << 0 << 5 << 5 << 1;
+        QTest::newRow("both negative: one label") << -3 << -1 << 1 << 1 << 1;
+        QTest::newRow("counts of 1 and more: nothing told") << 5 << 2 << 10 << 0 << 0;
+    }
+    void countBelowOnePrintsOne() {
+        QFETCH(int, rows);
+        QFETCH(int, columns);
+        QFETCH(int, labels);
+        QFETCH(int, raisedRows);
+        QFETCH(int, raisedColumns);
         Fixture fx;
         core::SheetFormat f = fx.doc.format();
-        f.rowCount = 0;
+        f.rowCount = std::int16_t(rows);
+        f.columnCount = std::int16_t(columns);
         fx.doc.setFormat(f);
         fx.text(QStringLiteral("Card"));
         QCOMPARE(fx.run(), Outcome::Printed);
-        QCOMPARE(fx.doc.format().rowCount, 1);
-        QCOMPARE(fx.surface.texts().size(), 2); // one row of two labels
-        QCOMPARE(fx.job.labelCounter(), 2);
+        QCOMPARE(fx.surface.texts().size(), labels);
+        QCOMPARE(fx.job.labelCounter(), std::int64_t(labels));
+        QCOMPARE(fx.controls.raisedRows, raisedRows);
+        QCOMPARE(fx.controls.raisedColumns, raisedColumns);
+        QCOMPARE(int(fx.doc.format().rowCount), rows);
+        QCOMPARE(int(fx.doc.format().columnCount), columns);
     }
 
     void importFileFillsSheets() {
