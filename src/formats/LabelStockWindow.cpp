@@ -225,6 +225,7 @@ LabelStockWindow::LabelStockWindow(FormatHost& editor, QWidget& editorWindow, QS
     connect(m_list->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &LabelStockWindow::currentChanged);
     connect(m_list, &QTableView::activated, this, [this] { applyCurrent(); });
+    connect(m_search, &QLineEdit::returnPressed, this, [this] { applyCurrent(); });
     connect(m_apply, &QPushButton::clicked, this, [this] { applyCurrent(); });
     connect(import, &QPushButton::clicked, this, &LabelStockWindow::importFile);
     connect(close, &QPushButton::clicked, this, [this] {

@@ -8,6 +8,7 @@
 #include "files/FormFile.h"
 #include "formats/StockCatalogue.h"
 #include "print/ImportSource.h"
+#include "print/Calibration.h"
 #include "print/PrintCommandLineDialogs.h"
 #include "print/PrintJob.h"
 #include "print/PrintJobControls.h"
@@ -61,7 +62,8 @@ QString printCommandUsage() {
         "                     [--import FILE.txt] [--sheets N|...]\n"
         "                     [--separator ','|';'|tab] [--header|--no-header] [--quantity FIELD]\n"
         "                     [--crop-marks|--no-crop-marks] [--paper letter|a4|legal|executive]\n"
-        "                     [--stock \"VENDOR PRODUCT\"] [--printer NAME] [--yes] [--leave-out-bad-symbols]\n"
+        "                     [--stock \"VENDOR PRODUCT\"] [--start N] [--test-sheet] [--offset DX,DY]\n"
+        "                     [--printer NAME] [--yes] [--leave-out-bad-symbols]\n"
         "\n"
         "Prints whole sheets of the form to a PDF file (--output) or a system printer (--printer).\n"
         "An output ending in .png or .svg writes one image per sheet: OUT-1.png, OUT-2.png, ...\n"
@@ -82,6 +84,12 @@ QString printCommandUsage() {
         "  --crop-marks        print crop marks (default: as the form says)\n"
         "  --stock \"VENDOR PRODUCT\"  print on that label stock of the catalogue (lumetta stocks)\n"
         "                      instead of the form's own sheet format, on the stock's paper\n"
+        "  --start N           start the first sheet at label N (counted row by row); the labels\n"
+        "                      before it stay blank, for a sheet that is already partly used\n"
+        "  --test-sheet        print one test sheet instead of the form: every label's outline,\n"
+        "                      number and centre, to hold against a sheet of stock\n"
+        "  --offset DX,DY      shift everything by DX mm right and DY mm down (-20 to 20; default:\n"
+        "                      the printer's calibration, none for a PDF)\n"
         "  --paper SIZE        paper size (default: the stock's paper when the form or --stock names\n"
         "                      one, else Letter for a PDF and the printer's own otherwise)\n"
         "  --yes               print even when the labels may not fit on the page\n"
@@ -169,6 +177,22 @@ bool parsePrintCommand(const QStringList& args, PrintCommandOptions& o, QString*
             if (!paper)
                 return fail(QStringLiteral("unknown paper size \"%1\" (letter, a4, legal or executive)").arg(s));
             o.paper = *paper;
+        } else if (arg == QLatin1String("--start")) {
+            QString n;
+            bool ok = false;
+            if (takeValue(n))
+                o.start = n.toInt(&ok);
+            if (!ok || o.start < 1)
+                return fail(QStringLiteral("--start needs the number of the first label to print (1 or more)"));
+        } else if (arg == QLatin1String("--test-sheet")) {
+            o.testSheet = true;
+        } else if (arg == QLatin1String("--offset")) {
+            QString v;
+            if (!takeValue(v))
+                return fail(QStringLiteral("--offset needs DX,DY in millimetres"));
+            o.offsetMm = Calibration::parseOffset(v);
+            if (!o.offsetMm)
+                return fail(QStringLiteral("--offset needs DX,DY in millimetres, each between -20 and 20 (not \"%1\")").arg(v));
         } else if (arg == QLatin1String("--stock")) {
             if (!takeValue(o.stock) || o.stock.trimmed().isEmpty())
                 return fail(QStringLiteral("--stock needs a stock's vendor and product, as \"Avery 5160\""));
@@ -232,6 +256,12 @@ int runPrintJob(const PrintCommandOptions& o) {
         doc.setFormat(f);
     }
 
+    const int labels = std::max(1, int(doc.format().rowCount)) * std::max(1, int(doc.format().columnCount));
+    if (o.start > labels) {
+        complain(QStringLiteral("--start %1: a sheet holds %2 labels").arg(o.start).arg(labels));
+        return 1;
+    }
+
     std::unique_ptr<PrintSurfacePainter> surface;
     if (!o.printer.isEmpty()) {
         // Asked with a bound: a print system that hangs would block for minutes.
@@ -282,6 +312,12 @@ int runPrintJob(const PrintCommandOptions& o) {
         std::fputc('\a', stderr);
         std::fflush(stderr);
     };
+    job.startLabel = o.start;
+    // --offset shifts this job; otherwise a printer's calibration does, and a PDF is not shifted.
+    job.shift = Calibration::toTwips(o.offsetMm ? *o.offsetMm
+                                                : (o.printer.isEmpty() ? QPointF() : Calibration::offsetMm(o.printer)));
+    if (o.testSheet)
+        return job.runTestSheet(*surface) == PrintJob::Outcome::Printed ? 0 : 1;
 
     PrintJobControls controls;
     controls.path = o.importFile;

@@ -68,7 +68,23 @@ public:
     bool leaveOutBadSymbols = false;
     bool askAboutSymbols = true;
 
+    // The first sheet starts at this label (1 to the labels per sheet, counted in the order the
+    // job walks a sheet, row by row): the earlier positions are left blank, and import records
+    // and serial numbers begin with the first label printed. Later sheets start at label 1.
+    int startLabel = 1;
+    // Moves everything the job prints, twips (a printer's calibration, --offset).
+    QPointF shift;
+
     Outcome run(PrintSurface& surface, PrintJobHost& host);
+    // A test sheet: every label's outline, its number and a cross at its centre, nothing of the
+    // design, placed (and shifted) as a job places labels, to hold against a sheet of stock.
+    Outcome runTestSheet(PrintSurface& surface);
+    // A calibration page, never shifted: millimetre rulers from the paper's corner along its top
+    // and left, and crosses kCalibrationMark twips in from the edges at every corner.
+    Outcome runCalibrationPage(PrintSurface& surface);
+    static constexpr double kCalibrationMark = 1440; // 25.4 mm
+    // The offset a user may enter, either way: 20 mm.
+    static constexpr double kMaxShiftMm = 20;
     // Stop: only sets the flag, which the job reads at the start of its next label.
     void requestStop() { m_stopRequested = 1; }
     bool running() const { return m_running; }
@@ -127,15 +143,22 @@ private:
     // cannot be encoded and the job stops.
     // nextSheet: another sheet follows, whose records are then read and whose symbols are encoded
     // in the background while this sheet is drawn.
-    bool checkSheetSymbols(Renderer& renderer, int sheetNumber, int labels, bool nextSheet);
-    bool checkSheet(Renderer& renderer, int sheetNumber, int labels);
+    // first: the sheet's first label printed (startLabel on the first sheet).
+    bool checkSheetSymbols(Renderer& renderer, int sheetNumber, int labels, int first, bool nextSheet);
+    bool checkSheet(Renderer& renderer, int sheetNumber, int labels, int first);
+    // Where the labels lie on the surface for the current format (with the shift).
+    Renderer::Placement placementFor(const PrintSurface& surface) const;
+    // The first label printed on a sheet (startLabel on the first, else 1).
+    int firstLabelOf(std::int64_t sheet, int labels) const;
     // The records of one sheet (with the copies the quantity field asks for) and their numbers.
     void readSheetRecords(int labels, std::vector<QString>& records, std::vector<std::int64_t>& numbers);
-    // Every symbol's data on each label of a sheet whose first label has serial offset firstOffset.
+    // Every symbol's data on each label of a sheet from label `first` on, the first of them with
+    // serial offset firstOffset.
     std::vector<std::vector<std::pair<const core::TextElement*, QString>>>
     sheetSymbolData(const Renderer& renderer, const std::vector<QString>& records, std::int64_t firstOffset,
-                    int labels) const;
-    void encodeNextSheet(Renderer& renderer, int labels);
+                    int labels, int first) const;
+    // printedBefore: labels the sheet before prints (the next sheet's first serial offset).
+    void encodeNextSheet(Renderer& renderer, int labels, int printedBefore);
 
     const core::FormDocument& m_doc;
     core::Dialogs& m_dialogs;

@@ -3,11 +3,13 @@
 #include "core/ScreenMetrics.h"
 #include "core/UserState.h"
 #include "help/HelpViewer.h"
+#include "print/Calibration.h"
 #include "print/ImportSource.h"
 #include "print/Preview.h"
 #include "print/PrintJobControls.h"
 #include "print/PrintSurfacePainter.h"
 #include "print/PrinterCheck.h"
+#include "print/SheetMap.h"
 #include "widgets/MenuKeys.h"
 
 #include <QAction>
@@ -26,6 +28,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -125,7 +128,7 @@ void PrintingWindow::build() {
     m_menuBar->setNativeMenuBar(false);
     layout->setMenuBar(m_menuBar);
     auto* client = new QWidget(this);
-    client->setFixedSize(px(kWidth), py(kHeight + kDataRowsHeight));
+    client->setFixedSize(px(kWidth), py(kHeight + kDataRowsHeight + kSheetRowsHeight));
     layout->addWidget(client);
     // What the last job did: where its output went and how much of it there was.
     m_statusBar = new QStatusBar(this);
@@ -179,6 +182,23 @@ void PrintingWindow::build() {
     m_copies->setToolTip(QStringLiteral("Print each record on as many labels as this field says"));
     place(m_copies, "Copiesbox", 5400, 2430, 1335, 300);
     m_copiesLabel->setBuddy(m_copies);
+    // The sheet: where the first sheet starts (a sheet already partly used), the test sheet
+    // and the printer's calibration.
+    const double sheetTop = kHeight + kDataRowsHeight + 60;
+    auto* startLabel = new QLabel(QStringLiteral("Start at &label"));
+    place(startLabel, "Label1_14", 300, sheetTop, 1500, 255);
+    m_start = new QSpinBox;
+    m_start->setRange(1, 1);
+    m_start->setFont(QFont(font().family(), -1, QFont::Normal));
+    m_start->setToolTip(QStringLiteral("The first free label of the first sheet, counted row by row"));
+    place(m_start, "Startbox", 300, sheetTop + 300, 900, 312);
+    startLabel->setBuddy(m_start);
+    m_sheetMap = new SheetMap;
+    place(m_sheetMap, "Sheetmap", 1860, sheetTop, 3300, kSheetRowsHeight - 120);
+    m_testSheet = new QPushButton(QStringLiteral("&Test Sheet"));
+    place(m_testSheet, "Testsheetbutton", 5400, sheetTop, 1335, 405);
+    m_calibrate = new QPushButton(QStringLiteral("C&alibrate…"));
+    place(m_calibrate, "Calibratebutton", 5400, sheetTop + 450, 1335, 405);
     m_progress = new QProgressBar;
     m_progress->setTextVisible(false);
     m_progress->setRange(0, 1);
@@ -236,6 +256,12 @@ void PrintingWindow::build() {
     connect(m_setup, &QPushButton::clicked, this, &PrintingWindow::printerSetupCommand);
     connect(setup, &QAction::triggered, this, &PrintingWindow::printerSetupCommand);
     connect(m_browse, &QPushButton::clicked, this, &PrintingWindow::chooseImportFile);
+    connect(m_testSheet, &QPushButton::clicked, this, &PrintingWindow::testSheetCommand);
+    connect(m_calibrate, &QPushButton::clicked, this, &PrintingWindow::calibrateCommand);
+    connect(m_start, &QSpinBox::valueChanged, m_sheetMap, &SheetMap::setStart);
+    connect(m_sheetMap, &SheetMap::labelClicked, m_start, &QSpinBox::setValue);
+    connect(&m_doc, &core::FormDocument::formatChanged, this, &PrintingWindow::followFormat);
+    followFormat();
     connect(m_close, &QPushButton::clicked, this, &PrintingWindow::closeWindow);
     connect(exit, &QAction::triggered, this, &PrintingWindow::closeWindow);
     connect(online, &QAction::triggered, this, &PrintingWindow::onlineHelp);
@@ -312,6 +338,85 @@ void PrintingWindow::closeWindow() {
         sub->close();
     else
         close();
+}
+
+void PrintingWindow::followFormat() {
+    const core::SheetFormat& f = m_doc.format();
+    m_sheetMap->setFormat(f);
+    m_start->setMaximum(m_sheetMap->labels());
+    m_sheetMap->setStart(m_start->value());
+}
+
+QPointF PrintingWindow::shiftForPrinter() const {
+    // A PDF is never shifted; a printer by its calibration.
+    if (m_printer == pdfPrinterName())
+        return QPointF();
+    return Calibration::toTwips(Calibration::offsetMm(m_printer));
+}
+
+bool PrintingWindow::chosenPrinterReady() {
+    if (m_printer == pdfPrinterName())
+        return true;
+    const PrinterStatus printer = checkPrinter(m_printer);
+    if (printer.state == PrinterStatus::Ready)
+        return true;
+    m_statusBar->showMessage(printer.message());
+    m_dialogs.message(printer.message(), QString(), core::MsgButtons::Ok, core::MsgIcon::Critical);
+    return false;
+}
+
+void PrintingWindow::testSheetCommand() {
+    if (m_job.running() || !chosenPrinterReady())
+        return;
+    PrintSurfacePainter& s = surface();
+    if (s.isPdf())
+        s.printer()->setOutputFileName(QString());
+    m_job.shift = shiftForPrinter();
+    m_statusBar->clearMessage();
+    const PrintJob::Outcome outcome = m_job.runTestSheet(s);
+    if (outcome == PrintJob::Outcome::Printed)
+        m_statusBar->showMessage(s.isPdf() ? QStringLiteral("Printed the test sheet to %1").arg(s.outputPath())
+                                           : QStringLiteral("Sent the test sheet to printer %1").arg(m_printer));
+}
+
+void PrintingWindow::calibrateCommand() {
+    if (m_job.running() || !chosenPrinterReady())
+        return;
+    PrintSurfacePainter& s = surface();
+    if (s.isPdf())
+        s.printer()->setOutputFileName(QString());
+    m_statusBar->clearMessage();
+    if (m_job.runCalibrationPage(s) != PrintJob::Outcome::Printed)
+        return;
+    if (s.isPdf()) {
+        m_statusBar->showMessage(QStringLiteral("Printed the calibration page to %1").arg(s.outputPath()));
+        m_dialogs.message(QStringLiteral("A PDF file is never shifted. To calibrate a printer, choose it in Printer "
+                                         "Setup and print its calibration page."),
+                          QString(), core::MsgButtons::Ok, core::MsgIcon::Information);
+        return;
+    }
+    const QPointF now = Calibration::offsetMm(m_printer);
+    const auto ask = [this](const QString& prompt, double current) -> std::optional<double> {
+        const std::optional<QString> answer =
+            m_dialogs.input(prompt, QStringLiteral("Calibrate"), QString::number(current));
+        if (!answer)
+            return std::nullopt;
+        const auto mm = Calibration::parseMm(answer->isEmpty() ? QStringLiteral("0") : *answer);
+        if (!mm)
+            m_dialogs.message(QStringLiteral("\"%1\" is no offset: enter millimetres from -20 to 20.").arg(*answer),
+                              QStringLiteral("Calibrate"), core::MsgButtons::Ok, core::MsgIcon::Exclamation);
+        return mm;
+    };
+    const auto dx = ask(QStringLiteral("How far must the print move to the right, in mm (to the left: negative)?"),
+                        now.x());
+    if (!dx)
+        return;
+    const auto dy = ask(QStringLiteral("How far must the print move down, in mm (up: negative)?"), now.y());
+    if (!dy)
+        return;
+    Calibration::setOffsetMm(m_printer, QPointF(*dx, *dy));
+    m_statusBar->showMessage(QStringLiteral("Printer %1 is shifted by %2 mm right and %3 mm down")
+                                 .arg(m_printer, QString::number(*dx), QString::number(*dy)));
 }
 
 void PrintingWindow::activated() {
@@ -392,8 +497,13 @@ void PrintingWindow::printCommand() {
     m_progress->setRange(0, 1);
     m_progress->setValue(0);
     m_statusBar->clearMessage();
+    m_job.startLabel = m_start->value();
+    m_job.shift = shiftForPrinter();
     const PrintJob::Outcome outcome = m_job.run(s, *this);
     setRunning(false);
+    // The partly used sheet is used up now: the next job starts on a fresh one.
+    if (outcome == PrintJob::Outcome::Printed)
+        m_start->setValue(1);
     QString summary = PrintJob::summaryText(outcome, m_job.stopRequested() != 0, m_job.sheetsPrinted(),
                                             m_job.labelsPrinted(), s.isPdf(), s.isPdf() ? s.outputPath() : m_printer);
     if (outcome == PrintJob::Outcome::DeviceFailed)

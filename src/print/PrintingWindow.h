@@ -25,11 +25,13 @@ class QLineEdit;
 class QMenuBar;
 class QProgressBar;
 class QPushButton;
+class QSpinBox;
 class QStatusBar;
 
 namespace print {
 
 class Preview;
+class SheetMap;
 class PrintSurfacePainter;
 
 class PrintingWindow : public QWidget, private PrintJobHost {
@@ -41,6 +43,8 @@ public:
     static constexpr double kTop = 1440;
     // The row below the Part's controls for the import file's field names and copies (twips).
     static constexpr double kDataRowsHeight = 330;
+    // The rows below those for the sheet: Start at label with its map, Test Sheet, Calibrate.
+    static constexpr double kSheetRowsHeight = 1900;
     // The printer entry that writes a PDF file.
     static QString pdfPrinterName();
 
@@ -63,6 +67,10 @@ public:
     void chooseImportFile();
     void printerSetupCommand();
     void previewCommand();
+    // Test Sheet: one sheet of label outlines, numbers and centres on the chosen printer.
+    void testSheetCommand();
+    // Calibrate…: a calibration page on the chosen printer, then the printer's offsets (mm).
+    void calibrateCommand();
     // The sub-window that holds this window inside the main frame; null for a window of its own.
     QWidget* childFrame() const;
     // This window with its caption and border, in screen coordinates.
@@ -113,6 +121,13 @@ private:
     void build();
     // The header box and the copies list follow the form's import file.
     void followImportSource();
+    // The start box and sheet map follow the sheet format.
+    void followFormat();
+    // The shift of a job on the chosen printer (its calibration; none for a PDF), twips.
+    QPointF shiftForPrinter() const;
+    // A system printer is asked (with a bound) before a test sheet or calibration page; false,
+    // with its message, when it is not ready.
+    bool chosenPrinterReady();
     void setRunning(bool running);
     PrintSurfacePainter& surface();
     QString choosePdfPath();
@@ -151,6 +166,10 @@ private:
     QPushButton* m_stop = nullptr;
     QPushButton* m_close = nullptr;
     QPushButton* m_previewButton = nullptr;
+    QSpinBox* m_start = nullptr;
+    SheetMap* m_sheetMap = nullptr;
+    QPushButton* m_testSheet = nullptr;
+    QPushButton* m_calibrate = nullptr;
     QAction* m_printAction = nullptr;
     QAction* m_previewAction = nullptr;
     QPointer<Preview> m_preview;

@@ -35,6 +35,9 @@
 #include <sys/un.h>
 #include <unistd.h>
 #include <QTimer>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include "print/SheetMap.h"
 #include <QToolButton>
 
 using namespace print;
@@ -771,6 +774,77 @@ private slots:
             QVERIFY(area.contains(placed));
             QVERIFY(!placed.intersects(owner));
         }
+    }
+
+    // Start at label: the box follows the sheet format, a click on the map chooses the first
+    // free label, and the job starts there (record 1 on label 7); afterwards a fresh sheet.
+    void startAtLabelFromTheMap() {
+        Fixture fx;
+        auto* box = fx.child<QSpinBox>("Startbox");
+        auto* map = fx.child<SheetMap>("Sheetmap");
+        QVERIFY(box && map);
+        QCOMPARE(box->minimum(), 1);
+        QCOMPARE(box->maximum(), 10);
+        QTest::mouseClick(map, Qt::LeftButton, {}, map->labelRect(7).center().toPoint());
+        QCOMPARE(box->value(), 7);
+        QCOMPARE(map->start(), 7);
+        box->setValue(3);
+        QCOMPARE(map->start(), 3);
+        box->setValue(7);
+
+        fx.text(QStringLiteral("*Import*[1]"));
+        fx.dialogs.fileAnswers.append(fx.importFile(12));
+        QTest::mouseClick(fx.child<QLabel>("Filepanel"), Qt::LeftButton);
+        const QString pdf = fx.dir.filePath(QStringLiteral("start7.pdf"));
+        fx.dialogs.fileAnswers.append(pdf);
+        QTest::mouseClick(fx.child<QPushButton>("Printbutton"), Qt::LeftButton);
+        QCOMPARE(fx.window->statusBarText(), QStringLiteral("Printed 2 sheets (12 labels) to ") + pdf);
+        QCOMPARE(box->value(), 1);
+        if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+            QProcess p;
+            p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-l"), QStringLiteral("1"), pdf,
+                                                  QStringLiteral("-")});
+            QVERIFY(p.waitForFinished(30000));
+            const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
+            // Label 7: column 1, row 4 of a 2 x 5 sheet; the text 200 twips into it (points: / 20).
+            const QRegularExpression first(QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\"[^>]*>Name1</word>"));
+            const QRegularExpressionMatch m = first.match(out);
+            QVERIFY2(m.hasMatch(), qPrintable(out));
+            QVERIFY(std::abs(m.captured(1).toDouble() - (1080 + 200) / 20.0) < 0.3);
+            QVERIFY(std::abs(m.captured(2).toDouble() - (720 + 3 * 2880 + 200) / 20.0) < 0.3);
+            QCOMPARE(out.count(QStringLiteral("</word>")), 4);
+        }
+        // Another format: the box and the map follow it.
+        core::SheetFormat f = fx.doc.format();
+        f.columnCount = 3;
+        f.rowCount = 10;
+        fx.doc.setFormat(f);
+        QCOMPARE(box->maximum(), 30);
+        QCOMPARE(map->labels(), 30);
+    }
+
+    void testSheetButtonPrintsOneSheet() {
+        Fixture fx;
+        fx.text(QStringLiteral("Design"));
+        const QString pdf = fx.dir.filePath(QStringLiteral("test.pdf"));
+        fx.dialogs.fileAnswers.append(pdf);
+        QTest::mouseClick(fx.child<QPushButton>("Testsheetbutton"), Qt::LeftButton);
+        QVERIFY(QFile::exists(pdf));
+        QCOMPARE(fx.window->statusBarText(), QStringLiteral("Printed the test sheet to ") + pdf);
+        if (!QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+            QCOMPARE(pdfPages(pdf), 1);
+    }
+
+    // For a PDF the calibration page prints, and no offset is asked: a PDF is never shifted.
+    void calibrateForAPdfAsksNoOffsets() {
+        Fixture fx;
+        const QString pdf = fx.dir.filePath(QStringLiteral("calibration.pdf"));
+        fx.dialogs.fileAnswers.append(pdf);
+        QTest::mouseClick(fx.child<QPushButton>("Calibratebutton"), Qt::LeftButton);
+        QVERIFY(QFile::exists(pdf));
+        QCOMPARE(fx.dialogs.count("input"), 0);
+        QVERIFY(fx.dialogs.last("message").text.startsWith(QStringLiteral("A PDF file is never shifted.")));
+        QCOMPARE(fx.child<QPushButton>("Calibratebutton")->text(), QStringLiteral("C&alibrate…"));
     }
 };
 
