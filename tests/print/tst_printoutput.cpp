@@ -5,6 +5,8 @@
 #include "core/FormDocument.h"
 #include "files/FormFile.h"
 
+#include "RunProgram.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,36 +21,11 @@
 
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-Run run(const QString& program, const QStringList& args) {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    p.setProcessEnvironment(env);
-    p.start(program, args);
-    Run r;
-    if (!p.waitForFinished(120000))
-        return r;
-    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = QString::fromLocal8Bit(p.readAllStandardOutput());
-    r.err = QString::fromLocal8Bit(p.readAllStandardError());
-    return r;
-}
+using testsupport::haveTools;
+using testsupport::Run;
+using testsupport::run;
 
 Run lumetta(const QStringList& args) { return run(QStringLiteral(LUMETTA_PROGRAM), QStringList{"print"} + args); }
-
-bool haveTools(const QStringList& tools) {
-    for (const QString& t : tools)
-        if (QStandardPaths::findExecutable(t).isEmpty())
-            return false;
-    return true;
-}
 
 // A photo of width x height pixels with detail everywhere (so that it does not compress to nothing).
 QString writePhoto(const QTemporaryDir& dir, int width, int height) {
