@@ -177,6 +177,8 @@ QString StockCatalogue::userFolder() {
 }
 
 void StockCatalogue::loadFolders(const QStringList& folders) {
+    // The list is sorted and indexed once, after the last file.
+    m_deferSort = true;
     for (const QString& folder : folders) {
         m_folders << folder;
         QDir dir(folder);
@@ -195,6 +197,8 @@ void StockCatalogue::loadFolders(const QStringList& folders) {
             loadFile(fi.filePath());
         }
     }
+    m_deferSort = false;
+    sort();
 }
 
 int StockCatalogue::loadFile(const QString& path) {
@@ -506,7 +510,8 @@ int StockCatalogue::loadBytes(const QByteArray& bytes, const QString& source) {
         add(s);
     }
     m_notes << notes;
-    sort();
+    if (!m_deferSort)
+        sort();
     return added;
 }
 
