@@ -669,9 +669,13 @@ QString stockPaperLine(const core::SheetFormat& f) {
     if (!f.hasStockPaper())
         return QString();
     auto clean = [](const QString& s) { return s.simplified().left(200); };
-    return QStringLiteral("%1\t%2\t%3\t%4\t%5")
-        .arg(QString::fromLatin1(kStockPaperTag), core::singleText(f.paperWidth), core::singleText(f.paperHeight),
-             clean(f.paperName), clean(f.stockName));
+    QString line = QStringLiteral("%1\t%2\t%3\t%4\t%5")
+                       .arg(QString::fromLatin1(kStockPaperTag), core::singleText(f.paperWidth),
+                            core::singleText(f.paperHeight), clean(f.paperName), clean(f.stockName));
+    // A round or elliptic stock's outline follows as a sixth field; rectangles write none.
+    if (f.labelShape != core::SheetFormat::LabelShape::Rectangle)
+        line += u'\t' + QString::number(int(f.labelShape));
+    return line;
 }
 
 bool readStockPaperLine(QStringView l, core::SheetFormat& f) {
@@ -687,6 +691,10 @@ bool readStockPaperLine(QStringView l, core::SheetFormat& f) {
     f.paperHeight = h;
     f.paperName = parts.value(3).left(200);
     f.stockName = parts.value(4).left(200);
+    const int shape = parts.value(5).toInt();
+    f.labelShape = shape == 1 ? core::SheetFormat::LabelShape::Round
+                   : shape == 2 ? core::SheetFormat::LabelShape::Ellipse
+                                : core::SheetFormat::LabelShape::Rectangle;
     return true;
 }
 

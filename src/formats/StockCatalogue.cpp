@@ -121,6 +121,9 @@ void Stock::applyTo(core::SheetFormat& f) const {
     f.paperHeight = float(paperHeight);
     f.paperName = paperWidth > 0 && paperHeight > 0 ? paperName : QString();
     f.stockName = name();
+    f.labelShape = shape == Shape::Round     ? core::SheetFormat::LabelShape::Round
+                   : shape == Shape::Ellipse ? core::SheetFormat::LabelShape::Ellipse
+                                             : core::SheetFormat::LabelShape::Rectangle;
 }
 
 QString Stock::labelSizeText() const {
