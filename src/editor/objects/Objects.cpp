@@ -916,6 +916,10 @@ void Objects::loadTextPanel() {
     }
 }
 
+QString Objects::textPanelText() const { return m_text ? m_text->fieldText() : QString(); }
+
+QString Objects::graphicsPanelFile() const { return m_graphics ? m_graphics->pictureFile->text() : QString(); }
+
 void Objects::formCleared() { m_text->setAlignment(0); }
 
 void Objects::toggleCharacterPicker() {
