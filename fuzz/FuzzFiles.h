@@ -2,7 +2,8 @@
 // A scratch folder for the targets that feed their input to readers through a file path. It
 // lives as long as the process and holds, beside the files a target writes, the neighbours a
 // hostile reference may name: a FIFO, a folder, a link to /dev/zero and a small valid PNG (each
-// under a picture's name), so that a form or a drawing that points at them is within reach.
+// under a picture's name), and a drawing that names itself (self.svg), so that a form or a drawing
+// that points at them is within reach.
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -27,6 +28,10 @@ inline const QDir& scratchDir() {
         QImage small(4, 3, QImage::Format_RGB32);
         small.fill(0xff336699);
         small.save(d.filePath(QStringLiteral("small.png")));
+        QFile self(d.filePath(QStringLiteral("self.svg")));
+        if (self.open(QIODevice::WriteOnly))
+            self.write("<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                       "width=\"40\" height=\"30\"><image width=\"40\" height=\"30\" xlink:href=\"self.svg\"/></svg>\n");
         return d;
     }();
     return made;

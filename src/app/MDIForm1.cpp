@@ -1,16 +1,20 @@
 #include "app/MDIForm1.h"
 
 #include "editor/Bizcard.h"
+#include "editor/FileDrops.h"
+#include "files/FileCommands.h"
 #include "help/HelpViewer.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QShortcut>
 #include <QStyle>
+#include <QTimer>
 #include <algorithm>
 
 namespace app {
@@ -28,6 +32,10 @@ MDIForm1::MDIForm1(const core::ProgramValues& program, QWidget* parent) : QMainW
     m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     if (QScreen* s = QGuiApplication::primaryScreen())
         setGeometry(s->availableGeometry());
+
+    // A form file dropped on the frame's background opens as one dropped on the editor.
+    m_area->viewport()->setAcceptDrops(true);
+    m_area->viewport()->installEventFilter(this);
 
     // F1 anywhere in the frame: help at the topic of the control that has the focus.
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
@@ -106,7 +114,16 @@ void MDIForm1::showChild(QWidget* window, const QPoint& topLeft) {
     QMdiSubWindow* sub = m_area->addSubWindow(window, flags);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->adjustSize();
-    sub->move(topLeft);
+    // Inside the work area: a window that may be resized is made to fit it, and every window is
+    // moved in from the edges as far as its size allows (a fixed one larger than the area can
+    // still be scrolled to).
+    const QSize room = m_area->viewport()->size();
+    if (!fixed && room.isValid())
+        sub->resize(sub->size().boundedTo(room).expandedTo(sub->minimumSizeHint().boundedTo(room)));
+    QPoint at = topLeft;
+    at.setX(std::max(0, std::min(at.x(), room.width() - sub->width())));
+    at.setY(std::max(0, std::min(at.y(), room.height() - sub->height())));
+    sub->move(at);
     sub->show();
     m_area->setActiveSubWindow(sub);
 }
@@ -116,6 +133,39 @@ void MDIForm1::raiseChild(QWidget* window) {
         sub->showNormal();
         sub->raise();
         m_area->setActiveSubWindow(sub);
+    }
+}
+
+bool MDIForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_area->viewport())
+        return QMainWindow::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* e = static_cast<QDragMoveEvent*>(event);
+        if (m_editor && editor::FileDrops::kindOf(e->mimeData()) == editor::FileDrops::Kind::Form)
+            e->acceptProposedAction();
+        else
+            e->ignore();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* e = static_cast<QDropEvent*>(event);
+        QString path;
+        if (!m_editor || editor::FileDrops::kindOf(e->mimeData(), &path) != editor::FileDrops::Kind::Form) {
+            e->ignore();
+            return true;
+        }
+        e->acceptProposedAction();
+        QTimer::singleShot(0, this, [this, path] {
+            if (m_editor)
+                if (files::FileCommands* commands = files::FileCommands::of(*m_editor))
+                    commands->openAsking(path);
+        });
+        return true;
+    }
+    default:
+        return QMainWindow::eventFilter(watched, event);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/MDIForm1.h"
+#include "app/Recovery.h"
 #include "app/Startup.h"
 #include "core/Fonts.h"
 #include "core/ScreenMetrics.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 #include <QTextStream>
 #include <chrono>
 #include <cstdio>
@@ -108,6 +110,11 @@ int main(int argc, char** argv) {
 
     if (!formFile.isEmpty())
         app::Startup::openFormFile(*editor, formFile);
+
+    // Unsaved work is kept safe in the user's state folder; what an earlier run left there
+    // is offered once the window shows.
+    auto* recovery = new app::Recovery(*editor, app::Recovery::defaultFolder(), editor);
+    QTimer::singleShot(0, recovery, [recovery] { recovery->offerOrphans(); });
 
     return application.exec();
 }

@@ -204,6 +204,28 @@ void FormDocument::swapContents(FormDocument& other) {
     other.touchAll();
 }
 
+namespace {
+template <class T>
+void copyFamily(Family<T>& to, const Family<T>& from) {
+    to.clear();
+    to.templ() = from.templ();
+    from.forEach([&to](int index, const T& e) { to.create(index) = e; });
+}
+} // namespace
+
+void FormDocument::copyContentsOf(const FormDocument& other) {
+    copyFamily(m_textboxes, other.m_textboxes);
+    copyFamily(m_shapeboxes, other.m_shapeboxes);
+    copyFamily(m_lineboxes, other.m_lineboxes);
+    copyFamily(m_graphicsboxes, other.m_graphicsboxes);
+    copyFamily(m_rotextboxes, other.m_rotextboxes);
+    m_slotCount = other.m_slotCount;
+    m_imageCount = other.m_imageCount;
+    m_rotatedCount = other.m_rotatedCount;
+    m_stacking = other.m_stacking;
+    m_format = other.m_format;
+}
+
 ElementBase* FormDocument::mutableElement(const ElementRef& ref) {
     switch (ref.family) {
     case FamilyId::Textbox: return m_textboxes.find(ref.index);

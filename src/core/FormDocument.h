@@ -93,6 +93,9 @@ public:
     // this document's former contents (Open reads a file aside and takes it only once it is read).
     // Views hear of the new format and of everything.
     void swapContents(FormDocument& other);
+    // Becomes a copy of other's sheet format, elements, counters and stacking, without signals
+    // and not recorded: a snapshot to read elsewhere (texts and pictures are shared, not copied).
+    void copyContentsOf(const FormDocument& other);
 
     // --- the one way to change an element ---
     // Runs change on element ref (of type T, which must match ref's family), tells the recorder

@@ -1,4 +1,5 @@
 #include "core/ImageViewer.h"
+#include "core/RegularFile.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -497,7 +498,8 @@ QByteArray ImageViewer::svgImageBytes(const QString& href, const QString& folder
     QFile f(real);
     if (!f.open(QIODevice::ReadOnly))
         return {};
-    return f.read(kMaxFileBytes);
+    // As much as the file holds: a buffer of kMaxFileBytes for a small file would cost 256 MB.
+    return f.read(target.size());
 }
 
 // The SVG with every <image> made safe before the renderer sees it: the renderer would open
@@ -590,10 +592,12 @@ void ImageViewer::setPicture(const QString& path) {
         m_err = TooLarge;
         return;
     }
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        m_err = CannotOpen;
-        return;
+    QFile f;
+    switch (openRegularFile(f, path, kMaxFileBytes)) {
+    case FileOpen::Opened: break;
+    case FileOpen::NotRegular: m_err = NotAFile; return; // swapped for something else meanwhile
+    case FileOpen::TooLarge: m_err = TooLarge; return;
+    default: m_err = CannotOpen; return;
     }
     load(f, fi.suffix().toLower(), fi.size(), fi.absolutePath());
 }

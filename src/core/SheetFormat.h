@@ -25,12 +25,17 @@ struct SheetFormat {
     float paperHeight = 0;
     QString paperName;
     QString stockName;
+    // The outline of the stock's labels within their box: the canvas draws a round or elliptic
+    // one as a guide. Kept with the stock's paper.
+    enum class LabelShape : std::int16_t { Rectangle = 0, Round = 1, Ellipse = 2 };
+    LabelShape labelShape = LabelShape::Rectangle;
 
     bool hasStockPaper() const { return paperWidth > 0 && paperHeight > 0; }
     void clearStockPaper() {
         paperWidth = paperHeight = 0;
         paperName.clear();
         stockName.clear();
+        labelShape = LabelShape::Rectangle;
     }
 
     bool operator==(const SheetFormat&) const = default;

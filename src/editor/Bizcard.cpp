@@ -43,7 +43,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScrollArea>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 
@@ -128,8 +130,8 @@ Bizcard::Bizcard(Options options, QWidget* parent) : QMainWindow(parent), m_prog
     // Snap buttons, keys, Locked, the edit commands and Remove Object.
     canvas::CanvasCommands::install(*this);
     print::PrintingWindow::install(
-        action(QStringLiteral("mnuPrint")), *this, [this](QWidget* w, QPoint at) { showChildWindow(w, at); },
-        [this](QWidget* w) { raiseChildWindow(w); });
+        action(QStringLiteral("mnuPrint")), m_document, *m_dialogs, m_program,
+        [this](QWidget* w, QPoint at) { showChildWindow(w, at); }, [this](QWidget* w) { raiseChildWindow(w); });
 
     const QLocale::MeasurementSystem ms = options.measurement.value_or(QLocale::system().measurementSystem());
     const bool metric = ms == QLocale::MetricSystem;
@@ -196,10 +198,11 @@ void Bizcard::fitEditorInto(const QSize& room) {
     probe.addMenu(QStringLiteral("&File"));
     const int menuHeight = probe.sizeHint().height();
     const auto& m = core::ScreenMetrics::instance();
-    // Never smaller than the panels' column and the tool bar with a strip of canvas beside them,
-    // nor than the panels' height below the tool bar: past that the frame scrolls.
+    // Never narrower than the panels' column and the tool bar with a strip of canvas beside them,
+    // nor lower than the tool bar with an inch of panels and canvas below it: past that the frame
+    // scrolls. Where the panels do not fit below the tool bar, their column scrolls.
     const double minWidth = kPanelWidth + 240 + 3600 + 1440;
-    const double minHeight = kPanelTop + kPanelHeight + 60 + 855 + 120;
+    const double minHeight = kPanelTop + 1440 + 1440;
     const double width = m.pixelsToTwipsX(room.width());
     const double height = m.pixelsToTwipsY(room.height() - menuHeight);
     m_editorWidth = std::max(minWidth, std::min<double>(m_editorWidth, width));
@@ -226,19 +229,40 @@ void Bizcard::buildLayout() {
     m_scroll = new canvas::ScrollBars(*this, *m_canvas, m_client);
     m_scroll->layout(m_editorWidth, m_editorHeight);
 
-    // The column of frames at the right edge of the screen.
+    // The column of frames at the right edge of the screen. Where it does not fit below the tool
+    // bar (a low screen), it scrolls.
     const double panelLeft = m_editorWidth - kPanelWidth - 240;
+    QWidget* column = m_client;
+    double columnLeft = panelLeft, columnTop = kPanelTop;
+    const double columnHeight = kPanelHeight + 60 + 855;
+    if (kPanelTop + columnHeight > m_editorHeight) {
+        auto* scroller = new QScrollArea(m_client);
+        scroller->setObjectName(QStringLiteral("Panelscroller"));
+        scroller->setFrameShape(QFrame::NoFrame);
+        scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        scroller->setFocusPolicy(Qt::NoFocus);
+        const int bar = scroller->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroller);
+        scroller->setGeometry(px(panelLeft), py(kPanelTop), px(kPanelWidth) + bar,
+                              std::max(1, py(m_editorHeight) - py(kPanelTop)));
+        column = new QWidget;
+        column->setObjectName(QStringLiteral("Panelcolumn"));
+        column->setFixedSize(px(kPanelWidth), py(columnHeight));
+        scroller->setWidget(column);
+        columnLeft = 0;
+        columnTop = 0;
+    }
     for (int i = 0; i < 5; ++i) {
-        auto* g = new QGroupBox(QString::fromLatin1(kPanels[i].caption), m_client);
+        auto* g = new QGroupBox(QString::fromLatin1(kPanels[i].caption), column);
         g->setObjectName(QString::fromLatin1(kPanels[i].name));
-        g->setGeometry(twipsRect(panelLeft, kPanelTop, kPanelWidth, kPanelHeight));
+        g->setGeometry(twipsRect(columnLeft, columnTop, kPanelWidth, kPanelHeight));
         paintGrey(g);
         g->hide();
         m_panels[std::size_t(i)] = g;
     }
-    m_basepanel = new QGroupBox(m_client);
+    m_basepanel = new QGroupBox(column);
     m_basepanel->setObjectName(QStringLiteral("Basepanel"));
-    m_basepanel->setGeometry(twipsRect(panelLeft, kPanelTop, kPanelWidth, kPanelHeight));
+    m_basepanel->setGeometry(twipsRect(columnLeft, columnTop, kPanelWidth, kPanelHeight));
     paintGrey(m_basepanel);
     m_instructions = new QLabel(m_basepanel);
     m_instructions->setObjectName(QStringLiteral("Instructionslabel"));
@@ -248,9 +272,9 @@ void Bizcard::buildLayout() {
     m_instructions->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_instructions->setText(welcomeText());
 
-    m_comment = new QLabel(m_client);
+    m_comment = new QLabel(column);
     m_comment->setObjectName(QStringLiteral("Commentbox"));
-    m_comment->setGeometry(twipsRect(panelLeft, kPanelTop + kPanelHeight + 60, kPanelWidth, 855));
+    m_comment->setGeometry(twipsRect(columnLeft, columnTop + kPanelHeight + 60, kPanelWidth, 855));
     m_comment->setFont(core::elementFont(QStringLiteral("MS Sans Serif"), 8.25, false, false, false));
     m_comment->setWordWrap(true);
     m_comment->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -683,6 +707,12 @@ void Bizcard::historyApplied() {
 // --- EditorContext ---
 
 void Bizcard::decorationsChanged() { m_canvas->decorationsChanged(); }
+
+void Bizcard::hideDecorations() {
+    m_decorations.hideHandles();
+    m_decorations.hideMarkers();
+    decorationsChanged();
+}
 
 void Bizcard::showPanel(PanelId panel) {
     const int shown = panelSlot(panel);

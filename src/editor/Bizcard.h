@@ -10,6 +10,7 @@
 #include "core/FormDocument.h"
 #include "core/ProgramValues.h"
 #include "editor/EditorContext.h"
+#include "files/FileHost.h"
 
 #include <QLocale>
 #include <QMainWindow>
@@ -50,7 +51,9 @@ class ScrollBars;
 class QtDialogs;
 class WindowHost;
 
-class Bizcard : public QMainWindow, public EditorContext {
+// The file commands and format windows see it through files::FileHost and formats::FormatHost
+// only; its members of the same names serve every interface.
+class Bizcard : public QMainWindow, public EditorContext, public files::FileHost {
     Q_OBJECT
 public:
     struct Options {
@@ -143,6 +146,8 @@ public:
     void formatApplied() override;
     void redrawCanvas() override;
     void setCanvasVisible(bool visible) override;
+    void hidePanels() override { showPanel(PanelId::None); }
+    void hideDecorations() override;
 
     // The Refresh command: scroll bars, then the grid.
     void refresh();

@@ -25,12 +25,12 @@ struct WaitPointer {
 
 } // namespace
 
-FileCommands::FileCommands(editor::EditorContext& editor, QWidget& window)
+FileCommands::FileCommands(FileHost& editor, QWidget& window)
     : QObject(&window), m_editor(editor), m_window(window) {
     setObjectName(QStringLiteral("FileCommands"));
 }
 
-FileCommands* FileCommands::install(editor::EditorContext& editor, QWidget& window) {
+FileCommands* FileCommands::install(FileHost& editor, QWidget& window) {
     auto* commands = new FileCommands(editor, window);
     const struct {
         const char* name;
@@ -176,30 +176,37 @@ void FileCommands::open() {
     }
 }
 
-bool FileCommands::openPath(const QString& path) {
+bool FileCommands::readAndTakeOver(const QString& path, QString* message) {
     // The file is read into a document of its own and taken over only once it has been read:
     // a refused file leaves the open form, its file name and caption as they were, so a later
     // Save cannot write an empty form over the previous file.
     core::FormDocument loaded;
     loaded.setFormat(m_editor.document().format());
-    bool read = false;
+    WaitPointer wait;
+    if (!readFormFile(path, loaded, message))
+        return false;
+    m_editor.setCanvasVisible(false);
+    m_editor.clearForm();
+    m_editor.document().swapContents(loaded);
+    m_editor.setCanvasVisible(true);
+    m_editor.hidePanels();
+    m_editor.state().clearSelection();
+    m_editor.state().setChanged(false);
+    m_editor.formatApplied();
+    m_window.setFocus();
+    return true;
+}
+
+void FileCommands::reportMissingImages() {
+    // Once, at open: the images that were not found, also in the form file's own folder.
+    const QString missing = missingImagesMessage(m_editor.document());
+    if (!missing.isEmpty())
+        m_editor.dialogs().message(missing, QString(), core::MsgButtons::Ok, core::MsgIcon::Exclamation);
+}
+
+bool FileCommands::openPath(const QString& path) {
     QString message;
-    {
-        WaitPointer wait;
-        read = readFormFile(path, loaded, &message);
-        if (read) {
-            m_editor.setCanvasVisible(false);
-            m_editor.clearForm();
-            m_editor.document().swapContents(loaded);
-            m_editor.setCanvasVisible(true);
-            m_editor.showPanel(editor::PanelId::None);
-            m_editor.state().clearSelection();
-            m_editor.state().setChanged(false);
-            m_editor.formatApplied();
-            m_window.setFocus();
-        }
-    }
-    if (!read) {
+    if (!readAndTakeOver(path, &message)) {
         // The form, its handles and the Format Control window stay as they were.
         const bool incompatible = message == QLatin1String(kIncompatibleFormat);
         m_editor.dialogs().message(message, QString(), core::MsgButtons::Ok,
@@ -209,19 +216,29 @@ bool FileCommands::openPath(const QString& path) {
     setFormFilePath(path);
     m_editor.setCaption(QStringLiteral("Form Editor (") + path + QLatin1Char(')') + kOpenCaptionTail);
     afterOpen();
-    // Once, at open: the images that were not found, also in the form file's own folder.
-    const QString missing = missingImagesMessage(m_editor.document());
-    if (!missing.isEmpty())
-        m_editor.dialogs().message(missing, QString(), core::MsgButtons::Ok, core::MsgIcon::Exclamation);
+    reportMissingImages();
     core::UserState::instance().addRecentFile(path);
     updateRecentFileItems();
     return true;
 }
 
+bool FileCommands::openRecovered(const QString& recoveryPath, const QString& originalPath, QString* message) {
+    if (!readAndTakeOver(recoveryPath, message))
+        return false;
+    m_editor.setInstructionsVisible(false);
+    setFormFilePath(originalPath);
+    m_editor.setCaption(originalPath.isEmpty()
+                            ? QStringLiteral("Form Editor")
+                            : QStringLiteral("Form Editor (") + originalPath + QLatin1Char(')') + kOpenCaptionTail);
+    afterOpen();
+    reportMissingImages();
+    // Not saved anywhere yet: Save writes it back to its own file, Exit asks first.
+    m_editor.state().setChanged(true);
+    return true;
+}
+
 void FileCommands::afterOpen() {
-    m_editor.decorations().hideHandles();
-    m_editor.decorations().hideMarkers();
-    m_editor.decorationsChanged();
+    m_editor.hideDecorations();
     formats::FormatCommands::closeFormatControlOf(m_window);
 }
 

@@ -6,7 +6,7 @@
 // Window-side code: it sets the wait pointer and finds the menu actions and the Format Control
 // window; the reading and writing themselves are files::readFormFile / writeFormFile.
 
-#include "editor/EditorContext.h"
+#include "files/FileHost.h"
 #include "formats/FormatCommands.h"
 
 #include <QObject>
@@ -32,16 +32,16 @@ public:
 
     // window is the editor window: it owns the commands object, holds the actions mnuNew,
     // mnuOpen, mnuSave and mnuSaveAs, and gets the focus after Open.
-    FileCommands(editor::EditorContext& editor, QWidget& window);
+    FileCommands(FileHost& editor, QWidget& window);
 
     // Creates the commands for an editor window, enables and connects its four file actions.
-    static FileCommands* install(editor::EditorContext& editor, QWidget& window);
+    static FileCommands* install(FileHost& editor, QWidget& window);
     // The Form Editor's one call: the file commands, and the format commands that go with the
     // Format Control window (Customize, Private Formats; the window opens as a child window of
     // the editor's frame and closes on the editor's request, after a standard format).
     template <class Editor>
     static FileCommands* install(Editor& e) {
-        auto& context = static_cast<editor::EditorContext&>(e);
+        auto& context = static_cast<FileHost&>(e);
         formats::FormatCommands::Host host;
         host.showChild = [&e](QWidget* w, const QPoint& topLeft) { e.showChildWindow(w, topLeft); };
         host.raiseChild = [&e](QWidget* w) { e.raiseChildWindow(w); };
@@ -64,6 +64,10 @@ public:
     // Opens a form file without asking (the command line): Open's reading, caption and clean-up.
     // Returns whether the file was read.
     bool openPath(const QString& path);
+    // Opens a recovered copy of unsaved work as the form of originalPath (empty: an untitled
+    // form), marked changed. false, with the reader's message, when the copy cannot be read;
+    // the open form stays as it was then, and nothing is shown.
+    bool openRecovered(const QString& recoveryPath, const QString& originalPath, QString* message);
     // Opens a form file as Open does once the file is chosen, after the unsaved-changes
     // question (a recent file, a file dropped on the window). Returns whether it was read.
     bool openAsking(const QString& path);
@@ -85,11 +89,14 @@ private:
     // Save As from step 2 on: extension, optional overwrite question, write, caption.
     void writeTo(QString path, bool askOverwrite);
     void afterOpen();
+    // Reads path into a document of its own and takes it over when it was read.
+    bool readAndTakeOver(const QString& path, QString* message);
+    void reportMissingImages();
     void setFormFilePath(const QString& path);
     void addRecentFileItems();
     void openRecent(int index);
 
-    editor::EditorContext& m_editor;
+    FileHost& m_editor;
     QWidget& m_window;
     QString m_formFilePath;
     QList<QAction*> m_recentItems;

@@ -1,6 +1,8 @@
 #include "files/FormFile.h"
 
+#include "core/Charset.h"
 #include "core/Numbers.h"
+#include "core/RegularFile.h"
 #include "core/Units.h"
 
 #include <QDir>
@@ -8,8 +10,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSignalBlocker>
-#include <QStringDecoder>
-#include <QStringEncoder>
 
 #include <algorithm>
 #include <array>
@@ -23,94 +23,8 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 // ---------------------------------------------------------------- character set
 
-// Windows-1252's 0x80..0x9F; the five bytes it leaves undefined map to the C1 controls of the
-// same number, so every byte survives a round trip.
-constexpr std::array<char16_t, 32> kHigh1252 = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-QString decode1252(const QByteArray& bytes) {
-    QStringDecoder decoder("windows-1252");
-    if (decoder.isValid()) {
-        QString s = decoder.decode(bytes);
-        if (!decoder.hasError())
-            return s;
-    }
-    QString s(bytes.size(), Qt::Uninitialized);
-    QChar* out = s.data();
-    for (char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        *out++ = (b >= 0x80 && b < 0xA0) ? QChar(kHigh1252[b - 0x80]) : QChar(char16_t(b));
-    }
-    return s;
-}
-
-// The Windows-1252 bytes of text; false when a character has no byte there.
-bool encode1252(const QString& text, QByteArray& out) {
-    QStringEncoder encoder("windows-1252");
-    if (encoder.isValid()) {
-        out = encoder.encode(text);
-        return !encoder.hasError();
-    }
-    out.resize(text.size());
-    char* p = out.data();
-    for (QChar ch : text) {
-        const char16_t u = ch.unicode();
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            *p++ = static_cast<char>(u);
-            continue;
-        }
-        auto it = std::find(kHigh1252.begin(), kHigh1252.end(), u);
-        if (it == kHigh1252.end())
-            return false;
-        *p++ = static_cast<char>(0x80 + (it - kHigh1252.begin()));
-    }
-    return true;
-}
-
 bool hasNonAscii(const QByteArray& bytes) {
     return std::any_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) != 0; });
-}
-
-// Well-formed UTF-8: no stray continuation bytes, no overlong forms, no surrogates, nothing
-// beyond U+10FFFF.
-bool isValidUtf8(const QByteArray& bytes) {
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
-    const auto* end = p + bytes.size();
-    while (p < end) {
-        const unsigned char c = *p;
-        if (c < 0x80) {
-            ++p;
-            continue;
-        }
-        int more;
-        char32_t cp;
-        if (c >= 0xC2 && c <= 0xDF) {
-            more = 1;
-            cp = c & 0x1F;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            more = 2;
-            cp = c & 0x0F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            more = 3;
-            cp = c & 0x07;
-        } else {
-            return false;
-        }
-        if (end - p <= more)
-            return false;
-        for (int k = 1; k <= more; ++k) {
-            if ((p[k] & 0xC0) != 0x80)
-                return false;
-            cp = (cp << 6) | (p[k] & 0x3F);
-        }
-        if ((more == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
-            (more == 3 && (cp < 0x10000 || cp > 0x10FFFF)))
-            return false;
-        p += more + 1;
-    }
-    return true;
 }
 
 // ---------------------------------------------------------------- writing
@@ -698,14 +612,14 @@ bool badOneLineValue(const QString& v) {
 // ---------------------------------------------------------------- public
 
 QString decodeFormText(const QByteArray& bytes) {
-    if (hasNonAscii(bytes) && isValidUtf8(bytes))
+    if (hasNonAscii(bytes) && core::isValidUtf8(bytes))
         return QString::fromUtf8(bytes);
-    return decode1252(bytes);
+    return core::fromWindows1252(bytes);
 }
 
 QByteArray encodeFormText(const QString& text) {
     QByteArray bytes;
-    if (encode1252(text, bytes) && !(hasNonAscii(bytes) && isValidUtf8(bytes)))
+    if (core::toWindows1252(text, bytes) && !(hasNonAscii(bytes) && core::isValidUtf8(bytes)))
         return bytes;
     return text.toUtf8();
 }
@@ -755,9 +669,13 @@ QString stockPaperLine(const core::SheetFormat& f) {
     if (!f.hasStockPaper())
         return QString();
     auto clean = [](const QString& s) { return s.simplified().left(200); };
-    return QStringLiteral("%1\t%2\t%3\t%4\t%5")
-        .arg(QString::fromLatin1(kStockPaperTag), core::singleText(f.paperWidth), core::singleText(f.paperHeight),
-             clean(f.paperName), clean(f.stockName));
+    QString line = QStringLiteral("%1\t%2\t%3\t%4\t%5")
+                       .arg(QString::fromLatin1(kStockPaperTag), core::singleText(f.paperWidth),
+                            core::singleText(f.paperHeight), clean(f.paperName), clean(f.stockName));
+    // A round or elliptic stock's outline follows as a sixth field; rectangles write none.
+    if (f.labelShape != core::SheetFormat::LabelShape::Rectangle)
+        line += u'\t' + QString::number(int(f.labelShape));
+    return line;
 }
 
 bool readStockPaperLine(QStringView l, core::SheetFormat& f) {
@@ -773,6 +691,10 @@ bool readStockPaperLine(QStringView l, core::SheetFormat& f) {
     f.paperHeight = h;
     f.paperName = parts.value(3).left(200);
     f.stockName = parts.value(4).left(200);
+    const int shape = parts.value(5).toInt();
+    f.labelShape = shape == 1 ? core::SheetFormat::LabelShape::Round
+                   : shape == 2 ? core::SheetFormat::LabelShape::Ellipse
+                                : core::SheetFormat::LabelShape::Rectangle;
     return true;
 }
 
@@ -842,8 +764,10 @@ bool readFormFile(const QString& path, core::FormDocument& doc, QString* message
         error = QStringLiteral("%1 is not a file.").arg(path);
     } else if (info.size() > kMaxFormFileBytes) {
         error = QStringLiteral("%1 is too large to be a form file.").arg(path);
-    } else if (!file.open(QIODevice::ReadOnly)) {
-        error = file.errorString();
+    } else if (core::openRegularFile(file, path, -1, &error) != core::FileOpen::Opened) {
+        // Replaced by something else since it was looked at.
+        if (error.isEmpty())
+            error = QStringLiteral("%1 is not a file.").arg(path);
     } else {
         // What the file holds, up to one byte past the limit (it may have grown since it was
         // measured), without a buffer of the limit's size for a small file.

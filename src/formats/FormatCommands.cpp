@@ -12,7 +12,7 @@
 
 namespace formats {
 
-FormatCommands::FormatCommands(editor::EditorContext& editor, QWidget& editorWindow, Host host)
+FormatCommands::FormatCommands(FormatHost& editor, QWidget& editorWindow, Host host)
     : QObject(&editorWindow), m_editor(editor), m_editorWindow(editorWindow), m_host(std::move(host)) {
     setObjectName(QStringLiteral("FormatCommands"));
 }
@@ -23,7 +23,7 @@ FormatCommands::~FormatCommands() {
         delete m_window;
 }
 
-FormatCommands* FormatCommands::install(editor::EditorContext& editor, QWidget& editorWindow, Host host,
+FormatCommands* FormatCommands::install(FormatHost& editor, QWidget& editorWindow, Host host,
                                         bool connectCustomize) {
     auto* commands = new FormatCommands(editor, editorWindow, std::move(host));
     if (connectCustomize) {

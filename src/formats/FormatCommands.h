@@ -4,7 +4,7 @@
 // into the sheet format, and the editor's Open and standard formats close the window. One
 // object per editor window, its child; the window itself is a child window of the main frame.
 
-#include "editor/EditorContext.h"
+#include "formats/FormatHost.h"
 #include "formats/FormatControl.h"
 
 #include <QObject>
@@ -27,12 +27,12 @@ public:
         std::function<void(QWidget*)> raiseChild;
     };
 
-    FormatCommands(editor::EditorContext& editor, QWidget& editorWindow, Host host = {});
+    FormatCommands(FormatHost& editor, QWidget& editorWindow, Host host = {});
     ~FormatCommands() override;
 
     // Creates the commands for an editor window and enables and connects mnuPrivate (and
     // mnuCustomize unless connectCustomize is false: the editor may send that request itself).
-    static FormatCommands* install(editor::EditorContext& editor, QWidget& editorWindow, Host host = {},
+    static FormatCommands* install(FormatHost& editor, QWidget& editorWindow, Host host = {},
                                    bool connectCustomize = true);
     // The commands of an editor window, or nullptr.
     static FormatCommands* of(const QWidget& editorWindow);
@@ -51,7 +51,7 @@ public:
     bool isFormatControlOpen() const;
 
 private:
-    editor::EditorContext& m_editor;
+    FormatHost& m_editor;
     QWidget& m_editorWindow;
     Host m_host;
     QPointer<FormatControl> m_window;

@@ -100,7 +100,7 @@ private:
 
 } // namespace
 
-FormatControl::FormatControl(editor::EditorContext& editor, QWidget& editorWindow)
+FormatControl::FormatControl(FormatHost& editor, QWidget& editorWindow)
     : QWidget(&editorWindow, Qt::Window | Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
       m_editor(editor), m_editorWindow(editorWindow) {
     setObjectName(QStringLiteral("Formats"));

@@ -6,7 +6,7 @@
 // boxes, dialogs or menus), and only OK and Save As apply them; the Crop Marks box alone writes
 // cropMarks at once. FormatCommands opens and closes it.
 
-#include "editor/EditorContext.h"
+#include "formats/FormatHost.h"
 
 #include <QPointer>
 #include <QRect>
@@ -31,7 +31,7 @@ public:
 
     // editorWindow is brought to the front by OK; it is the window's parent until the main
     // frame takes it as a child window.
-    FormatControl(editor::EditorContext& editor, QWidget& editorWindow);
+    FormatControl(FormatHost& editor, QWidget& editorWindow);
 
     // Window commands (the buttons and the File menu).
     bool apply(); // false when a field was empty ("Missing data")
@@ -101,7 +101,7 @@ private:
     // (parse as Apply or Save As reads a field); nullopt when the text holds no number.
     std::optional<double> fieldTwips(int i, bool leadingOnly) const;
 
-    editor::EditorContext& m_editor;
+    FormatHost& m_editor;
     QWidget& m_editorWindow;
     QLineEdit* m_fields[kFieldCount] = {};
     QRadioButton* m_inches = nullptr;

@@ -1,4 +1,5 @@
 #include "formats/FormatTemplate.h"
+#include "core/RegularFile.h"
 
 #include "core/Numbers.h"
 
@@ -27,10 +28,11 @@ bool readPrefix(const QString& path, QByteArray& bytes, QString* error) {
             *error = QStringLiteral("%1: Not a regular file").arg(path);
         return false;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    QString reason;
+    if (core::openRegularFile(file, path, -1, &reason) != core::FileOpen::Opened) {
         if (error)
-            *error = QStringLiteral("%1: %2").arg(path, file.errorString());
+            *error = QStringLiteral("%1: %2").arg(path, reason.isEmpty() ? QStringLiteral("Not a regular file") : reason);
         return false;
     }
     bytes = file.read(kMaxTemplateBytes);

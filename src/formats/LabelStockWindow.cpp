@@ -148,7 +148,7 @@ void SheetDrawing::paintEvent(QPaintEvent*) {
 
 // ---------------------------------------------------------------- LabelStockWindow
 
-LabelStockWindow::LabelStockWindow(editor::EditorContext& editor, QWidget& editorWindow, QStringList folders)
+LabelStockWindow::LabelStockWindow(FormatHost& editor, QWidget& editorWindow, QStringList folders)
     : QWidget(&editorWindow, Qt::Window), m_editor(editor) {
     setObjectName(QStringLiteral("Stocks"));
     setWindowTitle(QStringLiteral("Label Stock"));
@@ -225,6 +225,7 @@ LabelStockWindow::LabelStockWindow(editor::EditorContext& editor, QWidget& edito
     connect(m_list->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &LabelStockWindow::currentChanged);
     connect(m_list, &QTableView::activated, this, [this] { applyCurrent(); });
+    connect(m_search, &QLineEdit::returnPressed, this, [this] { applyCurrent(); });
     connect(m_apply, &QPushButton::clicked, this, [this] { applyCurrent(); });
     connect(import, &QPushButton::clicked, this, &LabelStockWindow::importFile);
     connect(close, &QPushButton::clicked, this, [this] {
@@ -261,7 +262,7 @@ LabelStockWindow* LabelStockWindow::of(const QWidget& editorWindow) {
     return c ? c->window.data() : nullptr;
 }
 
-void LabelStockWindow::install(QAction* action, editor::EditorContext& editor, QWidget& editorWindow,
+void LabelStockWindow::install(QAction* action, FormatHost& editor, QWidget& editorWindow,
                                std::function<void(QWidget*, QPoint)> showChild,
                                std::function<void(QWidget*)> raiseChild, std::function<void()> onApplied) {
     if (!action)

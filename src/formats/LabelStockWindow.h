@@ -8,7 +8,7 @@
 // stock folder. Notes about skipped files and templates, or where the window looked when it found
 // none, show below the list.
 
-#include "editor/EditorContext.h"
+#include "formats/FormatHost.h"
 #include "formats/StockCatalogue.h"
 
 #include <QWidget>
@@ -34,13 +34,13 @@ public:
     static constexpr char kTemplateFilter[] = "Label Templates (*.xml)|*.xml";
 
     // folders: where the catalogue is read (StockCatalogue::defaultFolders() when empty).
-    LabelStockWindow(editor::EditorContext& editor, QWidget& editorWindow, QStringList folders = {});
+    LabelStockWindow(FormatHost& editor, QWidget& editorWindow, QStringList folders = {});
     ~LabelStockWindow() override;
 
     // Connects "&Label Stock…" (mnuStock; L, as S is Standard Formats') of an editor window: the window opens as a child window
     // through showChild (on its own when empty) or is raised through raiseChild; onApplied runs
     // after a stock was applied (the editor closes its Format Control window).
-    static void install(QAction* action, editor::EditorContext& editor, QWidget& editorWindow,
+    static void install(QAction* action, FormatHost& editor, QWidget& editorWindow,
                         std::function<void(QWidget*, QPoint)> showChild = {},
                         std::function<void(QWidget*)> raiseChild = {}, std::function<void()> onApplied = {});
 
@@ -72,7 +72,7 @@ private:
     void currentChanged();
     void updateNotes();
 
-    editor::EditorContext& m_editor;
+    FormatHost& m_editor;
     StockCatalogue m_catalogue;
     std::vector<int> m_shown;
     QLineEdit* m_search = nullptr;

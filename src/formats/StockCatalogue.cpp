@@ -121,6 +121,9 @@ void Stock::applyTo(core::SheetFormat& f) const {
     f.paperHeight = float(paperHeight);
     f.paperName = paperWidth > 0 && paperHeight > 0 ? paperName : QString();
     f.stockName = name();
+    f.labelShape = shape == Shape::Round     ? core::SheetFormat::LabelShape::Round
+                   : shape == Shape::Ellipse ? core::SheetFormat::LabelShape::Ellipse
+                                             : core::SheetFormat::LabelShape::Rectangle;
 }
 
 QString Stock::labelSizeText() const {
@@ -177,6 +180,8 @@ QString StockCatalogue::userFolder() {
 }
 
 void StockCatalogue::loadFolders(const QStringList& folders) {
+    // The list is sorted and indexed once, after the last file.
+    m_deferSort = true;
     for (const QString& folder : folders) {
         m_folders << folder;
         QDir dir(folder);
@@ -195,6 +200,8 @@ void StockCatalogue::loadFolders(const QStringList& folders) {
             loadFile(fi.filePath());
         }
     }
+    m_deferSort = false;
+    sort();
 }
 
 int StockCatalogue::loadFile(const QString& path) {
@@ -506,7 +513,8 @@ int StockCatalogue::loadBytes(const QByteArray& bytes, const QString& source) {
         add(s);
     }
     m_notes << notes;
-    sort();
+    if (!m_deferSort)
+        sort();
     return added;
 }
 

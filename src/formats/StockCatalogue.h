@@ -121,6 +121,7 @@ private:
     QHash<QString, int> m_byName; // lower-case "brand part" -> index
     QStringList m_notes;
     QStringList m_folders;
+    bool m_deferSort = false;
 };
 
 // A length of a template ("2.625in", "99.1mm", "72pt", "5"): twips; false when it is none.

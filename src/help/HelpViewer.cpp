@@ -1,4 +1,5 @@
 #include "help/HelpViewer.h"
+#include "core/RegularFile.h"
 
 #include "core/ScreenMetrics.h"
 
@@ -41,7 +42,11 @@ HelpViewer::HelpViewer(QWidget* parent) : QTextBrowser(parent) {
     setOpenExternalLinks(false);
     setOpenLinks(true);
     const auto& m = core::ScreenMetrics::instance();
-    resize(m.toPixelsX(9000), m.toPixelsY(9000));
+    QSize size(m.toPixelsX(9000), m.toPixelsY(9000));
+    // On a screen too small for it, most of the available screen, frame and all.
+    if (const QScreen* s = QGuiApplication::primaryScreen())
+        size = size.boundedTo(s->availableGeometry().size() * 9 / 10);
+    resize(size);
 }
 
 void HelpViewer::setHelpFile(const QString& path) { helpPath() = path; }
@@ -83,8 +88,8 @@ bool HelpViewer::loadFile() {
     m_loadedPath = path;
     m_anchors.clear();
     const QFileInfo fi(path);
-    QFile f(path);
-    if (!fi.isFile() || fi.size() > kMaxHelpBytes || !f.open(QIODevice::ReadOnly)) {
+    QFile f;
+    if (core::openRegularFile(f, path, kMaxHelpBytes) != core::FileOpen::Opened) {
         setHtml(QStringLiteral("<h2>Help is not available</h2><p>The help file <tt>%1</tt> could not be opened.</p>")
                     .arg(path.toHtmlEscaped()));
         return false;

@@ -1,5 +1,8 @@
 #include "print/ImportReader.h"
 
+#include "core/Charset.h"
+#include "core/RegularFile.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
@@ -10,77 +13,6 @@ namespace print {
 namespace {
 
 constexpr qsizetype kChunkBytes = 64 * 1024;
-
-// Windows-1252 bytes 0x80-0x9F; the five bytes the code page leaves unassigned keep their value,
-// as the system's own conversion does.
-constexpr char16_t kCp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
-// A streaming UTF-8 validity check (shortest forms only, no surrogates, nothing past U+10FFFF).
-class Utf8Check {
-public:
-    bool feed(const unsigned char* p, qsizetype n) {
-        qsizetype i = 0;
-        while (i < n) {
-            if (m_need == 0) {
-                // Plain ASCII goes eight bytes at a time.
-                while (i + 8 <= n) {
-                    std::uint64_t word;
-                    std::memcpy(&word, p + i, 8);
-                    if (word & 0x8080808080808080ull)
-                        break;
-                    i += 8;
-                }
-                if (i >= n)
-                    break;
-                const unsigned char b = p[i++];
-                if (b < 0x80)
-                    continue;
-                m_lo = 0x80;
-                m_hi = 0xBF;
-                if (b >= 0xC2 && b <= 0xDF) {
-                    m_need = 1;
-                } else if (b == 0xE0) {
-                    m_need = 2;
-                    m_lo = 0xA0;
-                } else if ((b >= 0xE1 && b <= 0xEC) || b == 0xEE || b == 0xEF) {
-                    m_need = 2;
-                } else if (b == 0xED) {
-                    m_need = 2;
-                    m_hi = 0x9F;
-                } else if (b == 0xF0) {
-                    m_need = 3;
-                    m_lo = 0x90;
-                } else if (b >= 0xF1 && b <= 0xF3) {
-                    m_need = 3;
-                } else if (b == 0xF4) {
-                    m_need = 3;
-                    m_hi = 0x8F;
-                } else {
-                    return false;
-                }
-            } else {
-                const unsigned char b = p[i++];
-                if (b < m_lo || b > m_hi)
-                    return false;
-                --m_need;
-                m_lo = 0x80;
-                m_hi = 0xBF;
-            }
-        }
-        return true;
-    }
-    bool complete() const { return m_need == 0; }
-
-private:
-    int m_need = 0;
-    unsigned char m_lo = 0x80;
-    unsigned char m_hi = 0xBF;
-};
 
 // Drops an incomplete UTF-8 sequence at the end of bytes (left by cutting an over-long record).
 void dropPartialUtf8Tail(QByteArray& bytes) {
@@ -120,10 +52,11 @@ bool ImportReader::open(const QString& path, QString* error) {
             *error = QStringLiteral("It is not a regular file (a device or a pipe).");
         return false;
     }
-    auto file = std::make_unique<QFile>(path);
-    if (!file->open(QIODevice::ReadOnly)) {
+    auto file = std::make_unique<QFile>();
+    QString reason;
+    if (core::openRegularFile(*file, path, -1, &reason) != core::FileOpen::Opened) {
         if (error)
-            *error = file->errorString();
+            *error = reason.isEmpty() ? QStringLiteral("It is not a regular file (a device or a pipe).") : reason;
         return false;
     }
     m_device = std::move(file);
@@ -252,6 +185,24 @@ bool ImportReader::atEnd() {
     return !skipEmptyLines();
 }
 
+qint64 ImportReader::position() const {
+    if (!m_device)
+        return -1;
+    return m_device->pos() - (m_chunk.size() - m_pos);
+}
+
+bool ImportReader::seek(qint64 offset) {
+    if (!m_device || offset < 0 || !m_device->seek(offset))
+        return false;
+    m_chunk.resize(0);
+    m_pos = 0;
+    m_eof = false;
+    m_afterCR = false;
+    m_record.clear();
+    m_truncated = false;
+    return true;
+}
+
 bool ImportReader::readRecord(QString& record) {
     record.resize(0);
     m_record.resize(0);
@@ -338,10 +289,7 @@ bool ImportReader::readRecord(QString& record) {
     return true;
 }
 
-bool ImportReader::validUtf8(const QByteArray& bytes) {
-    Utf8Check check;
-    return check.feed(reinterpret_cast<const unsigned char*>(bytes.constData()), bytes.size()) && check.complete();
-}
+bool ImportReader::validUtf8(const QByteArray& bytes) { return core::isValidUtf8(bytes); }
 
 void ImportReader::decode(QString& record) {
     // Each record on its own: a few damaged bytes make only their own record Windows-1252.
@@ -363,14 +311,7 @@ void ImportReader::decode(QString& record) {
         m_utf8.resetState();
         return;
     }
-    const qsizetype n = m_record.size();
-    record.resize(n);
-    QChar* out = record.data();
-    const auto* in = reinterpret_cast<const unsigned char*>(m_record.constData());
-    for (qsizetype i = 0; i < n; ++i) {
-        const unsigned char b = in[i];
-        out[i] = (b >= 0x80 && b < 0xA0) ? QChar(kCp1252High[b - 0x80]) : QChar(b);
-    }
+    record = core::fromWindows1252(m_record);
 }
 
 } // namespace print

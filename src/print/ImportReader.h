@@ -67,6 +67,11 @@ public:
     // Goes on reading at a byte offset that nextRecordStart() gave (the separator stays as the
     // file's first line decided it). false when the offset lies outside the file.
     bool seekRecord(qint64 offset);
+    // The byte offset in the file of what is read next (after atEnd(): where the next record
+    // begins); -1 when closed. seek() goes back to such an offset, so that a record can be read
+    // again without reading the file from its start (the separator stays as detected).
+    qint64 position() const;
+    bool seek(qint64 offset);
 
     // The encoding of the last record read (UTF-8 before the first).
     Encoding encoding() const { return m_encoding; }

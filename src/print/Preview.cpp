@@ -1,7 +1,9 @@
 #include "print/Preview.h"
 
+#include "core/Numbers.h"
 #include "core/ScreenMetrics.h"
 #include "print/PrintSurfacePainter.h"
+#include "print/SheetIndex.h"
 #include "print/PrintingWindow.h"
 
 #include <QApplication>
@@ -10,12 +12,35 @@
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QThread>
+#include <QToolButton>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
 namespace print {
+
+namespace {
+// The Print Control window's values for one run of the job; the first value the job gives the
+// sheets box is kept (the number of sheets the job asked for when the box held none).
+class SheetControls : public PrintJobControls {
+public:
+    bool sheetsSet = false;
+    QString firstSheetsText;
+    void setSheetsText(const QString& text) override {
+        if (!sheetsSet) {
+            sheetsSet = true;
+            firstSheetsText = text;
+        }
+        PrintJobControls::setSheetsText(text);
+    }
+};
+
+const QString kDots = QStringLiteral("...");
+} // namespace
 
 Preview::Preview(core::FormDocument& document, core::Dialogs& dialogs, int barcodeSize,
                  const PrintJobControls& controls, const QString& printerName, const QPageSize& paper, QWidget* parent)
@@ -27,36 +52,70 @@ Preview::Preview(core::FormDocument& document, core::Dialogs& dialogs, int barco
     m_controls.sheets = controls.sheets;
     m_controls.path = controls.path;
     m_controls.cropMarks = controls.cropMarks;
+    m_controls.separator = controls.separator;
+    m_controls.header = controls.header;
+    m_controls.quantity = controls.quantity;
 
     if (printerName == PrintingWindow::pdfPrinterName())
         m_target = PrintSurfacePainter::forPdf(QString(), paper.isValid() ? paper : QPageSize(QPageSize::Letter));
     else
         m_target = PrintSurfacePainter::forPrinter(printerName, paper);
 
+    // Two short rows of tool buttons (the sheets, then the zoom), so that a narrow preview beside
+    // the Print Control window still shows them all; the sheet's number and count below the page.
     auto* layout = new QVBoxLayout(this);
     auto* bar = new QHBoxLayout;
-    auto* previous = new QPushButton(QStringLiteral("< &Previous"));
-    previous->setObjectName(QStringLiteral("previousButton"));
-    auto* next = new QPushButton(QStringLiteral("&Next >"));
-    next->setObjectName(QStringLiteral("nextButton"));
-    m_pageLabel = new QLabel;
-    m_pageLabel->setObjectName(QStringLiteral("pageLabel"));
-    auto* close = new QPushButton(QStringLiteral("&Close"));
+    auto* zoomBar = new QHBoxLayout;
+    const auto button = [this](QHBoxLayout* row, const char* name, const QString& text, const QString& tip,
+                               const QKeySequence& key) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(QLatin1String(name));
+        b->setText(text);
+        b->setToolTip(key.isEmpty() ? tip : tip + QStringLiteral(" (") + key.toString(QKeySequence::NativeText) + u')');
+        b->setShortcut(key);
+        row->addWidget(b);
+        return b;
+    };
+    m_first = button(bar, "firstButton", QStringLiteral("|<"), QStringLiteral("First sheet"), QKeySequence(Qt::CTRL | Qt::Key_Home));
+    m_previous = button(bar, "previousButton", QStringLiteral("<"), QStringLiteral("Previous sheet"), QKeySequence(Qt::Key_PageUp));
+    m_sheetBox = new QSpinBox(this);
+    m_sheetBox->setObjectName(QStringLiteral("sheetBox"));
+    m_sheetBox->setRange(1, 1);
+    m_sheetBox->setKeyboardTracking(false); // a number typed is shown at Enter, not digit by digit
+    m_sheetBox->setAccelerated(true);
+    m_sheetBox->setToolTip(QStringLiteral("Sheet to show"));
+    bar->addWidget(m_sheetBox);
+    m_next = button(bar, "nextButton", QStringLiteral(">"), QStringLiteral("Next sheet"), QKeySequence(Qt::Key_PageDown));
+    m_last = button(bar, "lastButton", QStringLiteral(">|"), QStringLiteral("Last sheet"), QKeySequence(Qt::CTRL | Qt::Key_End));
+    bar->addStretch(1);
+    QToolButton* zoomOut = button(zoomBar, "zoomOutButton", QStringLiteral("-"), QStringLiteral("Zoom out"), QKeySequence::ZoomOut);
+    QToolButton* zoomIn = button(zoomBar, "zoomInButton", QStringLiteral("+"), QStringLiteral("Zoom in"), QKeySequence::ZoomIn);
+    QToolButton* fit = button(zoomBar, "fitButton", QStringLiteral("Fit"), QStringLiteral("The whole sheet in the window"), QKeySequence(Qt::CTRL | Qt::Key_0));
+    zoomBar->addStretch(1);
+    auto* close = new QPushButton(QStringLiteral("&Close"), this);
     close->setObjectName(QStringLiteral("closeButton"));
-    bar->addWidget(previous);
-    bar->addWidget(next);
-    bar->addWidget(m_pageLabel, 1);
-    bar->addWidget(close);
+    close->setAutoDefault(false);
+    zoomBar->addWidget(close);
     layout->addLayout(bar);
+    layout->addLayout(zoomBar);
+    m_pageLabel = new QLabel(this);
+    m_pageLabel->setObjectName(QStringLiteral("pageLabel"));
+    m_pageLabel->setWordWrap(true);
 
     m_view = new QPrintPreviewWidget(m_target->printer(), this);
     m_view->setViewMode(QPrintPreviewWidget::SinglePageView);
     m_view->setZoomMode(QPrintPreviewWidget::FitInView);
     layout->addWidget(m_view, 1);
+    layout->addWidget(m_pageLabel);
     connect(m_view, &QPrintPreviewWidget::paintRequested, this, &Preview::paint);
-    connect(m_view, &QPrintPreviewWidget::previewChanged, this, &Preview::updatePageLabel);
-    connect(previous, &QPushButton::clicked, this, [this] { showPage(currentPage() - 1); });
-    connect(next, &QPushButton::clicked, this, [this] { showPage(currentPage() + 1); });
+    connect(m_first, &QToolButton::clicked, this, [this] { showPage(1); });
+    connect(m_previous, &QToolButton::clicked, this, [this] { showPage(currentPage() - 1); });
+    connect(m_next, &QToolButton::clicked, this, [this] { showPage(currentPage() + 1); });
+    connect(m_last, &QToolButton::clicked, this, [this] { showPage(pageCount()); });
+    connect(m_sheetBox, &QSpinBox::valueChanged, this, [this](int sheet) { showPage(sheet); });
+    connect(zoomIn, &QToolButton::clicked, m_view, [this] { m_view->zoomIn(1.25); });
+    connect(zoomOut, &QToolButton::clicked, m_view, [this] { m_view->zoomOut(1.25); });
+    connect(fit, &QToolButton::clicked, m_view, [this] { m_view->setZoomMode(QPrintPreviewWidget::FitInView); });
     connect(close, &QPushButton::clicked, this, &QDialog::close);
 
     // A page tall enough to read: two thirds of the screen's height, the width to match.
@@ -65,14 +124,73 @@ Preview::Preview(core::FormDocument& document, core::Dialogs& dialogs, int barco
         h = std::max(400, s->availableGeometry().height() * 2 / 3);
     resize(int(h * 0.8), h);
 
+    // The first sheet, with the job's checks and their messages.
     m_view->updatePreview();
-    updatePageLabel();
-    // A job that ends in its checks (its message shown) has nothing to preview.
-    if (m_outcome != PrintJob::Outcome::Printed)
+    if (m_outcome != PrintJob::Outcome::Printed) {
+        // A job that ends in its checks (its message shown) has nothing to preview.
+        updatePageLabel();
         QTimer::singleShot(0, this, &QDialog::close);
+        return;
+    }
+    if (m_importUsed) {
+        startIndex();
+    } else {
+        m_indexReady = true;
+        updateSheetCount();
+    }
+    updatePageLabel();
 }
 
-Preview::~Preview() = default;
+Preview::~Preview() {
+    if (m_indexThread) {
+        m_cancelIndex->store(true);
+        m_indexThread->wait();
+        delete m_indexThread;
+    }
+}
+
+void Preview::startIndex() {
+    auto index = std::make_shared<SheetIndex>();
+    auto cancel = std::make_shared<std::atomic<bool>>(false);
+    auto error = std::make_shared<QString>();
+    m_cancelIndex = cancel;
+    const QString path = m_controls.path;
+    const char separator = m_controls.separator;
+    const bool header = m_controls.header;
+    const QString quantity = m_controls.quantity;
+    const int labels = m_labelsPerSheet;
+    m_indexThread = QThread::create([=] {
+        if (!index->build(path, separator, header, quantity, labels, cancel.get(), error.get()) && error->isEmpty())
+            *error = QStringLiteral("The file cannot be read.");
+    });
+    connect(m_indexThread, &QThread::finished, this, [this, index, error] {
+        m_index = index;
+        m_indexError = *error;
+        indexFinished();
+    });
+    m_indexThread->start();
+}
+
+void Preview::indexFinished() {
+    m_indexReady = true;
+    updateSheetCount();
+    updatePageLabel();
+    emit indexBuilt();
+}
+
+void Preview::updateSheetCount() {
+    std::int64_t count = m_requested;
+    if (m_importUsed)
+        count = m_index && m_indexError.isEmpty() ? std::min(count, m_index->sheetCount()) : 1;
+    m_sheetCount = int(std::clamp<std::int64_t>(count, 1, INT32_MAX));
+    const QSignalBlocker block(m_sheetBox);
+    m_sheetBox->setRange(1, m_sheetCount);
+    // Room for the largest number, so the box does not change its size.
+    m_sheetBox->setMinimumWidth(m_sheetBox->sizeHint().width());
+    m_sheetBox->setValue(m_sheet);
+}
+
+
 
 QSize Preview::fitBeside(const QRect& owner, const QSize& size, const QRect& area) {
     const QSize rooms[4] = {
@@ -125,32 +243,82 @@ QPoint Preview::placeBeside(const QRect& owner, const QSize& size, const QRect& 
     return at;
 }
 
-void Preview::paint(QPrinter* printer) {
-    PrintJobControls controls;
+void Preview::paint(QPrinter* printer) { m_outcome = printSheet(m_sheet, printer); }
+
+PrintJob::Outcome Preview::printSheet(int sheet, QPrinter* printer) {
+    const bool first = m_requested == 0;
+    SheetControls controls;
     controls.sheets = m_controls.sheets;
     controls.path = m_controls.path;
     controls.cropMarks = m_controls.cropMarks;
+    controls.separator = m_controls.separator;
+    controls.header = m_controls.header;
+    controls.quantity = m_controls.quantity;
     PrintJob job(m_doc, m_dialogs);
     job.barcodeSize = m_barcodeSize;
-    job.sheetLimit = kMaxSheets;
+    job.sheetLimit = 1;
+    job.leaveOutBadSymbols = m_leaveOutSymbols;
+    // The first sheet's job checked every record's quantity; the file is the same.
+    job.checkAllQuantities = first;
     job.screenTwipsPerPixel = std::max(1, int(std::lround(core::ScreenMetrics::instance().twipsPerPixelX())));
+    if (sheet > 1) {
+        if (m_index) {
+            job.startAt = m_index->start(sheet);
+        } else {
+            job.startAt.sheet = sheet;
+            job.startAt.labelsBefore = std::int64_t(sheet - 1) * m_labelsPerSheet;
+        }
+    }
     PrintSurfacePainter surface(printer, m_target->offset());
-    m_outcome = job.run(surface, controls);
+    const PrintJob::Outcome outcome = job.run(surface, controls);
+    // Once bar codes that cannot be encoded were left out, the other sheets leave them out too.
+    if (job.labelsWithoutSymbol() > 0)
+        m_leaveOutSymbols = true;
+    if (first && outcome == PrintJob::Outcome::Printed) {
+        // What the first run settled: the number of sheets asked for, the import file in use.
+        if (controls.sheetsSet && m_controls.sheets != kDots && core::leadingNumber(m_controls.sheets) < 1)
+            m_controls.sheets = controls.firstSheetsText;
+        m_importUsed = job.importUsed();
+        const core::SheetFormat& f = m_doc.format();
+        m_labelsPerSheet = std::max(1, int(f.rowCount) * int(f.columnCount));
+        const double sheets = m_controls.sheets == kDots ? (m_importUsed ? 9999.0 : 0.0)
+                                                         : core::leadingNumber(m_controls.sheets);
+        m_requested = std::isfinite(sheets) ? std::max<std::int64_t>(1, std::int64_t(std::min(sheets, 9.0e15))) : 1;
+    }
+    return outcome;
 }
 
-int Preview::pageCount() const { return m_view->pageCount(); }
-int Preview::currentPage() const { return m_view->currentPage(); }
+int Preview::pageCount() const { return m_indexReady ? m_sheetCount : 0; }
+int Preview::currentPage() const { return m_sheet; }
 
 void Preview::showPage(int page) {
-    if (page >= 1 && page <= pageCount())
-        m_view->setCurrentPage(page);
+    if (m_indexReady && page >= 1 && page <= m_sheetCount && page != m_sheet) {
+        m_sheet = page;
+        m_view->updatePreview();
+        emit sheetShown(m_sheet);
+    }
+    const QSignalBlocker block(m_sheetBox);
+    m_sheetBox->setValue(m_sheet);
     updatePageLabel();
 }
 
 void Preview::updatePageLabel() {
-    QString text = QStringLiteral("Sheet %1 of %2").arg(currentPage()).arg(pageCount());
-    if (pageCount() >= kMaxSheets)
-        text += QStringLiteral(" (the first %1 sheets)").arg(kMaxSheets);
+    const bool known = m_indexReady;
+    m_first->setEnabled(known && m_sheet > 1);
+    m_previous->setEnabled(known && m_sheet > 1);
+    m_next->setEnabled(known && m_sheet < m_sheetCount);
+    m_last->setEnabled(known && m_sheet < m_sheetCount);
+    m_sheetBox->setEnabled(known && m_sheetCount > 1);
+    QString text;
+    if (!known)
+        text = QStringLiteral("Sheet %1 (counting the sheets...)").arg(m_sheet);
+    else
+        text = QStringLiteral("Sheet %1 of %2").arg(m_sheet).arg(m_sheetCount);
+    // A sheet that the job stopped before (its message said why) is shown empty.
+    if (m_outcome == PrintJob::Outcome::SymbolFailed)
+        text += QStringLiteral(" (not drawn: a bar code on it cannot be encoded)");
+    if (!m_indexError.isEmpty())
+        text += QStringLiteral(" (the import file cannot be read again: %1)").arg(m_indexError);
     m_pageLabel->setText(text);
 }
 

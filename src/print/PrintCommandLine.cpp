@@ -8,10 +8,12 @@
 #include "files/FormFile.h"
 #include "formats/StockCatalogue.h"
 #include "print/ImportSource.h"
+#include "print/Calibration.h"
 #include "print/PrintCommandLineDialogs.h"
 #include "print/PrintJob.h"
 #include "print/PrintJobControls.h"
 #include "print/PrintSurfacePainter.h"
+#include "print/PrinterCheck.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -56,12 +58,17 @@ std::optional<QPageSize> paperNamed(const QString& name) {
 
 QString printCommandUsage() {
     return QStringLiteral(
-        "usage: lumetta print FORM.frm --output OUT.pdf [--import FILE.txt] [--sheets N|...]\n"
+        "usage: lumetta print FORM.frm --output OUT.pdf|OUT.png|OUT.svg [--dpi N]\n"
+        "                     [--import FILE.txt] [--sheets N|...]\n"
         "                     [--separator ','|';'|tab] [--header|--no-header] [--quantity FIELD]\n"
         "                     [--crop-marks|--no-crop-marks] [--paper letter|a4|legal|executive]\n"
-        "                     [--stock \"VENDOR PRODUCT\"] [--printer NAME] [--yes] [--leave-out-bad-symbols]\n"
+        "                     [--stock \"VENDOR PRODUCT\"] [--start N] [--test-sheet] [--offset DX,DY]\n"
+        "                     [--printer NAME] [--yes] [--leave-out-bad-symbols]\n"
         "\n"
         "Prints whole sheets of the form to a PDF file (--output) or a system printer (--printer).\n"
+        "An output ending in .png or .svg writes one image per sheet: OUT-1.png, OUT-2.png, ...\n"
+        "(OUT.png itself when the job has one sheet).\n"
+        "  --dpi N             dots per inch of PNG sheets, 72 to 1200 (default 300)\n"
         "  --import FILE.txt   text import file for the form's merge fields (.txt or .csv)\n"
         "  --separator SEP     the import file's field separator: ',', ';' or tab (default: the\n"
         "                      comma, or a semicolon or tab when the first line has no comma)\n"
@@ -77,6 +84,12 @@ QString printCommandUsage() {
         "  --crop-marks        print crop marks (default: as the form says)\n"
         "  --stock \"VENDOR PRODUCT\"  print on that label stock of the catalogue (lumetta stocks)\n"
         "                      instead of the form's own sheet format, on the stock's paper\n"
+        "  --start N           start the first sheet at label N (counted row by row); the labels\n"
+        "                      before it stay blank, for a sheet that is already partly used\n"
+        "  --test-sheet        print one test sheet instead of the form: every label's outline,\n"
+        "                      number and centre, to hold against a sheet of stock\n"
+        "  --offset DX,DY      shift everything by DX mm right and DY mm down (-20 to 20; default:\n"
+        "                      the printer's calibration, none for a PDF)\n"
         "  --paper SIZE        paper size (default: the stock's paper when the form or --stock names\n"
         "                      one, else Letter for a PDF and the printer's own otherwise)\n"
         "  --yes               print even when the labels may not fit on the page\n"
@@ -116,6 +129,15 @@ bool parsePrintCommand(const QStringList& args, PrintCommandOptions& o, QString*
         } else if (arg == QLatin1String("--output") || arg == QLatin1String("-o")) {
             if (!takeValue(o.output) || o.output.isEmpty())
                 return fail(QStringLiteral("--output needs a file name"));
+        } else if (arg == QLatin1String("--dpi")) {
+            QString s;
+            bool ok = false;
+            const int dpi = takeValue(s) ? s.toInt(&ok) : 0;
+            if (!ok || dpi < PrintSurfacePainter::kMinImageDpi || dpi > PrintSurfacePainter::kMaxImageDpi)
+                return fail(QStringLiteral("--dpi needs a number from %1 to %2")
+                                .arg(PrintSurfacePainter::kMinImageDpi)
+                                .arg(PrintSurfacePainter::kMaxImageDpi));
+            o.dpi = dpi;
         } else if (arg == QLatin1String("--import")) {
             if (!takeValue(o.importFile) || o.importFile.isEmpty())
                 return fail(QStringLiteral("--import needs a file name"));
@@ -155,6 +177,22 @@ bool parsePrintCommand(const QStringList& args, PrintCommandOptions& o, QString*
             if (!paper)
                 return fail(QStringLiteral("unknown paper size \"%1\" (letter, a4, legal or executive)").arg(s));
             o.paper = *paper;
+        } else if (arg == QLatin1String("--start")) {
+            QString n;
+            bool ok = false;
+            if (takeValue(n))
+                o.start = n.toInt(&ok);
+            if (!ok || o.start < 1)
+                return fail(QStringLiteral("--start needs the number of the first label to print (1 or more)"));
+        } else if (arg == QLatin1String("--test-sheet")) {
+            o.testSheet = true;
+        } else if (arg == QLatin1String("--offset")) {
+            QString v;
+            if (!takeValue(v))
+                return fail(QStringLiteral("--offset needs DX,DY in millimetres"));
+            o.offsetMm = Calibration::parseOffset(v);
+            if (!o.offsetMm)
+                return fail(QStringLiteral("--offset needs DX,DY in millimetres, each between -20 and 20 (not \"%1\")").arg(v));
         } else if (arg == QLatin1String("--stock")) {
             if (!takeValue(o.stock) || o.stock.trimmed().isEmpty())
                 return fail(QStringLiteral("--stock needs a stock's vendor and product, as \"Avery 5160\""));
@@ -218,10 +256,22 @@ int runPrintJob(const PrintCommandOptions& o) {
         doc.setFormat(f);
     }
 
+    const int labels = std::max(1, int(doc.format().rowCount)) * std::max(1, int(doc.format().columnCount));
+    if (o.start > labels) {
+        complain(QStringLiteral("--start %1: a sheet holds %2 labels").arg(o.start).arg(labels));
+        return 1;
+    }
+
     std::unique_ptr<PrintSurfacePainter> surface;
     if (!o.printer.isEmpty()) {
-        if (QPrinterInfo::printerInfo(o.printer).isNull()) {
+        // Asked with a bound: a print system that hangs would block for minutes.
+        const PrinterStatus printer = checkPrinter(o.printer);
+        if (printer.state == PrinterStatus::Missing) {
             complain(QStringLiteral("there is no printer named %1").arg(o.printer));
+            return 1;
+        }
+        if (printer.state != PrinterStatus::Ready) {
+            complain(printer.message());
             return 1;
         }
         surface = PrintSurfacePainter::forPrinter(o.printer,
@@ -236,9 +286,18 @@ int runPrintJob(const PrintCommandOptions& o) {
             complain(QStringLiteral("the output %1 would overwrite an input file").arg(o.output));
             return 1;
         }
-        surface = PrintSurfacePainter::forPdf(
-            o.output, PrintSurfacePainter::pageSizeFor(o.paper, doc.format(), QPageSize(QPageSize::Letter)));
-        surface->printer()->setDocName(QFileInfo(o.form).completeBaseName());
+        const QPageSize paper = PrintSurfacePainter::pageSizeFor(o.paper, doc.format(), QPageSize(QPageSize::Letter));
+        if (const auto images = PrintSurfacePainter::sheetImagesFor(o.output)) {
+            if (!QFileInfo(QFileInfo(o.output).absolutePath()).isDir()) {
+                complain(QStringLiteral("cannot write %1: the folder %2 does not exist")
+                             .arg(o.output, QFileInfo(o.output).absolutePath()));
+                return 1;
+            }
+            surface = PrintSurfacePainter::forImages(o.output, paper, *images, o.dpi);
+        } else {
+            surface = PrintSurfacePainter::forPdf(o.output, paper);
+            surface->printer()->setDocName(QFileInfo(o.form).completeBaseName());
+        }
     }
 
     PrintCommandLineDialogs dialogs(o.yes);
@@ -253,6 +312,12 @@ int runPrintJob(const PrintCommandOptions& o) {
         std::fputc('\a', stderr);
         std::fflush(stderr);
     };
+    job.startLabel = o.start;
+    // --offset shifts this job; otherwise a printer's calibration does, and a PDF is not shifted.
+    job.shift = Calibration::toTwips(o.offsetMm ? *o.offsetMm
+                                                : (o.printer.isEmpty() ? QPointF() : Calibration::offsetMm(o.printer)));
+    if (o.testSheet)
+        return job.runTestSheet(*surface) == PrintJob::Outcome::Printed ? 0 : 1;
 
     PrintJobControls controls;
     controls.path = o.importFile;
@@ -290,6 +355,8 @@ int runPrintJob(const PrintCommandOptions& o) {
         // The sheets before the failing one are no print job: no PDF is left behind.
         if (surface->isPdf() && surface->pageCount() > 0)
             QFile::remove(surface->outputPath());
+        for (const QString& sheet : surface->writtenFiles())
+            QFile::remove(sheet);
         complain(QStringLiteral("nothing was printed"));
         return 1;
     default:

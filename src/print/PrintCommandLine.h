@@ -7,6 +7,7 @@
 // ends without printing. Progress goes to standard error when that is a terminal.
 
 #include <QPageSize>
+#include <QPointF>
 #include <QString>
 #include <optional>
 
@@ -14,10 +15,14 @@ namespace print {
 
 struct PrintCommandOptions {
     QString form;
-    QString output;   // PDF file
+    QString output;   // PDF file, or sheet images (.png, .svg: one file per sheet)
+    int dpi = 300;    // dots per inch of PNG sheets (PrintSurfacePainter::kDefaultImageDpi)
     QString printer;  // system printer (instead of a PDF)
     QString importFile;
     QString stock;    // "Avery 5160": the catalogue's stock instead of the form's sheet format
+    int start = 1;    // the first sheet starts at this label
+    bool testSheet = false; // a test sheet instead of the form
+    std::optional<QPointF> offsetMm; // shifts this job; unset: a printer's calibration, a PDF none
     char separator = 0; // 0: from the import file's first line
     std::optional<bool> header; // first record holds the field names (default: a .csv file's does)
     QString quantity;           // field whose value is the number of labels of each record

@@ -21,7 +21,7 @@ struct RunningFlag {
 };
 } // namespace
 
-PrintJob::PrintJob(core::FormDocument& document, core::Dialogs& dialogs) : m_doc(document), m_dialogs(dialogs) {}
+PrintJob::PrintJob(const core::FormDocument& document, core::Dialogs& dialogs) : m_doc(document), m_dialogs(dialogs) {}
 
 QString PrintJob::statusText(int sheet, int label) {
     return QStringLiteral("Now printing\r\nSheet %1\r\nLabel %2").arg(sheet).arg(label);
@@ -69,6 +69,13 @@ QString PrintJob::activationStatus(int columnCount, int rowCount) {
 }
 
 bool PrintJob::needsImport() const { return formUsesImport(m_doc); }
+
+core::SheetFormat PrintJob::jobFormat() const {
+    core::SheetFormat format = m_doc.format();
+    format.rowCount = std::max<std::int16_t>(format.rowCount, 1);
+    format.columnCount = std::max<std::int16_t>(format.columnCount, 1);
+    return format;
+}
 
 bool PrintJob::formUsesImport(const core::FormDocument& document) {
     const int slotTop = document.slotCount();
@@ -144,15 +151,12 @@ PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
     host.setBusy(true);
     m_printCropMarks = host.cropMarksChecked() ? 1 : 0;
 
-    // 3. Pitches; a count below 1 becomes 1 in the sheet format itself.
-    core::SheetFormat format = m_doc.format();
+    // 3. Pitches; a count below 1 prints as 1, and the host may keep 1 in the form.
+    core::SheetFormat format = jobFormat();
     const double horizontalPitch = double(format.labelWidth) + double(format.columnGap);
     const double verticalPitch = double(format.labelHeight) + double(format.rowGap);
-    if (format.rowCount < 1 || format.columnCount < 1) {
-        format.rowCount = std::max<std::int16_t>(format.rowCount, 1);
-        format.columnCount = std::max<std::int16_t>(format.columnCount, 1);
-        m_doc.setFormat(format);
-    }
+    if (m_doc.format().rowCount < 1 || m_doc.format().columnCount < 1)
+        host.sheetCountsRaised(format.rowCount, format.columnCount);
 
     // 4. Flags.
     m_stopRequested = 0;
@@ -172,6 +176,9 @@ PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
     m_sheetRecordsLast.clear();
     m_nextSheetRecord = 0;
     m_recordsAhead = false;
+    m_haveAhead = false;
+    m_aheadRecords.clear();
+    m_aheadNumbers.clear();
     m_hasSymbols = false;
     m_doc.textboxes.forEach([&](int i, const core::TextElement& e) {
         if (i <= m_doc.slotCount() && e.tag.compare(QLatin1String("symbol"), Qt::CaseInsensitive) == 0)
@@ -234,7 +241,8 @@ PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
             QString refusal;
             if (m_quantityIndex == 0)
                 refusal = unknownQuantityFieldMessage(quantityField);
-            else if (!checkQuantities(host, importPath, &refusal) && refusal.isEmpty() && !m_stopRequested)
+            else if (checkAllQuantities && !checkQuantities(host, importPath, &refusal) && refusal.isEmpty() &&
+                     !m_stopRequested)
                 refusal = importPath + QStringLiteral(" import file not found");
             if (!refusal.isEmpty() || m_stopRequested) {
                 endChecks(host);
@@ -251,7 +259,7 @@ PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
     }
 
     // 9. Fit tests with the sheet format's own margins.
-    format = m_doc.format();
+    format = jobFormat();
     if (double(format.topMargin) + format.rowCount * verticalPitch - double(format.rowGap) > surface.paperHeight()) {
         if (m_dialogs.message(QStringLiteral("Warning! Labels may not fit on page (vertical).  OK to proceed?"),
                               QStringLiteral("Warning"), core::MsgButtons::OkCancel,
@@ -280,18 +288,7 @@ PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
     }
 
     // 10. Label placement from the printable area's corner.
-    // A stock from the catalogue gives its margins from the paper's corner, exactly: its labels
-    // land there whatever the printable area (what lies outside it the printer cannot print).
-    const QPointF offset = surface.printableOffset();
-    m_placement.printLeft = double(format.leftMargin) - offset.x();
-    m_placement.printTop = double(format.topMargin) - offset.y();
-    if (!format.hasStockPaper()) {
-        m_placement.printLeft = std::max(0.0, m_placement.printLeft);
-        m_placement.printTop = std::max(0.0, m_placement.printTop);
-    }
-    m_placement.horizontalPitch = horizontalPitch;
-    m_placement.verticalPitch = verticalPitch;
-    m_placement.columnCount = format.columnCount;
+    m_placement = placementFor(surface);
 
     // The document begins once the checks have passed.
     if (!surface.beginDocument()) {
@@ -341,7 +338,7 @@ PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
 void PrintJob::printSheets(PrintSurface& surface, PrintJobHost& host, std::int64_t sheets) {
     const bool followsFile = sheets < 0;
     const std::int64_t sheetCount = followsFile ? -sheets : sheets;
-    const core::SheetFormat& format = m_doc.format();
+    const core::SheetFormat format = jobFormat();
     const int labels = int(format.rowCount) * int(format.columnCount);
     const int progressSheets = followsFile ? 0 : int(std::min<std::int64_t>(sheetCount, INT32_MAX));
 
@@ -358,14 +355,19 @@ void PrintJob::printSheets(PrintSurface& surface, PrintJobHost& host, std::int64
     const int rotated = m_doc.rotatedCount();
     const int images = m_doc.imageCount();
 
-    for (std::int64_t sheet = 1; sheet <= sheetCount; ++sheet) {
-        if (sheetLimit > 0 && sheet > sheetLimit)
+    const std::int64_t firstSheet = std::max<std::int64_t>(1, startAt.sheet);
+    if (firstSheet > 1)
+        skipToStart();
+    for (std::int64_t sheet = firstSheet; sheet <= sheetCount; ++sheet) {
+        if (sheetLimit > 0 && sheet - firstSheet >= sheetLimit)
             break;
         const int sheetNumber = int(std::min<std::int64_t>(sheet, INT32_MAX));
-        if (m_importUsed && m_copiesLeft == 0 && m_reader.atEnd()) {
+        const bool noRecord = m_haveAhead ? m_aheadRecords.empty() : m_copiesLeft == 0 && m_reader.atEnd();
+        const bool nextSheet = sheet < sheetCount && (sheetLimit <= 0 || sheet + 1 - firstSheet < sheetLimit);
+        if (m_importUsed && noRecord) {
             // No record left: no sheet of label stock is fed for nothing.
             m_importExhausted = 1;
-        } else if (m_hasSymbols && !checkSheetSymbols(renderer, sheetNumber, labels)) {
+        } else if (m_hasSymbols && !checkSheetSymbols(renderer, sheetNumber, labels, firstLabelOf(sheet, labels), nextSheet)) {
             // A symbol of this sheet cannot be encoded: nothing of the sheet is printed.
             m_symbolStop = true;
             host.setBusy(false);
@@ -377,8 +379,11 @@ void PrintJob::printSheets(PrintSurface& surface, PrintJobHost& host, std::int64
             surface.setFontBold(false);
             ++m_sheetsPrinted;
 
-            // 11.2 Pass 1.
-            for (int n = 1; n <= labels; ++n) {
+            // 11.2 Pass 1. The first sheet may start at a later label (a sheet already partly
+            // used): the positions before it stay blank, and records and serial numbers begin
+            // with the first label printed.
+            const int first = firstLabelOf(sheet, labels);
+            for (int n = first; n <= labels; ++n) {
                 ++m_labelCounter;
                 renderer.labelCounter = m_labelCounter;
                 if (m_importUsed) {
@@ -433,7 +438,7 @@ void PrintJob::printSheets(PrintSurface& surface, PrintJobHost& host, std::int64
             }
 
             // 11.3 Pass 2: the images of every label, on top of everything else.
-            for (int n = 1; n <= labels; ++n) {
+            for (int n = first; n <= labels; ++n) {
                 m_doc.graphicsboxes.forEach([&](int i, const core::ImageElement& e) {
                     if (i <= images && !e.viewer.picture().isEmpty())
                         renderer.image(i, n);
@@ -454,46 +459,192 @@ void PrintJob::printSheets(PrintSurface& surface, PrintJobHost& host, std::int64
     }
 }
 
-bool PrintJob::checkSheetSymbols(Renderer& renderer, int sheetNumber, int labels) {
-    m_sheetRecords.clear();
-    m_nextSheetRecord = 0;
-    m_recordsAhead = m_importUsed;
-    m_sheetRecordNumbers.clear();
-    if (m_importUsed) {
-        Fields quantity;
-        for (int n = 1; n <= labels; ++n) {
-            if (m_copiesLeft > 0) {
-                // The record again, for the next of its copies.
-                --m_copiesLeft;
-                m_sheetRecords.push_back(m_sheetRecordsLast);
-                m_sheetRecordNumbers.push_back(m_recordsRead);
-                continue;
-            }
-            if (m_reader.atEnd())
-                break;
-            QString record;
-            m_reader.readRecord(record);
-            ++m_recordsRead;
-            if (m_quantityIndex > 0) {
-                splitFields(record, quantity, QChar::fromLatin1(m_reader.separator()));
-                m_copiesLeft = std::max(1, copiesFor(quantity.field(m_quantityIndex))) - 1;
-            }
-            m_sheetRecordsLast = record;
-            m_sheetRecords.push_back(std::move(record));
-            m_sheetRecordNumbers.push_back(m_recordsRead);
+void PrintJob::skipToStart() {
+    m_labelCounter = std::max<std::int64_t>(0, startAt.labelsBefore);
+    if (!m_importUsed)
+        return;
+    if (startAt.recordOffset < 0 || !m_reader.seek(startAt.recordOffset)) {
+        m_reader.close(); // no record left for the sheet
+        return;
+    }
+    m_recordsRead = std::max<std::int64_t>(0, startAt.recordNumber - 1);
+    if (startAt.copiesDone <= 0 || m_reader.atEnd())
+        return;
+    // The sheet begins inside the copies of a record that the sheet before began.
+    m_reader.readRecord(m_record);
+    ++m_recordsRead;
+    splitFields(m_record, m_fields, QChar::fromLatin1(m_reader.separator()));
+    const int copies = m_quantityIndex > 0 ? std::max(1, copiesFor(m_fields.field(m_quantityIndex))) : 1;
+    m_copiesLeft = std::max(0, copies - startAt.copiesDone);
+    m_sheetRecordsLast = m_record;
+}
+
+Renderer::Placement PrintJob::placementFor(const PrintSurface& surface) const {
+    const core::SheetFormat& format = m_doc.format();
+    Renderer::Placement p;
+    // A stock from the catalogue gives its margins from the paper's corner, exactly: its labels
+    // land there whatever the printable area (what lies outside it the printer cannot print).
+    const QPointF offset = surface.printableOffset();
+    p.printLeft = double(format.leftMargin) - offset.x();
+    p.printTop = double(format.topMargin) - offset.y();
+    if (!format.hasStockPaper()) {
+        p.printLeft = std::max(0.0, p.printLeft);
+        p.printTop = std::max(0.0, p.printTop);
+    }
+    // A printer's calibration (or --offset) moves everything the job prints.
+    p.printLeft += shift.x();
+    p.printTop += shift.y();
+    p.horizontalPitch = double(format.labelWidth) + double(format.columnGap);
+    p.verticalPitch = double(format.labelHeight) + double(format.rowGap);
+    p.columnCount = std::max<int>(1, format.columnCount);
+    return p;
+}
+
+PrintJob::Outcome PrintJob::runTestSheet(PrintSurface& surface) {
+    if (m_running)
+        return Outcome::Busy;
+    RunningFlag running(m_running);
+    const core::SheetFormat& format = m_doc.format();
+    Renderer renderer(surface, m_doc);
+    renderer.placement = placementFor(surface);
+    if (!surface.beginDocument())
+        return Outcome::Cancelled;
+    const int labels = std::max(1, int(format.rowCount)) * std::max(1, int(format.columnCount));
+    const double w = format.labelWidth, h = format.labelHeight;
+    surface.drawStyle = 0;
+    surface.drawWidth = 1;
+    surface.fillStyle = 1;
+    surface.foreColor = core::kBlack;
+    surface.setFont(QStringLiteral("Arial"), 8, false, false, false);
+    for (int n = 1; n <= labels; ++n) {
+        const QPointF o = renderer.labelOrigin(n);
+        surface.setOrigin(o.x(), o.y());
+        surface.box(0, 0, w, h, core::kBlack);
+        const double arm = std::min({240.0, w / 2, h / 2});
+        surface.line(w / 2 - arm, h / 2, w / 2 + arm, h / 2);
+        surface.line(w / 2, h / 2 - arm, w / 2, h / 2 + arm);
+        surface.currentX = 60;
+        surface.currentY = 40;
+        surface.print(QString::number(n), false);
+    }
+    surface.setOrigin(0, 0);
+    surface.newPage();
+    surface.endDocument();
+    if (surface.failed()) {
+        m_dialogs.message(surface.errorText(), QString(), core::MsgButtons::Ok, core::MsgIcon::Critical);
+        return Outcome::DeviceFailed;
+    }
+    return Outcome::Printed;
+}
+
+PrintJob::Outcome PrintJob::runCalibrationPage(PrintSurface& surface) {
+    if (m_running)
+        return Outcome::Busy;
+    RunningFlag running(m_running);
+    if (!surface.beginDocument())
+        return Outcome::Cancelled;
+    const double mm = 1440.0 / 25.4;
+    const double pw = surface.paperWidth(), ph = surface.paperHeight();
+    // Drawing coordinates are the paper's: its top-left corner is (0, 0).
+    const QPointF offset = surface.printableOffset();
+    surface.setOrigin(-offset.x(), -offset.y());
+    surface.drawStyle = 0;
+    surface.drawWidth = 1;
+    surface.fillStyle = 1;
+    surface.foreColor = core::kBlack;
+    surface.setFont(QStringLiteral("Arial"), 7, false, false, false);
+    const double m = kCalibrationMark;
+    // The rulers: along the top at y = m and down the left at x = m, a tick every millimetre
+    // counted from the paper's edge, longer every 5 and numbered every 10.
+    surface.line(0, m, pw, m);
+    surface.line(m, 0, m, ph);
+    for (int i = 1; i * mm < pw; ++i) {
+        const double x = i * mm, len = i % 10 == 0 ? 200 : (i % 5 == 0 ? 120 : 60);
+        surface.line(x, m - len, x, m);
+        if (i % 10 == 0) {
+            surface.currentX = x + 20;
+            surface.currentY = m - 380;
+            surface.print(QString::number(i), false);
         }
     }
+    for (int i = 1; i * mm < ph; ++i) {
+        const double y = i * mm, len = i % 10 == 0 ? 200 : (i % 5 == 0 ? 120 : 60);
+        surface.line(m - len, y, m, y);
+        if (i % 10 == 0) {
+            surface.currentX = m - 560;
+            surface.currentY = y + 20;
+            surface.print(QString::number(i), false);
+        }
+    }
+    // Crosses 25.4 mm in from the two nearest edges at every corner.
+    const QPointF crosses[] = {{m, m}, {pw - m, m}, {m, ph - m}, {pw - m, ph - m}};
+    for (const QPointF& c : crosses) {
+        surface.line(c.x() - 360, c.y(), c.x() + 360, c.y());
+        surface.line(c.x(), c.y() - 360, c.x(), c.y() + 360);
+    }
+    surface.setFont(QStringLiteral("Arial"), 10, false, false, false);
+    surface.currentX = 2 * m;
+    surface.currentY = 2 * m;
+    surface.print(QStringLiteral("Calibration page\r\n\r\n"
+                                 "Each cross lies 25.4 mm (1 inch) from the two nearest edges of the paper, and the\r\n"
+                                 "rulers count millimetres from its left and top edges. Measure where the crosses lie.\r\n"
+                                 "Then, in Calibrate, enter how far the print must move to put them there, in mm:\r\n"
+                                 "right and down are positive. A cross 26.4 mm from the left edge needs -1."),
+                  false);
+    surface.setOrigin(0, 0);
+    surface.newPage();
+    surface.endDocument();
+    if (surface.failed()) {
+        m_dialogs.message(surface.errorText(), QString(), core::MsgButtons::Ok, core::MsgIcon::Critical);
+        return Outcome::DeviceFailed;
+    }
+    return Outcome::Printed;
+}
+
+int PrintJob::firstLabelOf(std::int64_t sheet, int labels) const {
+    return sheet == 1 ? std::clamp(startLabel, 1, std::max(1, labels)) : 1;
+}
+
+void PrintJob::readSheetRecords(int labels, std::vector<QString>& records, std::vector<std::int64_t>& numbers) {
+    records.clear();
+    numbers.clear();
+    Fields quantity;
+    for (int n = 1; n <= labels; ++n) {
+        if (m_copiesLeft > 0) {
+            // The record again, for the next of its copies.
+            --m_copiesLeft;
+            records.push_back(m_sheetRecordsLast);
+            numbers.push_back(m_recordsRead);
+            continue;
+        }
+        if (m_reader.atEnd())
+            break;
+        QString record;
+        m_reader.readRecord(record);
+        ++m_recordsRead;
+        if (m_quantityIndex > 0) {
+            splitFields(record, quantity, QChar::fromLatin1(m_reader.separator()));
+            m_copiesLeft = std::max(1, copiesFor(quantity.field(m_quantityIndex))) - 1;
+        }
+        m_sheetRecordsLast = record;
+        records.push_back(std::move(record));
+        numbers.push_back(m_recordsRead);
+    }
+}
+
+std::vector<std::vector<std::pair<const core::TextElement*, QString>>>
+PrintJob::sheetSymbolData(const Renderer& renderer, const std::vector<QString>& records, std::int64_t firstOffset,
+                          int labels, int first) const {
     const int slotTop = m_doc.slotCount();
-    const int checked = m_importUsed ? int(m_sheetRecords.size()) : labels;
-    // The data of every symbol of every label, as the renderer will merge it.
-    std::vector<std::vector<std::pair<const core::TextElement*, QString>>> sheet(std::size_t(std::max(0, checked)));
-    std::vector<std::pair<const core::TextElement*, QString>> all;
+    // Counted from the sheet's first label printed: n = 1 is label `first`.
+    const int count = m_importUsed ? int(records.size()) : labels - first + 1;
+    std::vector<std::vector<std::pair<const core::TextElement*, QString>>> sheet(std::size_t(std::max(0, count)));
     Fields fields;
-    for (int n = 1; n <= checked; ++n) {
+    for (int n = 1; n <= count; ++n) {
         if (m_importUsed)
-            splitFields(m_sheetRecords[std::size_t(n - 1)], fields, QChar::fromLatin1(m_reader.separator()));
-        const std::int64_t serialOffset = m_labelCounter + n - 1;
-        const QPointF origin = renderer.labelOrigin(n);
+            splitFields(records[std::size_t(n - 1)], fields, QChar::fromLatin1(m_reader.separator()));
+        const std::int64_t serialOffset = firstOffset + n - 1;
+        const QPointF origin = renderer.labelOrigin(first + n - 1);
         m_doc.textboxes.forEach([&](int i, const core::TextElement& e) {
             if (i > slotTop || e.tag.compare(QLatin1String("symbol"), Qt::CaseInsensitive) != 0)
                 return;
@@ -501,9 +652,52 @@ bool PrintJob::checkSheetSymbols(Renderer& renderer, int sheetNumber, int labels
             if (origin.y() + e.top > m_paperHeight - 720)
                 return;
             sheet[std::size_t(n - 1)].emplace_back(&e, textSlotText(e.caption, fields, serialOffset));
-            all.push_back(sheet[std::size_t(n - 1)].back());
         });
     }
+    return sheet;
+}
+
+void PrintJob::encodeNextSheet(Renderer& renderer, int labels, int printedBefore) {
+    if (m_importUsed) {
+        readSheetRecords(labels, m_aheadRecords, m_aheadNumbers);
+        m_haveAhead = true;
+        if (m_aheadRecords.empty())
+            return;
+    }
+    std::vector<std::pair<const core::TextElement*, QString>> all;
+    for (auto& label : sheetSymbolData(renderer, m_aheadRecords, m_labelCounter + printedBefore, labels, 1))
+        for (auto& request : label)
+            all.push_back(std::move(request));
+    renderer.encodeInBackground(all);
+}
+
+bool PrintJob::checkSheetSymbols(Renderer& renderer, int sheetNumber, int labels, int first, bool nextSheet) {
+    m_nextSheetRecord = 0;
+    m_recordsAhead = m_importUsed;
+    if (m_importUsed) {
+        if (m_haveAhead) {
+            // Read while the sheet before was printed.
+            m_sheetRecords.swap(m_aheadRecords);
+            m_sheetRecordNumbers.swap(m_aheadNumbers);
+            m_haveAhead = false;
+        } else {
+            readSheetRecords(labels - first + 1, m_sheetRecords, m_sheetRecordNumbers);
+        }
+    }
+    const bool ok = checkSheet(renderer, sheetNumber, labels, first);
+    // The next sheet's symbols are encoded while this one is drawn.
+    if (ok && nextSheet)
+        encodeNextSheet(renderer, labels, labels - first + 1);
+    return ok;
+}
+
+bool PrintJob::checkSheet(Renderer& renderer, int sheetNumber, int labels, int first) {
+    const int checked = m_importUsed ? int(m_sheetRecords.size()) : labels - first + 1;
+    // The data of every symbol of every label, as the renderer will merge it.
+    const auto sheet = sheetSymbolData(renderer, m_sheetRecords, m_labelCounter, labels, first);
+    std::vector<std::pair<const core::TextElement*, QString>> all;
+    for (const auto& label : sheet)
+        all.insert(all.end(), label.begin(), label.end());
     renderer.encodeAhead(all);
     if (m_goOnPastSymbols)
         return true;
@@ -518,8 +712,8 @@ bool PrintJob::checkSheetSymbols(Renderer& renderer, int sheetNumber, int labels
             const int entry = core::symbologyEntry(core::zintOfLinkItem(e.linkItem), e.symbol.ean8);
             const QString kind = entry >= 0 ? QString::fromLatin1(core::symbologyAt(entry).name) : QStringLiteral("bar code");
             const QString where = m_importUsed
-                                      ? QStringLiteral("Label %1 of sheet %2 (record %3)").arg(n).arg(sheetNumber).arg(m_sheetRecordNumbers[std::size_t(n - 1)])
-                                      : QStringLiteral("Label %1 of sheet %2").arg(n).arg(sheetNumber);
+                                      ? QStringLiteral("Label %1 of sheet %2 (record %3)").arg(first + n - 1).arg(sheetNumber).arg(m_sheetRecordNumbers[std::size_t(n - 1)])
+                                      : QStringLiteral("Label %1 of sheet %2").arg(first + n - 1).arg(sheetNumber);
             m_symbolFailure = QStringLiteral("%1: the %2 data \"%3\" cannot be encoded. %4")
                                   .arg(where, kind, data.left(60), symbol->error);
             break;

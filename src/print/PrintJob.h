@@ -34,7 +34,9 @@ public:
         SymbolFailed,   // a label's symbol data could not be encoded: the job stopped before its sheet
     };
 
-    PrintJob(core::FormDocument& document, core::Dialogs& dialogs);
+    // The job reads the form only; a row or column count below 1 it prints as 1 and tells the
+    // host (PrintJobHost::sheetCountsRaised), which may keep that in the form.
+    PrintJob(const core::FormDocument& document, core::Dialogs& dialogs);
 
     // The settings value that sizes Code 39 (66, 75, anything else full size).
     int barcodeSize = 100;
@@ -42,14 +44,47 @@ public:
     int screenTwipsPerPixel = 15;
     // Called for a serial text that cannot be formed.
     std::function<void()> beep;
-    // At most this many sheets (0: no limit); the preview shows the first sheets only.
+    // At most this many sheets (0: no limit), counted from the sheet the job starts at.
     std::int64_t sheetLimit = 0;
+    // Where a sheet after the first begins (SheetIndex finds it in the import file): the labels
+    // before it (the label counter the serial numbers follow), and with an import file the byte
+    // offset of the record its first label prints (-1: no record left), how many labels of that
+    // record the sheets before printed, and the record's number (from 1, after the names).
+    struct SheetStart {
+        std::int64_t sheet = 1;
+        std::int64_t labelsBefore = 0;
+        qint64 recordOffset = -1;
+        int copiesDone = 0;
+        std::int64_t recordNumber = 0;
+    };
+    // The job starts at this sheet: the sheets before it are neither read nor drawn, and what it
+    // prints from there is what a job from the first sheet prints there (the preview of sheet N).
+    SheetStart startAt;
+    // Every record's quantity is checked before anything prints; a caller that ran the same job
+    // before with the same file (the preview's next sheet) may leave that pass out.
+    bool checkAllQuantities = true;
     // Symbols whose merged data cannot be encoded: left out of their labels (the user chose to go
     // on beforehand), or else the job asks at the first one (askAboutSymbols) or stops there.
     bool leaveOutBadSymbols = false;
     bool askAboutSymbols = true;
 
+    // The first sheet starts at this label (1 to the labels per sheet, counted in the order the
+    // job walks a sheet, row by row): the earlier positions are left blank, and import records
+    // and serial numbers begin with the first label printed. Later sheets start at label 1.
+    int startLabel = 1;
+    // Moves everything the job prints, twips (a printer's calibration, --offset).
+    QPointF shift;
+
     Outcome run(PrintSurface& surface, PrintJobHost& host);
+    // A test sheet: every label's outline, its number and a cross at its centre, nothing of the
+    // design, placed (and shifted) as a job places labels, to hold against a sheet of stock.
+    Outcome runTestSheet(PrintSurface& surface);
+    // A calibration page, never shifted: millimetre rulers from the paper's corner along its top
+    // and left, and crosses kCalibrationMark twips in from the edges at every corner.
+    Outcome runCalibrationPage(PrintSurface& surface);
+    static constexpr double kCalibrationMark = 1440; // 25.4 mm
+    // The offset a user may enter, either way: 20 mm.
+    static constexpr double kMaxShiftMm = 20;
     // Stop: only sets the flag, which the job reads at the start of its next label.
     void requestStop() { m_stopRequested = 1; }
     bool running() const { return m_running; }
@@ -92,7 +127,11 @@ public:
 
 private:
     bool needsImport() const;
+    // The form's sheet format as the job prints it: a row or column count below 1 is 1.
+    core::SheetFormat jobFormat() const;
     void printSheets(PrintSurface& surface, PrintJobHost& host, std::int64_t sheets);
+    // Sets the label counter and the import file's position for a job that starts at startAt.
+    void skipToStart();
     void endChecks(PrintJobHost& host);
     // The first record of the open import file names the fields.
     void readFieldNames();
@@ -102,9 +141,26 @@ private:
     // Before a sheet begins: reads its records (with an import file; a record once for each of
     // its copies) into m_sheetRecords and encodes every symbol of every label. false when one
     // cannot be encoded and the job stops.
-    bool checkSheetSymbols(Renderer& renderer, int sheetNumber, int labels);
+    // nextSheet: another sheet follows, whose records are then read and whose symbols are encoded
+    // in the background while this sheet is drawn.
+    // first: the sheet's first label printed (startLabel on the first sheet).
+    bool checkSheetSymbols(Renderer& renderer, int sheetNumber, int labels, int first, bool nextSheet);
+    bool checkSheet(Renderer& renderer, int sheetNumber, int labels, int first);
+    // Where the labels lie on the surface for the current format (with the shift).
+    Renderer::Placement placementFor(const PrintSurface& surface) const;
+    // The first label printed on a sheet (startLabel on the first, else 1).
+    int firstLabelOf(std::int64_t sheet, int labels) const;
+    // The records of one sheet (with the copies the quantity field asks for) and their numbers.
+    void readSheetRecords(int labels, std::vector<QString>& records, std::vector<std::int64_t>& numbers);
+    // Every symbol's data on each label of a sheet from label `first` on, the first of them with
+    // serial offset firstOffset.
+    std::vector<std::vector<std::pair<const core::TextElement*, QString>>>
+    sheetSymbolData(const Renderer& renderer, const std::vector<QString>& records, std::int64_t firstOffset,
+                    int labels, int first) const;
+    // printedBefore: labels the sheet before prints (the next sheet's first serial offset).
+    void encodeNextSheet(Renderer& renderer, int labels, int printedBefore);
 
-    core::FormDocument& m_doc;
+    const core::FormDocument& m_doc;
     core::Dialogs& m_dialogs;
     ImportReader m_reader;
     Fields m_fields;
@@ -134,6 +190,10 @@ private:
     QString m_sheetRecordsLast; // the record read last, for its further copies
     std::size_t m_nextSheetRecord = 0;
     bool m_recordsAhead = false;
+    // The next sheet's records, read ahead with its symbol encoding.
+    std::vector<QString> m_aheadRecords;
+    std::vector<std::int64_t> m_aheadNumbers;
+    bool m_haveAhead = false;
     double m_paperHeight = 0;
 };
 

@@ -19,6 +19,9 @@ public:
     QString status;
     bool busy = false;
     int busyChanges = 0;
+    // What sheetCountsRaised told (0: not called).
+    int raisedRows = 0;
+    int raisedColumns = 0;
 
     std::function<void()> onYield;
     std::function<void(const QString&)> onStatus;
@@ -48,6 +51,10 @@ public:
     void progress(int sheet, int sheets, int label, int labels) override {
         if (onProgress)
             onProgress(sheet, sheets, label, labels);
+    }
+    void sheetCountsRaised(int rows, int columns) override {
+        raisedRows = rows;
+        raisedColumns = columns;
     }
 };
 

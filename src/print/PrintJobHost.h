@@ -34,6 +34,9 @@ public:
     // Called as label `label` of `labels` on sheet `sheet` begins; sheets is 0 when the number of
     // sheets follows the import file.
     virtual void progress(int sheet, int sheets, int label, int labels) {}
+    // The form's row or column count is below 1: the job prints `rows` rows of `columns` labels
+    // instead (a count below 1 as 1). The Print Control window keeps these counts in the form.
+    virtual void sheetCountsRaised(int rows, int columns) {}
 };
 
 } // namespace print

@@ -2,8 +2,12 @@
 
 #include "core/RotatedText.h"
 #include "core/Styles.h"
+#include "print/PrinterCheck.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QImage>
+#include <QSvgGenerator>
 #include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
@@ -141,9 +145,14 @@ PrintSurfacePainter::PrintSurfacePainter(QPaintDevice* device, const QPointF& pi
 PrintSurfacePainter::~PrintSurfacePainter() {
     if (m_painter.isActive())
         m_painter.end();
+    if (m_images)
+        for (const QString& p : std::as_const(m_images->parts))
+            QFile::remove(p);
 }
 
 QString PrintSurfacePainter::outputPath() const {
+    if (m_images)
+        return m_images->path;
     if (!m_partPath.isEmpty())
         return m_finalPath;
     return m_printer ? m_printer->outputFileName() : QString();
@@ -151,32 +160,208 @@ QString PrintSurfacePainter::outputPath() const {
 QString PrintSurfacePainter::printerName() const { return m_printer ? m_printer->printerName() : QString(); }
 
 double PrintSurfacePainter::paperWidth() const {
+    if (m_images)
+        return m_images->paper.size(QPageSize::Inch).width() * 1440.0;
     return m_printer ? m_printer->pageLayout().fullRect(QPageLayout::Inch).width() * 1440.0 : 12240;
 }
 
 double PrintSurfacePainter::paperHeight() const {
     if (m_device)
         return 1e9;
+    if (m_images)
+        return m_images->paper.size(QPageSize::Inch).height() * 1440.0;
     return m_printer ? m_printer->pageLayout().fullRect(QPageLayout::Inch).height() * 1440.0 : 15840;
 }
 
 double PrintSurfacePainter::resolution() const {
     if (m_device)
         return m_deviceResolution > 0 ? m_deviceResolution : kPdfResolution;
+    if (m_images)
+        return kPdfResolution;
     int r = m_printer ? m_printer->resolution() : 0;
     return r > 0 ? r : 600;
+}
+
+double PrintSurfacePainter::deviceDpi() const { return m_images ? m_images->dpi : resolution(); }
+
+std::unique_ptr<PrintSurfacePainter> PrintSurfacePainter::forImages(const QString& path, const QPageSize& paper,
+                                                                    SheetImages kind, int dpi) {
+    std::unique_ptr<PrintSurfacePainter> s(new PrintSurfacePainter);
+    ImageSheets sheets;
+    sheets.kind = kind;
+    sheets.dpi = std::clamp(dpi, kMinImageDpi, kMaxImageDpi);
+    sheets.paper = paper.isValid() ? paper : QPageSize(QPageSize::Letter);
+    sheets.path = path;
+    s->m_images = std::move(sheets);
+    // Label 1 sits where it sits in a PDF of the same job.
+    s->m_offset = QPointF(kPdfOffset, kPdfOffset);
+    return s;
+}
+
+std::optional<PrintSurfacePainter::SheetImages> PrintSurfacePainter::sheetImagesFor(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("png"))
+        return SheetImages::Png;
+    if (suffix == QLatin1String("svg"))
+        return SheetImages::Svg;
+    return std::nullopt;
+}
+
+QString PrintSurfacePainter::sheetImagePath(const QString& path, int sheet, int sheets) {
+    if (sheets == 1)
+        return path;
+    const QFileInfo fi(path);
+    const QString suffix = fi.suffix();
+    const QString base = suffix.isEmpty() ? fi.fileName() : fi.fileName().chopped(suffix.size() + 1);
+    const QString name = base + u'-' + QString::number(sheet) + (suffix.isEmpty() ? QString() : u'.' + suffix);
+    const QString dir = fi.path();
+    return dir == QLatin1String(".") && !path.startsWith(QLatin1String("./")) ? name : dir + u'/' + name;
+}
+
+bool PrintSurfacePainter::beginSheetImage(QString* error) {
+    ImageSheets& sh = *m_images;
+    const QSizeF inches = sh.paper.size(QPageSize::Inch);
+    const QSize pixels(int(std::lround(inches.width() * sh.dpi)), int(std::lround(inches.height() * sh.dpi)));
+    if (sh.kind == SheetImages::Png) {
+        auto image = std::make_unique<QImage>(pixels, QImage::Format_RGB32);
+        if (image->isNull()) {
+            *error = QStringLiteral("There is not enough memory for a sheet of %1 x %2 pixels.")
+                         .arg(pixels.width())
+                         .arg(pixels.height());
+            return false;
+        }
+        image->fill(Qt::white);
+        const int dotsPerMetre = int(std::lround(sh.dpi / 0.0254));
+        image->setDotsPerMeterX(dotsPerMetre);
+        image->setDotsPerMeterY(dotsPerMetre);
+        sh.device = std::move(image);
+    } else {
+        auto svg = std::make_unique<QSvgGenerator>();
+        svg->setSize(pixels);
+        svg->setViewBox(QRect(QPoint(0, 0), pixels));
+        svg->setResolution(sh.dpi);
+        svg->setTitle(QFileInfo(sh.path).completeBaseName());
+        svg->setDescription(QStringLiteral("Sorvane Lumetta"));
+        // The generator writes into memory; the sheet reaches the disk in endSheetImage, checked.
+        sh.svgBytes = std::make_unique<QBuffer>();
+        sh.svgBytes->open(QIODevice::WriteOnly);
+        svg->setOutputDevice(sh.svgBytes.get());
+        sh.device = std::move(svg);
+    }
+    if (!m_painter.begin(sh.device.get())) {
+        *error = QStringLiteral("Cannot write the image file %1.").arg(sheetImagePath(sh.path, int(sh.parts.size()) + 1, 0));
+        return false;
+    }
+    if (sh.kind == SheetImages::Svg) {
+        // White paper, as the PNG and the PDF show it.
+        m_painter.fillRect(QRect(QPoint(0, 0), pixels), Qt::white);
+    }
+    setUpPainter();
+    return true;
+}
+
+bool PrintSurfacePainter::endSheetImage() {
+    ImageSheets& sh = *m_images;
+    if (!m_painter.isActive())
+        return true;
+    m_painter.end();
+    const int sheet = int(sh.parts.size()) + 1;
+    const QString target = sheetImagePath(sh.path, sheet, 0);
+    const QFileInfo fi(target);
+    QTemporaryFile part(fi.absolutePath() + QStringLiteral("/.") + fi.fileName() + QStringLiteral(".XXXXXX"));
+    part.setAutoRemove(false);
+    const auto fail = [&](const QString& why) {
+        if (!part.fileName().isEmpty())
+            QFile::remove(part.fileName());
+        sh.device.reset();
+        sh.svgBytes.reset();
+        reportFailure(QStringLiteral("Cannot write the image file %1. %2").arg(target, why));
+        return false;
+    };
+    if (!part.open())
+        return fail(part.errorString());
+    bool written = false;
+    if (sh.kind == SheetImages::Png) {
+        written = static_cast<QImage*>(sh.device.get())->save(&part, "PNG");
+    } else {
+        const QByteArray& bytes = sh.svgBytes->data();
+        written = part.write(bytes) == bytes.size();
+    }
+    written = written && part.flush() && part.error() == QFileDevice::NoError;
+    if (!written) {
+        const QStorageInfo storage(fi.absolutePath());
+        const bool full = storage.isValid() && storage.bytesAvailable() < 1024 * 1024;
+        return fail(full ? systemText(ENOSPC) + u'.' : part.errorString());
+    }
+    part.close();
+    sh.parts << part.fileName();
+    sh.device.reset();
+    sh.svgBytes.reset();
+    return true;
+}
+
+void PrintSurfacePainter::finishSheetImages(bool ok) {
+    ImageSheets& sh = *m_images;
+    m_written.clear();
+    const int sheets = int(sh.parts.size());
+    if (!ok) {
+        for (const QString& p : std::as_const(sh.parts))
+            QFile::remove(p);
+        sh.parts.clear();
+        return;
+    }
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    for (int i = 0; i < sheets; ++i) {
+        const QString target = sheetImagePath(sh.path, i + 1, sheets);
+        const QString part = sh.parts.at(i);
+        ::chmod(QFile::encodeName(part).constData(), 0666 & ~mask);
+        if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(target).constData()) != 0) {
+            const int e = errno;
+            for (int j = i; j < sheets; ++j)
+                QFile::remove(sh.parts.at(j));
+            sh.parts.clear();
+            reportFailure(QStringLiteral("Cannot write the image file %1. %2.").arg(target, systemText(e)));
+            return;
+        }
+        m_written << target;
+    }
+    sh.parts.clear();
 }
 
 bool PrintSurfacePainter::beginDocument() {
     PrintSurface::beginDocument();
     if (m_device)
         return true;
+    if (m_imagesChosen) {
+        // The last job's file was an image; this one asks afresh.
+        m_images.reset();
+        m_imagesChosen = false;
+    }
+    if (m_images) {
+        m_written.clear();
+        if (m_images->path.isEmpty())
+            m_images->path = m_chooser ? m_chooser() : QString();
+        return !m_images->path.isEmpty();
+    }
     if (!m_printer)
         return false;
     if (m_owned && m_pdf && m_printer->outputFileName().isEmpty()) {
         QString path = m_chooser ? m_chooser() : QString();
         if (path.isEmpty())
             return false;
+        if (const auto kind = sheetImagesFor(path)) {
+            // The file chosen for a PDF job may be an image: the sheets become images.
+            ImageSheets sheets;
+            sheets.kind = *kind;
+            sheets.dpi = kDefaultImageDpi;
+            sheets.paper = m_printer->pageLayout().pageSize();
+            sheets.path = path;
+            m_images = std::move(sheets);
+            m_imagesChosen = true;
+            m_written.clear();
+            return true;
+        }
         m_printer->setOutputFileName(path);
     }
     return true;
@@ -247,6 +432,10 @@ bool PrintSurfacePainter::deviceOpen(QString* error) {
         m_brush = m_painter.brush();
         return true;
     }
+    if (m_images) {
+        m_images->parts.clear();
+        return beginSheetImage(error);
+    }
     if (m_printer && m_owned && m_pdf && !openPartFile(error))
         return false;
     if (!m_printer || !m_painter.begin(m_printer)) {
@@ -261,7 +450,12 @@ bool PrintSurfacePainter::deviceOpen(QString* error) {
             *error = QStringLiteral("The printer %1 cannot be opened.").arg(printerName());
         return false;
     }
-    m_painter.scale(resolution() / 1440.0, resolution() / 1440.0);
+    setUpPainter();
+    return true;
+}
+
+void PrintSurfacePainter::setUpPainter() {
+    m_painter.scale(deviceDpi() / 1440.0, deviceDpi() / 1440.0);
     m_painter.translate(m_offset);
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     // Logos and scanned bar codes keep their exact pixels in a PDF (no JPEG re-encoding).
@@ -269,15 +463,25 @@ bool PrintSurfacePainter::deviceOpen(QString* error) {
     m_fontSet = false;
     m_pen = m_painter.pen();
     m_brush = m_painter.brush();
-    return true;
 }
 
 void PrintSurfacePainter::deviceNewPage() {
+    if (m_images) {
+        QString error;
+        if (endSheetImage() && !beginSheetImage(&error))
+            reportFailure(error);
+        return;
+    }
     if (m_printer)
         m_printer->newPage();
 }
 
 void PrintSurfacePainter::deviceClose() {
+    if (m_images) {
+        const bool ok = endSheetImage();
+        finishSheetImages(ok && !failed());
+        return;
+    }
     if (!m_painter.isActive())
         return;
     bool ok = m_painter.end();
@@ -285,6 +489,25 @@ void PrintSurfacePainter::deviceClose() {
         finishPdf(ok);
     else if (!ok)
         reportFailure(QStringLiteral("The printer %1 did not take the document.").arg(printerName()));
+    else if (!m_pdf && m_printer && m_printer->outputFormat() == QPrinter::NativeFormat)
+        checkPrinterJob();
+}
+
+void PrintSurfacePainter::checkPrinterJob() {
+    // The print engine hands the document to the print system on this thread and keeps the
+    // answer to itself; the print system's last answer on this thread is that answer.
+    const QString refused = lastSubmissionError();
+    if (!refused.isEmpty()) {
+        reportFailure(QStringLiteral("The printer %1 did not take the job: %2")
+                          .arg(printerName(), refused.endsWith(u'.') ? refused : refused + u'.'));
+        return;
+    }
+    // Taken, but a queue that stopped or a print system that went away prints nothing.
+    const PrinterStatus after = checkPrinter(printerName());
+    if (after.state == PrinterStatus::Stopped)
+        reportFailure(QStringLiteral("The printer %1 has stopped: the job waits in its queue.").arg(printerName()));
+    else if (after.state != PrinterStatus::Ready)
+        reportFailure(after.message());
 }
 
 QPen PrintSurfacePainter::penFor(const Stroke& stroke) const {
@@ -433,7 +656,15 @@ void PrintSurfacePainter::deviceFillRects(const QRectF* rects, std::size_t count
 }
 
 void PrintSurfacePainter::deviceImage(const core::ImageViewer& viewer, const QRectF& rect) {
-    viewer.draw(m_painter, rect);
+    const QImage* scaled = viewer.isVector() ? nullptr : m_scaledImages.scaledFor(viewer.image(), rect, deviceDpi());
+    if (!scaled) {
+        viewer.draw(m_painter, rect);
+        return;
+    }
+    m_painter.save();
+    m_painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    m_painter.drawImage(rect.normalized(), *scaled);
+    m_painter.restore();
 }
 
 void PrintSurfacePainter::deviceRotated(const core::RotatedTextElement& element, const QString& text,

@@ -5,13 +5,18 @@
 
 #include "core/SheetFormat.h"
 #include "print/PrintSurface.h"
+#include "print/PrintImages.h"
 
 #include <QPageSize>
 #include <QPainter>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <QStringList>
 #include <vector>
 
+class QBuffer;
+class QPaintDevice;
 class QPainterPath;
 class QPrinter;
 
@@ -35,6 +40,23 @@ public:
     static std::unique_ptr<PrintSurfacePainter> forPdf(const QString& path, const QPageSize& paper);
     // A system printer by name (empty: the default printer). paper invalid: the printer's own.
     static std::unique_ptr<PrintSurfacePainter> forPrinter(const QString& name, const QPageSize& paper = QPageSize());
+    // Sheets as image files: one file per sheet, path's name with "-1", "-2", ... before its
+    // suffix (path itself when the job has one sheet). Pen widths count 600 dpi pixels, as in a PDF,
+    // so an image looks like the PDF page rendered at its dpi.
+    enum class SheetImages { Png, Svg };
+    static constexpr int kMinImageDpi = 72;
+    static constexpr int kMaxImageDpi = 1200;
+    static constexpr int kDefaultImageDpi = 300;
+    static std::unique_ptr<PrintSurfacePainter> forImages(const QString& path, const QPageSize& paper,
+                                                          SheetImages kind, int dpi);
+    // The kind of sheet images a file name asks for by its suffix (.png, .svg), if any.
+    static std::optional<SheetImages> sheetImagesFor(const QString& path);
+    // The file sheet (1-based) of a job of sheets is written to.
+    static QString sheetImagePath(const QString& path, int sheet, int sheets);
+    bool isImages() const { return m_images.has_value(); }
+    // The files the last job wrote (sheet images).
+    QStringList writtenFiles() const { return m_written; }
+
     // Draws on a printer someone else owns (the preview's); offset in twips.
     PrintSurfacePainter(QPrinter* printer, const QPointF& offset);
     // Draws on any paint device (the print-true canvas's image): page twips become device pixels
@@ -43,7 +65,8 @@ public:
     PrintSurfacePainter(QPaintDevice* device, const QPointF& pixelsPerTwip, int resolution = kPdfResolution);
     ~PrintSurfacePainter() override;
 
-    // For a PDF without a path: asked at beginDocument(); an empty answer prints nothing.
+    // For a PDF without a path: asked at beginDocument(); an empty answer prints nothing, and a
+    // name ending in .png or .svg writes that job's sheets as images (see forImages).
     void setOutputChooser(std::function<QString()> chooser) { m_chooser = std::move(chooser); }
     bool isPdf() const { return m_pdf; }
     QString outputPath() const;
@@ -86,6 +109,16 @@ private:
     // it was written whole, so a full disk or a failed job never leaves a cut file under the name.
     bool openPartFile(QString* error);
     void finishPdf(bool painterOk);
+    // After a document went to a system printer: what the print system did with it.
+    void checkPrinterJob();
+    // Sheet images: the painter on the next sheet's image; the finished sheet written under a
+    // hidden name; at the end every sheet renamed into place, or all removed when one failed.
+    bool beginSheetImage(QString* error);
+    bool endSheetImage();
+    void finishSheetImages(bool ok);
+    // The dots per inch the painter draws at (the device's; for sheet images the chosen dpi).
+    double deviceDpi() const;
+    void setUpPainter();
 
     std::unique_ptr<QPrinter> m_owned;
     QString m_finalPath;
@@ -104,6 +137,19 @@ private:
     QPen m_pen;
     QBrush m_brush;
     std::vector<QRectF> m_rounded; // reused by deviceFillRects
+    PrintImages m_scaledImages;    // pictures scaled to what the device needs
+    struct ImageSheets {
+        SheetImages kind = SheetImages::Png;
+        int dpi = 300;
+        QPageSize paper;
+        QString path;
+        std::unique_ptr<QPaintDevice> device;
+        std::unique_ptr<QBuffer> svgBytes; // what the SVG generator writes, before it reaches the disk
+        QStringList parts; // hidden files of the sheets written so far
+    };
+    std::optional<ImageSheets> m_images;
+    bool m_imagesChosen = false; // m_images came from the chooser of a PDF surface, for one job
+    QStringList m_written;
 };
 
 } // namespace print

@@ -2,12 +2,14 @@
 
 #include "core/ScreenMetrics.h"
 #include "core/UserState.h"
-#include "editor/EditorContext.h"
 #include "help/HelpViewer.h"
+#include "print/Calibration.h"
 #include "print/ImportSource.h"
 #include "print/Preview.h"
 #include "print/PrintJobControls.h"
 #include "print/PrintSurfacePainter.h"
+#include "print/PrinterCheck.h"
+#include "print/SheetMap.h"
 #include "widgets/MenuKeys.h"
 
 #include <QAction>
@@ -26,6 +28,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -33,6 +36,8 @@
 namespace print {
 
 namespace {
+// How long the window waits for the print system to name the default printer, milliseconds.
+constexpr int kWindowPrinterAnswerMs = 2000;
 int px(double twips) { return core::ScreenMetrics::instance().toPixelsX(twips); }
 int py(double twips) { return core::ScreenMetrics::instance().toPixelsY(twips); }
 QRect twipRect(double l, double t, double w, double h) { return QRect(px(l), py(t), px(w), py(h)); }
@@ -54,8 +59,11 @@ PrintingWindow::PrintingWindow(core::FormDocument& document, core::Dialogs& dial
     setWindowTitle(QStringLiteral("Print Control"));
     m_job.barcodeSize = program.barcodeSize;
     m_job.beep = [] { QApplication::beep(); };
-    const QPrinterInfo def = QPrinterInfo::defaultPrinter();
-    m_printer = def.isNull() ? pdfPrinterName() : def.printerName();
+    // A print system that does not answer leaves the window on PDF output, not frozen.
+    const PrinterStatus def = checkPrinter(QString(), kWindowPrinterAnswerMs);
+    m_printer = def.state == PrinterStatus::Missing || def.state == PrinterStatus::NoAnswer || def.name.isEmpty()
+                    ? pdfPrinterName()
+                    : def.name;
     build();
     m_marker->setChecked(m_doc.format().cropMarks != 0);
     // The file last used with this form is offered again when the form has merge fields.
@@ -83,18 +91,20 @@ QPoint PrintingWindow::openingPlace() {
     return QPoint(px((m.screenWidthTwips() - kWidth) / 2), py(kTop));
 }
 
-void PrintingWindow::install(QAction* printItem, editor::EditorContext& context,
-                             std::function<void(QWidget*, QPoint)> showChild, std::function<void(QWidget*)> raiseChild) {
+void PrintingWindow::install(QAction* printItem, core::FormDocument& document, core::Dialogs& dialogs,
+                             const core::ProgramValues& program, std::function<void(QWidget*, QPoint)> showChild,
+                             std::function<void(QWidget*)> raiseChild) {
     if (!printItem)
         return;
     printItem->setEnabled(true);
     auto window = std::make_shared<QPointer<PrintingWindow>>();
-    QObject::connect(printItem, &QAction::triggered, printItem, [&context, window, showChild, raiseChild] {
+    QObject::connect(printItem, &QAction::triggered, printItem, [&document, &dialogs, &program, window, showChild,
+                                                                  raiseChild] {
         if (*window) {
             raiseChild(*window);
             return;
         }
-        auto* w = new PrintingWindow(context.document(), context.dialogs(), context.program());
+        auto* w = new PrintingWindow(document, dialogs, program);
         w->setAttribute(Qt::WA_DeleteOnClose);
         *window = w;
         showChild(w, openingPlace());
@@ -118,7 +128,7 @@ void PrintingWindow::build() {
     m_menuBar->setNativeMenuBar(false);
     layout->setMenuBar(m_menuBar);
     auto* client = new QWidget(this);
-    client->setFixedSize(px(kWidth), py(kHeight + kDataRowsHeight));
+    client->setFixedSize(px(kWidth), py(kHeight + kDataRowsHeight + kSheetRowsHeight));
     layout->addWidget(client);
     // What the last job did: where its output went and how much of it there was.
     m_statusBar = new QStatusBar(this);
@@ -172,6 +182,23 @@ void PrintingWindow::build() {
     m_copies->setToolTip(QStringLiteral("Print each record on as many labels as this field says"));
     place(m_copies, "Copiesbox", 5400, 2430, 1335, 300);
     m_copiesLabel->setBuddy(m_copies);
+    // The sheet: where the first sheet starts (a sheet already partly used), the test sheet
+    // and the printer's calibration.
+    const double sheetTop = kHeight + kDataRowsHeight + 60;
+    auto* startLabel = new QLabel(QStringLiteral("Start at &label"));
+    place(startLabel, "Label1_14", 300, sheetTop, 1500, 255);
+    m_start = new QSpinBox;
+    m_start->setRange(1, 1);
+    m_start->setFont(QFont(font().family(), -1, QFont::Normal));
+    m_start->setToolTip(QStringLiteral("The first free label of the first sheet, counted row by row"));
+    place(m_start, "Startbox", 300, sheetTop + 300, 900, 312);
+    startLabel->setBuddy(m_start);
+    m_sheetMap = new SheetMap;
+    place(m_sheetMap, "Sheetmap", 1860, sheetTop, 3300, kSheetRowsHeight - 120);
+    m_testSheet = new QPushButton(QStringLiteral("&Test Sheet"));
+    place(m_testSheet, "Testsheetbutton", 5400, sheetTop, 1335, 405);
+    m_calibrate = new QPushButton(QStringLiteral("C&alibrate…"));
+    place(m_calibrate, "Calibratebutton", 5400, sheetTop + 450, 1335, 405);
     m_progress = new QProgressBar;
     m_progress->setTextVisible(false);
     m_progress->setRange(0, 1);
@@ -229,6 +256,12 @@ void PrintingWindow::build() {
     connect(m_setup, &QPushButton::clicked, this, &PrintingWindow::printerSetupCommand);
     connect(setup, &QAction::triggered, this, &PrintingWindow::printerSetupCommand);
     connect(m_browse, &QPushButton::clicked, this, &PrintingWindow::chooseImportFile);
+    connect(m_testSheet, &QPushButton::clicked, this, &PrintingWindow::testSheetCommand);
+    connect(m_calibrate, &QPushButton::clicked, this, &PrintingWindow::calibrateCommand);
+    connect(m_start, &QSpinBox::valueChanged, m_sheetMap, &SheetMap::setStart);
+    connect(m_sheetMap, &SheetMap::labelClicked, m_start, &QSpinBox::setValue);
+    connect(&m_doc, &core::FormDocument::formatChanged, this, &PrintingWindow::followFormat);
+    followFormat();
     connect(m_close, &QPushButton::clicked, this, &PrintingWindow::closeWindow);
     connect(exit, &QAction::triggered, this, &PrintingWindow::closeWindow);
     connect(online, &QAction::triggered, this, &PrintingWindow::onlineHelp);
@@ -307,6 +340,85 @@ void PrintingWindow::closeWindow() {
         close();
 }
 
+void PrintingWindow::followFormat() {
+    const core::SheetFormat& f = m_doc.format();
+    m_sheetMap->setFormat(f);
+    m_start->setMaximum(m_sheetMap->labels());
+    m_sheetMap->setStart(m_start->value());
+}
+
+QPointF PrintingWindow::shiftForPrinter() const {
+    // A PDF is never shifted; a printer by its calibration.
+    if (m_printer == pdfPrinterName())
+        return QPointF();
+    return Calibration::toTwips(Calibration::offsetMm(m_printer));
+}
+
+bool PrintingWindow::chosenPrinterReady() {
+    if (m_printer == pdfPrinterName())
+        return true;
+    const PrinterStatus printer = checkPrinter(m_printer);
+    if (printer.state == PrinterStatus::Ready)
+        return true;
+    m_statusBar->showMessage(printer.message());
+    m_dialogs.message(printer.message(), QString(), core::MsgButtons::Ok, core::MsgIcon::Critical);
+    return false;
+}
+
+void PrintingWindow::testSheetCommand() {
+    if (m_job.running() || !chosenPrinterReady())
+        return;
+    PrintSurfacePainter& s = surface();
+    if (s.isPdf())
+        s.printer()->setOutputFileName(QString());
+    m_job.shift = shiftForPrinter();
+    m_statusBar->clearMessage();
+    const PrintJob::Outcome outcome = m_job.runTestSheet(s);
+    if (outcome == PrintJob::Outcome::Printed)
+        m_statusBar->showMessage(s.isPdf() ? QStringLiteral("Printed the test sheet to %1").arg(s.outputPath())
+                                           : QStringLiteral("Sent the test sheet to printer %1").arg(m_printer));
+}
+
+void PrintingWindow::calibrateCommand() {
+    if (m_job.running() || !chosenPrinterReady())
+        return;
+    PrintSurfacePainter& s = surface();
+    if (s.isPdf())
+        s.printer()->setOutputFileName(QString());
+    m_statusBar->clearMessage();
+    if (m_job.runCalibrationPage(s) != PrintJob::Outcome::Printed)
+        return;
+    if (s.isPdf()) {
+        m_statusBar->showMessage(QStringLiteral("Printed the calibration page to %1").arg(s.outputPath()));
+        m_dialogs.message(QStringLiteral("A PDF file is never shifted. To calibrate a printer, choose it in Printer "
+                                         "Setup and print its calibration page."),
+                          QString(), core::MsgButtons::Ok, core::MsgIcon::Information);
+        return;
+    }
+    const QPointF now = Calibration::offsetMm(m_printer);
+    const auto ask = [this](const QString& prompt, double current) -> std::optional<double> {
+        const std::optional<QString> answer =
+            m_dialogs.input(prompt, QStringLiteral("Calibrate"), QString::number(current));
+        if (!answer)
+            return std::nullopt;
+        const auto mm = Calibration::parseMm(answer->isEmpty() ? QStringLiteral("0") : *answer);
+        if (!mm)
+            m_dialogs.message(QStringLiteral("\"%1\" is no offset: enter millimetres from -20 to 20.").arg(*answer),
+                              QStringLiteral("Calibrate"), core::MsgButtons::Ok, core::MsgIcon::Exclamation);
+        return mm;
+    };
+    const auto dx = ask(QStringLiteral("How far must the print move to the right, in mm (to the left: negative)?"),
+                        now.x());
+    if (!dx)
+        return;
+    const auto dy = ask(QStringLiteral("How far must the print move down, in mm (up: negative)?"), now.y());
+    if (!dy)
+        return;
+    Calibration::setOffsetMm(m_printer, QPointF(*dx, *dy));
+    m_statusBar->showMessage(QStringLiteral("Printer %1 is shifted by %2 mm right and %3 mm down")
+                                 .arg(m_printer, QString::number(*dx), QString::number(*dy)));
+}
+
 void PrintingWindow::activated() {
     const core::SheetFormat& f = m_doc.format();
     setStatus(PrintJob::activationStatus(f.columnCount, f.rowCount));
@@ -319,12 +431,13 @@ QString PrintingWindow::choosePdfPath() {
     // Printer Set-up chose), and replaces a file only when the user agrees.
     core::FileRequest r;
     r.title = QStringLiteral("Print to PDF File");
-    r.filter = QStringLiteral("PDF File (*.pdf)|*.pdf");
+    // Beside the PDF, sheets can go to PNG images (300 dpi) or SVG files, one file per sheet.
+    r.filter = QStringLiteral("PDF File (*.pdf)|*.pdf|PNG images (*.png)|*.png|SVG files (*.svg)|*.svg");
     r.fileName = m_pdfPath.isEmpty() ? QStringLiteral("labels.pdf") : m_pdfPath;
     std::optional<QString> path = m_dialogs.saveFile(r);
     if (!path || path->isEmpty())
         return QString();
-    if (!path->endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+    if (!path->endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) && !PrintSurfacePainter::sheetImagesFor(*path))
         *path += QStringLiteral(".pdf");
     if (QFileInfo::exists(*path) &&
         m_dialogs.message(QStringLiteral("File already exists.  OK to overwrite?"), QString(),
@@ -367,6 +480,15 @@ void PrintingWindow::setRunning(bool running) {
 void PrintingWindow::printCommand() {
     if (m_job.running())
         return;
+    if (m_printer != pdfPrinterName()) {
+        // The printer is asked first, with a bound: a print system that hangs would freeze the window.
+        const PrinterStatus printer = checkPrinter(m_printer, m_printerAnswerMs);
+        if (printer.state != PrinterStatus::Ready) {
+            m_statusBar->showMessage(printer.message());
+            m_dialogs.message(printer.message(), QString(), core::MsgButtons::Ok, core::MsgIcon::Critical);
+            return;
+        }
+    }
     PrintSurfacePainter& s = surface();
     if (s.isPdf())
         s.printer()->setOutputFileName(QString()); // every PDF job asks where it goes
@@ -375,11 +497,21 @@ void PrintingWindow::printCommand() {
     m_progress->setRange(0, 1);
     m_progress->setValue(0);
     m_statusBar->clearMessage();
+    m_job.startLabel = m_start->value();
+    m_job.shift = shiftForPrinter();
     const PrintJob::Outcome outcome = m_job.run(s, *this);
     setRunning(false);
-    m_statusBar->showMessage(PrintJob::summaryText(outcome, m_job.stopRequested() != 0, m_job.sheetsPrinted(),
-                                                   m_job.labelsPrinted(), s.isPdf(),
-                                                   s.isPdf() ? s.outputPath() : m_printer));
+    // The partly used sheet is used up now: the next job starts on a fresh one.
+    if (outcome == PrintJob::Outcome::Printed)
+        m_start->setValue(1);
+    QString summary = PrintJob::summaryText(outcome, m_job.stopRequested() != 0, m_job.sheetsPrinted(),
+                                            m_job.labelsPrinted(), s.isPdf(), s.isPdf() ? s.outputPath() : m_printer);
+    if (outcome == PrintJob::Outcome::DeviceFailed)
+        summary = s.errorText();
+    else if (m_job.recordsLeft() > 0)
+        summary += QStringLiteral("; %1 left unprinted").arg(m_job.recordsLeft() == 1 ? QStringLiteral("1 record")
+                                                             : QStringLiteral("%1 records").arg(m_job.recordsLeft()));
+    m_statusBar->showMessage(summary);
     if (outcome == PrintJob::Outcome::NothingPrinted)
         m_dialogs.message(QStringLiteral("The import file holds no records: nothing was printed."), QString(),
                           core::MsgButtons::Ok, core::MsgIcon::Information);
@@ -438,6 +570,15 @@ void PrintingWindow::followImportSource() {
 }
 
 void PrintingWindow::printerSetupCommand() {
+    // The set-up dialog asks the print system for its printers: one that hangs would freeze the
+    // window for minutes, so it is asked first, with a bound.
+    const PrinterStatus system =
+        checkPrinter(m_printer == pdfPrinterName() ? QString() : m_printer, m_printerAnswerMs);
+    if (system.timedOut) {
+        m_statusBar->showMessage(system.message());
+        m_dialogs.message(system.message(), QString(), core::MsgButtons::Ok, core::MsgIcon::Critical);
+        return;
+    }
     core::PrintSetup initial;
     initial.printerName = m_printer;
     initial.paper = m_paper;
@@ -569,6 +710,15 @@ void PrintingWindow::progress(int sheet, int sheets, int label, int labels) {
         m_progress->setRange(0, labels);
         m_progress->setValue(label);
     }
+}
+
+// A job that printed one row or column for a count below 1 leaves that count in the form: the
+// status lines, the Format Control window and a saved form show what was printed.
+void PrintingWindow::sheetCountsRaised(int rows, int columns) {
+    core::SheetFormat f = m_doc.format();
+    f.rowCount = std::int16_t(rows);
+    f.columnCount = std::int16_t(columns);
+    m_doc.setFormat(f);
 }
 
 } // namespace print

@@ -25,15 +25,13 @@ class QLineEdit;
 class QMenuBar;
 class QProgressBar;
 class QPushButton;
+class QSpinBox;
 class QStatusBar;
-
-namespace editor {
-class EditorContext;
-}
 
 namespace print {
 
 class Preview;
+class SheetMap;
 class PrintSurfacePainter;
 
 class PrintingWindow : public QWidget, private PrintJobHost {
@@ -45,6 +43,8 @@ public:
     static constexpr double kTop = 1440;
     // The row below the Part's controls for the import file's field names and copies (twips).
     static constexpr double kDataRowsHeight = 330;
+    // The rows below those for the sheet: Start at label with its map, Test Sheet, Calibrate.
+    static constexpr double kSheetRowsHeight = 1900;
     // The printer entry that writes a PDF file.
     static QString pdfPrinterName();
 
@@ -52,10 +52,12 @@ public:
                    QWidget* parent = nullptr);
     ~PrintingWindow() override;
 
-    // Connects the Form Editor's Print item: it opens the window as a child of the main frame
-    // (through showChild) or raises the open one.
-    static void install(QAction* printItem, editor::EditorContext& context,
-                        std::function<void(QWidget*, QPoint)> showChild, std::function<void(QWidget*)> raiseChild);
+    // Connects the Form Editor's Print item: it opens the window on the editor's form as a child
+    // of the main frame (through showChild) or raises the open one. The form, dialogs and program
+    // values live as long as the item.
+    static void install(QAction* printItem, core::FormDocument& document, core::Dialogs& dialogs,
+                        const core::ProgramValues& program, std::function<void(QWidget*, QPoint)> showChild,
+                        std::function<void(QWidget*)> raiseChild);
     // Where the window opens: top 1440 twips, centred across the screen (pixels).
     static QPoint openingPlace();
 
@@ -65,6 +67,10 @@ public:
     void chooseImportFile();
     void printerSetupCommand();
     void previewCommand();
+    // Test Sheet: one sheet of label outlines, numbers and centres on the chosen printer.
+    void testSheetCommand();
+    // Calibrate…: a calibration page on the chosen printer, then the printer's offsets (mm).
+    void calibrateCommand();
     // The sub-window that holds this window inside the main frame; null for a window of its own.
     QWidget* childFrame() const;
     // This window with its caption and border, in screen coordinates.
@@ -82,6 +88,8 @@ public:
     bool jobRunning() const { return m_job.running(); }
     QString printerName() const { return m_printer; }
     void setPrinterName(const QString& name);
+    // How long a question to the print system may take before the window gives up, ms.
+    void setPrinterAnswerBound(int ms) { m_printerAnswerMs = ms; }
     Preview* preview() const;
     // The status text as the job wrote it (lines ended by CR LF).
     QString statusText() const { return m_status; }
@@ -108,10 +116,18 @@ private:
     void setBusy(bool busy) override;
     void yield() override;
     void progress(int sheet, int sheets, int label, int labels) override;
+    void sheetCountsRaised(int rows, int columns) override;
 
     void build();
     // The header box and the copies list follow the form's import file.
     void followImportSource();
+    // The start box and sheet map follow the sheet format.
+    void followFormat();
+    // The shift of a job on the chosen printer (its calibration; none for a PDF), twips.
+    QPointF shiftForPrinter() const;
+    // A system printer is asked (with a bound) before a test sheet or calibration page; false,
+    // with its message, when it is not ready.
+    bool chosenPrinterReady();
     void setRunning(bool running);
     PrintSurfacePainter& surface();
     QString choosePdfPath();
@@ -121,6 +137,7 @@ private:
     core::ProgramValues m_program;
     PrintJob m_job;
     QString m_printer;
+    int m_printerAnswerMs = 5000;
     QPageSize m_paper;
     QPageSize m_surfaceStockPaper; // the stock paper m_surface was made for
     QString m_pdfPath; // the PDF file of the last job or of Printer Set-up: offered at the next
@@ -149,6 +166,10 @@ private:
     QPushButton* m_stop = nullptr;
     QPushButton* m_close = nullptr;
     QPushButton* m_previewButton = nullptr;
+    QSpinBox* m_start = nullptr;
+    SheetMap* m_sheetMap = nullptr;
+    QPushButton* m_testSheet = nullptr;
+    QPushButton* m_calibrate = nullptr;
     QAction* m_printAction = nullptr;
     QAction* m_previewAction = nullptr;
     QPointer<Preview> m_preview;

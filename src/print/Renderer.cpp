@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <future>
 #include <cmath>
 #include <thread>
 
@@ -199,6 +200,11 @@ std::shared_ptr<const EncodedSymbol> Renderer::symbolOf(const core::TextElement&
     SymbolKey key{core::zintOfLinkItem(e.linkItem), e.symbol, data};
     if (auto it = m_symbols.constFind(key); it != m_symbols.constEnd())
         return *it;
+    if (m_background.valid()) {
+        takeBackground();
+        if (auto it = m_symbols.constFind(key); it != m_symbols.constEnd())
+            return *it;
+    }
     // A few sheets' worth of merged symbols; a job of constant ones keeps them all.
     if (m_symbols.size() >= 1024)
         m_symbols.clear();
@@ -207,7 +213,8 @@ std::shared_ptr<const EncodedSymbol> Renderer::symbolOf(const core::TextElement&
     return symbol;
 }
 
-void Renderer::encodeAhead(const std::vector<std::pair<const core::TextElement*, QString>>& requests) {
+std::vector<Renderer::SymbolKey>
+Renderer::missingKeys(const std::vector<std::pair<const core::TextElement*, QString>>& requests) const {
     std::vector<SymbolKey> missing;
     QSet<SymbolKey> seen;
     for (const auto& [e, data] : requests) {
@@ -217,27 +224,59 @@ void Renderer::encodeAhead(const std::vector<std::pair<const core::TextElement*,
             missing.push_back(std::move(key));
         }
     }
-    if (missing.empty())
-        return;
-    if (m_symbols.size() + qsizetype(missing.size()) > 1024)
-        m_symbols.clear();
-    std::vector<std::shared_ptr<const EncodedSymbol>> encoded(missing.size());
+    return missing;
+}
+
+std::vector<std::shared_ptr<const EncodedSymbol>> Renderer::encodeKeys(const std::vector<SymbolKey>& keys) {
+    std::vector<std::shared_ptr<const EncodedSymbol>> encoded(keys.size());
     std::atomic<std::size_t> next{0};
     auto work = [&] {
-        for (std::size_t i; (i = next++) < missing.size();)
-            encoded[i] = encodeSymbolShared(missing[i].zint, missing[i].options, missing[i].data);
+        for (std::size_t i; (i = next++) < keys.size();)
+            encoded[i] = encodeSymbolShared(keys[i].zint, keys[i].options, keys[i].data);
     };
     // A few workers at most: encoding is pure computation on data no one else touches meanwhile.
     const std::size_t workers =
-        std::min<std::size_t>({std::max(1u, std::thread::hardware_concurrency()), 4, (missing.size() + 7) / 8});
+        std::min<std::size_t>({std::max(1u, std::thread::hardware_concurrency()), 4, (keys.size() + 7) / 8});
     std::vector<std::thread> threads;
     for (std::size_t w = 1; w < workers; ++w)
         threads.emplace_back(work);
     work();
     for (std::thread& t : threads)
         t.join();
-    for (std::size_t i = 0; i < missing.size(); ++i)
-        m_symbols.insert(missing[i], encoded[i]);
+    return encoded;
+}
+
+void Renderer::keep(const std::vector<SymbolKey>& keys, const std::vector<std::shared_ptr<const EncodedSymbol>>& symbols) {
+    if (m_symbols.size() + qsizetype(keys.size()) > 1024)
+        m_symbols.clear();
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        m_symbols.insert(keys[i], symbols[i]);
+}
+
+void Renderer::takeBackground() {
+    if (!m_background.valid())
+        return;
+    auto [keys, symbols] = m_background.get();
+    keep(keys, symbols);
+}
+
+void Renderer::encodeAhead(const std::vector<std::pair<const core::TextElement*, QString>>& requests) {
+    takeBackground();
+    const std::vector<SymbolKey> missing = missingKeys(requests);
+    if (!missing.empty())
+        keep(missing, encodeKeys(missing));
+}
+
+void Renderer::encodeInBackground(const std::vector<std::pair<const core::TextElement*, QString>>& requests) {
+    takeBackground();
+    std::vector<SymbolKey> missing = missingKeys(requests);
+    if (missing.empty())
+        return;
+    // The task owns copies of the keys: it touches nothing of the renderer or the document.
+    m_background = std::async(std::launch::async, [keys = std::move(missing)]() mutable {
+        auto symbols = encodeKeys(keys);
+        return std::make_pair(std::move(keys), std::move(symbols));
+    });
 }
 
 void Renderer::rotatedText(int index, int n) {

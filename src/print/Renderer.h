@@ -12,6 +12,8 @@
 #include "print/Symbol.h"
 
 #include <QHash>
+#include <future>
+#include <vector>
 
 #include <QPointF>
 #include <cstdint>
@@ -64,6 +66,9 @@ public:
     // Encodes ahead what symbolOf will be asked for (the symbols of a sheet), on several threads:
     // libzint's encoding of a large symbol costs far more than its drawing.
     void encodeAhead(const std::vector<std::pair<const core::TextElement*, QString>>& requests);
+    // The same without waiting (the next sheet's symbols while this one is drawn): the results
+    // are taken at the next encodeAhead, or when symbolOf misses.
+    void encodeInBackground(const std::vector<std::pair<const core::TextElement*, QString>>& requests);
     // Symbols left out because their data could not be encoded.
     int symbolsLeftOut = 0;
 
@@ -90,6 +95,12 @@ private:
         return qHashMulti(seed, k.zint, k.options.showText, k.options.moduleMm, k.options.qrLevel, k.data);
     }
     QHash<SymbolKey, std::shared_ptr<const EncodedSymbol>> m_symbols;
+    using Encoded = std::vector<std::shared_ptr<const EncodedSymbol>>;
+    std::future<std::pair<std::vector<SymbolKey>, Encoded>> m_background;
+    std::vector<SymbolKey> missingKeys(const std::vector<std::pair<const core::TextElement*, QString>>& requests) const;
+    static Encoded encodeKeys(const std::vector<SymbolKey>& keys);
+    void keep(const std::vector<SymbolKey>& keys, const Encoded& symbols);
+    void takeBackground();
 };
 
 } // namespace print

@@ -14,7 +14,10 @@
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QLabel>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -81,6 +84,30 @@ private slots:
         QWidget* base = m_editor->basePanel();
         const QRect inArea(base->mapTo(area()->viewport(), QPoint(0, 0)), base->size());
         QVERIFY(area()->viewport()->rect().contains(inArea));
+    }
+
+    // The panels' column lies whole inside the editor where it fits, and scrolls where the
+    // screen is too low for it.
+    void panelsFitOrScroll() {
+        QWidget* client = m_editor->findChild<QWidget*>(QStringLiteral("BizcardClient"));
+        QVERIFY(client);
+        QLabel* comment = m_editor->findChild<QLabel*>(QStringLiteral("Commentbox"));
+        QVERIFY(comment);
+        auto* scroller = m_editor->findChild<QScrollArea*>(QStringLiteral("Panelscroller"));
+        const QRect commentInClient(comment->mapTo(client, QPoint(0, 0)), comment->size());
+        if (!scroller) {
+            QVERIFY2(client->rect().contains(commentInClient), "the hint box is below the editor");
+            return;
+        }
+        qInfo() << "the panels scroll in" << scroller->geometry();
+        QVERIFY(client->rect().contains(scroller->geometry()));
+        QVERIFY(scroller->verticalScrollBar()->maximum() > 0);
+        // Every panel and the hint box can be scrolled into view.
+        scroller->ensureWidgetVisible(comment, 0, 0);
+        const QRect seen(comment->mapTo(scroller->viewport(), QPoint(0, 0)), comment->size());
+        QVERIFY(scroller->viewport()->rect().contains(seen));
+        scroller->verticalScrollBar()->setValue(0);
+        QVERIFY(m_editor->basePanel()->mapTo(scroller->viewport(), QPoint(0, 0)).y() >= 0);
     }
 
     // Each item opens a window: a child of the frame, or a window of its own.

@@ -3,9 +3,10 @@
 # e2e_setup PROG [OUT]: sets prog and out (made when missing); exits 77 (skipped) when a tool is
 #   missing; runs the calling script again on a virtual display, 1600 x 1000 at 96 dpi, and goes
 #   on only there, without the test platform setting.
-# e2e_launch: starts a copy of the program from a fresh folder (no DEFAULT.fmt beside it: the
-#   fallback format), stopped and removed on exit; sets workdir, pid and wid (its main window),
-#   and returns once that window shows, painted, with the keyboard focus.
+# e2e_launch [ARGS...]: starts a copy of the program from a fresh folder (no DEFAULT.fmt beside
+#   it: the fallback format) with ARGS, stopped and removed on exit; sets workdir, pid and wid (its
+#   main window), and returns once that window shows, painted, with the keyboard focus. Its
+#   recovery files go to $E2E_STATE_HOME when set, else to a folder in workdir.
 #
 # No step waits a fixed time: each waits, with a bound, for what the next one needs (a window,
 # a file, pixels on the screen). The program handles the events it is sent in order, so a check
@@ -67,7 +68,9 @@ e2e_main_window() {
 e2e_launch() {
   workdir=$(mktemp -d)
   cp "$prog" "$workdir/lumetta"
-  "$workdir/lumetta" &
+  # Recovery files of unsaved work go to a folder of the run's own, never the user's.
+  export XDG_STATE_HOME="${E2E_STATE_HOME:-$workdir/state}"
+  "$workdir/lumetta" "$@" &
   pid=$!
   trap 'kill $pid 2>/dev/null || true; rm -rf "$workdir"' EXIT
   e2e_wait 30 e2e_main_window || { echo "FAIL: the main window did not show"; exit 1; }

@@ -338,6 +338,28 @@ private slots:
         QVERIFY(!back.format().hasStockPaper());
     }
 
+    void roundStockKeepsItsOutline() {
+        FormDocument doc;
+        SheetFormat f = doc.format();
+        f.paperWidth = 11906;
+        f.paperHeight = 16838;
+        f.paperName = QStringLiteral("A4");
+        f.stockName = QStringLiteral("Avery L7105");
+        f.labelShape = SheetFormat::LabelShape::Round;
+        doc.setFormat(f);
+        const QByteArray bytes = files::formFileBytes(doc);
+        QCOMPARE(bytes.split('\n').value(12), QByteArray("*PAPER*\t11906\t16838\tA4\tAvery L7105\t1\r"));
+        FormDocument back;
+        QVERIFY(files::parseFormFile(bytes, back));
+        QCOMPARE(back.format().labelShape, SheetFormat::LabelShape::Round);
+        QCOMPARE(files::formFileBytes(back), bytes);
+        // A shape the reader does not know is a rectangle.
+        QByteArray odd = bytes;
+        odd.replace("Avery L7105\t1\r", "Avery L7105\t7\r");
+        QVERIFY(files::parseFormFile(odd, back));
+        QCOMPARE(back.format().labelShape, SheetFormat::LabelShape::Rectangle);
+    }
+
     void lineThirteenThatIsNoPaperIsSkipped_data() {
         QTest::addColumn<QByteArray>("line");
         QTest::newRow("anything") << QByteArray("whatever it holds");

@@ -9,8 +9,11 @@
 #include "core/UserState.h"
 #include "editor/Bizcard.h"
 #include "files/FormFile.h"
+#include "print/PrintingWindow.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QPushButton>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -251,6 +254,31 @@ private slots:
         b->action(QStringLiteral("mnuPrivate"))->trigger();
         QCOMPARE(m_dialogs.last(QStringLiteral("open")).file.directory, path(QStringLiteral("home/.config/lumetta/")));
         QVERIFY(QFileInfo(path(QStringLiteral("home/.config/lumetta"))).isDir());
+        // Graphics / Image: the documents folder the first time.
+        m_dialogs.fileAnswers << std::nullopt;
+        b->action(QStringLiteral("mnuGraphics"))->trigger();
+        QCOMPARE(m_dialogs.last(QStringLiteral("open")).text, QStringLiteral("Graphics File Name"));
+        QCOMPARE(m_dialogs.last(QStringLiteral("open")).file.directory, expectedFirst);
+
+        // The import file of Print Control: the documents folder, then the folder last used.
+        b->action(QStringLiteral("mnuPrint"))->trigger();
+        print::PrintingWindow* printing = nullptr;
+        QTRY_VERIFY((printing = [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* p = qobject_cast<print::PrintingWindow*>(w))
+                    return p;
+            return static_cast<print::PrintingWindow*>(nullptr);
+        }()));
+        auto* browse = printing->findChild<QPushButton*>(QStringLiteral("Browsebutton"));
+        QVERIFY(browse);
+        const QString names = makeForm(QStringLiteral("work/data/names.txt"), QStringLiteral("x"));
+        m_dialogs.fileAnswers << names << std::nullopt;
+        browse->click();
+        QCOMPARE(m_dialogs.last(QStringLiteral("open")).file.directory, expectedFirst);
+        browse->click();
+        QCOMPARE(m_dialogs.last(QStringLiteral("open")).file.directory, path(QStringLiteral("work/data")));
+        printing->close();
+
         // Nothing was written beside the program.
         QVERIFY(!QFileInfo::exists(path(QStringLiteral("usr"))));
     }

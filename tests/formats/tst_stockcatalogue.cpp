@@ -123,6 +123,7 @@ private slots:
         QCOMPARE(f.mmUnits, metric);
         QCOMPARE(f.inchUnits, !metric);
         QCOMPARE(f.cropMarks, std::int16_t(1));
+        QCOMPARE(int(f.labelShape), shape); // the canvas draws a round or elliptic outline as a guide
         QCOMPARE(f.paperWidth, float(s->paperWidth));
         QCOMPARE(f.stockName, name);
     }

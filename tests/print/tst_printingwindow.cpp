@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -29,7 +30,15 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <QTimer>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include "print/SheetMap.h"
+#include <QToolButton>
 
 using namespace print;
 
@@ -152,6 +161,28 @@ private slots:
         fx.window->activated();
         QCOMPARE(fx.window->statusText(), QStringLiteral("Paper stock:\r\nColumns: 2\r\nRows:      5\r\n"));
         QCOMPARE(fx.child<QLabel>("Statusbox")->text(), QStringLiteral("Paper stock:\nColumns: 2\nRows:      5"));
+    }
+
+    // A job that printed one row for a row count of 0 leaves 1 in the form: the status lines of
+    // the next activation, and anything else that reads the form, show what was printed.
+    void countBelowOneIsKeptInTheForm() {
+        Fixture fx;
+        core::SheetFormat f = fx.doc.format();
+        f.rowCount = 0;
+        fx.doc.setFormat(f);
+        fx.text(QStringLiteral("Card"));
+        int formatChanges = 0;
+        QObject::connect(&fx.doc, &core::FormDocument::formatChanged, [&formatChanges] { ++formatChanges; });
+        fx.dialogs.fileAnswers.append(fx.dir.filePath(QStringLiteral("rows.pdf")));
+        QTest::mouseClick(fx.child<QPushButton>("Printbutton"), Qt::LeftButton);
+        QCOMPARE(fx.window->statusBarText(), QStringLiteral("Printed 1 sheet (2 labels) to ") +
+                                                 fx.dir.filePath(QStringLiteral("rows.pdf")));
+        QCOMPARE(fx.doc.format().rowCount, std::int16_t(1));
+        QCOMPARE(fx.doc.format().columnCount, std::int16_t(2));
+        QCOMPARE(fx.doc.format().labelWidth, 5040.f); // the rest of the format as it was
+        QCOMPARE(formatChanges, 1);
+        fx.window->activated();
+        QCOMPARE(fx.window->statusText(), QStringLiteral("Paper stock:\r\nColumns: 2\r\nRows:      1\r\n"));
     }
 
     void sheetsBoxKeyFilter() {
@@ -304,6 +335,64 @@ private slots:
         QCOMPARE(fx.window->printerName(), PrintingWindow::pdfPrinterName());
     }
 
+    // A print system that does not answer is told, and no job starts (the window never waits
+    // on it for longer than its bound).
+    void printerThatDoesNotAnswer() {
+        const QByteArray before = qgetenv("CUPS_SERVER");
+        qputenv("CUPS_SERVER", QFile::encodeName(QDir::tempPath() + QStringLiteral("/no-such-cupsd.sock")));
+        {
+            Fixture fx;
+            fx.text(QStringLiteral("Card"));
+            fx.window->setPrinterName(QStringLiteral("Nowhere"));
+            QTest::mouseClick(fx.child<QPushButton>("Printbutton"), Qt::LeftButton);
+            QCOMPARE(fx.dialogs.count("message"), 1);
+            QCOMPARE(fx.dialogs.last("message").text, QStringLiteral("The printer Nowhere does not answer."));
+            QCOMPARE(fx.dialogs.last("message").icon, core::MsgIcon::Critical);
+            QCOMPARE(fx.window->statusBarText(), QStringLiteral("The printer Nowhere does not answer."));
+            QVERIFY(fx.child<QPushButton>("Printbutton")->isEnabled());
+            QCOMPARE(fx.dialogs.count("save"), 0); // nothing was begun
+        }
+        if (before.isNull())
+            qunsetenv("CUPS_SERVER");
+        else
+            qputenv("CUPS_SERVER", before);
+    }
+
+    // A print system that takes the connection but never answers (a cupsd that hangs): the
+    // window gives up after its bound for a job and for the set-up dialog alike.
+    void printSystemThatHangs() {
+        QTemporaryDir dir;
+        const QByteArray socketPath = QFile::encodeName(dir.filePath(QStringLiteral("hung.sock")));
+        const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(listener >= 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        QVERIFY(size_t(socketPath.size()) < sizeof address.sun_path);
+        std::memcpy(address.sun_path, socketPath.constData(), size_t(socketPath.size()));
+        QCOMPARE(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        QCOMPARE(::listen(listener, 16), 0); // connections complete in the backlog; nothing answers
+        const QByteArray before = qgetenv("CUPS_SERVER");
+        qputenv("CUPS_SERVER", socketPath);
+        {
+            Fixture fx;
+            fx.text(QStringLiteral("Card"));
+            fx.window->setPrinterAnswerBound(300);
+            fx.window->setPrinterName(QStringLiteral("Hung"));
+            QTest::mouseClick(fx.child<QPushButton>("Printbutton"), Qt::LeftButton);
+            QCOMPARE(fx.dialogs.last("message").text, QStringLiteral("The printer Hung does not answer."));
+            fx.dialogs.printSetupAnswers.append(std::nullopt);
+            QTest::mouseClick(fx.child<QPushButton>("Setupbutton"), Qt::LeftButton);
+            QCOMPARE(fx.dialogs.count("printSetup"), 0); // the dialog would have hung
+            QCOMPARE(fx.dialogs.count("message"), 2);
+            QCOMPARE(fx.window->statusBarText(), QStringLiteral("The printer Hung does not answer."));
+        }
+        if (before.isNull())
+            qunsetenv("CUPS_SERVER");
+        else
+            qputenv("CUPS_SERVER", before);
+        ::close(listener);
+    }
+
     void printToPdf() {
         Fixture fx;
         fx.text(QStringLiteral("*Import*[1]"));
@@ -312,7 +401,7 @@ private slots:
         QTest::mouseClick(fx.child<QLabel>("Filepanel"), Qt::LeftButton);
         fx.dialogs.fileAnswers.append(pdf);
         QTest::mouseClick(fx.child<QPushButton>("Printbutton"), Qt::LeftButton);
-        QCOMPARE(fx.dialogs.last("save").file.filter, QStringLiteral("PDF File (*.pdf)|*.pdf"));
+        QVERIFY(fx.dialogs.last("save").file.filter.startsWith(QLatin1String("PDF File (*.pdf)|*.pdf")));
         QVERIFY(QFile::exists(pdf));
         if (!QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
             QCOMPARE(pdfPages(pdf), 2);
@@ -460,6 +549,34 @@ private slots:
                  expected);
     }
 
+    void pngAndSvgBesideThePdf() {
+        Fixture fx;
+        fx.text(QStringLiteral("Card"));
+        // The file asked for a "PDF file" job may be a PNG or SVG file: one image per sheet.
+        fx.child<QLineEdit>("Field11")->setText(QStringLiteral("2"));
+        const QString png = fx.dir.filePath(QStringLiteral("sheets.png"));
+        fx.dialogs.fileAnswers.append(png);
+        fx.window->printCommand();
+        QVERIFY(fx.dialogs.last("save").file.filter.contains(QLatin1String("PNG images (*.png)")));
+        QVERIFY(fx.dialogs.last("save").file.filter.contains(QLatin1String("SVG files (*.svg)")));
+        QVERIFY(QFileInfo::exists(fx.dir.filePath(QStringLiteral("sheets-1.png"))));
+        QVERIFY(QFileInfo::exists(fx.dir.filePath(QStringLiteral("sheets-2.png"))));
+        QCOMPARE(QImage(fx.dir.filePath(QStringLiteral("sheets-1.png"))).width(), 2550); // Letter at 300 dpi
+        QVERIFY(!QFileInfo::exists(png));
+        // The next job asks again; a PDF name gives a PDF.
+        fx.child<QLineEdit>("Field11")->setText(QStringLiteral("1"));
+        const QString pdf = fx.dir.filePath(QStringLiteral("sheet.pdf"));
+        fx.dialogs.fileAnswers.append(pdf);
+        fx.window->printCommand();
+        QFile f(pdf);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.read(5) == "%PDF-");
+        const QString svg = fx.dir.filePath(QStringLiteral("sheet.svg"));
+        fx.dialogs.fileAnswers.append(svg);
+        fx.window->printCommand();
+        QVERIFY(QFileInfo::exists(svg));
+    }
+
     void everyPdfJobAsksForTheFile() {
         Fixture fx;
         fx.text(QStringLiteral("Card"));
@@ -556,7 +673,7 @@ private slots:
         QCOMPARE(p->outcome(), PrintJob::Outcome::Printed);
         QCOMPARE(p->pageCount(), 3);
         QCOMPARE(p->findChild<QLabel*>(QStringLiteral("pageLabel"))->text(), QStringLiteral("Sheet 1 of 3"));
-        QTest::mouseClick(p->findChild<QPushButton*>(QStringLiteral("nextButton")), Qt::LeftButton);
+        QTest::mouseClick(p->findChild<QToolButton*>(QStringLiteral("nextButton")), Qt::LeftButton);
         QCOMPARE(p->currentPage(), 2);
         // The preview leaves the window's values alone.
         QCOMPARE(fx.child<QLineEdit>("Field11")->text(), QStringLiteral("3"));
@@ -657,6 +774,77 @@ private slots:
             QVERIFY(area.contains(placed));
             QVERIFY(!placed.intersects(owner));
         }
+    }
+
+    // Start at label: the box follows the sheet format, a click on the map chooses the first
+    // free label, and the job starts there (record 1 on label 7); afterwards a fresh sheet.
+    void startAtLabelFromTheMap() {
+        Fixture fx;
+        auto* box = fx.child<QSpinBox>("Startbox");
+        auto* map = fx.child<SheetMap>("Sheetmap");
+        QVERIFY(box && map);
+        QCOMPARE(box->minimum(), 1);
+        QCOMPARE(box->maximum(), 10);
+        QTest::mouseClick(map, Qt::LeftButton, {}, map->labelRect(7).center().toPoint());
+        QCOMPARE(box->value(), 7);
+        QCOMPARE(map->start(), 7);
+        box->setValue(3);
+        QCOMPARE(map->start(), 3);
+        box->setValue(7);
+
+        fx.text(QStringLiteral("*Import*[1]"));
+        fx.dialogs.fileAnswers.append(fx.importFile(12));
+        QTest::mouseClick(fx.child<QLabel>("Filepanel"), Qt::LeftButton);
+        const QString pdf = fx.dir.filePath(QStringLiteral("start7.pdf"));
+        fx.dialogs.fileAnswers.append(pdf);
+        QTest::mouseClick(fx.child<QPushButton>("Printbutton"), Qt::LeftButton);
+        QCOMPARE(fx.window->statusBarText(), QStringLiteral("Printed 2 sheets (12 labels) to ") + pdf);
+        QCOMPARE(box->value(), 1);
+        if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+            QProcess p;
+            p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-l"), QStringLiteral("1"), pdf,
+                                                  QStringLiteral("-")});
+            QVERIFY(p.waitForFinished(30000));
+            const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
+            // Label 7: column 1, row 4 of a 2 x 5 sheet; the text 200 twips into it (points: / 20).
+            const QRegularExpression first(QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\"[^>]*>Name1</word>"));
+            const QRegularExpressionMatch m = first.match(out);
+            QVERIFY2(m.hasMatch(), qPrintable(out));
+            QVERIFY(std::abs(m.captured(1).toDouble() - (1080 + 200) / 20.0) < 0.3);
+            QVERIFY(std::abs(m.captured(2).toDouble() - (720 + 3 * 2880 + 200) / 20.0) < 0.3);
+            QCOMPARE(out.count(QStringLiteral("</word>")), 4);
+        }
+        // Another format: the box and the map follow it.
+        core::SheetFormat f = fx.doc.format();
+        f.columnCount = 3;
+        f.rowCount = 10;
+        fx.doc.setFormat(f);
+        QCOMPARE(box->maximum(), 30);
+        QCOMPARE(map->labels(), 30);
+    }
+
+    void testSheetButtonPrintsOneSheet() {
+        Fixture fx;
+        fx.text(QStringLiteral("Design"));
+        const QString pdf = fx.dir.filePath(QStringLiteral("test.pdf"));
+        fx.dialogs.fileAnswers.append(pdf);
+        QTest::mouseClick(fx.child<QPushButton>("Testsheetbutton"), Qt::LeftButton);
+        QVERIFY(QFile::exists(pdf));
+        QCOMPARE(fx.window->statusBarText(), QStringLiteral("Printed the test sheet to ") + pdf);
+        if (!QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+            QCOMPARE(pdfPages(pdf), 1);
+    }
+
+    // For a PDF the calibration page prints, and no offset is asked: a PDF is never shifted.
+    void calibrateForAPdfAsksNoOffsets() {
+        Fixture fx;
+        const QString pdf = fx.dir.filePath(QStringLiteral("calibration.pdf"));
+        fx.dialogs.fileAnswers.append(pdf);
+        QTest::mouseClick(fx.child<QPushButton>("Calibratebutton"), Qt::LeftButton);
+        QVERIFY(QFile::exists(pdf));
+        QCOMPARE(fx.dialogs.count("input"), 0);
+        QVERIFY(fx.dialogs.last("message").text.startsWith(QStringLiteral("A PDF file is never shifted.")));
+        QCOMPARE(fx.child<QPushButton>("Calibratebutton")->text(), QStringLiteral("C&alibrate…"));
     }
 };
 

@@ -201,16 +201,38 @@ private slots:
         QCOMPARE(fx.controls.status, QString());
     }
 
-    void rowCountZeroPrintsOneRow() {
+    // A count below 1 prints as 1. The job only reads the form: it tells its host the counts it
+    // printed (the Print Control window keeps them in the form) and leaves the form as it was.
+    void countBelowOnePrintsOne_data() {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("labels");
+        QTest::addColumn<int>("raisedRows");
+        QTest::addColumn<int>("raisedColumns");
+        QTest::newRow("row count 0: one row of two labels") << 0 << 2 << 2 << 1 << 2;
+        QTest::newRow("column count 0: five rows of one") << 5 << 0 << 5 << 5 << 1;
+        QTest::newRow("both negative: one label") << -3 << -1 << 1 << 1 << 1;
+        QTest::newRow("counts of 1 and more: nothing told") << 5 << 2 << 10 << 0 << 0;
+    }
+    void countBelowOnePrintsOne() {
+        QFETCH(int, rows);
+        QFETCH(int, columns);
+        QFETCH(int, labels);
+        QFETCH(int, raisedRows);
+        QFETCH(int, raisedColumns);
         Fixture fx;
         core::SheetFormat f = fx.doc.format();
-        f.rowCount = 0;
+        f.rowCount = std::int16_t(rows);
+        f.columnCount = std::int16_t(columns);
         fx.doc.setFormat(f);
         fx.text(QStringLiteral("Card"));
         QCOMPARE(fx.run(), Outcome::Printed);
-        QCOMPARE(fx.doc.format().rowCount, 1);
-        QCOMPARE(fx.surface.texts().size(), 2); // one row of two labels
-        QCOMPARE(fx.job.labelCounter(), 2);
+        QCOMPARE(fx.surface.texts().size(), labels);
+        QCOMPARE(fx.job.labelCounter(), std::int64_t(labels));
+        QCOMPARE(fx.controls.raisedRows, raisedRows);
+        QCOMPARE(fx.controls.raisedColumns, raisedColumns);
+        QCOMPARE(int(fx.doc.format().rowCount), rows);
+        QCOMPARE(int(fx.doc.format().columnCount), columns);
     }
 
     void importFileFillsSheets() {
@@ -746,6 +768,132 @@ private slots:
                  qPrintable(fx.job.symbolFailure()));
         QVERIFY(fx.job.symbolFailure().contains(QStringLiteral("check digit")));
         QCOMPARE(fx.surface.opened, 0);
+    }
+
+    // Start at label N: on a 2 x 5 sheet, start 7 leaves positions 1 to 6 blank and puts record 1
+    // at position 7; the second sheet starts at label 1 again with record 5.
+    void startAtLabel_data() {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<QList<int>>("firstSheet");
+        QTest::newRow("7") << 7 << range(7, 10);
+        QTest::newRow("1") << 1 << range(1, 10);
+        QTest::newRow("the last") << 10 << QList<int>{10};
+        QTest::newRow("beyond the sheet: the last") << 99 << QList<int>{10};
+        QTest::newRow("0: the first") << 0 << range(1, 10);
+    }
+    void startAtLabel() {
+        QFETCH(int, start);
+        QFETCH(QList<int>, firstSheet);
+        Fixture fx;
+        fx.text(QStringLiteral("*IMPORT*[1]"), 0, 0);
+        const QString path = fx.importFile(14);
+        fx.controls.path = path;
+        fx.controls.sheets = QStringLiteral("...");
+        fx.controls.cropMarks = true;
+        fx.job.startLabel = start;
+        QCOMPARE(fx.run(), Outcome::Printed);
+        QCOMPARE(fx.labelsWithText(1), firstSheet);
+        const QStringList texts = fx.surface.texts(1);
+        QCOMPARE(texts.value(0), QStringLiteral("Name 1"));
+        QCOMPARE(texts.size(), firstSheet.size());
+        // Crop marks only where a label printed: ten lines each.
+        QCOMPARE(int(fx.surface.of(Primitive::Line, 1).size()), 10 * int(firstSheet.size()));
+        const int left = 14 - int(firstSheet.size());
+        QCOMPARE(fx.surface.texts(2).value(0), QStringLiteral("Name %1").arg(firstSheet.size() + 1));
+        QCOMPARE(fx.labelsWithText(2), range(1, std::min(10, left)));
+    }
+
+    void serialNumbersBeginAtTheFirstLabelPrinted() {
+        Fixture fx;
+        fx.text(QStringLiteral("*Numbering* 0001"), 0, 0);
+        fx.controls.sheets = QStringLiteral("2");
+        fx.job.startLabel = 9;
+        QCOMPARE(fx.run(), Outcome::Printed);
+        QCOMPARE(fx.surface.texts(1), (QStringList{"0001", "0002"}));
+        QCOMPARE(fx.labelsWithText(1), (QList<int>{9, 10}));
+        QCOMPARE(fx.surface.texts(2).value(0), QStringLiteral("0003"));
+    }
+
+    // A shift (calibration, --offset) moves every mark of the job by exactly the shift.
+    void shiftMovesEveryMark_data() {
+        QTest::addColumn<QPointF>("shift");
+        QTest::newRow("right and down") << QPointF(56.7, 113.4);
+        QTest::newRow("left and up") << QPointF(-283.5, -28.35);
+    }
+    void shiftMovesEveryMark() {
+        QFETCH(QPointF, shift);
+        auto print = [](QPointF by) {
+            auto fx = std::make_unique<Fixture>();
+            fx->text(QStringLiteral("Card"), 100, 100);
+            core::ShapeElement& sh = fx->doc.createShape(fx->doc.nextSlot());
+            sh.tag = QStringLiteral("square");
+            sh.left = 50;
+            sh.top = 60;
+            sh.width = 700;
+            sh.height = 300;
+            sh.borderStyle = 1;
+            fx->controls.cropMarks = true;
+            fx->job.shift = by;
+            fx->run();
+            return fx->surface.primitives;
+        };
+        const QList<Primitive> plain = print(QPointF());
+        const QList<Primitive> moved = print(shift);
+        QCOMPARE(moved.size(), plain.size());
+        QVERIFY(plain.size() > 100);
+        for (qsizetype i = 0; i < plain.size(); ++i) {
+            QCOMPARE(moved[i].kind, plain[i].kind);
+            if (plain[i].kind == Primitive::NewPage)
+                continue;
+            QCOMPARE(moved[i].rect.topLeft(), plain[i].rect.topLeft() + shift);
+            QCOMPARE(moved[i].rect.size(), plain[i].rect.size());
+        }
+    }
+
+    // The test sheet: every label's outline, its number and a cross at its centre, and nothing
+    // of the design.
+    void testSheetShowsEveryLabel() {
+        Fixture fx;
+        fx.text(QStringLiteral("Design text"), 0, 0);
+        fx.job.shift = QPointF(10, 20);
+        QCOMPARE(fx.job.runTestSheet(fx.surface), Outcome::Printed);
+        QCOMPARE(fx.surface.pageCount(), 1);
+        const auto boxes = fx.surface.of(Primitive::Box, 1);
+        QCOMPARE(boxes.size(), 10);
+        for (int n = 1; n <= 10; ++n) {
+            const int c = (n - 1) % 2, r = (n - 1) / 2;
+            const QPointF o(360 + c * 5040 + 10, 360 + r * 2880 + 20); // margins 720 less the 360 offset
+            QCOMPARE(boxes[n - 1].rect, QRectF(o, QSizeF(5040, 2880)));
+        }
+        QStringList numbers;
+        for (int n = 1; n <= 10; ++n)
+            numbers << QString::number(n);
+        QCOMPARE(fx.surface.texts(1), numbers);
+        const auto lines = fx.surface.of(Primitive::Line, 1);
+        QCOMPARE(lines.size(), 20);
+        // The cross of label 1 crosses at its centre.
+        QCOMPARE(lines[0].rect.center(), QPointF(360 + 10 + 2520, 360 + 20 + 1440));
+        QCOMPARE(lines[1].rect.center(), QPointF(360 + 10 + 2520, 360 + 20 + 1440));
+    }
+
+    // The calibration page is never shifted: its crosses lie 1440 twips in from the paper's edges.
+    void calibrationPageMarks() {
+        Fixture fx;
+        fx.job.shift = QPointF(500, 500);
+        QCOMPARE(fx.job.runCalibrationPage(fx.surface), Outcome::Printed);
+        const auto lines = fx.surface.of(Primitive::Line, 1);
+        auto has = [&](QPointF a, QPointF b) {
+            for (const Primitive& p : lines)
+                if (p.rect.topLeft() == a && p.rect.bottomRight() == b)
+                    return true;
+            return false;
+        };
+        const QPointF off(360, 360); // page twips start at the printable area
+        QVERIFY(has(QPointF(1440 - 360, 1440) - off, QPointF(1440 + 360, 1440) - off));
+        QVERIFY(has(QPointF(12240 - 1440, 15840 - 1440 - 360) - off, QPointF(12240 - 1440, 15840 - 1440 + 360) - off));
+        // A numbered tick every 10 mm along the top ruler: "10" at 10 mm.
+        QVERIFY(fx.surface.texts(1).contains(QStringLiteral("10")));
+        QVERIFY(has(QPointF(10 * 1440 / 25.4, 1440 - 200) - off, QPointF(10 * 1440 / 25.4, 1440) - off));
     }
 };
 

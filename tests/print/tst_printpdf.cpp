@@ -2,6 +2,7 @@
 // its pages, merged text and positions, and zbarimg decodes its Code 39 symbols.
 
 #include "FullDisk.h"
+#include "RunProgram.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,31 +14,13 @@
 #include <sys/stat.h>
 
 namespace {
+
+using testsupport::haveTools;
+using testsupport::Run;
+using testsupport::run;
+
 const QString kFixtures = QStringLiteral(LUMETTA_FIXTURES "/printjob");
 const QString kExamples = QStringLiteral(LUMETTA_EXAMPLES);
-
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-Run run(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.setProcessChannelMode(QProcess::SeparateChannels);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("DISPLAY")); // the command must not need one
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    p.setProcessEnvironment(env);
-    p.start(program, args);
-    Run r;
-    if (!p.waitForFinished(120000))
-        return r;
-    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = QString::fromLocal8Bit(p.readAllStandardOutput());
-    r.err = QString::fromLocal8Bit(p.readAllStandardError());
-    return r;
-}
 
 Run lumetta(const QStringList& args) { return run(QStringLiteral(LUMETTA_PROGRAM), QStringList{"print"} + args); }
 
@@ -81,12 +64,6 @@ QStringList decodeBarcodes(const QString& pdf, int page, const QString& dir) {
     return codes;
 }
 
-bool haveTools(const QStringList& tools) {
-    for (const QString& t : tools)
-        if (QStandardPaths::findExecutable(t).isEmpty())
-            return false;
-    return true;
-}
 } // namespace
 
 class TestPrintPdf : public QObject {

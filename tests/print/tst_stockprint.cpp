@@ -166,6 +166,66 @@ private slots:
                      qPrintable(QStringLiteral("L%1 at %2, %3 pt; expected %4, %5").arg(n + 1).arg(ws[n].x).arg(ws[n].y).arg(x).arg(y)));
         }
     }
+
+    // --offset moves every mark of the job by exactly the offset; --start 7 leaves six positions
+    // empty and puts record 1 at position 7; --test-sheet numbers every label.
+    void startOffsetAndTestSheet() {
+        if (!haveTools())
+            QSKIP("Poppler's tools (poppler-utils) are not installed");
+        QTemporaryDir dir;
+        const QString plain = dir.filePath(QStringLiteral("plain.pdf")), moved = dir.filePath(QStringLiteral("moved.pdf"));
+        const QStringList common{QStringLiteral("print"), kPrint + QStringLiteral("/label.frm"), QStringLiteral("--import"),
+                                 kPrint + QStringLiteral("/records.txt"), QStringLiteral("--sheets"), QStringLiteral("1"),
+                                 QStringLiteral("--stock"), QStringLiteral("Testa R7163")};
+        QCOMPARE(lumetta(common + QStringList{QStringLiteral("--output"), plain}, kFixtureData).exitCode, 0);
+        QCOMPARE(lumetta(common + QStringList{QStringLiteral("--offset"), QStringLiteral("1.5,-2"), QStringLiteral("--output"), moved},
+                         kFixtureData)
+                     .exitCode,
+                 0);
+        const QList<Word> a = words(plain), b = words(moved);
+        QCOMPARE(a.size(), 14);
+        QCOMPARE(b.size(), a.size());
+        for (qsizetype i = 0; i < a.size(); ++i) {
+            QCOMPARE(b[i].text, a[i].text);
+            QVERIFY(std::abs(b[i].x - a[i].x - 1.5 * kPointsPerMm) < 0.01);
+            QVERIFY(std::abs(b[i].y - a[i].y + 2 * kPointsPerMm) < 0.01);
+        }
+
+        const QString started = dir.filePath(QStringLiteral("start.pdf"));
+        QCOMPARE(lumetta(common + QStringList{QStringLiteral("--start"), QStringLiteral("7"), QStringLiteral("--output"), started},
+                         kFixtureData)
+                     .exitCode,
+                 0);
+        const QList<Word> c = words(started);
+        QCOMPARE(c.size(), 8); // positions 7 to 14
+        QCOMPARE(c[0].text, QStringLiteral("L1"));
+        QVERIFY(std::abs(c[0].x - a[6].x) < 0.01 && std::abs(c[0].y - a[6].y) < 0.01);
+
+        const QString test = dir.filePath(QStringLiteral("test.pdf"));
+        QCOMPARE(lumetta({QStringLiteral("print"), kPrint + QStringLiteral("/label.frm"), QStringLiteral("--stock"),
+                          QStringLiteral("Testa R7163"), QStringLiteral("--test-sheet"), QStringLiteral("--output"), test},
+                         kFixtureData)
+                     .exitCode,
+                 0);
+        QStringList numbers;
+        for (const Word& w : words(test))
+            numbers << w.text;
+        QStringList expected;
+        for (int n = 1; n <= 14; ++n)
+            expected << QString::number(n);
+        QCOMPARE(numbers, expected);
+
+        for (const QString& bad : {QStringLiteral("21,0"), QStringLiteral("1"), QStringLiteral("a,b")}) {
+            const Run r = lumetta({QStringLiteral("print"), kPrint + QStringLiteral("/label.frm"), QStringLiteral("--offset"),
+                                   bad, QStringLiteral("--output"), test});
+            QCOMPARE(r.exitCode, 2);
+            QVERIFY(r.err.contains(QStringLiteral("--offset needs DX,DY in millimetres")));
+        }
+        const Run r = lumetta({QStringLiteral("print"), kPrint + QStringLiteral("/label.frm"), QStringLiteral("--start"),
+                               QStringLiteral("11"), QStringLiteral("--output"), test});
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY(r.err.contains(QStringLiteral("--start 11: a sheet holds 10 labels")));
+    }
 };
 
 QTEST_APPLESS_MAIN(TestStockPrint)

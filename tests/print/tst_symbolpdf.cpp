@@ -8,6 +8,8 @@
 #include "files/FormFile.h"
 #include "print/Symbol.h"
 
+#include "RunProgram.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -18,42 +20,17 @@
 
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-Run run(const QString& program, const QStringList& args) {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    p.setProcessEnvironment(env);
-    p.start(program, args);
-    Run r;
-    if (!p.waitForFinished(120000))
-        return r;
-    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = QString::fromLocal8Bit(p.readAllStandardOutput());
-    r.err = QString::fromLocal8Bit(p.readAllStandardError());
-    return r;
-}
+using testsupport::haveTools;
+using testsupport::Run;
+using testsupport::run;
 
 Run lumetta(const QStringList& args) { return run(QStringLiteral(LUMETTA_PROGRAM), QStringList{"print"} + args); }
 
-bool haveTools(const QStringList& tools) {
-    for (const QString& t : tools)
-        if (QStandardPaths::findExecutable(t).isEmpty())
-            return false;
-    return true;
-}
-
-QString rasterise(const QString& pdf, int dpi, const QString& dir) {
+QString rasterise(const QString& pdf, int dpi, const QString& dir, int page = 1) {
     const QString prefix = dir + QStringLiteral("/page");
     run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi),
-                                     QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                     QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, prefix});
+                                     QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                     QString::number(page), QStringLiteral("-singlefile"), pdf, prefix});
     return prefix + QStringLiteral(".png");
 }
 
@@ -141,7 +118,8 @@ private slots:
         QCOMPARE(decode(rasterise(pdf, 300, dir.path())), QStringList{decoded});
     }
 
-    // Thirty records: thirty different QR codes and thirty Code 128 symbols, each its record's.
+    // Thirty records a sheet: thirty different QR codes and thirty Code 128 symbols, each its
+    // record's; the second sheet's symbols are encoded while the first is drawn.
     void mergedSheetDecodesRecordByRecord() {
         QTemporaryDir dir;
         Form form(10, 3, 3600, 1440);
@@ -154,19 +132,35 @@ private slots:
         const QString frm = form.save(dir, QStringLiteral("merge.frm"));
         QFile txt(dir.filePath(QStringLiteral("records.txt")));
         QVERIFY(txt.open(QIODevice::WriteOnly));
-        QStringList expected;
-        for (int i = 1; i <= 30; ++i) {
+        QStringList expected[2];
+        for (int i = 1; i <= 60; ++i) {
             const QString q = QStringLiteral("https://example.org/item/%1").arg(i * 7919);
             const QString c = QStringLiteral("LOT%1").arg(i, 4, 10, QLatin1Char('0'));
             txt.write(QStringLiteral("\"%1\",\"%2\"\r\n").arg(q, c).toUtf8());
-            expected << q << c;
+            expected[(i - 1) / 30] << q << c;
         }
         txt.close();
-        expected.sort();
         const QString pdf = dir.filePath(QStringLiteral("merge.pdf"));
         const Run r = lumetta({frm, QStringLiteral("--import"), txt.fileName(), QStringLiteral("--output"), pdf});
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
-        QCOMPARE(decode(rasterise(pdf, 300, dir.path())), expected);
+        // Each label decoded on its own: zbar's scan of a whole page of 60 symbols may miss one.
+        for (int page = 1; page <= 2; ++page) {
+            const QImage sheet(rasterise(pdf, 300, dir.path(), page));
+            QVERIFY(!sheet.isNull());
+            QStringList labels;
+            for (int n = 0; n < 30; ++n) {
+                const QRect r(((720 + (n % 3) * 3600) * 300) / 1440, ((720 + (n / 3) * 1440) * 300) / 1440,
+                              3600 * 300 / 1440, 1440 * 300 / 1440);
+                const QString file = dir.filePath(QStringLiteral("label-%1-%2.png").arg(page).arg(n));
+                QVERIFY(sheet.copy(r).save(file));
+                labels << file;
+            }
+            Run z = run(QStringLiteral("zbarimg"), QStringList{QStringLiteral("-q"), QStringLiteral("--raw")} + labels);
+            QStringList codes = z.out.split(u'\n', Qt::SkipEmptyParts);
+            codes.sort();
+            expected[page - 1].sort();
+            QCOMPARE(codes, expected[page - 1]);
+        }
     }
 
     // Data Matrix, PDF417 and Aztec: the printed page, sampled at every module's centre, is

@@ -26,6 +26,8 @@ namespace {
 
 // The canvas's drawing colour (&H00008000) and font.
 const QColor kGridColour(0, 128, 0);
+// The true outline of round and elliptic labels, drawn over the grid as a guide.
+const QColor kLabelOutlineColour(0, 0, 192);
 
 // Draws the grid into the persistent image and passes it on to a recorder.
 // The painter's origin is the canvas's; the grid numbers keep the screen's size at every zoom.
@@ -206,6 +208,13 @@ void Canvas::drawGrid() {
         const core::SheetFormat& f = m_context.document().format();
         Grid::draw(surface, f.labelWidth, f.labelHeight, m_context.state().gridSize,
                    m_view.widthTwips(shown.right() + 1), m_view.heightTwips(shown.bottom() + 1), yieldOnce);
+        // A round or elliptic stock: its labels' true outline inside their box, as a guide.
+        if (f.labelShape != core::SheetFormat::LabelShape::Rectangle && f.labelWidth > 0 && f.labelHeight > 0) {
+            p.setRenderHint(QPainter::Antialiasing, true);
+            p.setPen(QPen(kLabelOutlineColour, 1, Qt::DashLine));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(QRectF(m_view.pixelRect(QRectF(0, 0, f.labelWidth, f.labelHeight))).adjusted(0.5, 0.5, -0.5, -0.5));
+        }
     }
     update();
     yieldOnce();

@@ -1,6 +1,7 @@
 #include "editor/canvas/CanvasMouse.h"
 
 #include "editor/EditorContext.h"
+#include "editor/commands/History.h"
 #include "editor/canvas/Canvas.h"
 #include "editor/canvas/HitTest.h"
 #include "editor/objects/Handles.h"
@@ -34,6 +35,9 @@ bool CanvasMouse::overCanvas(const QPoint& pixel) const {
 void CanvasMouse::pressed(QMouseEvent* event) {
     if (m_mode != Mode::None)
         return; // a second button while one is held
+    // A press starts a new run: one drag is one undo step, however many moves make it.
+    if (commands::History* h = commands::History::of(m_context.document()))
+        h->endRun();
     const QPoint px = event->position().toPoint();
     const QPointF tw = m_canvas.view().twipsPoint(px);
     Decorations& d = m_context.decorations();

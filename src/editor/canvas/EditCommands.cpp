@@ -3,10 +3,8 @@
 #include "core/FormDocument.h"
 #include "editor/EditorContext.h"
 #include "editor/commands/History.h"
-#include "editor/objects/GraphicsPanel.h"
 #include "editor/objects/Handles.h"
 #include "editor/objects/Objects.h"
-#include "editor/objects/TextPanel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -249,11 +247,11 @@ QString EditCommands::removalQuestion() const {
     const objects::Objects* objects = objects::Objects::of(m_ctx);
     switch (m_ctx.document().objectKind(*cur)) {
     case ObjectKind::Image: {
-        const QString file = objects && objects->graphicsPanel() ? objects->graphicsPanel()->pictureFile->text() : QString();
+        const QString file = objects ? objects->graphicsPanelFile() : QString();
         return QStringLiteral("Are you sure you want to delete this graphics object (") + file + QStringLiteral(")?");
     }
     case ObjectKind::Text: {
-        QString text = objects && objects->textPanel() ? objects->textPanel()->fieldText() : QString();
+        QString text = objects ? objects->textPanelText() : QString();
         if (text.isEmpty())
             text = QStringLiteral("empty");
         return QStringLiteral("Are you sure you want to delete this text object (") + text + QStringLiteral(")?");

@@ -57,8 +57,8 @@ struct History::Pending {
 class History::FormCommand : public QUndoCommand {
 public:
     FormCommand(History& h, Pending&& p, std::optional<core::SheetFormat> formatAfter)
-        : QUndoCommand(p.text), m_history(h), m_merge(p.merge), m_on(p.on), m_entries(std::move(p.entries)),
-          m_formatBefore(p.formatBefore), m_formatAfter(formatAfter) {
+        : QUndoCommand(p.text), m_history(h), m_merge(p.merge), m_on(p.on), m_run(h.m_run),
+          m_entries(std::move(p.entries)), m_formatBefore(p.formatBefore), m_formatAfter(formatAfter) {
         for (std::size_t i = 0; i < m_entries.size(); ++i)
             m_index.insert(keyOf(m_entries[i].ref), i);
     }
@@ -67,7 +67,7 @@ public:
 
     bool mergeWith(const QUndoCommand* other) override {
         const auto* o = dynamic_cast<const FormCommand*>(other);
-        if (!o || o->m_merge != m_merge || !(o->m_on == m_on))
+        if (!o || o->m_merge != m_merge || !(o->m_on == m_on) || o->m_run != m_run)
             return false;
         for (const Entry& e : o->m_entries) {
             if (auto it = m_index.find(keyOf(e.ref)); it != m_index.end()) {
@@ -123,6 +123,7 @@ private:
     History& m_history;
     Merge m_merge;
     core::ElementRef m_on;
+    quint64 m_run = 0;
     std::vector<Entry> m_entries;
     QHash<quint64, std::size_t> m_index;
     std::optional<core::SheetFormat> m_formatBefore;

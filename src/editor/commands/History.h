@@ -63,6 +63,9 @@ public:
     bool isClean() const { return m_stack.isClean(); }
     // True while undo or redo puts the form back, and while applied() runs: nothing is recorded.
     bool isApplying() const { return m_applying; }
+    // Ends the runs that merge: the next step starts a step of its own whatever its kind (a
+    // press on the canvas does this, so two drags of one object are two steps).
+    void endRun() { ++m_run; }
 
 signals:
     // Undo or redo has put the form back: the editor puts its selection and decorations right.
@@ -89,6 +92,8 @@ private:
     bool m_applying = false;
     // After a form was replaced as a whole, its building is not recorded until the next step.
     bool m_afterClear = false;
+    // Steps merge only within one run.
+    quint64 m_run = 0;
 };
 
 } // namespace editor::commands

@@ -266,11 +266,17 @@ QImage scaledPicture(const QImage& image, const QSize& size) {
 void paintImage(QPainter& p, const core::ImageElement& e, const QRectF& r) {
     p.save();
     if (!e.viewer.isEmpty() && r.width() >= 1 && r.height() >= 1) {
-        const QSize shown(int(std::lround(r.width())), int(std::lround(r.height())));
-        const bool cacheable = !e.viewer.isVector() && p.transform().isIdentity() && shown.width() <= 4096 &&
-                               shown.height() <= 4096;
-        if (cacheable)
+        // The picture is drawn from a copy scaled to the pixels it covers on the screen (at the
+        // view's zoom too), so a photo of many megapixels is scaled once, not at every repaint.
+        const QTransform& t = p.transform();
+        const QRectF device = t.mapRect(r);
+        const QSize shown(int(std::lround(device.width())), int(std::lround(device.height())));
+        const bool cacheable = !e.viewer.isVector() && t.type() <= QTransform::TxScale && shown.width() >= 1 &&
+                               shown.height() >= 1 && shown.width() <= 4096 && shown.height() <= 4096;
+        if (cacheable && t.isIdentity())
             p.drawImage(QPointF(std::round(r.left()), std::round(r.top())), scaledPicture(e.viewer.image(), shown));
+        else if (cacheable)
+            p.drawImage(r, scaledPicture(e.viewer.image(), shown));
         else {
             p.setRenderHint(QPainter::SmoothPixmapTransform);
             p.setClipRect(r, Qt::IntersectClip);

@@ -28,8 +28,9 @@ Qt::CursorShape handleCursor(int handle) {
 
 bool handlesResize(const QString& tag) {
     const QString t = tag.toUpper();
+    // A symbol's size follows its data and module size, as a text's follows its caption.
     return !(t == QLatin1String("BARCODE") || t == QLatin1String("POSTNET") || t == QLatin1String("TEXT") ||
-             t == QLatin1String("ROTATE"));
+             t == QLatin1String("ROTATE") || t == QLatin1String("SYMBOL"));
 }
 
 namespace {

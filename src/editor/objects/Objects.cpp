@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHash>
@@ -155,6 +156,17 @@ Objects::Objects(EditorContext& ctx, const ObjectsHost& host, QObject* parent)
               QStringLiteral("Select the line style of the border.  This option is available only for thin borders."));
     h.addHint(m_shape->fillStyleList,
               QStringLiteral("Select the fill pattern.  Choose 'Solid' for plain color."));
+    h.addHint(m_symbol->symbologyList, QStringLiteral("Select the kind of bar code."));
+    h.addHint(m_symbol->field, QStringLiteral("Type the data for the bar code. "));
+    h.addHint(m_symbol->numberingButton, numberingHint);
+    h.addHint(m_symbol->importButton, importHint);
+    h.addHint(m_symbol->importList, importHint);
+    h.addHint(m_symbol->ansiButton, ansiHint);
+    h.addHint(m_symbol->showText, QStringLiteral("Print the data in plain text under the bars."));
+    h.addHint(m_symbol->moduleSize,
+              QStringLiteral("The width of the narrowest bar, or of one square, in millimetres."));
+    h.addHint(m_symbol->levelList,
+              QStringLiteral("QR Code error correction: a higher level reads through more damage; the symbol grows."));
     if (m_host.canvas)
         h.addCanvas(m_host.canvas, m_host.instructionsShown);
     h.addSilent(m_rotated->rotateList);
@@ -903,6 +915,10 @@ void Objects::loadTextPanel() {
         }
     }
 }
+
+QString Objects::textPanelText() const { return m_text ? m_text->fieldText() : QString(); }
+
+QString Objects::graphicsPanelFile() const { return m_graphics ? m_graphics->pictureFile->text() : QString(); }
 
 void Objects::formCleared() { m_text->setAlignment(0); }
 

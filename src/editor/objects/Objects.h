@@ -95,6 +95,11 @@ public:
     // Opens or closes the character picker.
     void toggleCharacterPicker();
 
+    // What the Text Panel's text box and the Graphics Panel's file-name box show (empty without
+    // the panel): the removal question names the object by them.
+    QString textPanelText() const;
+    QString graphicsPanelFile() const;
+
     TextPanel* textPanel() const { return m_text; }
     RotatedTextPanel* rotatedTextPanel() const { return m_rotated; }
     GraphicsPanel* graphicsPanel() const { return m_graphics; }

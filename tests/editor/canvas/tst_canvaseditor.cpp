@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QTest>
+#include <cmath>
 #include <memory>
 
 using editor::Bizcard;
@@ -235,6 +236,42 @@ private slots:
         QCOMPARE(img.pixelColor(30, 100), QColor(255, 255, 255));
         QCOMPARE(img.pixelColor(336, 100), QColor(0, 128, 0)); // the right edge, 5040 twips
         QCOMPARE(img.pixelColor(340, 100), QColor(255, 255, 255)); // nothing beyond the label
+    }
+
+    void roundStockShowsItsOutline_data() {
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<bool>("outlined");
+        QTest::newRow("rectangle") << int(core::SheetFormat::LabelShape::Rectangle) << false;
+        QTest::newRow("round") << int(core::SheetFormat::LabelShape::Round) << true;
+        QTest::newRow("ellipse") << int(core::SheetFormat::LabelShape::Ellipse) << true;
+    }
+    void roundStockShowsItsOutline() {
+        QFETCH(int, shape);
+        QFETCH(bool, outlined);
+        auto b = makeEditor();
+        // A 2-inch label (192 pixels at 15 twips a pixel), wider for the ellipse.
+        core::SheetFormat f = labelFormat(shape == 2 ? 4320 : 2880, 2880);
+        f.paperWidth = 12240;
+        f.paperHeight = 15840;
+        f.labelShape = core::SheetFormat::LabelShape(shape);
+        b->document().setFormat(f);
+        b->formatApplied();
+        const QImage& img = b->canvas()->gridImage();
+        // The outline is blue where the grid is green or white: look for it at 45 degrees from
+        // the centre, and nowhere at the box's corner.
+        const double rx = f.labelWidth / 15 / 2, ry = f.labelHeight / 15 / 2;
+        const QPoint onOutline(int(rx + rx * std::cos(M_PI / 4)), int(ry - ry * std::sin(M_PI / 4)));
+        auto blueNear = [&img](QPoint c) {
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx) {
+                    const QColor q = img.pixelColor(c + QPoint(dx, dy));
+                    if (q.blue() > 120 && q.red() < 100 && q.green() < 100)
+                        return true;
+                }
+            return false;
+        };
+        QCOMPARE(blueNear(onOutline), outlined);
+        QVERIFY(!blueNear(QPoint(6, 6)));
     }
 
     void gridEntriesSetTheSize_data() {

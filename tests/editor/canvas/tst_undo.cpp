@@ -149,6 +149,22 @@ private slots:
         QVERIFY(!f.doc().exists(t));
     }
 
+    // Two drags of one object are two steps.
+    void twoDragsAreTwoSteps() {
+        const ElementRef t = f.create("mnuText");
+        const float x0 = f.doc().text(t.index)->left;
+        QPoint from = centreOf(t);
+        drag(from, from + QPoint(20, 0));
+        from = centreOf(t);
+        drag(from, from + QPoint(20, 0));
+        QCOMPARE(f.doc().text(t.index)->left, x0 + 600);
+        f.b->focusUtility();
+        f.key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f.doc().text(t.index)->left, x0 + 300);
+        f.key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f.doc().text(t.index)->left, x0);
+    }
+
     // A run of arrow keys on one object is one step; a drag after it is another.
     void keyRunIsOneStep() {
         const ElementRef t = f.create("mnuSquare");

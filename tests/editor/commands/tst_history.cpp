@@ -78,6 +78,20 @@ private slots:
         QCOMPARE(doc.text(b.index)->left, 100.f);
     }
 
+    // A new run (a press on the canvas) keeps the next step apart.
+    void runsEndAtAPress() {
+        core::FormDocument doc;
+        History h(doc);
+        const ElementRef t = makeText(doc, h, 100);
+        h.clear();
+        moveTo(doc, h, t, 200, Merge::Move);
+        h.endRun();
+        moveTo(doc, h, t, 300, Merge::Move);
+        QCOMPARE(h.count(), 2);
+        h.undo();
+        QCOMPARE(doc.text(t.index)->left, 200.f);
+    }
+
     // A run that ends where it began leaves nothing to undo; a step that changes nothing is not
     // kept at all.
     void nothingChangedLeavesNoStep() {

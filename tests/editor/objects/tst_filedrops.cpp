@@ -5,16 +5,19 @@
 #include "editor/FileDrops.h"
 
 #include "ScriptedDialogs.h"
+#include "app/MDIForm1.h"
 #include "TestEditor.h"
 #include "core/ScreenMetrics.h"
 #include "editor/Bizcard.h"
 #include "editor/canvas/Canvas.h"
+#include "editor/commands/History.h"
 #include "files/FileCommands.h"
 #include "files/FormFile.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QMdiArea>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
@@ -117,6 +120,15 @@ private slots:
         QVERIFY(b->state().changed());
         QCOMPARE(m_dialogs.count(QStringLiteral("open")), 0);
         QCOMPARE(m_dialogs.count(QStringLiteral("message")), 0);
+        // One step of the undo history, as Graphics / Image is.
+        editor::commands::History* history = editor::commands::History::of(b->document());
+        QVERIFY(history);
+        QVERIFY(history->canUndo());
+        history->undo();
+        QCOMPARE(imageCount(*b), 0);
+        history->redo();
+        QCOMPARE(imageCount(*b), 1);
+        QCOMPARE(double(b->document().image(1)->left), pixel.x() * 15.0);
     }
 
     // A file that is no image after all: Graphics / Image's message, and what that command
@@ -212,6 +224,36 @@ private slots:
         QCOMPARE(t && t->caption == QLatin1String("from the drop"), opened);
         QCOMPARE(files::FileCommands::of(*b)->formFilePath(), opened ? form : QString());
         QCOMPARE(b->state().changed(), !opened && changed);
+    }
+
+    // The frame's background beside the editor takes a form too, and nothing else.
+    void formDroppedOnTheFrame() {
+        const QString form = makeForm(QStringLiteral("framed.frm"), QStringLiteral("on the frame"));
+        core::ProgramValues program;
+        program.setLocation(m_dir.path(), QStringLiteral("lumetta"));
+        app::MDIForm1 frame(program);
+        auto b = makeTestEditor(m_dir.path(), m_dialogs);
+        frame.openEditor(b.get());
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QWidget* background = frame.mdiArea()->viewport();
+        const QPoint at(background->width() - 5, background->height() - 5);
+
+        const auto image = filesData({fixture("png_100dpi.png")});
+        QDragEnterEvent refused(at, Qt::CopyAction, image.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(background, &refused);
+        QVERIFY(!refused.isAccepted());
+
+        const auto data = filesData({form});
+        QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(background, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent dropped(QPointF(at), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(background, &dropped);
+        QVERIFY(dropped.isAccepted());
+        QTRY_COMPARE(files::FileCommands::of(*b)->formFilePath(), form);
+        QCOMPARE(b->document().text(1)->caption, QStringLiteral("on the frame"));
+        b.release(); // the frame owns the editor now
     }
 };
 

@@ -76,6 +76,8 @@ private slots:
         // The size is the symbol's own at its module size; the object is in front and current.
         QVERIFY(sameSize(*e, naturalSize(*e)));
         QCOMPARE(ctx.doc.stackingOrder().back(), *ctx.editorState.currentObject);
+        // White handles that do not resize: the module size sets the size.
+        QVERIFY(ctx.deco.handles[2].visible && !ctx.deco.handles[2].enabled);
         QVERIFY(ctx.editorState.changed());
         // The Symbol Panel shows it, in the Text Panel's frame.
         auto* panel = ctx.objects->symbolPanel();

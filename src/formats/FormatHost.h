@@ -1,0 +1,29 @@
+#pragma once
+// What the format windows and commands (Format Control, Label Stock, Customize, Private Formats)
+// reach of the Form Editor: the form whose sheet format they set, the dialogs, the program's
+// values, the editor's caption, and the editor's redraw after a new format. The Form Editor
+// window implements it.
+
+#include "core/Dialogs.h"
+#include "core/FormDocument.h"
+#include "core/ProgramValues.h"
+
+#include <QString>
+
+namespace formats {
+
+class FormatHost {
+public:
+    virtual ~FormatHost() = default;
+
+    virtual core::FormDocument& document() = 0;
+    virtual core::Dialogs& dialogs() = 0;
+    virtual core::ProgramValues& program() = 0;
+    // The editor window's caption.
+    virtual void setCaption(const QString& caption) = 0;
+    // After the sheet format changed: label outline, canvas back to its origin, scroll bars,
+    // grid redraw.
+    virtual void formatApplied() = 0;
+};
+
+} // namespace formats

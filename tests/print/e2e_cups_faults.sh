@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# Print-system faults through `lumetta print --printer`, on a cupsd of its own (configuration,
+# spool and socket in a temporary directory): a queue that rejects jobs, a job the print system
+# refuses after the printer was found (a used-up quota), a cupsd that hangs (stopped with
+# SIGSTOP) and one that is gone. Each must end with exit status 1 and say what failed; the hung
+# cupsd must be given up on after the program's bound, not after libcups' minutes. Where cupsd or
+# cups-pdf cannot be started it says why and exits 77 (skipped). The cupsd it started is stopped
+# by its process id.
+#
+# usage: e2e_cups_faults.sh LUMETTA FIXTURES_DIR
+set -u
+lumetta=$1
+fixtures=$2
+SKIP=77
+
+cupsd_pid=
+work=
+cleanup() {
+  if [ -n "$cupsd_pid" ]; then
+    kill -CONT "$cupsd_pid" 2>/dev/null
+    kill "$cupsd_pid" 2>/dev/null
+    wait "$cupsd_pid" 2>/dev/null
+    cupsd_pid=
+  fi
+  [ -n "$work" ] && rm -rf "$work"
+}
+skip() { echo "SKIPPED: $*"; cleanup; exit $SKIP; }
+fail() {
+  echo "FAILED: $*"
+  [ -n "$work" ] && [ -f "$work/log/error_log" ] && tail -20 "$work/log/error_log"
+  cleanup
+  exit 1
+}
+
+[ "$(id -u)" -eq 0 ] || skip "starting cupsd with the cups-pdf backend needs root"
+for tool in cupsd lpadmin lpstat lp cupsreject timeout; do
+  command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed (packages cups, printer-driver-cups-pdf)"
+done
+[ -x /usr/lib/cups/backend/cups-pdf ] || skip "the cups-pdf backend is not installed (printer-driver-cups-pdf)"
+
+work=$(mktemp -d /tmp/lumetta-cups-faults.XXXXXX)
+chmod 755 "$work"
+mkdir -p "$work/etc/ppd" "$work/spool" "$work/tmp" "$work/cache" "$work/state" "$work/log" "$work/run"
+chmod 1777 "$work/tmp"
+chmod 710 "$work/spool"
+chgrp lp "$work/spool" 2>/dev/null
+sock="$work/run/cups.sock"
+cat >"$work/etc/cupsd.conf" <<CONF
+Listen $sock
+LogLevel warn
+WebInterface No
+Browsing No
+DefaultAuthType None
+<Location />
+  Order allow,deny
+  Allow all
+</Location>
+<Location /admin>
+  Order allow,deny
+  Allow all
+</Location>
+<Policy default>
+  <Limit All>
+    Order deny,allow
+  </Limit>
+</Policy>
+CONF
+cat >"$work/etc/cups-files.conf" <<CONF
+ServerRoot $work/etc
+RequestRoot $work/spool
+TempDir $work/tmp
+CacheDir $work/cache
+StateDir $work/state
+AccessLog $work/log/access_log
+ErrorLog $work/log/error_log
+PageLog $work/log/page_log
+Sandboxing Relaxed
+CONF
+cupsd -f -c "$work/etc/cupsd.conf" -s "$work/etc/cups-files.conf" >"$work/log/cupsd.out" 2>&1 &
+cupsd_pid=$!
+for _ in $(seq 1 100); do
+  [ -S "$sock" ] && break
+  kill -0 "$cupsd_pid" 2>/dev/null || { cupsd_pid=; skip "cupsd would not start: $(tail -3 "$work/log/cupsd.out" 2>/dev/null | tr '\n' ' ')"; }
+  sleep 0.1
+done
+[ -S "$sock" ] || skip "cupsd did not open its socket $sock"
+export CUPS_SERVER="$sock"
+
+add_queue() { # name [lpadmin options]
+  local name=$1
+  shift
+  lpadmin -p "$name" -E -v cups-pdf:/ -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd "$@" >"$work/log/lpadmin.out" 2>&1 ||
+    skip "cannot add a cups-pdf queue: $(cat "$work/log/lpadmin.out")"
+}
+add_queue Rejecting
+cupsreject Rejecting || skip "cupsreject failed"
+# A quota of 1 KB an hour: the first job uses it up, the next is refused when it is sent.
+add_queue Quota -o job-quota-period=3600 -o job-k-limit=1
+head -c 4000 /dev/zero | tr '\0' 'x' >"$work/filler.txt"
+lp -d Quota "$work/filler.txt" >/dev/null 2>&1 || skip "the quota queue took no first job"
+lp -d Quota "$work/filler.txt" >/dev/null 2>&1 && skip "this cupsd keeps no quota"
+add_queue Fine
+
+form="$fixtures/cards.frm"
+records="$fixtures/cards.txt"
+# A program that waited on a hung cupsd as long as libcups does (minutes) is stopped by timeout
+# (exit 124) and fails the check of its exit status.
+expect() { # queue expected-text
+  local queue=$1 text=$2 rc
+  timeout 120 "$lumetta" print "$form" --import "$records" --printer "$queue" >"$work/log/out" 2>&1
+  rc=$?
+  [ "$rc" -eq 1 ] || fail "printing to $queue exited with $rc, not 1: $(cat "$work/log/out")"
+  grep -qF "$text" "$work/log/out" || fail "printing to $queue did not say \"$text\": $(cat "$work/log/out")"
+}
+
+expect Rejecting "The printer Rejecting does not accept jobs."
+expect Quota "The printer Quota did not take the job: Quota limit reached."
+# A job the print system takes still ends with 0.
+timeout 120 "$lumetta" print "$form" --import "$records" --printer Fine >"$work/log/out" 2>&1 ||
+  fail "printing to Fine failed: $(cat "$work/log/out")"
+
+# A cupsd that hangs: the lookup gives up after its bound (5 s), long before libcups would.
+kill -STOP "$cupsd_pid"
+expect Fine "The printer Fine does not answer."
+kill -CONT "$cupsd_pid"
+
+# A cupsd that is gone.
+kill "$cupsd_pid"
+wait "$cupsd_pid" 2>/dev/null
+cupsd_pid=
+expect Fine "The printer Fine does not answer."
+
+echo "PASSED: a rejecting queue, a refused job, a hung and a stopped print system each end with exit 1 and their message"
+cleanup
+exit 0

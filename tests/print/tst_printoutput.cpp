@@ -1,0 +1,236 @@
+// End to end: what `lumetta print` writes besides a plain PDF. Photos reach the page at the
+// resolution their printed box needs (once per PDF however many labels show them), and sheets
+// can be written as PNG or SVG files, one per sheet, drawn by the same renderers as the PDF.
+
+#include "core/FormDocument.h"
+#include "files/FormFile.h"
+
+#include "RunProgram.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+
+namespace {
+
+using testsupport::haveTools;
+using testsupport::Run;
+using testsupport::run;
+
+Run lumetta(const QStringList& args) { return run(QStringLiteral(LUMETTA_PROGRAM), QStringList{"print"} + args); }
+
+// A photo of width x height pixels with detail everywhere (so that it does not compress to nothing).
+QString writePhoto(const QTemporaryDir& dir, int width, int height) {
+    QImage photo(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(photo.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            line[x] = qRgb((x * 7 + y) & 0xFF, (y * 5 + x / 3) & 0xFF, ((x ^ y) * 3) & 0xFF);
+    }
+    const QString path = dir.filePath(QStringLiteral("photo.jpg"));
+    return photo.save(path, "JPEG", 90) ? path : QString();
+}
+
+// Business cards, 2 across and 5 down (3.5 x 2 in), each with a framed caption and optionally a
+// photo in a box of 1008 x 756 twips (0.7 x 0.525 in).
+QString writeCards(const QTemporaryDir& dir, const QString& photo) {
+    core::FormDocument doc;
+    core::SheetFormat f;
+    f.leftMargin = 1080;
+    f.topMargin = 720;
+    f.labelWidth = 5040;
+    f.labelHeight = 2880;
+    f.rowCount = 5;
+    f.columnCount = 2;
+    doc.setFormat(f);
+    core::TextElement& t = doc.createText(doc.nextSlot());
+    t.caption = QStringLiteral("Pat Lumetta");
+    t.left = 60;
+    t.top = 60;
+    t.width = 4900;
+    t.height = 2740;
+    t.fontSize = 14;
+    t.borderStyle = 1; // the card's frame
+    if (!photo.isEmpty()) {
+        core::ImageElement& image = doc.createImage(doc.nextImage());
+        image.tag = photo; // the form file keeps the picture's path in the tag
+        image.viewer.setPicture(photo);
+        image.left = 3600;
+        image.top = 300;
+        image.width = 1008;
+        image.height = 756;
+    }
+    const QString path = dir.filePath(QStringLiteral("cards.frm"));
+    return files::writeFormFile(path, doc) ? path : QString();
+}
+
+struct PdfImage {
+    int page, width, height, object;
+};
+
+// The images pdfimages -list reports: one row per image drawn on a page.
+QList<PdfImage> pdfImages(const QString& pdf) {
+    const Run r = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    QList<PdfImage> out;
+    static const QRegularExpression row(QStringLiteral("^\\s*(\\d+)\\s+\\d+\\s+image\\s+(\\d+)\\s+(\\d+)\\s+\\S+\\s+\\d+\\s+"
+                                                       "\\d+\\s+\\S+\\s+\\S+\\s+(\\d+)\\s+"));
+    for (const QString& line : r.out.split(u'\n')) {
+        const QRegularExpressionMatch m = row.match(line);
+        if (m.hasMatch())
+            out.append({m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt()});
+    }
+    return out;
+}
+
+// Share of pixels whose grey levels differ by more than a quarter of the range.
+double differingShare(const QImage& a, const QImage& b) {
+    const QImage ga = a.convertToFormat(QImage::Format_Grayscale8);
+    const QImage gb = b.convertToFormat(QImage::Format_Grayscale8);
+    qint64 differing = 0;
+    for (int y = 0; y < ga.height(); ++y) {
+        const uchar* la = ga.constScanLine(y);
+        const uchar* lb = gb.constScanLine(y);
+        for (int x = 0; x < ga.width(); ++x)
+            if (std::abs(int(la[x]) - int(lb[x])) > 64)
+                ++differing;
+    }
+    return double(differing) / (double(ga.width()) * ga.height());
+}
+
+// Dark pixels of an image (ink on the sheet).
+qint64 inkPixels(const QImage& image) {
+    const QImage g = image.convertToFormat(QImage::Format_Grayscale8);
+    qint64 n = 0;
+    for (int y = 0; y < g.height(); ++y) {
+        const uchar* l = g.constScanLine(y);
+        for (int x = 0; x < g.width(); ++x)
+            n += l[x] < 128;
+    }
+    return n;
+}
+
+} // namespace
+
+class TestPrintOutput : public QObject {
+    Q_OBJECT
+private slots:
+    void photoAtPrintResolution() {
+        if (!haveTools({QStringLiteral("pdfimages")}))
+            QSKIP("pdfimages (poppler-utils) is not installed");
+        QTemporaryDir dir;
+        const QString photo = writePhoto(dir, 4000, 3000);
+        QVERIFY(!photo.isEmpty());
+        const QString form = writeCards(dir, photo);
+        const QString pdf = dir.filePath(QStringLiteral("cards.pdf"));
+        // 25 cards: two full sheets and five cards of a third.
+        const Run r = lumetta({form, QStringLiteral("--output"), pdf, QStringLiteral("--sheets"), QStringLiteral("3")});
+        QCOMPARE(r.exitCode, 0);
+        const QList<PdfImage> images = pdfImages(pdf);
+        QCOMPARE(images.size(), 30);
+        // 0.7 x 0.525 inch at the PDF's 600 dpi: 420 x 315 pixels, not the photo's 4000 x 3000.
+        for (const PdfImage& i : images) {
+            QCOMPARE(i.width, 420);
+            QCOMPARE(i.height, 315);
+            QCOMPARE(i.object, images.first().object);
+        }
+        QVERIFY2(QFileInfo(pdf).size() < 2 * 1024 * 1024, qPrintable(QString::number(QFileInfo(pdf).size())));
+    }
+
+    void smallPictureDrawnAsItIs() {
+        if (!haveTools({QStringLiteral("pdfimages")}))
+            QSKIP("pdfimages (poppler-utils) is not installed");
+        QTemporaryDir dir;
+        const QString form = writeCards(dir, writePhoto(dir, 200, 150));
+        const QString pdf = dir.filePath(QStringLiteral("cards.pdf"));
+        QCOMPARE(lumetta({form, QStringLiteral("--output"), pdf}).exitCode, 0);
+        const QList<PdfImage> images = pdfImages(pdf);
+        QCOMPARE(images.size(), 10);
+        QCOMPARE(images.first().width, 200);
+        QCOMPARE(images.first().height, 150);
+    }
+
+    void pngSheetsMatchThePdf() {
+        if (!haveTools({QStringLiteral("pdftoppm")}))
+            QSKIP("pdftoppm (poppler-utils) is not installed");
+        QTemporaryDir dir;
+        const QString form = writeCards(dir, QString());
+        const QString pdf = dir.filePath(QStringLiteral("cards.pdf"));
+        const QString png = dir.filePath(QStringLiteral("sheets.png"));
+        QCOMPARE(lumetta({form, QStringLiteral("--output"), pdf, QStringLiteral("--sheets"), QStringLiteral("2")}).exitCode, 0);
+        const Run r = lumetta({form, QStringLiteral("--output"), png, QStringLiteral("--sheets"), QStringLiteral("2"),
+                               QStringLiteral("--dpi"), QStringLiteral("100")});
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY(!QFileInfo::exists(png));
+        const QStringList names = QDir(dir.path()).entryList({QStringLiteral("sheets*")}, QDir::Files | QDir::Hidden);
+        QCOMPARE(names, QStringList({QStringLiteral("sheets-1.png"), QStringLiteral("sheets-2.png")}));
+        const QImage sheet(dir.filePath(QStringLiteral("sheets-1.png")));
+        QCOMPARE(sheet.size(), QSize(850, 1100)); // Letter at 100 dpi
+        run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"),
+                                         QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                                         QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("page"))});
+        const QImage page(dir.filePath(QStringLiteral("page.png")));
+        QCOMPARE(page.size(), sheet.size());
+        QVERIFY(inkPixels(sheet) > 1500); // ten captions
+        QVERIFY2(differingShare(sheet, page) < 0.005, qPrintable(QString::number(differingShare(sheet, page))));
+    }
+
+    void oneSheetIsOneFileWithoutNumber_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("png") << "card.png";
+        QTest::newRow("svg") << "card.svg";
+    }
+    void oneSheetIsOneFileWithoutNumber() {
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        const QString form = writeCards(dir, QString());
+        const QString out = dir.filePath(name);
+        QCOMPARE(lumetta({form, QStringLiteral("--output"), out}).exitCode, 0);
+        QVERIFY(QFileInfo::exists(out));
+        const QStringList left = QDir(dir.path()).entryList({QStringLiteral(".card*"), QStringLiteral("card-*")},
+                                                            QDir::Files | QDir::Hidden);
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(u' ')));
+        if (name.endsWith(QLatin1String(".svg"))) {
+            QFile f(out);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QByteArray svg = f.readAll();
+            QVERIFY(svg.contains("<svg"));
+            QVERIFY(svg.contains("215.9mm") || svg.contains("215.899mm")); // Letter's width
+            QVERIFY(svg.contains("Pat Lumetta"));
+        }
+    }
+
+    void outputMistakes_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("no such folder") << QStringList{"--output", "missing/sheets.png"} << 1 << "does not exist";
+        QTest::newRow("dpi too low") << QStringList{"--output", "s.png", "--dpi", "71"} << 2 << "--dpi";
+        QTest::newRow("dpi too high") << QStringList{"--output", "s.png", "--dpi", "1201"} << 2 << "--dpi";
+        QTest::newRow("dpi not a number") << QStringList{"--output", "s.png", "--dpi", "high"} << 2 << "--dpi";
+    }
+    void outputMistakes() {
+        QFETCH(QStringList, args);
+        QFETCH(int, exitCode);
+        QFETCH(QString, says);
+        QTemporaryDir dir;
+        const QString form = writeCards(dir, QString());
+        for (QString& a : args)
+            if (a.contains(u'/') || a.endsWith(QLatin1String(".png")))
+                a = dir.filePath(a);
+        const Run r = lumetta(QStringList{form} + args);
+        QCOMPARE(r.exitCode, exitCode);
+        QVERIFY2(r.err.contains(says), qPrintable(r.err));
+        QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("*.png")}, QDir::Files | QDir::Hidden).size(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPrintOutput)
+#include "tst_printoutput.moc"
