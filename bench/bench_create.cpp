@@ -31,7 +31,9 @@ public:
     core::MsgResult message(const QString&, const QString&, core::MsgButtons, core::MsgIcon) override {
         return core::MsgResult::Ok;
     }
-    std::optional<QString> input(const QString&, const QString&, const QString&) override { return std::nullopt; }
+    std::optional<QString> input(const QString&, const QString&, const QString&) override {
+        return std::nullopt;
+    }
     std::optional<QString> openFile(const core::FileRequest&) override { return imagePath; }
     std::optional<QString> saveFile(const core::FileRequest&) override { return std::nullopt; }
     std::optional<core::FontChoice> chooseFont(const core::FontChoice&, int) override { return std::nullopt; }
@@ -59,8 +61,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no objects installed in the editor\n");
         return 1;
     }
-    const core::ObjectKind kinds[] = {core::ObjectKind::Text,   core::ObjectKind::RotatedText, core::ObjectKind::Image,
-                                      core::ObjectKind::Line,   core::ObjectKind::Square,      core::ObjectKind::Circle,
+    const core::ObjectKind kinds[] = {core::ObjectKind::Text,    core::ObjectKind::RotatedText,
+                                      core::ObjectKind::Image,   core::ObjectKind::Line,
+                                      core::ObjectKind::Square,  core::ObjectKind::Circle,
                                       core::ObjectKind::BarCode, core::ObjectKind::Postnet};
     // LUMETTA_BENCH_KINDS=0,4 limits the run to some kinds (indices into the list above).
     std::vector<core::ObjectKind> order(std::begin(kinds), std::end(kinds));
@@ -113,11 +116,12 @@ int main(int argc, char** argv) {
         firstHundred += ms[i];
         lastHundred += ms[ms.size() - n + i];
     }
-    std::printf("objects created: %d (elements on the form: %d), %s\n", count, window.document().elementCount(),
+    std::printf("objects created: %d (elements on the form: %d), %s\n", count,
+                window.document().elementCount(),
                 spread ? "spread over the label, the window's own repaint"
                        : "all on one spot, whole canvas repainted");
-    std::printf("per creation with repaint: mean %.3f ms, median %.3f ms, 95th %.3f ms, max %.3f ms\n", all / count,
-                pct(0.5), pct(0.95), sorted.back());
+    std::printf("per creation with repaint: mean %.3f ms, median %.3f ms, 95th %.3f ms, max %.3f ms\n",
+                all / count, pct(0.5), pct(0.95), sorted.back());
     std::printf("first %zu: mean %.3f ms; last %zu: mean %.3f ms\n", n, firstHundred / n, n, lastHundred / n);
     std::printf("elements drawn by the last repaint: %d\n", window.canvas()->elementsPainted());
     return 0;

@@ -35,7 +35,8 @@ int main() {
     t.restart();
     doc.clearForm();
     const double clear = t.nsecsElapsed() / 1e6;
-    std::printf("elements %d: build %.1f ms, enumerate %.2f ms, stacking order %.1f ms, clear %.1f ms (%g %zu)\n",
-                n, build, enumerate, stacking, clear, sum, order.size());
+    std::printf(
+        "elements %d: build %.1f ms, enumerate %.2f ms, stacking order %.1f ms, clear %.1f ms (%g %zu)\n", n,
+        build, enumerate, stacking, clear, sum, order.size());
     return 0;
 }

@@ -14,8 +14,8 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <vector>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -25,7 +25,9 @@ public:
     core::MsgResult message(const QString&, const QString&, core::MsgButtons, core::MsgIcon) override {
         return core::MsgResult::Ok;
     }
-    std::optional<QString> input(const QString&, const QString&, const QString&) override { return std::nullopt; }
+    std::optional<QString> input(const QString&, const QString&, const QString&) override {
+        return std::nullopt;
+    }
     std::optional<QString> openFile(const core::FileRequest&) override { return std::nullopt; }
     std::optional<QString> saveFile(const core::FileRequest&) override { return std::nullopt; }
     std::optional<core::FontChoice> chooseFont(const core::FontChoice&, int) override { return std::nullopt; }
@@ -124,12 +126,14 @@ int main(int argc, char** argv) {
         QApplication::processEvents();
         const double drop = timer.nsecsElapsed() / 1e6;
         canvas->removeEventFilter(&counter);
-        std::printf("zoom %d %%: objects: %d, drag steps: %d, canvas paints: %d\n", canvas->view().zoomPercent(),
-                    doc.elementCount(), steps, counter.paints);
+        std::printf("zoom %d %%: objects: %d, drag steps: %d, canvas paints: %d\n",
+                    canvas->view().zoomPercent(), doc.elementCount(), steps, counter.paints);
         std::sort(all.begin(), all.end());
-        std::printf("  drag step (pointer move to repainted canvas): mean %.3f ms, median %.3f ms, 99th percentile %.3f "
+        std::printf("  drag step (pointer move to repainted canvas): mean %.3f ms, median %.3f ms, 99th "
+                    "percentile %.3f "
                     "ms, worst %.3f ms\n",
-                    total / steps, all[all.size() / 2], all[std::min(all.size() - 1, all.size() * 99 / 100)], worst);
+                    total / steps, all[all.size() / 2], all[std::min(all.size() - 1, all.size() * 99 / 100)],
+                    worst);
         std::printf("  drop (object placed, handles, repaint): %.3f ms\n", drop);
     }
     return 0;

@@ -24,7 +24,8 @@ void buildForm(core::FormDocument& doc) {
     for (int i = 0; i < 7000; ++i) {
         auto& t = doc.createText(doc.nextSlot());
         t.tag = i % 10 == 0 ? QStringLiteral("barcode") : QStringLiteral("text");
-        t.caption = i % 3 == 0 ? QStringLiteral("Name %1\r\nStreet %1\r\nTown").arg(i) : QStringLiteral("Item %1").arg(i);
+        t.caption = i % 3 == 0 ? QStringLiteral("Name %1\r\nStreet %1\r\nTown").arg(i)
+                               : QStringLiteral("Item %1").arg(i);
         t.left = float(i % 97) * 15.5f;
         t.top = float(i % 89) * 12.25f;
         t.width = 1500;

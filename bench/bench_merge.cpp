@@ -46,8 +46,8 @@ int readFile(const char* path) {
     std::printf("%s: %s, encoding scan %.1f ms, %lld records (%lld cut), longest %lld characters, "
                 "%.1f ms in all, peak memory %ld KiB\n",
                 path, reader.encoding() == print::ImportReader::Encoding::Utf8 ? "UTF-8" : "Windows-1252",
-                openNs / 1e6, records, truncated, static_cast<long long>(longest),
-                timer.nsecsElapsed() / 1e6, peakRssKiB());
+                openNs / 1e6, records, truncated, static_cast<long long>(longest), timer.nsecsElapsed() / 1e6,
+                peakRssKiB());
     return 0;
 }
 

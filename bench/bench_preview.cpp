@@ -144,8 +144,10 @@ int main(int argc, char** argv) {
     const double previous = ms(t);
     preview->showPage(preview->pageCount());
     const double last = ms(t);
-    if (preview->currentPage() != preview->pageCount() || preview->pageCount() != std::min(9999, (labels + 29) / 30)) {
-        std::fprintf(stderr, "the preview has %d sheets, at %d\n", preview->pageCount(), preview->currentPage());
+    if (preview->currentPage() != preview->pageCount() ||
+        preview->pageCount() != std::min(9999, (labels + 29) / 30)) {
+        std::fprintf(stderr, "the preview has %d sheets, at %d\n", preview->pageCount(),
+                     preview->currentPage());
         return 1;
     }
     std::printf("labels %d  sheets %d  first sheet %.1f ms  index %.1f ms (built alone %.1f ms)  "
@@ -167,7 +169,8 @@ int main(int argc, char** argv) {
             preview->view()->zoomIn(1.25);
         QCoreApplication::processEvents();
         QString zoomed = picture;
-        zoomed.insert(zoomed.lastIndexOf(u'.') < 0 ? zoomed.size() : zoomed.lastIndexOf(u'.'), QStringLiteral("-zoomed"));
+        zoomed.insert(zoomed.lastIndexOf(u'.') < 0 ? zoomed.size() : zoomed.lastIndexOf(u'.'),
+                      QStringLiteral("-zoomed"));
         preview->grab().save(zoomed);
     }
     delete preview;

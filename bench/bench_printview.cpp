@@ -108,11 +108,12 @@ int main(int argc, char** argv) {
     (void)canvas->grab();
     const double jumpMs = clock.nsecsElapsed() / 1e6;
 
-    std::printf("records %lld (indexed %s)  canvas %dx%d px  objects 50\n", static_cast<long long>(view->recordCount()),
-                indexed ? "all" : "not all", canvas->width(), canvas->height());
+    std::printf("records %lld (indexed %s)  canvas %dx%d px  objects 50\n",
+                static_cast<long long>(view->recordCount()), indexed ? "all" : "not all", canvas->width(),
+                canvas->height());
     std::printf("index the record starts: %.1f ms\n", indexMs);
-    std::printf("next record + repaint: mean %.2f ms  median %.2f ms  worst %.2f ms (300 steps)\n", sum / steps.size(),
-                steps[steps.size() / 2], steps.back());
+    std::printf("next record + repaint: mean %.2f ms  median %.2f ms  worst %.2f ms (300 steps)\n",
+                sum / steps.size(), steps[steps.size() / 2], steps.back());
     std::printf("jump to record %d + repaint: %.2f ms (shown: record %lld)\n", records, jumpMs,
                 static_cast<long long>(view->record()));
     return 0;

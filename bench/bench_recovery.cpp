@@ -34,7 +34,9 @@ int main(int argc, char** argv) {
     std::sort(snapshot.begin(), snapshot.end());
     std::sort(bytes.begin(), bytes.end());
     std::printf("10,000 objects, 20 runs\n");
-    std::printf("snapshot on the editor's thread: median %.2f ms, worst %.2f ms\n", snapshot[10], snapshot.back());
-    std::printf("form file bytes on the recovery thread: median %.2f ms, worst %.2f ms\n", bytes[10], bytes.back());
+    std::printf("snapshot on the editor's thread: median %.2f ms, worst %.2f ms\n", snapshot[10],
+                snapshot.back());
+    std::printf("form file bytes on the recovery thread: median %.2f ms, worst %.2f ms\n", bytes[10],
+                bytes.back());
     return 0;
 }

@@ -103,10 +103,11 @@ int runOnce(int labels, int copies, const QString& dir) {
         return 1;
     }
     const qint64 bytes = QFileInfo(pdfPath).size();
-    std::printf("copies %d  labels %d  sheets %d  time %.3f s  labels/s %.0f  peak memory %.1f MB  PDF %lld bytes  "
-                "bytes/label %.1f\n",
-                copies, labels, job.sheetsPrinted(), seconds, labels / seconds, peakKilobytes() / 1024.0,
-                static_cast<long long>(bytes), double(bytes) / labels);
+    std::printf(
+        "copies %d  labels %d  sheets %d  time %.3f s  labels/s %.0f  peak memory %.1f MB  PDF %lld bytes  "
+        "bytes/label %.1f\n",
+        copies, labels, job.sheetsPrinted(), seconds, labels / seconds, peakKilobytes() / 1024.0,
+        static_cast<long long>(bytes), double(bytes) / labels);
     return 0;
 }
 

@@ -20,7 +20,8 @@
 namespace {
 void report(const char* what, std::vector<double> ms) {
     std::sort(ms.begin(), ms.end());
-    std::printf("%-52s min %7.2f ms   median %7.2f ms   (%zu runs)\n", what, ms.front(), ms[ms.size() / 2], ms.size());
+    std::printf("%-52s min %7.2f ms   median %7.2f ms   (%zu runs)\n", what, ms.front(), ms[ms.size() / 2],
+                ms.size());
 }
 } // namespace
 

@@ -54,7 +54,9 @@ void buildForm(core::FormDocument& doc) {
 
 // 100 characters, different on every label.
 QString record(int i) {
-    QString s = QStringLiteral("https://example.org/track?id=%1&lot=%2&sig=").arg(i, 8, 10, QLatin1Char('0')).arg(i % 977);
+    QString s = QStringLiteral("https://example.org/track?id=%1&lot=%2&sig=")
+                    .arg(i, 8, 10, QLatin1Char('0'))
+                    .arg(i % 977);
     while (s.size() < 100)
         s += QChar(char16_t(u'A' + (s.size() * 7 + i) % 26));
     return s.left(100);
@@ -138,6 +140,7 @@ int main(int argc, char** argv) {
         return 0;
     const double plain = timedRun(other, {QStringLiteral("30000")});
     if (plain > 0)
-        std::printf("QR labels take %.2f times the printing benchmark's time for as many labels\n", qr / plain);
+        std::printf("QR labels take %.2f times the printing benchmark's time for as many labels\n",
+                    qr / plain);
     return 0;
 }

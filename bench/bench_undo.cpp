@@ -21,7 +21,9 @@ public:
     core::MsgResult message(const QString&, const QString&, core::MsgButtons, core::MsgIcon) override {
         return core::MsgResult::Ok;
     }
-    std::optional<QString> input(const QString&, const QString&, const QString&) override { return std::nullopt; }
+    std::optional<QString> input(const QString&, const QString&, const QString&) override {
+        return std::nullopt;
+    }
     std::optional<QString> openFile(const core::FileRequest&) override { return std::nullopt; }
     std::optional<QString> saveFile(const core::FileRequest&) override { return std::nullopt; }
     std::optional<core::FontChoice> chooseFont(const core::FontChoice&, int) override { return std::nullopt; }
@@ -98,8 +100,9 @@ int main(int argc, char** argv) {
     b.canvas()->repaint();
     const double redo = timer.nsecsElapsed() / 1e6;
 
-    std::printf("objects: %d (%d elements), back after undo: %d, left after redo: %d\n", objects, elements, back,
-                doc.elementCount());
-    std::printf("removal of all in one step: %.1f ms\nundo of it: %.1f ms\nredo of it: %.1f ms\n", removal, undo, redo);
+    std::printf("objects: %d (%d elements), back after undo: %d, left after redo: %d\n", objects, elements,
+                back, doc.elementCount());
+    std::printf("removal of all in one step: %.1f ms\nundo of it: %.1f ms\nredo of it: %.1f ms\n", removal,
+                undo, redo);
     return 0;
 }

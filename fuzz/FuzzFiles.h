@@ -30,8 +30,10 @@ inline const QDir& scratchDir() {
         small.save(d.filePath(QStringLiteral("small.png")));
         QFile self(d.filePath(QStringLiteral("self.svg")));
         if (self.open(QIODevice::WriteOnly))
-            self.write("<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
-                       "width=\"40\" height=\"30\"><image width=\"40\" height=\"30\" xlink:href=\"self.svg\"/></svg>\n");
+            self.write(
+                "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                "width=\"40\" height=\"30\"><image width=\"40\" height=\"30\" "
+                "xlink:href=\"self.svg\"/></svg>\n");
         return d;
     }();
     return made;

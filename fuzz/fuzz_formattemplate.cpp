@@ -10,9 +10,7 @@
 namespace {
 
 bool usable(const core::SheetFormat& f) {
-    auto in = [](float v, float lo) {
-        return std::isfinite(v) && v >= lo && v <= formats::kMaxSheetLength;
-    };
+    auto in = [](float v, float lo) { return std::isfinite(v) && v >= lo && v <= formats::kMaxSheetLength; };
     return in(f.leftMargin, 0) && in(f.topMargin, 0) && in(f.labelWidth, formats::kMinLabelLength) &&
            in(f.labelHeight, formats::kMinLabelLength) && in(f.columnGap, 0) && in(f.rowGap, 0) &&
            f.rowCount >= 1 && f.rowCount <= formats::kMaxLabelCount && f.columnCount >= 1 &&

@@ -37,8 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Counters cover every element and never pass the 16-bit limit.
     if (doc.slotCount() > core::kMaxElementIndex || doc.textboxes.extent() > core::kMaxElementIndex + 1 ||
-        doc.shapeboxes.extent() > core::kMaxElementIndex + 1 || doc.lineboxes.extent() > core::kMaxElementIndex + 1 ||
-        doc.graphicsboxes.extent() > core::kMaxElementIndex + 1 || doc.rotextboxes.extent() > core::kMaxElementIndex + 1)
+        doc.shapeboxes.extent() > core::kMaxElementIndex + 1 ||
+        doc.lineboxes.extent() > core::kMaxElementIndex + 1 ||
+        doc.graphicsboxes.extent() > core::kMaxElementIndex + 1 ||
+        doc.rotextboxes.extent() > core::kMaxElementIndex + 1)
         std::abort();
     doc.textboxes.forEach([&](int i, const core::TextElement&) {
         if (i > doc.slotCount())

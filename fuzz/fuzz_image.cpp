@@ -54,8 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0)
         return 0;
     // The first byte picks the name the bytes come under (the suffix guides format detection).
-    static const char* const names[] = {"a.png", "a.jpg", "a.bmp", "a.gif",
-                                        "a.tif", "a.webp", "a.svg", "a"};
+    static const char* const names[] = {"a.png", "a.jpg", "a.bmp", "a.gif", "a.tif", "a.webp", "a.svg", "a"};
     const char* name = names[data[0] % 8];
     const QByteArray bytes(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
 
@@ -77,8 +76,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!vector && !empty && !f.isVector() &&
         (f.isEmpty() != empty || f.errCode() != err || f.imageWidth() != w || f.imageHeight() != h ||
          f.resolution() != dpi)) {
-        std::fprintf(stderr, "%s from memory: empty %d, error %d, %d x %d, %g dpi; from a file: empty %d, error %d, %d x %d, %g dpi\n",
-                     name, empty, err, w, h, dpi, f.isEmpty(), f.errCode(), f.imageWidth(), f.imageHeight(), f.resolution());
+        std::fprintf(stderr,
+                     "%s from memory: empty %d, error %d, %d x %d, %g dpi; from a file: empty %d, error %d, "
+                     "%d x %d, %g dpi\n",
+                     name, empty, err, w, h, dpi, f.isEmpty(), f.errCode(), f.imageWidth(), f.imageHeight(),
+                     f.resolution());
         std::abort();
     }
     checkLoaded(f);

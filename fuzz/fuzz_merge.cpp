@@ -49,9 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const QString serial = print::serialText(fields.field(1), k);
         // A start text of digits only keeps its width.
         const QString& first = fields.field(1);
-        if (!first.isEmpty() && std::all_of(first.begin(), first.end(), [](QChar c) {
-                return c >= u'0' && c <= u'9';
-            }) && serial.size() != first.size())
+        if (!first.isEmpty() &&
+            std::all_of(first.begin(), first.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }) &&
+            serial.size() != first.size())
             std::abort();
         const QString serialFar = print::serialText(record, k * 7919 + 32767);
         (void)serialFar;

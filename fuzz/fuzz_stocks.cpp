@@ -35,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (s.brand.size() > formats::kMaxStockText || s.part.size() > formats::kMaxStockText ||
             s.description.size() > formats::kMaxStockText)
             std::abort();
-        if (s.columns < 1 || s.rows < 1 || s.columns > formats::kMaxLabelCount || s.rows > formats::kMaxLabelCount)
+        if (s.columns < 1 || s.rows < 1 || s.columns > formats::kMaxLabelCount ||
+            s.rows > formats::kMaxLabelCount)
             std::abort();
         for (double v : {s.paperWidth, s.paperHeight, s.labelWidth, s.labelHeight, s.cornerRadius, s.left,
                          s.top, s.columnPitch, s.rowPitch})

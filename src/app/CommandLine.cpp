@@ -12,11 +12,39 @@ namespace {
 
 // Options of Qt's own that may be written with two dashes; they are Qt's to take.
 bool isQtOption(const char* name) {
-    static const char* const names[] = {
-        "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon",
-        "qwindowtitle", "reverse", "session", "style", "stylesheet", "widgetcount", "display", "geometry",
-        "title", "name", "visual", "sync", "nograb", "dograb", "qmljsdebugger", "font", "fn", "bg",
-        "background", "fg", "foreground", "btn", "button", "ncols", "cmap", "im", "inputstyle"};
+    static const char* const names[] = {"platform",
+                                        "platformpluginpath",
+                                        "platformtheme",
+                                        "plugin",
+                                        "qwindowgeometry",
+                                        "qwindowicon",
+                                        "qwindowtitle",
+                                        "reverse",
+                                        "session",
+                                        "style",
+                                        "stylesheet",
+                                        "widgetcount",
+                                        "display",
+                                        "geometry",
+                                        "title",
+                                        "name",
+                                        "visual",
+                                        "sync",
+                                        "nograb",
+                                        "dograb",
+                                        "qmljsdebugger",
+                                        "font",
+                                        "fn",
+                                        "bg",
+                                        "background",
+                                        "fg",
+                                        "foreground",
+                                        "btn",
+                                        "button",
+                                        "ncols",
+                                        "cmap",
+                                        "im",
+                                        "inputstyle"};
     const char* eq = std::strchr(name, '=');
     const std::size_t len = eq ? std::size_t(eq - name) : std::strlen(name);
     for (const char* n : names)
@@ -72,7 +100,8 @@ CommandLine::Action CommandLine::parse(const QStringList& arguments, QString* fo
     }
     if (files.size() > 1) {
         if (error)
-            *error = QStringLiteral("lumetta: only one form file can be opened at a time (try 'lumetta --help')");
+            *error =
+                QStringLiteral("lumetta: only one form file can be opened at a time (try 'lumetta --help')");
         return Action::Error;
     }
     if (formFile)
@@ -109,12 +138,13 @@ int CommandLine::runStocks(int argc, char** argv) {
     for (int i = 2; i < argc; ++i) {
         const QString a = QString::fromLocal8Bit(argv[i]);
         if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
-            std::fputs("usage: lumetta stocks [--notes] [TEXT]\n"
-                       "Lists the label stocks whose vendor, product number or description match every word\n"
-                       "of TEXT, one a line: vendor, product, description, label size, layout (columns x rows)\n"
-                       "and paper, separated by tabs. Stocks that cannot be applied say why.\n"
-                       "  --notes   also say which template files and templates were skipped, and why\n",
-                       stdout);
+            std::fputs(
+                "usage: lumetta stocks [--notes] [TEXT]\n"
+                "Lists the label stocks whose vendor, product number or description match every word\n"
+                "of TEXT, one a line: vendor, product, description, label size, layout (columns x rows)\n"
+                "and paper, separated by tabs. Stocks that cannot be applied say why.\n"
+                "  --notes   also say which template files and templates were skipped, and why\n",
+                stdout);
             return 0;
         }
         if (a == QLatin1String("--notes")) {
@@ -142,12 +172,15 @@ int CommandLine::runStocks(int argc, char** argv) {
     for (int i : found)
         std::printf("%s\n", catalogue.stocks()[std::size_t(i)].listingLine().toLocal8Bit().constData());
     if (found.empty()) {
-        std::fprintf(stderr, "lumetta stocks: no stock matches \"%s\"\n", words.join(u' ').toLocal8Bit().constData());
+        std::fprintf(stderr, "lumetta stocks: no stock matches \"%s\"\n",
+                     words.join(u' ').toLocal8Bit().constData());
         return 1;
     }
     return 0;
 }
 
-QString CommandLine::version() { return QStringLiteral("Sorvane Lumetta 4.2 (8-July-97)"); }
+QString CommandLine::version() {
+    return QStringLiteral("Sorvane Lumetta 4.2 (8-July-97)");
+}
 
 } // namespace app

@@ -72,7 +72,8 @@ QSize MDIForm1::editorRoom() const {
     QMargins frame(border, title + border, border, border);
     if (isVisible() && frameGeometry() != geometry()) {
         const QRect g = geometry(), f = frameGeometry();
-        frame = QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+        frame =
+            QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
     }
     // The child window's title bar and frame.
     const QMargins child(border, title + border, border, border);
@@ -80,15 +81,19 @@ QSize MDIForm1::editorRoom() const {
                  available.height() - frame.top() - frame.bottom() - child.top() - child.bottom());
 }
 
-editor::Bizcard* MDIForm1::editor() const { return m_editor; }
-QMdiSubWindow* MDIForm1::editorWindow() const { return m_editorWindow; }
+editor::Bizcard* MDIForm1::editor() const {
+    return m_editor;
+}
+QMdiSubWindow* MDIForm1::editorWindow() const {
+    return m_editorWindow;
+}
 
 void MDIForm1::openEditor(editor::Bizcard* editor) {
     m_editor = editor;
     editor->setWindowHost(this);
     // The editor has no close box: it lives as long as the program.
-    m_editorWindow = m_area->addSubWindow(editor, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                                      Qt::WindowMinMaxButtonsHint);
+    m_editorWindow = m_area->addSubWindow(editor, Qt::SubWindow | Qt::CustomizeWindowHint |
+                                                      Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint);
     m_editorWindow->setObjectName(QStringLiteral("BizcardWindow"));
     m_editorWindow->move(0, 0);
     m_editorWindow->show();

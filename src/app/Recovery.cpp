@@ -134,7 +134,8 @@ void Recovery::changedFlagChanged(bool changed) {
 void Recovery::quietElapsed() {
     if (!m_dirty)
         return;
-    const qint64 since = m_lastWrite.isValid() ? m_lastWrite.msecsTo(QDateTime::currentDateTimeUtc()) : kPeriodMs;
+    const qint64 since =
+        m_lastWrite.isValid() ? m_lastWrite.msecsTo(QDateTime::currentDateTimeUtc()) : kPeriodMs;
     if (since < kPeriodMs) {
         m_quiet.start(int(kPeriodMs - since));
         return;
@@ -206,10 +207,9 @@ bool Recovery::offerOrphans() {
             // One form at a time: the others wait for the next start.
             continue;
         }
-        const core::MsgResult answer =
-            m_editor.dialogs().message(QString::fromLatin1(kRestoreQuestion).arg(when),
-                                       QString::fromLatin1(kRestoreTitle), core::MsgButtons::YesNo,
-                                       core::MsgIcon::Question);
+        const core::MsgResult answer = m_editor.dialogs().message(
+            QString::fromLatin1(kRestoreQuestion).arg(when), QString::fromLatin1(kRestoreTitle),
+            core::MsgButtons::YesNo, core::MsgIcon::Question);
         if (answer != core::MsgResult::Yes) {
             QFile::remove(base + QStringLiteral(".frm"));
             QFile::remove(base + QStringLiteral(".json"));

@@ -37,7 +37,8 @@ bool Startup::openFormFile(editor::Bizcard& editor, const QString& path) {
     if (ok) {
         editor.setCaption(QStringLiteral("Form Editor (") + path + u')' + QString(31, u' '));
     } else {
-        editor.dialogs().message(message.isEmpty() ? QString::fromLatin1(files::kIncompatibleFormat) : message,
+        editor.dialogs().message(message.isEmpty() ? QString::fromLatin1(files::kIncompatibleFormat)
+                                                   : message,
                                  QString(), core::MsgButtons::Ok, core::MsgIcon::Exclamation);
     }
     editor.decorations().hideHandles();

@@ -18,8 +18,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QTimer>
 #include <QTextStream>
+#include <QTimer>
 #include <chrono>
 #include <cstdio>
 
@@ -76,7 +76,8 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.sorvane.Lumetta"));
     QApplication::setWindowIcon(help::About::programIcon());
     QString formFile, error;
-    if (app::CommandLine::parse(QApplication::arguments(), &formFile, &error) == app::CommandLine::Action::Error) {
+    if (app::CommandLine::parse(QApplication::arguments(), &formFile, &error) ==
+        app::CommandLine::Action::Error) {
         std::fprintf(stderr, "%s\n", error.toLocal8Bit().constData());
         return 2;
     }
@@ -87,8 +88,9 @@ int main(int argc, char** argv) {
     // Main window load: the program's directory, settings and help file, the bar code size.
     // An installed program finds its shipped files under its prefix and keeps the user's in
     // the user's folders.
-    const core::ProgramValues program = core::locatedProgramValues(
-        QApplication::applicationDirPath(), QFileInfo(QApplication::applicationFilePath()).completeBaseName());
+    const core::ProgramValues program =
+        core::locatedProgramValues(QApplication::applicationDirPath(),
+                                   QFileInfo(QApplication::applicationFilePath()).completeBaseName());
     help::HelpViewer::setHelpFile(program.helpPath);
     // Recent files and the folders last used, kept beside the program or in the user's folder.
     core::UserState::instance().setStatePath(program.statePath());

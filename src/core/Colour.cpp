@@ -33,7 +33,9 @@ QColor toQColor(Colour c) {
     }
 }
 
-Colour fromQColor(const QColor& c) { return rgbColour(c.red(), c.green(), c.blue()); }
+Colour fromQColor(const QColor& c) {
+    return rgbColour(c.red(), c.green(), c.blue());
+}
 
 Colour colourFromNumber(double value) {
     std::int64_t v = roundHalfEven(value);

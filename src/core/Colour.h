@@ -18,7 +18,9 @@ inline constexpr Colour kWhite = 0xFFFFFFu;
 constexpr Colour rgbColour(int r, int g, int b) {
     return static_cast<Colour>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
 }
-constexpr bool isSystemColour(Colour c) { return (c & kSystemColourFlag) != 0; }
+constexpr bool isSystemColour(Colour c) {
+    return (c & kSystemColourFlag) != 0;
+}
 
 // Resolves a colour value for drawing; system colours map to the nearest palette role.
 QColor toQColor(Colour c);
@@ -26,7 +28,9 @@ QColor toQColor(Colour c);
 Colour fromQColor(const QColor& c);
 
 // The signed decimal form files store (system colours come out negative).
-inline std::int32_t signedColour(Colour c) { return static_cast<std::int32_t>(c); }
+inline std::int32_t signedColour(Colour c) {
+    return static_cast<std::int32_t>(c);
+}
 // A colour read back from a number: values beyond 32 bits wrap the way a signed 32-bit field does.
 Colour colourFromNumber(double value);
 

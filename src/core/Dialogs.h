@@ -17,9 +17,9 @@ enum class MsgResult { Ok, Cancel, Yes, No };
 
 struct FileRequest {
     QString title;
-    QString filter;     // "Form Files (*.frm)|*.frm" style pairs separated by '|'
-    QString directory;  // initial directory
-    QString fileName;   // initial file name
+    QString filter;    // "Form Files (*.frm)|*.frm" style pairs separated by '|'
+    QString directory; // initial directory
+    QString fileName;  // initial file name
 };
 
 struct FontChoice {
@@ -38,8 +38,8 @@ enum FontDialogFlag { ScreenFonts = 1, PrinterFonts = 2, FontEffects = 4 };
 struct PrintSetup {
     QString printerName; // empty: the default printer; "PDF file" writes a PDF
     int copies = 1;
-    QPageSize paper;     // invalid: the printer's own paper (Letter for a PDF)
-    QString outputFile;  // for "PDF file": the file chosen in the dialog, if any
+    QPageSize paper;    // invalid: the printer's own paper (Letter for a PDF)
+    QString outputFile; // for "PDF file": the file chosen in the dialog, if any
 };
 
 class Dialogs {

@@ -19,7 +19,7 @@ struct ElementBase {
     float height = 0;
     bool visible = true;
     QString tag;
-    std::int16_t dragMode = 1; // 1 movable, 0 locked
+    std::int16_t dragMode = 1;  // 1 movable, 0 locked
     std::uint64_t stacking = 0; // higher draws in front; set by FormDocument
     bool operator==(const ElementBase&) const = default;
 };
@@ -38,7 +38,7 @@ struct TextElement : ElementBase {
     std::int16_t borderStyle = 0; // 0 none, 1 single line
     std::int16_t alignment = 0;   // 0 left, 1 right, 2 centre
     bool autoSize = false;
-    QString linkItem; // "1" bar code, "2" POSTNET, 100 + libzint's number for a symbol
+    QString linkItem;     // "1" bar code, "2" POSTNET, 100 + libzint's number for a symbol
     SymbolOptions symbol; // symbol objects only
     bool operator==(const TextElement&) const = default;
 };

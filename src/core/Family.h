@@ -9,8 +9,7 @@
 
 namespace core {
 
-template <class T>
-class Family {
+template <class T> class Family {
 public:
     Family() { m_items.resize(1); }
 
@@ -61,14 +60,12 @@ public:
     int extent() const { return static_cast<int>(m_items.size()); }
 
     // Calls f(index, element) for every existing element in ascending index order.
-    template <class F>
-    void forEach(F&& f) {
+    template <class F> void forEach(F&& f) {
         for (std::size_t i = 1; i < m_items.size(); ++i)
             if (m_items[i])
                 f(static_cast<int>(i), *m_items[i]);
     }
-    template <class F>
-    void forEach(F&& f) const {
+    template <class F> void forEach(F&& f) const {
         for (std::size_t i = 1; i < m_items.size(); ++i)
             if (m_items[i])
                 f(static_cast<int>(i), static_cast<const T&>(*m_items[i]));

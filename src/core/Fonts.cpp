@@ -4,8 +4,8 @@
 #include "core/Units.h"
 
 #include <QFontMetricsF>
-#include <algorithm>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 namespace core {

@@ -36,12 +36,17 @@ void FormDocument::setCounters(int slotCounter, int images, int rotated) {
     m_rotatedCount = std::clamp(rotated, 0, kMaxElementIndex);
 }
 
-int FormDocument::nextSlot() { return m_slotCount < kMaxElementIndex ? ++m_slotCount : 0; }
-int FormDocument::nextImage() { return m_imageCount < kMaxElementIndex ? ++m_imageCount : 0; }
-int FormDocument::nextRotated() { return m_rotatedCount < kMaxElementIndex ? ++m_rotatedCount : 0; }
+int FormDocument::nextSlot() {
+    return m_slotCount < kMaxElementIndex ? ++m_slotCount : 0;
+}
+int FormDocument::nextImage() {
+    return m_imageCount < kMaxElementIndex ? ++m_imageCount : 0;
+}
+int FormDocument::nextRotated() {
+    return m_rotatedCount < kMaxElementIndex ? ++m_rotatedCount : 0;
+}
 
-template <class T>
-T& FormDocument::createIn(int index) {
+template <class T> T& FormDocument::createIn(int index) {
     const ElementRef ref{familyOf<T>(), index};
     if (m_recorder)
         m_recorder->aboutToChange(ref);
@@ -51,11 +56,21 @@ T& FormDocument::createIn(int index) {
     return e;
 }
 
-TextElement& FormDocument::createText(int slot) { return createIn<TextElement>(slot); }
-ShapeElement& FormDocument::createShape(int slot) { return createIn<ShapeElement>(slot); }
-LineElement& FormDocument::createLine(int slot) { return createIn<LineElement>(slot); }
-ImageElement& FormDocument::createImage(int index) { return createIn<ImageElement>(index); }
-RotatedTextElement& FormDocument::createRotated(int index) { return createIn<RotatedTextElement>(index); }
+TextElement& FormDocument::createText(int slot) {
+    return createIn<TextElement>(slot);
+}
+ShapeElement& FormDocument::createShape(int slot) {
+    return createIn<ShapeElement>(slot);
+}
+LineElement& FormDocument::createLine(int slot) {
+    return createIn<LineElement>(slot);
+}
+ImageElement& FormDocument::createImage(int index) {
+    return createIn<ImageElement>(index);
+}
+RotatedTextElement& FormDocument::createRotated(int index) {
+    return createIn<RotatedTextElement>(index);
+}
 
 void FormDocument::removeElement(const ElementRef& ref) {
     if (!exists(ref))
@@ -65,11 +80,21 @@ void FormDocument::removeElement(const ElementRef& ref) {
     QRectF before = bounds(ref);
     bool gone = false;
     switch (ref.family) {
-    case FamilyId::Textbox: gone = m_textboxes.remove(ref.index); break;
-    case FamilyId::Shapebox: gone = m_shapeboxes.remove(ref.index); break;
-    case FamilyId::Linebox: gone = m_lineboxes.remove(ref.index); break;
-    case FamilyId::Graphicsbox: gone = m_graphicsboxes.remove(ref.index); break;
-    case FamilyId::Rotextbox: gone = m_rotextboxes.remove(ref.index); break;
+    case FamilyId::Textbox:
+        gone = m_textboxes.remove(ref.index);
+        break;
+    case FamilyId::Shapebox:
+        gone = m_shapeboxes.remove(ref.index);
+        break;
+    case FamilyId::Linebox:
+        gone = m_lineboxes.remove(ref.index);
+        break;
+    case FamilyId::Graphicsbox:
+        gone = m_graphicsboxes.remove(ref.index);
+        break;
+    case FamilyId::Rotextbox:
+        gone = m_rotextboxes.remove(ref.index);
+        break;
     }
     if (gone)
         emit elementRemoved(ref, before);
@@ -153,11 +178,21 @@ void FormDocument::restore(const ElementRef& ref, const ElementValue& v) {
     if (!existed)
         return;
     switch (ref.family) {
-    case FamilyId::Textbox: m_textboxes.remove(ref.index); break;
-    case FamilyId::Shapebox: m_shapeboxes.remove(ref.index); break;
-    case FamilyId::Linebox: m_lineboxes.remove(ref.index); break;
-    case FamilyId::Graphicsbox: m_graphicsboxes.remove(ref.index); break;
-    case FamilyId::Rotextbox: m_rotextboxes.remove(ref.index); break;
+    case FamilyId::Textbox:
+        m_textboxes.remove(ref.index);
+        break;
+    case FamilyId::Shapebox:
+        m_shapeboxes.remove(ref.index);
+        break;
+    case FamilyId::Linebox:
+        m_lineboxes.remove(ref.index);
+        break;
+    case FamilyId::Graphicsbox:
+        m_graphicsboxes.remove(ref.index);
+        break;
+    case FamilyId::Rotextbox:
+        m_rotextboxes.remove(ref.index);
+        break;
     }
     emit elementRemoved(ref, before);
 }
@@ -205,8 +240,7 @@ void FormDocument::swapContents(FormDocument& other) {
 }
 
 namespace {
-template <class T>
-void copyFamily(Family<T>& to, const Family<T>& from) {
+template <class T> void copyFamily(Family<T>& to, const Family<T>& from) {
     to.clear();
     to.templ() = from.templ();
     from.forEach([&to](int index, const T& e) { to.create(index) = e; });
@@ -228,11 +262,16 @@ void FormDocument::copyContentsOf(const FormDocument& other) {
 
 ElementBase* FormDocument::mutableElement(const ElementRef& ref) {
     switch (ref.family) {
-    case FamilyId::Textbox: return m_textboxes.find(ref.index);
-    case FamilyId::Shapebox: return m_shapeboxes.find(ref.index);
-    case FamilyId::Linebox: return m_lineboxes.find(ref.index);
-    case FamilyId::Graphicsbox: return m_graphicsboxes.find(ref.index);
-    case FamilyId::Rotextbox: return m_rotextboxes.find(ref.index);
+    case FamilyId::Textbox:
+        return m_textboxes.find(ref.index);
+    case FamilyId::Shapebox:
+        return m_shapeboxes.find(ref.index);
+    case FamilyId::Linebox:
+        return m_lineboxes.find(ref.index);
+    case FamilyId::Graphicsbox:
+        return m_graphicsboxes.find(ref.index);
+    case FamilyId::Rotextbox:
+        return m_rotextboxes.find(ref.index);
     }
     return nullptr;
 }
@@ -246,9 +285,12 @@ ObjectKind FormDocument::objectKind(const ElementRef& ref) const {
     if (!e)
         return ObjectKind::None;
     switch (ref.family) {
-    case FamilyId::Rotextbox: return ObjectKind::RotatedText;
-    case FamilyId::Graphicsbox: return ObjectKind::Image;
-    default: return kindFromTag(e->tag);
+    case FamilyId::Rotextbox:
+        return ObjectKind::RotatedText;
+    case FamilyId::Graphicsbox:
+        return ObjectKind::Image;
+    default:
+        return kindFromTag(e->tag);
     }
 }
 
@@ -293,6 +335,8 @@ QRectF FormDocument::bounds(const ElementRef& ref) const {
     return QRectF(e->left, e->top, e->width, e->height);
 }
 
-void FormDocument::touchAll() { emit everythingChanged(); }
+void FormDocument::touchAll() {
+    emit everythingChanged();
+}
 
 } // namespace core

@@ -101,8 +101,7 @@ public:
     // Runs change on element ref (of type T, which must match ref's family), tells the recorder
     // first and emits elementChanged with the old bounds after; false (and no call) when the
     // element does not exist.
-    template <class T, class F>
-    bool update(int index, F&& change) {
+    template <class T, class F> bool update(int index, F&& change) {
         const ElementRef ref{familyOf<T>(), index};
         T* e = family<T>().find(index);
         if (!e)
@@ -115,8 +114,7 @@ public:
         return true;
     }
     // The same for the properties every element has, whatever its family.
-    template <class F>
-    bool update(const ElementRef& ref, F&& change) {
+    template <class F> bool update(const ElementRef& ref, F&& change) {
         ElementBase* e = mutableElement(ref);
         if (!e)
             return false;
@@ -131,10 +129,7 @@ public:
     // For the form file reader, which builds a whole form in one go (into a document of its own
     // or right after clearForm, where the undo history starts afresh): a mutable element,
     // not recorded. Nothing else writes through it.
-    template <class T>
-    T* readerElement(int index) {
-        return family<T>().find(index);
-    }
+    template <class T> T* readerElement(int index) { return family<T>().find(index); }
 
     // --- values, for the undo history ---
     ElementValue value(const ElementRef& ref) const;
@@ -154,8 +149,7 @@ public:
     const RotatedTextElement* rotated(int index) const { return m_rotextboxes.find(index); }
     bool exists(const ElementRef& ref) const { return element(ref) != nullptr; }
 
-    template <class T>
-    static constexpr FamilyId familyOf() {
+    template <class T> static constexpr FamilyId familyOf() {
         if constexpr (std::is_same_v<T, TextElement>)
             return FamilyId::Textbox;
         else if constexpr (std::is_same_v<T, ShapeElement>)
@@ -197,8 +191,7 @@ signals:
 private:
     std::uint64_t nextStacking() { return ++m_stacking; }
     ElementBase* mutableElement(const ElementRef& ref);
-    template <class T>
-    Family<T>& family() {
+    template <class T> Family<T>& family() {
         if constexpr (std::is_same_v<T, TextElement>)
             return m_textboxes;
         else if constexpr (std::is_same_v<T, ShapeElement>)
@@ -210,8 +203,7 @@ private:
         else
             return m_rotextboxes;
     }
-    template <class T>
-    T& createIn(int index);
+    template <class T> T& createIn(int index);
 
     ChangeRecorder* m_recorder = nullptr;
 

@@ -276,7 +276,8 @@ bool gifCanvasTooLarge(const ReadAt& at) {
             if (b.isEmpty() || b[0] != 0x2C)
                 return false; // no frame: nothing is drawn
             const QByteArray d = at(i, 10);
-            return d.size() == 10 && (u16(d, 1) + u16(d, 5)) * (u16(d, 3) + u16(d, 7)) > ImageViewer::kMaxPixels;
+            return d.size() == 10 &&
+                   (u16(d, 1) + u16(d, 5)) * (u16(d, 3) + u16(d, 7)) > ImageViewer::kMaxPixels;
         }
         i += 2; // an extension: its label, then data blocks
         for (;;) {
@@ -301,7 +302,7 @@ double svgLength(QString t, double fallback, bool& physical) {
         const char* unit;
         double pxPerUnit;
         bool physical;
-    } units[] = {{"px", 1.0, false},       {"pt", 96.0 / 72.0, true}, {"pc", 16.0, true},
+    } units[] = {{"px", 1.0, false},        {"pt", 96.0 / 72.0, true}, {"pc", 16.0, true},
                  {"mm", 96.0 / 25.4, true}, {"cm", 96.0 / 2.54, true}, {"in", 96.0, true}};
     double factor = 1.0;
     for (const auto& u : units) {
@@ -594,10 +595,17 @@ void ImageViewer::setPicture(const QString& path) {
     }
     QFile f;
     switch (openRegularFile(f, path, kMaxFileBytes)) {
-    case FileOpen::Opened: break;
-    case FileOpen::NotRegular: m_err = NotAFile; return; // swapped for something else meanwhile
-    case FileOpen::TooLarge: m_err = TooLarge; return;
-    default: m_err = CannotOpen; return;
+    case FileOpen::Opened:
+        break;
+    case FileOpen::NotRegular:
+        m_err = NotAFile;
+        return; // swapped for something else meanwhile
+    case FileOpen::TooLarge:
+        m_err = TooLarge;
+        return;
+    default:
+        m_err = CannotOpen;
+        return;
     }
     load(f, fi.suffix().toLower(), fi.size(), fi.absolutePath());
 }
@@ -620,8 +628,8 @@ void ImageViewer::load(QIODevice& device, const QString& suffix, qint64 size, co
     const QByteArray head = device.peek(4096);
     const QByteArray format = QImageReader::imageFormat(&device);
     const bool svgSuffix = suffix == QLatin1String("svg") || suffix == QLatin1String("svgz");
-    const bool looksSvg = format == "svg" || format == "svgz" ||
-                          (format.isEmpty() && (svgSuffix || head.contains("<svg")));
+    const bool looksSvg =
+        format == "svg" || format == "svgz" || (format.isEmpty() && (svgSuffix || head.contains("<svg")));
     if (looksSvg) {
         if (m_rasterOnly) {
             m_err = NotAnImage;
@@ -717,8 +725,12 @@ void ImageViewer::load(QIODevice& device, const QString& suffix, qint64 size, co
     m_dpi = resolutionOf(at);
 }
 
-int ImageViewer::imageWidth() const { return m_svg ? m_svgSize.width() : m_image.width(); }
-int ImageViewer::imageHeight() const { return m_svg ? m_svgSize.height() : m_image.height(); }
+int ImageViewer::imageWidth() const {
+    return m_svg ? m_svgSize.width() : m_image.width();
+}
+int ImageViewer::imageHeight() const {
+    return m_svg ? m_svgSize.height() : m_image.height();
+}
 
 void ImageViewer::rotate(int quarterTurns) {
     if (m_svg || m_image.isNull())

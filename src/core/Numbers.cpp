@@ -71,7 +71,9 @@ double leadingNumber(QStringView text) {
     return v;
 }
 
-bool hasLeadingNumber(QStringView text) { return scanNumber(text, nullptr) > 0; }
+bool hasLeadingNumber(QStringView text) {
+    return scanNumber(text, nullptr) > 0;
+}
 
 bool readBool(QStringView text) {
     QStringView t = text.trimmed();
@@ -82,7 +84,9 @@ bool readBool(QStringView text) {
     return leadingNumber(t) != 0.0;
 }
 
-QString boolText(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
+QString boolText(bool value) {
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}
 
 std::int64_t roundHalfEven(double value) {
     if (std::isnan(value))

@@ -6,11 +6,16 @@ ObjectKind kindFromTag(const QString& tag) {
     static const struct {
         const char* tag;
         ObjectKind kind;
-    } table[] = {{"text", ObjectKind::Text},     {"barcode", ObjectKind::BarCode},
-                 {"postnet", ObjectKind::Postnet}, {"square", ObjectKind::Square},
-                 {"circle", ObjectKind::Circle}, {"line", ObjectKind::Line},
-                 {"hline", ObjectKind::HorizontalLine}, {"vline", ObjectKind::VerticalLine},
-                 {"rotate", ObjectKind::RotatedText}, {"symbol", ObjectKind::Symbol}};
+    } table[] = {{"text", ObjectKind::Text},
+                 {"barcode", ObjectKind::BarCode},
+                 {"postnet", ObjectKind::Postnet},
+                 {"square", ObjectKind::Square},
+                 {"circle", ObjectKind::Circle},
+                 {"line", ObjectKind::Line},
+                 {"hline", ObjectKind::HorizontalLine},
+                 {"vline", ObjectKind::VerticalLine},
+                 {"rotate", ObjectKind::RotatedText},
+                 {"symbol", ObjectKind::Symbol}};
     for (const auto& row : table)
         if (tag == QLatin1String(row.tag))
             return row.kind;
@@ -19,17 +24,28 @@ ObjectKind kindFromTag(const QString& tag) {
 
 QString tagOfKind(ObjectKind kind) {
     switch (kind) {
-    case ObjectKind::Text: return QStringLiteral("text");
-    case ObjectKind::BarCode: return QStringLiteral("barcode");
-    case ObjectKind::Postnet: return QStringLiteral("postnet");
-    case ObjectKind::Square: return QStringLiteral("square");
-    case ObjectKind::Circle: return QStringLiteral("circle");
-    case ObjectKind::Line: return QStringLiteral("line");
-    case ObjectKind::HorizontalLine: return QStringLiteral("hline");
-    case ObjectKind::VerticalLine: return QStringLiteral("vline");
-    case ObjectKind::RotatedText: return QStringLiteral("rotate");
-    case ObjectKind::Symbol: return QStringLiteral("symbol");
-    default: return QString();
+    case ObjectKind::Text:
+        return QStringLiteral("text");
+    case ObjectKind::BarCode:
+        return QStringLiteral("barcode");
+    case ObjectKind::Postnet:
+        return QStringLiteral("postnet");
+    case ObjectKind::Square:
+        return QStringLiteral("square");
+    case ObjectKind::Circle:
+        return QStringLiteral("circle");
+    case ObjectKind::Line:
+        return QStringLiteral("line");
+    case ObjectKind::HorizontalLine:
+        return QStringLiteral("hline");
+    case ObjectKind::VerticalLine:
+        return QStringLiteral("vline");
+    case ObjectKind::RotatedText:
+        return QStringLiteral("rotate");
+    case ObjectKind::Symbol:
+        return QStringLiteral("symbol");
+    default:
+        return QString();
     }
 }
 

@@ -36,7 +36,9 @@ ObjectKind kindFromTag(const QString& tag);
 QString tagOfKind(ObjectKind kind);
 
 // Kinds whose Textbox is the anchor of a Shapebox or Linebox.
-inline bool isShapeKind(ObjectKind k) { return k == ObjectKind::Square || k == ObjectKind::Circle; }
+inline bool isShapeKind(ObjectKind k) {
+    return k == ObjectKind::Square || k == ObjectKind::Circle;
+}
 inline bool isLineKind(ObjectKind k) {
     return k == ObjectKind::Line || k == ObjectKind::HorizontalLine || k == ObjectKind::VerticalLine;
 }

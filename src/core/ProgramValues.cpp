@@ -55,7 +55,9 @@ QString ProgramValues::defaultFormatPath() const {
     return own;
 }
 
-QString installedDataFromBin() { return QStringLiteral(LUMETTA_DATA_FROM_BIN); }
+QString installedDataFromBin() {
+    return QStringLiteral(LUMETTA_DATA_FROM_BIN);
+}
 
 QString userConfigDirectory(const QString& name) {
     return withSlash(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/' + name);

@@ -29,8 +29,12 @@ void ScreenMetrics::setFixed(double x, double y) {
     m_fixed = true;
 }
 
-int ScreenMetrics::toPixelsX(double twips) const { return int(std::lround(twips / m_x)); }
-int ScreenMetrics::toPixelsY(double twips) const { return int(std::lround(twips / m_y)); }
+int ScreenMetrics::toPixelsX(double twips) const {
+    return int(std::lround(twips / m_x));
+}
+int ScreenMetrics::toPixelsY(double twips) const {
+    return int(std::lround(twips / m_y));
+}
 
 int ScreenMetrics::screenWidthTwips() const {
     QScreen* s = QGuiApplication::primaryScreen();

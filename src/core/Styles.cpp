@@ -4,25 +4,39 @@ namespace core {
 
 Qt::PenStyle penStyleFor(int s) {
     switch (s) {
-    case 0: return Qt::NoPen;
-    case 2: return Qt::DashLine;
-    case 3: return Qt::DotLine;
-    case 4: return Qt::DashDotLine;
-    case 5: return Qt::DashDotDotLine;
-    default: return Qt::SolidLine; // 1, 6 and anything unknown
+    case 0:
+        return Qt::NoPen;
+    case 2:
+        return Qt::DashLine;
+    case 3:
+        return Qt::DotLine;
+    case 4:
+        return Qt::DashDotLine;
+    case 5:
+        return Qt::DashDotDotLine;
+    default:
+        return Qt::SolidLine; // 1, 6 and anything unknown
     }
 }
 
 Qt::BrushStyle brushStyleFor(int p) {
     switch (p) {
-    case 0: return Qt::SolidPattern;
-    case 2: return Qt::HorPattern;
-    case 3: return Qt::VerPattern;
-    case 4: return Qt::BDiagPattern; // upward diagonal: bottom-left to top-right
-    case 5: return Qt::FDiagPattern; // downward diagonal
-    case 6: return Qt::CrossPattern;
-    case 7: return Qt::DiagCrossPattern;
-    default: return Qt::NoBrush; // 1 transparent and anything unknown
+    case 0:
+        return Qt::SolidPattern;
+    case 2:
+        return Qt::HorPattern;
+    case 3:
+        return Qt::VerPattern;
+    case 4:
+        return Qt::BDiagPattern; // upward diagonal: bottom-left to top-right
+    case 5:
+        return Qt::FDiagPattern; // downward diagonal
+    case 6:
+        return Qt::CrossPattern;
+    case 7:
+        return Qt::DiagCrossPattern;
+    default:
+        return Qt::NoBrush; // 1 transparent and anything unknown
     }
 }
 

@@ -24,7 +24,9 @@ constexpr std::array<Symbology, 11> kSymbologies = {{
 }};
 } // namespace
 
-int symbologyCount() { return int(kSymbologies.size()); }
+int symbologyCount() {
+    return int(kSymbologies.size());
+}
 
 const Symbology& symbologyAt(int entry) {
     if (entry < 0 || entry >= symbologyCount())
@@ -48,7 +50,9 @@ QStringList symbologyNames() {
     return names;
 }
 
-QString symbolLinkItem(int zint) { return QString::number(100 + zint); }
+QString symbolLinkItem(int zint) {
+    return QString::number(100 + zint);
+}
 
 int zintOfLinkItem(const QString& linkItem) {
     if (!hasLeadingNumber(linkItem))

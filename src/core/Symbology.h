@@ -11,10 +11,10 @@ namespace core {
 
 // What a symbol object carries besides its data (the caption) and its symbology (the LinkItem).
 struct SymbolOptions {
-    bool showText = true;   // the human-readable line of the linear codes
-    float moduleMm = 0.5f;  // width of one module (X-dimension), millimetres
-    int qrLevel = 2;        // QR Code error correction: 1 L, 2 M, 3 Q, 4 H
-    bool ean8 = false;      // shown as EAN-8 (libzint's EAN symbology with eight digits)
+    bool showText = true;  // the human-readable line of the linear codes
+    float moduleMm = 0.5f; // width of one module (X-dimension), millimetres
+    int qrLevel = 2;       // QR Code error correction: 1 L, 2 M, 3 Q, 4 H
+    bool ean8 = false;     // shown as EAN-8 (libzint's EAN symbology with eight digits)
     bool operator==(const SymbolOptions&) const = default;
 };
 

@@ -24,7 +24,9 @@ const char* folderKey(FileKind kind) {
 }
 
 // A remembered path is outside input too: only short absolute paths are taken.
-bool usablePath(const QString& path) { return !path.isEmpty() && path.size() < 4096 && QDir::isAbsolutePath(path); }
+bool usablePath(const QString& path) {
+    return !path.isEmpty() && path.size() < 4096 && QDir::isAbsolutePath(path);
+}
 
 } // namespace
 
@@ -72,7 +74,9 @@ void UserState::removeRecentFile(const QString& path) {
         save();
 }
 
-QString UserState::lastFolder(FileKind kind) const { return m_folders.value(int(kind)); }
+QString UserState::lastFolder(FileKind kind) const {
+    return m_folders.value(int(kind));
+}
 
 void UserState::rememberFolderOf(FileKind kind, const QString& filePath) {
     if (filePath.isEmpty())

@@ -5,6 +5,7 @@
 #include "core/Symbology.h"
 #include "core/Units.h"
 #include "editor/FileDrops.h"
+#include "editor/PrintTrueView.h"
 #include "editor/QtDialogs.h"
 #include "editor/WindowHost.h"
 #include "editor/canvas/Canvas.h"
@@ -18,17 +19,16 @@
 #include "editor/objects/Handles.h"
 #include "editor/objects/Install.h"
 #include "editor/objects/Objects.h"
-#include "help/About.h"
-#include "help/HelpViewer.h"
-#include "editor/PrintTrueView.h"
-#include "print/ImportSource.h"
-#include "print/PrintingWindow.h"
-#include "print/SymbolObject.h"
-#include "help/Support.h"
-#include "help/TechInfo.h"
 #include "files/FileCommands.h"
 #include "formats/FormatCommands.h"
 #include "formats/LabelStockWindow.h"
+#include "help/About.h"
+#include "help/HelpViewer.h"
+#include "help/Support.h"
+#include "help/TechInfo.h"
+#include "print/ImportSource.h"
+#include "print/PrintingWindow.h"
+#include "print/SymbolObject.h"
 
 #include "formats/FormatTemplate.h"
 #include "formats/StandardFormats.h"
@@ -53,9 +53,15 @@ namespace editor {
 
 namespace {
 
-int px(double twips) { return core::ScreenMetrics::instance().toPixelsX(twips); }
-int py(double twips) { return core::ScreenMetrics::instance().toPixelsY(twips); }
-QRect twipsRect(double l, double t, double w, double h) { return QRect(px(l), py(t), px(w), py(h)); }
+int px(double twips) {
+    return core::ScreenMetrics::instance().toPixelsX(twips);
+}
+int py(double twips) {
+    return core::ScreenMetrics::instance().toPixelsY(twips);
+}
+QRect twipsRect(double l, double t, double w, double h) {
+    return QRect(px(l), py(t), px(w), py(h));
+}
 
 const QColor kPanelGrey(192, 192, 192);
 
@@ -88,21 +94,25 @@ int panelSlot(PanelId id) {
 }
 
 // The tool bar buttons from left to right.
-const char* const kButtonNames[9] = {"Txt_button",  "Rotate_Button", "Pict_button",    "Line_button",
-                                     "Rect_button", "Oval_Button",   "Barcode_button", "Postnet_Button",
-                                     "Symbol_button"};
+const char* const kButtonNames[9] = {"Txt_button",     "Rotate_Button",  "Pict_button",
+                                     "Line_button",    "Rect_button",    "Oval_Button",
+                                     "Barcode_button", "Postnet_Button", "Symbol_button"};
 
 } // namespace
 
 QString Bizcard::welcomeText() {
     return QStringLiteral("Welcome to Sorvane Lumetta.\r\n\r\n") +
-           QStringLiteral("To create a form, first select the format from the Formats menu, then simply pick the 'objects' ") +
-           QStringLiteral("from the Objects menu or tool bar, one at the time.  Objects can be text boxes, images, ") +
-           QStringLiteral("frames, circles, lines, bar codes, etc.  When the object has been picked, you can drag it to its position, re-size ") +
+           QStringLiteral("To create a form, first select the format from the Formats menu, then simply pick "
+                          "the 'objects' ") +
+           QStringLiteral(
+               "from the Objects menu or tool bar, one at the time.  Objects can be text boxes, images, ") +
+           QStringLiteral("frames, circles, lines, bar codes, etc.  When the object has been picked, you can "
+                          "drag it to its position, re-size ") +
            QStringLiteral("it, and give it special effects, such as fonts, alignment, color, etc.  ");
 }
 
-Bizcard::Bizcard(Options options, QWidget* parent) : QMainWindow(parent), m_program(std::move(options.program)) {
+Bizcard::Bizcard(Options options, QWidget* parent)
+    : QMainWindow(parent), m_program(std::move(options.program)) {
     setObjectName(QStringLiteral("Bizcard"));
     if (options.dialogs) {
         m_dialogs = options.dialogs;
@@ -131,7 +141,8 @@ Bizcard::Bizcard(Options options, QWidget* parent) : QMainWindow(parent), m_prog
     canvas::CanvasCommands::install(*this);
     print::PrintingWindow::install(
         action(QStringLiteral("mnuPrint")), m_document, *m_dialogs, m_program,
-        [this](QWidget* w, QPoint at) { showChildWindow(w, at); }, [this](QWidget* w) { raiseChildWindow(w); });
+        [this](QWidget* w, QPoint at) { showChildWindow(w, at); },
+        [this](QWidget* w) { raiseChildWindow(w); });
 
     const QLocale::MeasurementSystem ms = options.measurement.value_or(QLocale::system().measurementSystem());
     const bool metric = ms == QLocale::MetricSystem;
@@ -176,7 +187,8 @@ Bizcard::Bizcard(Options options, QWidget* parent) : QMainWindow(parent), m_prog
                 &print::ImportSource::setFormPath);
     // Label Stock: a vendor's stock from the catalogue, applied as a standard format is.
     formats::LabelStockWindow::install(
-        action(QStringLiteral("mnuStock")), *this, *this, [this](QWidget* w, QPoint at) { showChildWindow(w, at); },
+        action(QStringLiteral("mnuStock")), *this, *this,
+        [this](QWidget* w, QPoint at) { showChildWindow(w, at); },
         [this](QWidget* w) { raiseChildWindow(w); },
         [this] {
             formats::FormatCommands::closeFormatControlOf(*this);
@@ -283,7 +295,8 @@ void Bizcard::buildLayout() {
     // (they are wider than the column).
     m_toolBar = new QWidget(m_client);
     m_toolBar->setObjectName(QStringLiteral("Toolbar"));
-    m_toolBar->setGeometry(twipsRect(panelLeft + kPanelWidth - 9 * kButtonWidth, 60, 9 * kButtonWidth, kButtonHeight));
+    m_toolBar->setGeometry(
+        twipsRect(panelLeft + kPanelWidth - 9 * kButtonWidth, 60, 9 * kButtonWidth, kButtonHeight));
     for (int i = 0; i < 9; ++i) {
         auto* b = new QToolButton(m_toolBar);
         b->setObjectName(QString::fromLatin1(kButtonNames[i]));
@@ -294,8 +307,8 @@ void Bizcard::buildLayout() {
     }
 }
 
-QAction* Bizcard::addItem(QMenu* menu, const QString& name, const QString& caption, const QKeySequence& shortcut,
-                          bool enabled) {
+QAction* Bizcard::addItem(QMenu* menu, const QString& name, const QString& caption,
+                          const QKeySequence& shortcut, bool enabled) {
     auto* a = new QAction(caption, menu);
     a->setObjectName(name);
     if (!shortcut.isEmpty())
@@ -313,7 +326,8 @@ void Bizcard::buildMenus() {
     addItem(file, QStringLiteral("mnuNew"), QStringLiteral("&New/Clear"), QKeySequence(Qt::CTRL | Qt::Key_N));
     addItem(file, QStringLiteral("mnuOpen"), QStringLiteral("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O));
     addItem(file, QStringLiteral("mnuSave"), QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    addItem(file, QStringLiteral("mnuSaveAs"), QStringLiteral("Save &As"), QKeySequence(Qt::CTRL | Qt::Key_A));
+    addItem(file, QStringLiteral("mnuSaveAs"), QStringLiteral("Save &As"),
+            QKeySequence(Qt::CTRL | Qt::Key_A));
     file->addSeparator();
     addItem(file, QStringLiteral("mnuPrint"), QStringLiteral("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P));
     file->addSeparator();
@@ -333,21 +347,23 @@ void Bizcard::buildMenus() {
 
     QMenu* view = bar->addMenu(QStringLiteral("&View"));
     view->setObjectName(QStringLiteral("mnuView"));
-    QAction* zoomIn = addItem(view, QStringLiteral("mnuZoomIn"), QStringLiteral("Zoom &In"), QKeySequence(), true);
+    QAction* zoomIn =
+        addItem(view, QStringLiteral("mnuZoomIn"), QStringLiteral("Zoom &In"), QKeySequence(), true);
     zoomIn->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     QAction* zoomOut = addItem(view, QStringLiteral("mnuZoomOut"), QStringLiteral("Zoom &Out"),
                                QKeySequence(Qt::CTRL | Qt::Key_Minus), true);
     QAction* actual = addItem(view, QStringLiteral("mnuActualSize"), QStringLiteral("&Actual Size"),
                               QKeySequence(Qt::CTRL | Qt::Key_0), true);
-    QAction* fit = addItem(view, QStringLiteral("mnuFitLabel"), QStringLiteral("&Fit Label"), QKeySequence(), true);
+    QAction* fit =
+        addItem(view, QStringLiteral("mnuFitLabel"), QStringLiteral("&Fit Label"), QKeySequence(), true);
     connect(zoomIn, &QAction::triggered, this, [this] { setZoom(canvas::ViewTransform::zoomIn(zoom())); });
     connect(zoomOut, &QAction::triggered, this, [this] { setZoom(canvas::ViewTransform::zoomOut(zoom())); });
     connect(actual, &QAction::triggered, this, [this] { setZoom(1.0); });
     connect(fit, &QAction::triggered, this, [this] { setZoom(m_scroll->fitZoom()); });
     // The label as it will print, record by record (the view installs itself on this item).
     view->addSeparator();
-    addItem(view, QStringLiteral("mnuPreviewData"), QStringLiteral("Preview &Data"), QKeySequence(Qt::CTRL | Qt::Key_M),
-            true);
+    addItem(view, QStringLiteral("mnuPreviewData"), QStringLiteral("Preview &Data"),
+            QKeySequence(Qt::CTRL | Qt::Key_M), true);
 
     QMenu* formats = bar->addMenu(QStringLiteral("For&mats"));
     formats->setObjectName(QStringLiteral("mnuFormats"));
@@ -355,14 +371,15 @@ void Bizcard::buildMenus() {
     standard->setObjectName(QStringLiteral("mnuStandard"));
     const auto& table = formats::standardFormats();
     for (int i = 0; i < int(table.size()); ++i) {
-        QAction* a = addItem(standard, QStringLiteral("mnuStandard%1").arg(i), table[std::size_t(i)].menuCaption,
-                             QKeySequence(), true);
+        QAction* a = addItem(standard, QStringLiteral("mnuStandard%1").arg(i),
+                             table[std::size_t(i)].menuCaption, QKeySequence(), true);
         connect(a, &QAction::triggered, this, [this, i] { applyStandardFormat(i); });
         if (i == 6)
             standard->addSeparator();
     }
     addItem(formats, QStringLiteral("mnuPrivate"), QStringLiteral("&Private Formats"));
-    QAction* customize = addItem(formats, QStringLiteral("mnuCustomize"), QStringLiteral("&Customize"), QKeySequence(), true);
+    QAction* customize =
+        addItem(formats, QStringLiteral("mnuCustomize"), QStringLiteral("&Customize"), QKeySequence(), true);
     connect(customize, &QAction::triggered, this, [this] {
         setCaption(QStringLiteral("Form Editor"));
         emit formatControlRequested();
@@ -371,14 +388,19 @@ void Bizcard::buildMenus() {
 
     QMenu* objects = bar->addMenu(QStringLiteral("&Objects"));
     objects->setObjectName(QStringLiteral("mnuObjects"));
-    addItem(objects, QStringLiteral("mnuText"), QStringLiteral("&Text Object"), QKeySequence(Qt::CTRL | Qt::Key_T));
-    addItem(objects, QStringLiteral("mnuRotated"), QStringLiteral("&Rotated Text"), QKeySequence(Qt::CTRL | Qt::Key_R));
+    addItem(objects, QStringLiteral("mnuText"), QStringLiteral("&Text Object"),
+            QKeySequence(Qt::CTRL | Qt::Key_T));
+    addItem(objects, QStringLiteral("mnuRotated"), QStringLiteral("&Rotated Text"),
+            QKeySequence(Qt::CTRL | Qt::Key_R));
     objects->addSeparator();
-    addItem(objects, QStringLiteral("mnuGraphics"), QStringLiteral("&Graphics / Image"), QKeySequence(Qt::CTRL | Qt::Key_G));
+    addItem(objects, QStringLiteral("mnuGraphics"), QStringLiteral("&Graphics / Image"),
+            QKeySequence(Qt::CTRL | Qt::Key_G));
     objects->addSeparator();
     addItem(objects, QStringLiteral("mnuLine"), QStringLiteral("&Line"), QKeySequence(Qt::CTRL | Qt::Key_L));
-    addItem(objects, QStringLiteral("mnuSquare"), QStringLiteral("S&quare or Rectangle"), QKeySequence(Qt::CTRL | Qt::Key_Q));
-    addItem(objects, QStringLiteral("mnuCircle"), QStringLiteral("C&ircle or Oval"), QKeySequence(Qt::CTRL | Qt::Key_I));
+    addItem(objects, QStringLiteral("mnuSquare"), QStringLiteral("S&quare or Rectangle"),
+            QKeySequence(Qt::CTRL | Qt::Key_Q));
+    addItem(objects, QStringLiteral("mnuCircle"), QStringLiteral("C&ircle or Oval"),
+            QKeySequence(Qt::CTRL | Qt::Key_I));
     objects->addSeparator();
     addItem(objects, QStringLiteral("mnuPostnet"), QStringLiteral("&PostNet Code"));
     addItem(objects, QStringLiteral("mnuBarcode"), QStringLiteral("&Bar Code"));
@@ -386,7 +408,8 @@ void Bizcard::buildMenus() {
     QMenu* symbols = objects->addMenu(QStringLiteral("Other Bar &Codes"));
     symbols->setObjectName(QStringLiteral("mnuSymbols"));
     for (int i = 0; i < core::symbologyCount(); ++i)
-        addItem(symbols, QStringLiteral("mnuSymbol%1").arg(i), QString::fromLatin1(core::symbologyAt(i).name));
+        addItem(symbols, QStringLiteral("mnuSymbol%1").arg(i),
+                QString::fromLatin1(core::symbologyAt(i).name));
     objects->addSeparator();
     addItem(objects, QStringLiteral("mnuRemove"), QStringLiteral("&Remove  Object"));
 
@@ -402,15 +425,18 @@ void Bizcard::buildMenus() {
 
     QMenu* helpMenu = bar->addMenu(QStringLiteral("&Help"));
     helpMenu->setObjectName(QStringLiteral("mnuHelpMenu"));
-    QAction* online = addItem(helpMenu, QStringLiteral("mnuHelp"), QStringLiteral("&Online Help"), QKeySequence(), true);
+    QAction* online =
+        addItem(helpMenu, QStringLiteral("mnuHelp"), QStringLiteral("&Online Help"), QKeySequence(), true);
     connect(online, &QAction::triggered, this, [this] {
         // As F1 pressed in the active window: the topic of the control that has the focus.
         QWidget* focus = QApplication::focusWidget();
         help::HelpViewer::showHelpFor(focus ? focus : this);
     });
-    QAction* support = addItem(helpMenu, QStringLiteral("mnuSupport"), QStringLiteral("&Technical Support"), QKeySequence(), true);
+    QAction* support = addItem(helpMenu, QStringLiteral("mnuSupport"), QStringLiteral("&Technical Support"),
+                               QKeySequence(), true);
     connect(support, &QAction::triggered, this, &Bizcard::showSupport);
-    QAction* info = addItem(helpMenu, QStringLiteral("mnuTechInfo"), QStringLiteral("Tech&Info"), QKeySequence(), true);
+    QAction* info =
+        addItem(helpMenu, QStringLiteral("mnuTechInfo"), QStringLiteral("Tech&Info"), QKeySequence(), true);
     connect(info, &QAction::triggered, this, [this] { help::TechInfo::show(dialogs(), program()); });
     helpMenu->addSeparator();
     QAction* about = addItem(helpMenu, QStringLiteral("mnuAbout"), QStringLiteral("&About Sorvane Lumetta"),
@@ -451,14 +477,18 @@ void Bizcard::loadDefaultFormat(bool metric) {
     m_document.setFormat(f);
 }
 
-QAction* Bizcard::action(const QString& objectName) const { return findChild<QAction*>(objectName); }
+QAction* Bizcard::action(const QString& objectName) const {
+    return findChild<QAction*>(objectName);
+}
 
 QWidget* Bizcard::panelFrame(PanelId panel) const {
     const int i = panelSlot(panel);
     return i < 0 ? nullptr : m_panels[std::size_t(i)];
 }
 
-QWidget* Bizcard::basePanel() const { return m_basepanel; }
+QWidget* Bizcard::basePanel() const {
+    return m_basepanel;
+}
 
 void Bizcard::showChildWindow(QWidget* window, const QPoint& topLeft) {
     if (m_host) {
@@ -483,8 +513,9 @@ void Bizcard::raiseChildWindow(QWidget* window) {
 bool Bizcard::confirmClose() {
     if (!m_state.changed())
         return true;
-    return dialogs().message(QStringLiteral("The changes have not been saved.  OK to discard?"), QStringLiteral("Exit"),
-                             core::MsgButtons::OkCancel, core::MsgIcon::Question) == core::MsgResult::Ok;
+    return dialogs().message(QStringLiteral("The changes have not been saved.  OK to discard?"),
+                             QStringLiteral("Exit"), core::MsgButtons::OkCancel,
+                             core::MsgIcon::Question) == core::MsgResult::Ok;
 }
 
 void Bizcard::exitCommand() {
@@ -521,7 +552,9 @@ void Bizcard::showEvent(QShowEvent* event) {
     }
 }
 
-double Bizcard::zoom() const { return m_canvas->view().zoom(); }
+double Bizcard::zoom() const {
+    return m_canvas->view().zoom();
+}
 
 void Bizcard::setZoom(double zoom, std::optional<QPoint> anchor) {
     // The anchor is a canvas point; the scroll bars place the canvas in the client.
@@ -590,23 +623,34 @@ void Bizcard::updatePointerStatus() {
         m_statusPosition->clear();
         return;
     }
-    m_statusPosition->setText(QStringLiteral("X %1   Y %2").arg(lengthText(m_pointer->x()), lengthText(m_pointer->y())));
+    m_statusPosition->setText(
+        QStringLiteral("X %1   Y %2").arg(lengthText(m_pointer->x()), lengthText(m_pointer->y())));
 }
 
 QString Bizcard::kindName(core::ObjectKind kind) {
     switch (kind) {
-    case core::ObjectKind::Text: return QStringLiteral("Text");
-    case core::ObjectKind::BarCode: return QStringLiteral("Bar Code");
-    case core::ObjectKind::Postnet: return QStringLiteral("PostNet Code");
-    case core::ObjectKind::Square: return QStringLiteral("Rectangle");
-    case core::ObjectKind::Circle: return QStringLiteral("Oval");
+    case core::ObjectKind::Text:
+        return QStringLiteral("Text");
+    case core::ObjectKind::BarCode:
+        return QStringLiteral("Bar Code");
+    case core::ObjectKind::Postnet:
+        return QStringLiteral("PostNet Code");
+    case core::ObjectKind::Square:
+        return QStringLiteral("Rectangle");
+    case core::ObjectKind::Circle:
+        return QStringLiteral("Oval");
     case core::ObjectKind::Line:
     case core::ObjectKind::HorizontalLine:
-    case core::ObjectKind::VerticalLine: return QStringLiteral("Line");
-    case core::ObjectKind::RotatedText: return QStringLiteral("Rotated Text");
-    case core::ObjectKind::Image: return QStringLiteral("Image");
-    case core::ObjectKind::Symbol: return QStringLiteral("Bar Code");
-    case core::ObjectKind::None: break;
+    case core::ObjectKind::VerticalLine:
+        return QStringLiteral("Line");
+    case core::ObjectKind::RotatedText:
+        return QStringLiteral("Rotated Text");
+    case core::ObjectKind::Image:
+        return QStringLiteral("Image");
+    case core::ObjectKind::Symbol:
+        return QStringLiteral("Bar Code");
+    case core::ObjectKind::None:
+        break;
     }
     return QString();
 }
@@ -672,7 +716,9 @@ void Bizcard::applyStandardFormat(int index) {
     emit formatControlCloseRequested();
 }
 
-help::Support* Bizcard::supportWindow() const { return m_support; }
+help::Support* Bizcard::supportWindow() const {
+    return m_support;
+}
 
 void Bizcard::showSupport() {
     if (m_support) {
@@ -706,7 +752,9 @@ void Bizcard::historyApplied() {
 
 // --- EditorContext ---
 
-void Bizcard::decorationsChanged() { m_canvas->decorationsChanged(); }
+void Bizcard::decorationsChanged() {
+    m_canvas->decorationsChanged();
+}
 
 void Bizcard::hideDecorations() {
     m_decorations.hideHandles();
@@ -722,11 +770,17 @@ void Bizcard::showPanel(PanelId panel) {
         m_basepanel->hide();
 }
 
-void Bizcard::focusUtility() { m_utility->setFocus(); }
+void Bizcard::focusUtility() {
+    m_utility->setFocus();
+}
 
-void Bizcard::setComment(const QString& text) { m_comment->setText(text); }
+void Bizcard::setComment(const QString& text) {
+    m_comment->setText(text);
+}
 
-void Bizcard::setInstructionsVisible(bool visible) { m_basepanel->setVisible(visible); }
+void Bizcard::setInstructionsVisible(bool visible) {
+    m_basepanel->setVisible(visible);
+}
 
 void Bizcard::setCaption(const QString& caption) {
     // A caption is shown as it is: Qt's "[*]" placeholder is escaped.
@@ -735,9 +789,13 @@ void Bizcard::setCaption(const QString& caption) {
     setWindowTitle(t);
 }
 
-void Bizcard::showHandles() { objects::showHandles(*this, m_state.currentObject); }
+void Bizcard::showHandles() {
+    objects::showHandles(*this, m_state.currentObject);
+}
 
-void Bizcard::syncAnchor(const core::ElementRef& ref) { objects::syncAnchor(*this, ref); }
+void Bizcard::syncAnchor(const core::ElementRef& ref) {
+    objects::syncAnchor(*this, ref);
+}
 
 void Bizcard::selectObject(const core::ElementRef& ref) {
     const core::ElementBase* e = m_document.element(ref);
@@ -770,9 +828,13 @@ void Bizcard::formatApplied() {
     redrawCanvas();
 }
 
-void Bizcard::redrawCanvas() { m_canvas->redrawCanvas(); }
+void Bizcard::redrawCanvas() {
+    m_canvas->redrawCanvas();
+}
 
-void Bizcard::setCanvasVisible(bool visible) { m_canvas->setVisible(visible); }
+void Bizcard::setCanvasVisible(bool visible) {
+    m_canvas->setVisible(visible);
+}
 
 void Bizcard::refresh() {
     m_scroll->setupScrollBars();

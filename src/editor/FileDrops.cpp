@@ -18,7 +18,8 @@ namespace editor {
 namespace {
 
 // The kinds the Graphics / Image dialog offers.
-const char* const kImageSuffixes[] = {"bmp", "png", "jpg", "jpeg", "gif", "tif", "tiff", "webp", "svg", "svgz"};
+const char* const kImageSuffixes[] = {"bmp", "png",  "jpg",  "jpeg", "gif",
+                                      "tif", "tiff", "webp", "svg",  "svgz"};
 
 } // namespace
 

@@ -32,10 +32,13 @@ namespace {
 // Without an import file the stepper walks the labels of a job: serial offsets up to 32767.
 constexpr std::int64_t kMaxLabels = 32768;
 
-bool sameTag(const QString& tag, const char* name) { return tag.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; }
+bool sameTag(const QString& tag, const char* name) {
+    return tag.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+}
 } // namespace
 
-PrintTrueView::PrintTrueView(canvas::Canvas& canvas, core::FormDocument& document, int barcodeSize, QObject* parent)
+PrintTrueView::PrintTrueView(canvas::Canvas& canvas, core::FormDocument& document, int barcodeSize,
+                             QObject* parent)
     : QObject(parent), m_canvas(canvas), m_doc(document), m_alive(&document),
       m_source(&print::ImportSource::of(document)), m_barcodeSize(barcodeSize) {
     m_stepper = new QWidget;
@@ -116,7 +119,8 @@ PrintTrueView::~PrintTrueView() {
 PrintTrueView* PrintTrueView::install(Bizcard& editor, QAction* toggle) {
     if (!toggle || !editor.canvas())
         return nullptr;
-    auto* view = new PrintTrueView(*editor.canvas(), editor.document(), editor.program().barcodeSize, &editor);
+    auto* view =
+        new PrintTrueView(*editor.canvas(), editor.document(), editor.program().barcodeSize, &editor);
     view->setObjectName(QStringLiteral("PrintTrueView"));
     toggle->setCheckable(true);
     toggle->setEnabled(true);
@@ -198,11 +202,14 @@ void PrintTrueView::reindex() {
     } else {
         QString error;
         QPointer<PrintTrueView> self(this);
-        const bool started = m_index.start(source.path(), source.separator(), source.header(), [self] {
-            // On the indexing thread: the rest happens on the view's own.
-            if (self)
-                QMetaObject::invokeMethod(self.data(), &PrintTrueView::indexed, Qt::QueuedConnection);
-        }, &error);
+        const bool started = m_index.start(
+            source.path(), source.separator(), source.header(),
+            [self] {
+                // On the indexing thread: the rest happens on the view's own.
+                if (self)
+                    QMetaObject::invokeMethod(self.data(), &PrintTrueView::indexed, Qt::QueuedConnection);
+            },
+            &error);
         m_fileMissing = !started;
         if (started)
             m_progress->start();
@@ -236,7 +243,9 @@ void PrintTrueView::updateStepper() {
     else if (m_usesImport && !m_index.isOpen())
         m_note = QStringLiteral("No import file chosen (Print Control)");
     else if (m_usesImport)
-        m_note = QStringLiteral("of %1%2").arg(m_index.count()).arg(m_index.complete() ? QString() : QStringLiteral("..."));
+        m_note = QStringLiteral("of %1%2")
+                     .arg(m_index.count())
+                     .arg(m_index.complete() ? QString() : QStringLiteral("..."));
     else
         m_note = QStringLiteral("label");
     m_count->setText(m_note);

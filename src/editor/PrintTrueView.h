@@ -49,7 +49,8 @@ public:
     // The red of the parts that would print past the label's edge or a bar code's box.
     static constexpr QRgb kOutsideColour = 0xFFDC0000;
 
-    PrintTrueView(canvas::Canvas& canvas, core::FormDocument& document, int barcodeSize, QObject* parent = nullptr);
+    PrintTrueView(canvas::Canvas& canvas, core::FormDocument& document, int barcodeSize,
+                  QObject* parent = nullptr);
     ~PrintTrueView() override;
 
     // Connects the View menu's toggle (checkable) and puts the stepper into the editor's status

@@ -7,10 +7,10 @@
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QPointer>
 
 namespace editor {
 
@@ -28,7 +28,8 @@ public:
             // Qt takes the activation from the window system later: the focus follows at once.
             QApplication::setActiveWindow(m_window);
         }
-        if (m_focus && m_focus->isVisible() && m_focus->isEnabled() && (!m_window || m_focus->window() == m_window))
+        if (m_focus && m_focus->isVisible() && m_focus->isEnabled() &&
+            (!m_window || m_focus->window() == m_window))
             m_focus->setFocus(Qt::ActiveWindowFocusReason);
     }
     FocusKeeper(const FocusKeeper&) = delete;
@@ -41,7 +42,8 @@ private:
 
 } // namespace
 
-QtDialogs::QtDialogs(QWidget* parent, QString programTitle) : m_parent(parent), m_title(std::move(programTitle)) {}
+QtDialogs::QtDialogs(QWidget* parent, QString programTitle)
+    : m_parent(parent), m_title(std::move(programTitle)) {}
 
 core::MsgResult QtDialogs::message(const QString& text, const QString& title, core::MsgButtons buttons,
                                    core::MsgIcon icon) {
@@ -50,27 +52,46 @@ core::MsgResult QtDialogs::message(const QString& text, const QString& title, co
     box.setWindowTitle(titleOr(title));
     box.setText(text);
     switch (icon) {
-    case core::MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
-    case core::MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
-    case core::MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
-    case core::MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-    case core::MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case core::MsgIcon::None:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    case core::MsgIcon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case core::MsgIcon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case core::MsgIcon::Exclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case core::MsgIcon::Critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
     }
     switch (buttons) {
-    case core::MsgButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
-    case core::MsgButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-    case core::MsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case core::MsgButtons::Ok:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case core::MsgButtons::OkCancel:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
+    case core::MsgButtons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
     case core::MsgButtons::YesNoCancel:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
     switch (box.exec()) {
-    case QMessageBox::Ok: return core::MsgResult::Ok;
-    case QMessageBox::Yes: return core::MsgResult::Yes;
-    case QMessageBox::No: return core::MsgResult::No;
+    case QMessageBox::Ok:
+        return core::MsgResult::Ok;
+    case QMessageBox::Yes:
+        return core::MsgResult::Yes;
+    case QMessageBox::No:
+        return core::MsgResult::No;
     default:
         // Closing the box with Escape or its close button answers as its last choice would.
-        return buttons == core::MsgButtons::Ok ? core::MsgResult::Ok
+        return buttons == core::MsgButtons::Ok      ? core::MsgResult::Ok
                : buttons == core::MsgButtons::YesNo ? core::MsgResult::No
                                                     : core::MsgResult::Cancel;
     }
@@ -79,7 +100,8 @@ core::MsgResult QtDialogs::message(const QString& text, const QString& title, co
 std::optional<QString> QtDialogs::input(const QString& prompt, const QString& title, const QString& initial) {
     const FocusKeeper keep;
     bool ok = false;
-    const QString text = QInputDialog::getText(m_parent, titleOr(title), prompt, QLineEdit::Normal, initial, &ok);
+    const QString text =
+        QInputDialog::getText(m_parent, titleOr(title), prompt, QLineEdit::Normal, initial, &ok);
     if (!ok)
         return std::nullopt;
     return text;
@@ -132,9 +154,9 @@ std::optional<QString> QtDialogs::openFile(const core::FileRequest& request) {
 std::optional<QString> QtDialogs::saveFile(const core::FileRequest& request) {
     const FocusKeeper keep;
     // The commands ask about overwriting themselves.
-    const QString path = QFileDialog::getSaveFileName(m_parent, titleOr(request.title), startPath(request),
-                                                      qtFilter(request.filter), nullptr,
-                                                      QFileDialog::DontConfirmOverwrite);
+    const QString path =
+        QFileDialog::getSaveFileName(m_parent, titleOr(request.title), startPath(request),
+                                     qtFilter(request.filter), nullptr, QFileDialog::DontConfirmOverwrite);
     if (path.isEmpty())
         return std::nullopt;
     return path;

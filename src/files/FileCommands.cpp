@@ -227,9 +227,9 @@ bool FileCommands::openRecovered(const QString& recoveryPath, const QString& ori
         return false;
     m_editor.setInstructionsVisible(false);
     setFormFilePath(originalPath);
-    m_editor.setCaption(originalPath.isEmpty()
-                            ? QStringLiteral("Form Editor")
-                            : QStringLiteral("Form Editor (") + originalPath + QLatin1Char(')') + kOpenCaptionTail);
+    m_editor.setCaption(originalPath.isEmpty() ? QStringLiteral("Form Editor")
+                                               : QStringLiteral("Form Editor (") + originalPath +
+                                                     QLatin1Char(')') + kOpenCaptionTail);
     afterOpen();
     reportMissingImages();
     // Not saved anywhere yet: Save writes it back to its own file, Exit asks first.

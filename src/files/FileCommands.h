@@ -9,8 +9,8 @@
 #include "files/FileHost.h"
 #include "formats/FormatCommands.h"
 
-#include <QObject>
 #include <QList>
+#include <QObject>
 #include <QString>
 
 class QAction;
@@ -39,8 +39,7 @@ public:
     // The Form Editor's one call: the file commands, and the format commands that go with the
     // Format Control window (Customize, Private Formats; the window opens as a child window of
     // the editor's frame and closes on the editor's request, after a standard format).
-    template <class Editor>
-    static FileCommands* install(Editor& e) {
+    template <class Editor> static FileCommands* install(Editor& e) {
         auto& context = static_cast<FileHost&>(e);
         formats::FormatCommands::Host host;
         host.showChild = [&e](QWidget* w, const QPoint& topLeft) { e.showChildWindow(w, topLeft); };

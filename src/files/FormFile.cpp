@@ -34,10 +34,18 @@ void line(QString& out, QStringView value) {
     out += kCrLf;
 }
 // Separate names: a string literal would otherwise pick a bool overload.
-void line(QString& out, float value) { line(out, core::singleText(value)); }
-void boolLine(QString& out, bool value) { line(out, core::boolText(value)); }
-void wholeLine(QString& out, int value) { line(out, QString::number(value)); }
-void colourLine(QString& out, core::Colour value) { line(out, QString::number(core::signedColour(value))); }
+void line(QString& out, float value) {
+    line(out, core::singleText(value));
+}
+void boolLine(QString& out, bool value) {
+    line(out, core::boolText(value));
+}
+void wholeLine(QString& out, int value) {
+    line(out, QString::number(value));
+}
+void colourLine(QString& out, core::Colour value) {
+    line(out, QString::number(core::signedColour(value)));
+}
 
 // The lines of a caption: CR LF, a lone CR and a lone LF each end a line (the file has no other
 // way to hold them); an empty caption is one empty line.
@@ -71,8 +79,7 @@ void boundsLines(QString& out, const core::ElementBase& e) {
 }
 
 // The font lines of the text and rotated text records: the size stands before and after the name.
-template <class E>
-void fontLines(QString& out, const E& e) {
+template <class E> void fontLines(QString& out, const E& e) {
     line(out, e.fontSize);
     line(out, e.fontName);
     line(out, e.fontSize);
@@ -233,9 +240,15 @@ bool readLength(QStringView l, float lo, float hi, float& out) {
     out = static_cast<float>(v);
     return true;
 }
-bool readPosition(QStringView l, float& out) { return readLength(l, -kMaxFileTwips, kMaxFileTwips, out); }
-bool readSize(QStringView l, float& out) { return readLength(l, 0.0f, kMaxFileTwips, out); }
-bool readFontSize(QStringView l, float& out) { return readLength(l, 1.0f, 2048.0f, out); }
+bool readPosition(QStringView l, float& out) {
+    return readLength(l, -kMaxFileTwips, kMaxFileTwips, out);
+}
+bool readSize(QStringView l, float& out) {
+    return readLength(l, 0.0f, kMaxFileTwips, out);
+}
+bool readFontSize(QStringView l, float& out) {
+    return readLength(l, 1.0f, 2048.0f, out);
+}
 
 bool readWhole(QStringView l, int lo, int hi, std::int16_t& out) {
     if (!core::hasLeadingNumber(l))
@@ -294,25 +307,46 @@ bool readIndex(QStringView l, int& out) {
 // The record lines from first on: left, top, width, height.
 void readBounds(int line, int first, QStringView l, core::ElementBase& e) {
     switch (line - first) {
-    case 0: readPosition(l, e.left); break;
-    case 1: readPosition(l, e.top); break;
-    case 2: readSize(l, e.width); break;
-    case 3: readSize(l, e.height); break;
-    default: break;
+    case 0:
+        readPosition(l, e.left);
+        break;
+    case 1:
+        readPosition(l, e.top);
+        break;
+    case 2:
+        readSize(l, e.width);
+        break;
+    case 3:
+        readSize(l, e.height);
+        break;
+    default:
+        break;
     }
 }
 
 // The font lines of the text and rotated text records, from first on.
-template <class E>
-void readFont(int line, int first, QStringView l, E& e) {
+template <class E> void readFont(int line, int first, QStringView l, E& e) {
     switch (line - first) {
-    case 0: readFontSize(l, e.fontSize); break;
-    case 1: readFontName(l, e.fontName); break;
-    case 2: readFontSize(l, e.fontSize); break;
-    case 3: readBoolean(l, e.fontBold); break;
-    case 4: readBoolean(l, e.fontUnderline); break;
-    case 5: readBoolean(l, e.fontItalic); break;
-    default: break;
+    case 0:
+        readFontSize(l, e.fontSize);
+        break;
+    case 1:
+        readFontName(l, e.fontName);
+        break;
+    case 2:
+        readFontSize(l, e.fontSize);
+        break;
+    case 3:
+        readBoolean(l, e.fontBold);
+        break;
+    case 4:
+        readBoolean(l, e.fontUnderline);
+        break;
+    case 5:
+        readBoolean(l, e.fontItalic);
+        break;
+    default:
+        break;
     }
 }
 
@@ -354,20 +388,37 @@ public:
             return;
         ++m_n;
         switch (m_section) {
-        case Section::Image: image(l); break;
-        case Section::Text: text(l); break;
-        case Section::Shape: shape(l); break;
-        case Section::Line: lineValue(l); break;
-        case Section::Rotated: rotated(l); break;
-        case Section::None: break;
+        case Section::Image:
+            image(l);
+            break;
+        case Section::Text:
+            text(l);
+            break;
+        case Section::Shape:
+            shape(l);
+            break;
+        case Section::Line:
+            lineValue(l);
+            break;
+        case Section::Rotated:
+            rotated(l);
+            break;
+        case Section::None:
+            break;
         }
     }
 
     void marker(Marker m) {
         switch (m) {
-        case Marker::Graphics: open(Section::Image); break;
-        case Marker::Shape: open(Section::Shape); break;
-        case Marker::Line: open(Section::Line); break;
+        case Marker::Graphics:
+            open(Section::Image);
+            break;
+        case Marker::Shape:
+            open(Section::Shape);
+            break;
+        case Marker::Line:
+            open(Section::Line);
+            break;
         case Marker::Text:
             open(Section::Text);
             m_properties = false;
@@ -380,7 +431,8 @@ public:
             m_properties = true;
             m_n = 2;
             break;
-        case Marker::None: break;
+        case Marker::None:
+            break;
         }
     }
 
@@ -395,8 +447,7 @@ private:
 
     // A record's index line: the element at that index, created when there is none, shown;
     // nullptr when the index is refused.
-    template <class T>
-    T* indexLine(QStringView l, T& (core::FormDocument::*create)(int)) {
+    template <class T> T* indexLine(QStringView l, T& (core::FormDocument::*create)(int)) {
         if (!readIndex(l, m_index))
             return nullptr;
         T* e = m_doc.readerElement<T>(m_index);
@@ -407,10 +458,7 @@ private:
     }
 
     // The element of the record being read, while its index line was accepted.
-    template <class T>
-    T* recordElement() {
-        return m_index ? m_doc.readerElement<T>(m_index) : nullptr;
-    }
+    template <class T> T* recordElement() { return m_index ? m_doc.readerElement<T>(m_index) : nullptr; }
 
     void image(QStringView l) {
         if (m_n == 1) {
@@ -431,10 +479,20 @@ private:
             if (l.size() <= kMaxValueChars)
                 e->viewer.setPicture(l.toString());
             break;
-        case 3: case 4: case 5: case 6: readBounds(m_n, 3, l, *e); break;
-        case 7: readValueText(l, e->tag); break;
-        case 8: readWhole(l, 0, 1, e->dragMode); break;
-        default: break;
+        case 3:
+        case 4:
+        case 5:
+        case 6:
+            readBounds(m_n, 3, l, *e);
+            break;
+        case 7:
+            readValueText(l, e->tag);
+            break;
+        case 8:
+            readWhole(l, 0, 1, e->dragMode);
+            break;
+        default:
+            break;
         }
         front(core::FamilyId::Graphicsbox);
     }
@@ -461,15 +519,41 @@ private:
             return;
         }
         switch (m_n) {
-        case 3: case 4: case 5: case 6: case 7: case 8: readFont(m_n, 3, l, *e); break;
-        case 10: readColour(l, e->foreColor); break;
-        case 11: readWhole(l, 0, 1, e->borderStyle); break;
-        case 12: case 13: case 14: case 15: readBounds(m_n, 12, l, *e); break;
-        case 16: readBoolean(l, e->autoSize); break;
-        case 17: readWhole(l, 0, 1, e->backStyle); break;
-        case 18: readColour(l, e->backColor); break;
-        case 19: readWhole(l, 0, 2, e->alignment); break;
-        case 20: e->linkItem = core::doubleText(core::leadingNumber(l)); break;
+        case 3:
+        case 4:
+        case 5:
+        case 6:
+        case 7:
+        case 8:
+            readFont(m_n, 3, l, *e);
+            break;
+        case 10:
+            readColour(l, e->foreColor);
+            break;
+        case 11:
+            readWhole(l, 0, 1, e->borderStyle);
+            break;
+        case 12:
+        case 13:
+        case 14:
+        case 15:
+            readBounds(m_n, 12, l, *e);
+            break;
+        case 16:
+            readBoolean(l, e->autoSize);
+            break;
+        case 17:
+            readWhole(l, 0, 1, e->backStyle);
+            break;
+        case 18:
+            readColour(l, e->backColor);
+            break;
+        case 19:
+            readWhole(l, 0, 2, e->alignment);
+            break;
+        case 20:
+            e->linkItem = core::doubleText(core::leadingNumber(l));
+            break;
         case 21:
             readValueText(l, e->tag);
             // A text record whose LinkItem names a symbology (100 + libzint's number) is a symbol,
@@ -477,7 +561,9 @@ private:
             if (e->tag == QLatin1String("text") && core::zintOfLinkItem(e->linkItem) != 0)
                 e->tag = QStringLiteral("symbol");
             break;
-        case 22: readWhole(l, 0, 1, e->dragMode); break;
+        case 22:
+            readWhole(l, 0, 1, e->dragMode);
+            break;
         default:
             // P7 is skipped; past P20 stand a symbol's options (other lines there are ignored).
             if (m_n > 22)
@@ -496,20 +582,38 @@ private:
         if (!e)
             return;
         switch (m_n) {
-        case 2: readWhole(l, 0, 7, e->fillStyle); break;
-        case 3: readWhole(l, 0, 6, e->borderStyle); break;
-        case 4: readColour(l, e->fillColor); break;
-        case 5: readColour(l, e->borderColor); break;
-        case 6: readWhole(l, 1, 100, e->borderWidth); break;
-        case 7: case 8: case 9: case 10: readBounds(m_n, 7, l, *e); break;
+        case 2:
+            readWhole(l, 0, 7, e->fillStyle);
+            break;
+        case 3:
+            readWhole(l, 0, 6, e->borderStyle);
+            break;
+        case 4:
+            readColour(l, e->fillColor);
+            break;
+        case 5:
+            readColour(l, e->borderColor);
+            break;
+        case 6:
+            readWhole(l, 1, 100, e->borderWidth);
+            break;
+        case 7:
+        case 8:
+        case 9:
+        case 10:
+            readBounds(m_n, 7, l, *e);
+            break;
         case 11: {
             std::int16_t s = e->shape;
             if (readWhole(l, 0, 2, s) && s != 1)
                 e->shape = s;
             break;
         }
-        case 12: readValueText(l, e->tag); break;
-        default: break;
+        case 12:
+            readValueText(l, e->tag);
+            break;
+        default:
+            break;
         }
     }
 
@@ -522,14 +626,29 @@ private:
         if (!e)
             return;
         switch (m_n) {
-        case 2: readWhole(l, 0, 6, e->borderStyle); break;
-        case 3: readColour(l, e->borderColor); break;
-        case 4: readWhole(l, 1, 100, e->borderWidth); break;
-        case 5: readPosition(l, e->x1); break;
-        case 6: readPosition(l, e->y1); break;
-        case 7: readPosition(l, e->x2); break;
-        case 8: readPosition(l, e->y2); break;
-        default: break;
+        case 2:
+            readWhole(l, 0, 6, e->borderStyle);
+            break;
+        case 3:
+            readColour(l, e->borderColor);
+            break;
+        case 4:
+            readWhole(l, 1, 100, e->borderWidth);
+            break;
+        case 5:
+            readPosition(l, e->x1);
+            break;
+        case 6:
+            readPosition(l, e->y1);
+            break;
+        case 7:
+            readPosition(l, e->x2);
+            break;
+        case 8:
+            readPosition(l, e->y2);
+            break;
+        default:
+            break;
         }
     }
 
@@ -548,20 +667,43 @@ private:
             return;
         }
         switch (m_n) {
-        case 3: case 4: case 5: case 6: case 7: case 8: readFont(m_n, 3, l, *e); break;
+        case 3:
+        case 4:
+        case 5:
+        case 6:
+        case 7:
+        case 8:
+            readFont(m_n, 3, l, *e);
+            break;
         case 9: {
             std::int16_t a = e->angle;
             if (readWhole(l, 0, 270, a) && a % 90 == 0)
                 e->angle = a;
             break;
         }
-        case 10: readColour(l, e->foreColor); break;
-        case 11: case 12: case 13: case 14: readBounds(m_n, 11, l, *e); break;
-        case 15: readWhole(l, 0, 1, e->backStyle); break;
-        case 16: readColour(l, e->backColor); break;
-        case 17: readValueText(l, e->tag); break;
-        case 18: readWhole(l, 0, 1, e->dragMode); break;
-        default: break;
+        case 10:
+            readColour(l, e->foreColor);
+            break;
+        case 11:
+        case 12:
+        case 13:
+        case 14:
+            readBounds(m_n, 11, l, *e);
+            break;
+        case 15:
+            readWhole(l, 0, 1, e->backStyle);
+            break;
+        case 16:
+            readColour(l, e->backColor);
+            break;
+        case 17:
+            readValueText(l, e->tag);
+            break;
+        case 18:
+            readWhole(l, 0, 1, e->dragMode);
+            break;
+        default:
+            break;
         }
         front(core::FamilyId::Rotextbox);
     }
@@ -593,15 +735,16 @@ void dropOrphans(core::FormDocument& doc) {
         doc.removeElement({core::FamilyId::Linebox, i});
 }
 
-template <class T>
-int highestIndex(const core::Family<T>& family) {
+template <class T> int highestIndex(const core::Family<T>& family) {
     for (int i = family.extent() - 1; i >= 1; --i)
         if (family.exists(i))
             return i;
     return 0;
 }
 
-bool isMarkerLine(QStringView l) { return markerOf(l) != Marker::None; }
+bool isMarkerLine(QStringView l) {
+    return markerOf(l) != Marker::None;
+}
 
 bool badOneLineValue(const QString& v) {
     return v.contains(u'\r') || v.contains(u'\n') || isMarkerLine(v);
@@ -692,7 +835,7 @@ bool readStockPaperLine(QStringView l, core::SheetFormat& f) {
     f.paperName = parts.value(3).left(200);
     f.stockName = parts.value(4).left(200);
     const int shape = parts.value(5).toInt();
-    f.labelShape = shape == 1 ? core::SheetFormat::LabelShape::Round
+    f.labelShape = shape == 1   ? core::SheetFormat::LabelShape::Round
                    : shape == 2 ? core::SheetFormat::LabelShape::Ellipse
                                 : core::SheetFormat::LabelShape::Rectangle;
     return true;
@@ -717,19 +860,44 @@ bool parseFormFile(const QByteArray& bytes, core::FormDocument& doc, QString* me
         const QSignalBlocker quiet(&doc);
         for (int n = 2; n <= 13 && lines.next(l); ++n) {
             switch (n) {
-            case 2: f.inchUnits = core::readBool(l); break;
-            case 3: f.mmUnits = core::readBool(l); break;
-            case 4: f.leftMargin = headerLength(l, -kMaxFileTwips, kMaxFileTwips); break;
-            case 5: f.topMargin = headerLength(l, -kMaxFileTwips, kMaxFileTwips); break;
-            case 6: f.labelWidth = headerLength(l, 0, kMaxFileTwips); break;
-            case 7: f.labelHeight = headerLength(l, 0, kMaxFileTwips); break;
-            case 8: f.rowCount = static_cast<std::int16_t>(core::readIntClamped(l, 0, kMaxFileLabelCount)); break;
-            case 9: f.columnCount = static_cast<std::int16_t>(core::readIntClamped(l, 0, kMaxFileLabelCount)); break;
-            case 10: f.columnGap = headerLength(l, -kMaxFileTwips, kMaxFileTwips); break;
-            case 11: f.rowGap = headerLength(l, -kMaxFileTwips, kMaxFileTwips); break;
-            case 12: f.cropMarks = core::readIntClamped(l, -32768, 32767) != 0 ? 1 : 0; break;
-            case 13: readStockPaperLine(l, f); break; // anything else in line 13 is skipped
-            default: break;
+            case 2:
+                f.inchUnits = core::readBool(l);
+                break;
+            case 3:
+                f.mmUnits = core::readBool(l);
+                break;
+            case 4:
+                f.leftMargin = headerLength(l, -kMaxFileTwips, kMaxFileTwips);
+                break;
+            case 5:
+                f.topMargin = headerLength(l, -kMaxFileTwips, kMaxFileTwips);
+                break;
+            case 6:
+                f.labelWidth = headerLength(l, 0, kMaxFileTwips);
+                break;
+            case 7:
+                f.labelHeight = headerLength(l, 0, kMaxFileTwips);
+                break;
+            case 8:
+                f.rowCount = static_cast<std::int16_t>(core::readIntClamped(l, 0, kMaxFileLabelCount));
+                break;
+            case 9:
+                f.columnCount = static_cast<std::int16_t>(core::readIntClamped(l, 0, kMaxFileLabelCount));
+                break;
+            case 10:
+                f.columnGap = headerLength(l, -kMaxFileTwips, kMaxFileTwips);
+                break;
+            case 11:
+                f.rowGap = headerLength(l, -kMaxFileTwips, kMaxFileTwips);
+                break;
+            case 12:
+                f.cropMarks = core::readIntClamped(l, -32768, 32767) != 0 ? 1 : 0;
+                break;
+            case 13:
+                readStockPaperLine(l, f);
+                break; // anything else in line 13 is skipped
+            default:
+                break;
             }
         }
 
@@ -798,7 +966,9 @@ bool readFormFile(const QString& path, core::FormDocument& doc, QString* message
 namespace {
 
 // A picture text that the print job fills from the import file, not a file of its own.
-bool isImportPlaceholder(const QString& picture) { return picture.contains(u"*import*", Qt::CaseInsensitive); }
+bool isImportPlaceholder(const QString& picture) {
+    return picture.contains(u"*import*", Qt::CaseInsensitive);
+}
 
 // The last part of a stored path, after '/' or '\\' (forms made on Windows store the latter).
 QString storedFileName(const QString& picture) {
@@ -815,7 +985,8 @@ void findMovedImages(core::FormDocument& doc, const QString& formFolder) {
     // Part of reading the file: the document is the reader's own, nothing is recorded.
     doc.graphicsboxes.forEach([&](int index, const core::ImageElement& e) {
         const QString stored = e.viewer.picture();
-        if (stored.isEmpty() || isImportPlaceholder(stored) || e.viewer.errCode() != core::ImageViewer::NotAFile)
+        if (stored.isEmpty() || isImportPlaceholder(stored) ||
+            e.viewer.errCode() != core::ImageViewer::NotAFile)
             return;
         const QString name = storedFileName(stored);
         if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
@@ -834,7 +1005,8 @@ QStringList missingImages(const core::FormDocument& doc) {
     QStringList missing;
     doc.graphicsboxes.forEach([&](int, const core::ImageElement& e) {
         const QString picture = e.viewer.picture();
-        if (!picture.isEmpty() && e.viewer.isEmpty() && !isImportPlaceholder(picture) && !missing.contains(picture))
+        if (!picture.isEmpty() && e.viewer.isEmpty() && !isImportPlaceholder(picture) &&
+            !missing.contains(picture))
             missing << picture;
     });
     return missing;
@@ -844,8 +1016,7 @@ QString missingImagesMessage(const core::FormDocument& doc) {
     const QStringList missing = missingImages(doc);
     if (missing.isEmpty())
         return QString();
-    return QStringLiteral("These images of the form cannot be found or read:\n\n%1")
-        .arg(missing.join(u'\n'));
+    return QStringLiteral("These images of the form cannot be found or read:\n\n%1").arg(missing.join(u'\n'));
 }
 
 bool writeFormFile(const QString& path, const core::FormDocument& doc, QString* message) {
@@ -881,8 +1052,7 @@ QStringList unreadableObjects(const core::FormDocument& doc) {
         bool bad = caption.size() > 1 && caption.front().isEmpty();
         for (QStringView l : caption)
             bad = bad || isMarkerLine(l);
-        bad = bad || badOneLineValue(e->fontName) || badOneLineValue(e->tag) ||
-              badOneLineValue(e->linkItem);
+        bad = bad || badOneLineValue(e->fontName) || badOneLineValue(e->tag) || badOneLineValue(e->linkItem);
         if (bad) {
             const core::ObjectKind k = core::kindFromTag(e->tag);
             const QString what = k == core::ObjectKind::BarCode   ? QStringLiteral("bar code")

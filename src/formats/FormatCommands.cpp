@@ -40,7 +40,8 @@ FormatCommands* FormatCommands::install(FormatHost& editor, QWidget& editorWindo
 }
 
 FormatCommands* FormatCommands::of(const QWidget& editorWindow) {
-    return editorWindow.findChild<FormatCommands*>(QStringLiteral("FormatCommands"), Qt::FindDirectChildrenOnly);
+    return editorWindow.findChild<FormatCommands*>(QStringLiteral("FormatCommands"),
+                                                   Qt::FindDirectChildrenOnly);
 }
 
 void FormatCommands::closeFormatControlOf(const QWidget& editorWindow) {
@@ -48,7 +49,9 @@ void FormatCommands::closeFormatControlOf(const QWidget& editorWindow) {
         c->closeFormatControl();
 }
 
-bool FormatCommands::isFormatControlOpen() const { return m_window && m_window->isVisible(); }
+bool FormatCommands::isFormatControlOpen() const {
+    return m_window && m_window->isVisible();
+}
 
 void FormatCommands::customize() {
     m_editor.setCaption(QStringLiteral("Form Editor"));
@@ -74,7 +77,8 @@ void FormatCommands::showFormatControl() {
     // Load: 1440 twips from the top, centred across the screen; filled as on activation.
     m_window->refill();
     const auto& metrics = core::ScreenMetrics::instance();
-    QPoint topLeft((metrics.toPixelsX(metrics.screenWidthTwips()) - m_window->width()) / 2, metrics.toPixelsY(1440));
+    QPoint topLeft((metrics.toPixelsX(metrics.screenWidthTwips()) - m_window->width()) / 2,
+                   metrics.toPixelsY(1440));
     if (m_host.showChild) {
         m_host.showChild(m_window, topLeft);
     } else {

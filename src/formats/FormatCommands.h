@@ -4,8 +4,8 @@
 // into the sheet format, and the editor's Open and standard formats close the window. One
 // object per editor window, its child; the window itself is a child window of the main frame.
 
-#include "formats/FormatHost.h"
 #include "formats/FormatControl.h"
+#include "formats/FormatHost.h"
 
 #include <QObject>
 #include <QPoint>
@@ -15,7 +15,6 @@
 class QWidget;
 
 namespace formats {
-
 
 class FormatCommands : public QObject {
     Q_OBJECT

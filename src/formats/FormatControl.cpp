@@ -32,11 +32,13 @@ namespace formats {
 namespace {
 
 const char* const kFieldLabels[FormatControl::kFieldCount] = {
-    "Sheet Left Margin", "Sheet Top Margin", "Form/Label Width", "Form/Label Height",
-    "Number of  Rows",   "Number of Columns", "Column Gap",      "Row Gap"};
+    "Sheet Left Margin", "Sheet Top Margin",  "Form/Label Width", "Form/Label Height",
+    "Number of  Rows",   "Number of Columns", "Column Gap",       "Row Gap"};
 
 // Fields holding lengths (the others hold the rows and columns).
-bool isLengthField(int i) { return i != 4 && i != 5; }
+bool isLengthField(int i) {
+    return i != 4 && i != 5;
+}
 
 const QColor kFieldGrey(192, 192, 192);
 
@@ -45,13 +47,19 @@ constexpr int kWindowWidth = 7980;
 constexpr int kWindowHeight = 3930;
 const QRect kDimensionsFrame(120, 60, 3195, 3375);
 
-int px(double twips) { return core::ScreenMetrics::instance().toPixelsX(twips); }
-int py(double twips) { return core::ScreenMetrics::instance().toPixelsY(twips); }
+int px(double twips) {
+    return core::ScreenMetrics::instance().toPixelsX(twips);
+}
+int py(double twips) {
+    return core::ScreenMetrics::instance().toPixelsY(twips);
+}
 QRect toPixels(const QRect& twips) {
     return QRect(px(twips.left()), py(twips.top()), px(twips.width()), py(twips.height()));
 }
 
-QString twoDecimals(double v) { return QString::number(v, 'f', 2); }
+QString twoDecimals(double v) {
+    return QString::number(v, 'f', 2);
+}
 
 // A field's text as a number, the whole text (blanks around allowed); nullopt when it is none.
 std::optional<double> fieldNumber(const QString& text) {
@@ -86,7 +94,8 @@ protected:
         QFont f = font();
         f.setPointSizeF(7);
         p.setFont(f);
-        p.drawText(toPixels(QRect(540, 600, 675, 360)), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral(" Label"));
+        p.drawText(toPixels(QRect(540, 600, 675, 360)), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral(" Label"));
         if (!m_bar->isNull()) {
             p.setPen(Qt::NoPen);
             p.setBrush(QColor(255, 0, 0));
@@ -101,8 +110,8 @@ private:
 } // namespace
 
 FormatControl::FormatControl(FormatHost& editor, QWidget& editorWindow)
-    : QWidget(&editorWindow, Qt::Window | Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
-      m_editor(editor), m_editorWindow(editorWindow) {
+    : QWidget(&editorWindow, Qt::Window | Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), m_editor(editor),
+      m_editorWindow(editorWindow) {
     setObjectName(QStringLiteral("Formats"));
     setWindowTitle(QStringLiteral("Format Control"));
     buildWindow();
@@ -229,7 +238,9 @@ double FormatControl::factor() const {
     return m_inches->isChecked() ? core::kTwipsPerInch : core::kTwipsPerMillimetre;
 }
 
-void FormatControl::refill() { fillFields(true); }
+void FormatControl::refill() {
+    fillFields(true);
+}
 
 void FormatControl::fillFields(bool withCropMarks) {
     const core::SheetFormat& f = m_editor.document().format();
@@ -240,8 +251,8 @@ void FormatControl::fillFields(bool withCropMarks) {
         m_millimetres->setChecked(true);
     m_filling = false;
     const double k = f.inchUnits ? core::kTwipsPerInch : core::kTwipsPerMillimetre;
-    const float lengths[kFieldCount] = {f.leftMargin, f.topMargin, f.labelWidth, f.labelHeight,
-                                        0,            0,           f.columnGap,  f.rowGap};
+    const float lengths[kFieldCount] = {f.leftMargin, f.topMargin, f.labelWidth, f.labelHeight, 0, 0,
+                                        f.columnGap,  f.rowGap};
     for (int i = 0; i < kFieldCount; ++i)
         if (isLengthField(i))
             showLength(i, lengths[i], k);
@@ -356,7 +367,9 @@ void FormatControl::ok() {
     editorTop->activateWindow();
 }
 
-void FormatControl::restore() { fillFields(false); }
+void FormatControl::restore() {
+    fillFields(false);
+}
 
 void FormatControl::clearFields() {
     for (QLineEdit* f : m_fields)
@@ -430,9 +443,9 @@ void FormatControl::fileSaveAs() {
     if (!path.contains(u'.'))
         path += QStringLiteral(".fmt");
     if (QFileInfo::exists(path)) {
-        const auto answer = m_editor.dialogs().message(QString::fromLatin1(kOverwriteQuestion),
-                                                       QStringLiteral("Save As"), core::MsgButtons::YesNo,
-                                                       core::MsgIcon::Question);
+        const auto answer =
+            m_editor.dialogs().message(QString::fromLatin1(kOverwriteQuestion), QStringLiteral("Save As"),
+                                       core::MsgButtons::YesNo, core::MsgIcon::Question);
         if (answer != core::MsgResult::Yes)
             return;
     }
@@ -446,7 +459,8 @@ void FormatControl::fileSaveAs() {
     t.labelWidth = twips(2);
     t.labelHeight = twips(3);
     t.rowCount = static_cast<std::int16_t>(std::clamp<std::int64_t>(core::roundHalfEven(lead(4)), 0, 32767));
-    t.columnCount = static_cast<std::int16_t>(std::clamp<std::int64_t>(core::roundHalfEven(lead(5)), 0, 32767));
+    t.columnCount =
+        static_cast<std::int16_t>(std::clamp<std::int64_t>(core::roundHalfEven(lead(5)), 0, 32767));
     t.cropMarks = m_cropMarks->isChecked() ? 1 : 0;
     t.columnGap = twips(6);
     t.rowGap = twips(7);
@@ -468,13 +482,20 @@ void FormatControl::onlineHelp() {
 
 QRect FormatControl::markerBarFor(int field) {
     switch (field) {
-    case 0: return QRect(240, 780, 315, 48);
-    case 1: return QRect(810, 294, 48, 315);
-    case 2: return QRect(540, 744, 675, 48);
-    case 3: return QRect(840, 600, 48, 360);
-    case 6: return QRect(1215, 780, 60, 48);
-    case 7: return QRect(840, 960, 48, 75);
-    default: return QRect();
+    case 0:
+        return QRect(240, 780, 315, 48);
+    case 1:
+        return QRect(810, 294, 48, 315);
+    case 2:
+        return QRect(540, 744, 675, 48);
+    case 3:
+        return QRect(840, 600, 48, 360);
+    case 6:
+        return QRect(1215, 780, 60, 48);
+    case 7:
+        return QRect(840, 960, 48, 75);
+    default:
+        return QRect();
     }
 }
 
@@ -519,7 +540,8 @@ bool FormatControl::eventFilter(QObject* watched, QEvent* e) {
             }
             // Characters: only digits, the point and Backspace; control keys and shortcuts pass.
             const QString t = k->text();
-            if (!t.isEmpty() && t.at(0).isPrint() && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            if (!t.isEmpty() && t.at(0).isPrint() &&
+                !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
                 const QChar c = t.at(0);
                 if (!((c >= u'0' && c <= u'9') || c == u'.'))
                     return true;
@@ -580,7 +602,8 @@ bool FormatControl::event(QEvent* e) {
         if (m_watch->lastDeactivated != window() && isAnotherProgramWindow(m_watch->lastDeactivated))
             refill();
         break;
-    default: break;
+    default:
+        break;
     }
     return QWidget::event(e);
 }

@@ -32,7 +32,8 @@ bool readPrefix(const QString& path, QByteArray& bytes, QString* error) {
     QString reason;
     if (core::openRegularFile(file, path, -1, &reason) != core::FileOpen::Opened) {
         if (error)
-            *error = QStringLiteral("%1: %2").arg(path, reason.isEmpty() ? QStringLiteral("Not a regular file") : reason);
+            *error = QStringLiteral("%1: %2").arg(
+                path, reason.isEmpty() ? QStringLiteral("Not a regular file") : reason);
         return false;
     }
     bytes = file.read(kMaxTemplateBytes);
@@ -91,22 +92,42 @@ void parseFormatTemplate(const QByteArray& bytes, core::SheetFormat& format, int
     for (int i = 0; i < count; ++i) {
         const QString& line = lines[i];
         switch (i) {
-        case 0: boolLine(line, format.inchUnits); break;
-        case 1: boolLine(line, format.mmUnits); break;
-        case 2: lengthLine(line, format.leftMargin, 0); break;
-        case 3: lengthLine(line, format.topMargin, 0); break;
-        case 4: lengthLine(line, format.labelWidth, kMinLabelLength); break;
-        case 5: lengthLine(line, format.labelHeight, kMinLabelLength); break;
-        case 6: countLine(line, format.rowCount); break;
-        case 7: countLine(line, format.columnCount); break;
+        case 0:
+            boolLine(line, format.inchUnits);
+            break;
+        case 1:
+            boolLine(line, format.mmUnits);
+            break;
+        case 2:
+            lengthLine(line, format.leftMargin, 0);
+            break;
+        case 3:
+            lengthLine(line, format.topMargin, 0);
+            break;
+        case 4:
+            lengthLine(line, format.labelWidth, kMinLabelLength);
+            break;
+        case 5:
+            lengthLine(line, format.labelHeight, kMinLabelLength);
+            break;
+        case 6:
+            countLine(line, format.rowCount);
+            break;
+        case 7:
+            countLine(line, format.columnCount);
+            break;
         case 8: {
             bool marks = false;
             if (boolLine(line, marks))
                 format.cropMarks = marks ? 1 : 0;
             break;
         }
-        case 9: lengthLine(line, format.columnGap, 0); break;
-        case 10: lengthLine(line, format.rowGap, 0); break;
+        case 9:
+            lengthLine(line, format.columnGap, 0);
+            break;
+        case 10:
+            lengthLine(line, format.rowGap, 0);
+            break;
         }
     }
 }

@@ -42,13 +42,11 @@ bool readDefaultFormat(const QString& path, core::SheetFormat& format);
 
 // Writes the eleven lines through a temporary file renamed over the target, so a failed write
 // leaves the previous file as it was. false with the system's error text on failure.
-bool writeFormatTemplate(const QString& path, const core::SheetFormat& format,
-                         QString* error = nullptr);
+bool writeFormatTemplate(const QString& path, const core::SheetFormat& format, QString* error = nullptr);
 
 // The same reading and writing on bytes. parseFormatTemplate reads the first lineCount lines
 // (8 or 11) of at most kMaxTemplateBytes bytes.
-void parseFormatTemplate(const QByteArray& bytes, core::SheetFormat& format,
-                         int lineCount = kTemplateLines);
+void parseFormatTemplate(const QByteArray& bytes, core::SheetFormat& format, int lineCount = kTemplateLines);
 QByteArray formatTemplateBytes(const core::SheetFormat& format);
 
 // The raw lines of a template (at most eleven, without line ends), bounded as above, for a

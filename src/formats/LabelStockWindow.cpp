@@ -32,7 +32,9 @@ public:
         beginResetModel();
         endResetModel();
     }
-    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(m_shown.size()); }
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : int(m_shown.size());
+    }
     int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 6; }
     QVariant headerData(int section, Qt::Orientation o, int role) const override {
         static const char* const names[] = {"Vendor", "Product", "Description", "Label", "Layout", "Paper"};
@@ -46,13 +48,20 @@ public:
         const Stock& s = m_catalogue.stocks()[std::size_t(m_shown[std::size_t(index.row())])];
         if (role == Qt::DisplayRole) {
             switch (index.column()) {
-            case 0: return s.brand;
-            case 1: return s.part;
-            case 2: return s.equivalentOf.isEmpty() ? s.description
-                                                    : QStringLiteral("%1 (as %2)").arg(s.description, s.equivalentOf);
-            case 3: return s.labelSizeText();
-            case 4: return s.layoutText();
-            case 5: return s.paperName.isEmpty() ? s.paperId : s.paperName;
+            case 0:
+                return s.brand;
+            case 1:
+                return s.part;
+            case 2:
+                return s.equivalentOf.isEmpty()
+                           ? s.description
+                           : QStringLiteral("%1 (as %2)").arg(s.description, s.equivalentOf);
+            case 3:
+                return s.labelSizeText();
+            case 4:
+                return s.layoutText();
+            case 5:
+                return s.paperName.isEmpty() ? s.paperId : s.paperName;
             }
         }
         if (role == Qt::ForegroundRole && !s.usable())
@@ -247,7 +256,9 @@ namespace {
 // own (no frame took it) has no parent, so it goes with the editor.
 class StockCommands : public QObject {
 public:
-    explicit StockCommands(QObject* parent) : QObject(parent) { setObjectName(QStringLiteral("LabelStockCommands")); }
+    explicit StockCommands(QObject* parent) : QObject(parent) {
+        setObjectName(QStringLiteral("LabelStockCommands"));
+    }
     ~StockCommands() override {
         if (window && !window->parent())
             delete window.data();
@@ -258,7 +269,8 @@ public:
 } // namespace
 
 LabelStockWindow* LabelStockWindow::of(const QWidget& editorWindow) {
-    auto* c = editorWindow.findChild<StockCommands*>(QStringLiteral("LabelStockCommands"), Qt::FindDirectChildrenOnly);
+    auto* c = editorWindow.findChild<StockCommands*>(QStringLiteral("LabelStockCommands"),
+                                                     Qt::FindDirectChildrenOnly);
     return c ? c->window.data() : nullptr;
 }
 
@@ -334,23 +346,31 @@ void LabelStockWindow::currentChanged() {
     m_drawing->setStock(s);
     m_apply->setEnabled(s && s->usable());
     if (!s) {
-        m_caption->setText(m_catalogue.stocks().empty() ? QString()
-                                                        : QStringLiteral("No stock matches \"%1\".").arg(m_search->text()));
+        m_caption->setText(m_catalogue.stocks().empty()
+                               ? QString()
+                               : QStringLiteral("No stock matches \"%1\".").arg(m_search->text()));
         return;
     }
-    QString text = QStringLiteral("<b>%1</b> %2<br>%3 labels, %4 (%5 across, %6 down)<br>Paper: %7")
-                       .arg(s->name().toHtmlEscaped(), s->description.toHtmlEscaped(), s->labelSizeText(),
-                            QString::number(s->columns * s->rows), QString::number(s->columns),
-                            QString::number(s->rows), (s->paperName.isEmpty() ? s->paperId : s->paperName).toHtmlEscaped());
+    QString text =
+        QStringLiteral("<b>%1</b> %2<br>%3 labels, %4 (%5 across, %6 down)<br>Paper: %7")
+            .arg(s->name().toHtmlEscaped(), s->description.toHtmlEscaped(), s->labelSizeText(),
+                 QString::number(s->columns * s->rows), QString::number(s->columns), QString::number(s->rows),
+                 (s->paperName.isEmpty() ? s->paperId : s->paperName).toHtmlEscaped());
     if (!s->equivalentOf.isEmpty())
-        text += QStringLiteral("<br>The same sheet as %1 %2.").arg(s->brand.toHtmlEscaped(), s->equivalentOf.toHtmlEscaped());
+        text += QStringLiteral("<br>The same sheet as %1 %2.")
+                    .arg(s->brand.toHtmlEscaped(), s->equivalentOf.toHtmlEscaped());
     if (!s->usable())
-        text += QStringLiteral("<br><font color=\"#a00000\">Cannot be applied: %1.</font>").arg(s->refusal.toHtmlEscaped());
+        text += QStringLiteral("<br><font color=\"#a00000\">Cannot be applied: %1.</font>")
+                    .arg(s->refusal.toHtmlEscaped());
     m_caption->setText(text);
 }
 
-QString LabelStockWindow::captionText() const { return m_caption->text(); }
-QString LabelStockWindow::notesText() const { return m_notes->toPlainText(); }
+QString LabelStockWindow::captionText() const {
+    return m_caption->text();
+}
+QString LabelStockWindow::notesText() const {
+    return m_notes->toPlainText();
+}
 
 void LabelStockWindow::updateNotes() {
     QStringList lines;
@@ -371,8 +391,8 @@ bool LabelStockWindow::applyCurrent() {
     if (!s)
         return false;
     if (!s->usable()) {
-        m_editor.dialogs().message(QStringLiteral("%1 cannot be applied: %2.").arg(s->name(), s->refusal), QString(),
-                                   core::MsgButtons::Ok, core::MsgIcon::Exclamation);
+        m_editor.dialogs().message(QStringLiteral("%1 cannot be applied: %2.").arg(s->name(), s->refusal),
+                                   QString(), core::MsgButtons::Ok, core::MsgIcon::Exclamation);
         return false;
     }
     core::SheetFormat f = m_editor.document().format();
@@ -398,16 +418,18 @@ void LabelStockWindow::importFile() {
     const int added = m_catalogue.loadFile(*path);
     updateNotes();
     if (added == 0) {
-        QString why = m_catalogue.notes().size() > notesBefore ? m_catalogue.notes().last()
-                                                               : QStringLiteral("it holds no new label stock");
-        m_editor.dialogs().message(QStringLiteral("No label stock was imported from %1: %2").arg(*path, why), QString(),
-                                   core::MsgButtons::Ok, core::MsgIcon::Exclamation);
+        QString why = m_catalogue.notes().size() > notesBefore
+                          ? m_catalogue.notes().last()
+                          : QStringLiteral("it holds no new label stock");
+        m_editor.dialogs().message(QStringLiteral("No label stock was imported from %1: %2").arg(*path, why),
+                                   QString(), core::MsgButtons::Ok, core::MsgIcon::Exclamation);
         return;
     }
     // Kept in the user's stock folder, so the stocks are there the next time too.
     QString kept;
     const QString folder = StockCatalogue::userFolder();
-    if (!folder.isEmpty() && QDir().mkpath(folder) && QFileInfo(*path).absolutePath() != QDir(folder).absolutePath()) {
+    if (!folder.isEmpty() && QDir().mkpath(folder) &&
+        QFileInfo(*path).absolutePath() != QDir(folder).absolutePath()) {
         const QFileInfo src(*path);
         QString target = QDir(folder).filePath(src.fileName());
         for (int n = 2; QFileInfo::exists(target) && n < 1000; ++n)

@@ -37,9 +37,9 @@ public:
     LabelStockWindow(FormatHost& editor, QWidget& editorWindow, QStringList folders = {});
     ~LabelStockWindow() override;
 
-    // Connects "&Label Stock…" (mnuStock; L, as S is Standard Formats') of an editor window: the window opens as a child window
-    // through showChild (on its own when empty) or is raised through raiseChild; onApplied runs
-    // after a stock was applied (the editor closes its Format Control window).
+    // Connects "&Label Stock…" (mnuStock; L, as S is Standard Formats') of an editor window: the window opens
+    // as a child window through showChild (on its own when empty) or is raised through raiseChild; onApplied
+    // runs after a stock was applied (the editor closes its Format Control window).
     static void install(QAction* action, FormatHost& editor, QWidget& editorWindow,
                         std::function<void(QWidget*, QPoint)> showChild = {},
                         std::function<void(QWidget*)> raiseChild = {}, std::function<void()> onApplied = {});

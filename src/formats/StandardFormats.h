@@ -22,7 +22,8 @@ struct StandardFormat {
 const std::vector<StandardFormat>& standardFormats();
 
 // Writes the stock's margins, label size, rows and columns into format, its gaps when it sets
-// them, and the unit flags; a catalogue stock's paper is dropped. cropMarks is never touched. An index out of range changes nothing.
+// them, and the unit flags; a catalogue stock's paper is dropped. cropMarks is never touched. An index out of
+// range changes nothing.
 void applyStandardFormat(int index, core::SheetFormat& format);
 
 } // namespace formats

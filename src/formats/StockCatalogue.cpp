@@ -17,14 +17,19 @@ namespace {
 
 // Paper sizes a template may name when no paper-sizes.xml was found beside it.
 const PaperSize kBuiltInPapers[] = {
-    {QStringLiteral("A4"), QStringLiteral("A4"), 210 * core::kTwipsPerMillimetre, 297 * core::kTwipsPerMillimetre},
-    {QStringLiteral("A5"), QStringLiteral("A5"), 148 * core::kTwipsPerMillimetre, 210 * core::kTwipsPerMillimetre},
-    {QStringLiteral("A3"), QStringLiteral("A3"), 297 * core::kTwipsPerMillimetre, 420 * core::kTwipsPerMillimetre},
+    {QStringLiteral("A4"), QStringLiteral("A4"), 210 * core::kTwipsPerMillimetre,
+     297 * core::kTwipsPerMillimetre},
+    {QStringLiteral("A5"), QStringLiteral("A5"), 148 * core::kTwipsPerMillimetre,
+     210 * core::kTwipsPerMillimetre},
+    {QStringLiteral("A3"), QStringLiteral("A3"), 297 * core::kTwipsPerMillimetre,
+     420 * core::kTwipsPerMillimetre},
     {QStringLiteral("US-Letter"), QStringLiteral("US Letter"), 8.5 * 1440, 11 * 1440},
     {QStringLiteral("US-Legal"), QStringLiteral("US Legal"), 8.5 * 1440, 14 * 1440},
 };
 
-QString bounded(const QString& s) { return s.left(kMaxStockText).simplified(); }
+QString bounded(const QString& s) {
+    return s.left(kMaxStockText).simplified();
+}
 
 // Numbers in texts compare by value, so that 5160 sorts before 15160 and L7163 after L716.
 int naturalCompare(const QString& a, const QString& b) {
@@ -59,7 +64,9 @@ int naturalCompare(const QString& a, const QString& b) {
     return (a.size() - i) == (b.size() - j) ? 0 : (i == a.size() ? -1 : 1);
 }
 
-QString number(double v) { return QString::number(v, 'g', 6); }
+QString number(double v) {
+    return QString::number(v, 'g', 6);
+}
 
 // A template's own data before its equivalents are resolved.
 struct RawTemplate {
@@ -74,8 +81,8 @@ struct RawTemplate {
 bool parseStockLength(const QString& text, double& twips, bool* metric) {
     const QString t = text.trimmed();
     qsizetype i = 0;
-    while (i < t.size() && (t[i].isDigit() || t[i] == u'.' || t[i] == u'-' || t[i] == u'+' || t[i] == u'e' ||
-                            t[i] == u'E')) {
+    while (i < t.size() &&
+           (t[i].isDigit() || t[i] == u'.' || t[i] == u'-' || t[i] == u'+' || t[i] == u'e' || t[i] == u'E')) {
         // An "e" starts an exponent only between digits; "1em" is no number we know anyway.
         ++i;
     }
@@ -138,7 +145,9 @@ QString Stock::labelSizeText() const {
     return s;
 }
 
-QString Stock::layoutText() const { return QStringLiteral("%1 x %2").arg(columns).arg(rows); }
+QString Stock::layoutText() const {
+    return QStringLiteral("%1 x %2").arg(columns).arg(rows);
+}
 
 QString Stock::editorCaption() const {
     QString d = description.isEmpty() ? QString() : u' ' + description;
@@ -238,7 +247,8 @@ void StockCatalogue::loadPaperSizes(const QByteArray& bytes, const QString& sour
     while (!xml.atEnd()) {
         const auto token = xml.readNext();
         if (token == QXmlStreamReader::DTD) {
-            m_notes << QStringLiteral("%1: declares a document type (entities are not accepted), skipped").arg(source);
+            m_notes << QStringLiteral("%1: declares a document type (entities are not accepted), skipped")
+                           .arg(source);
             return;
         }
         if (token != QXmlStreamReader::StartElement || xml.name() != u"Paper-size")
@@ -252,13 +262,16 @@ void StockCatalogue::loadPaperSizes(const QByteArray& bytes, const QString& sour
         if (p.name.isEmpty())
             p.name = p.id;
         if (!parseStockLength(a.value(QLatin1String("width")).toString(), p.width) ||
-            !parseStockLength(a.value(QLatin1String("height")).toString(), p.height) || p.width <= 0 || p.height <= 0 ||
-            p.width > kMaxSheetLength || p.height > kMaxSheetLength || p.id.isEmpty())
+            !parseStockLength(a.value(QLatin1String("height")).toString(), p.height) || p.width <= 0 ||
+            p.height <= 0 || p.width > kMaxSheetLength || p.height > kMaxSheetLength || p.id.isEmpty())
             continue; // a paper no sheet can have (a roll, B0) is simply not offered
         read.insert(p.id, p);
     }
     if (xml.hasError()) {
-        m_notes << QStringLiteral("%1: line %2: %3, skipped").arg(source).arg(xml.lineNumber()).arg(xml.errorString());
+        m_notes << QStringLiteral("%1: line %2: %3, skipped")
+                       .arg(source)
+                       .arg(xml.lineNumber())
+                       .arg(xml.errorString());
         return;
     }
     for (auto it = read.cbegin(); it != read.cend(); ++it)
@@ -274,7 +287,8 @@ int StockCatalogue::loadBytes(const QByteArray& bytes, const QString& source) {
     // The root element says what the file is.
     while (!xml.atEnd() && !xml.isStartElement()) {
         if (xml.readNext() == QXmlStreamReader::DTD) {
-            m_notes << QStringLiteral("%1: declares a document type (entities are not accepted), skipped").arg(source);
+            m_notes << QStringLiteral("%1: declares a document type (entities are not accepted), skipped")
+                           .arg(source);
             return 0;
         }
     }
@@ -306,7 +320,8 @@ int StockCatalogue::loadBytes(const QByteArray& bytes, const QString& source) {
     while (!xml.atEnd()) {
         const auto token = xml.readNext();
         if (token == QXmlStreamReader::DTD) {
-            m_notes << QStringLiteral("%1: declares a document type (entities are not accepted), skipped").arg(source);
+            m_notes << QStringLiteral("%1: declares a document type (entities are not accepted), skipped")
+                           .arg(source);
             return 0;
         }
         if (token == QXmlStreamReader::EndElement) {
@@ -348,8 +363,8 @@ int StockCatalogue::loadBytes(const QByteArray& bytes, const QString& source) {
             if (s.paperId == u"Other" || s.paperId.isEmpty()) {
                 double w = 0, h = 0;
                 if (parseStockLength(a.value(QLatin1String("width")).toString(), w) &&
-                    parseStockLength(a.value(QLatin1String("height")).toString(), h) && w > 0 && h > 0 && w <= kMaxSheetLength &&
-                    h <= kMaxSheetLength) {
+                    parseStockLength(a.value(QLatin1String("height")).toString(), h) && w > 0 && h > 0 &&
+                    w <= kMaxSheetLength && h <= kMaxSheetLength) {
                     s.paperWidth = w;
                     s.paperHeight = h;
                     s.paperName = QStringLiteral("%1 x %2 in").arg(number(w / 1440), number(h / 1440));
@@ -383,11 +398,13 @@ int StockCatalogue::loadBytes(const QByteArray& bytes, const QString& source) {
             double w = 0, h = 0;
             bool ok = true;
             if (xml.name() == u"Label-rectangle" || xml.name() == u"Label-ellipse") {
-                labelShape = xml.name() == u"Label-rectangle" ? Stock::Shape::Rectangle : Stock::Shape::Ellipse;
+                labelShape =
+                    xml.name() == u"Label-rectangle" ? Stock::Shape::Rectangle : Stock::Shape::Ellipse;
                 ok = parseStockLength(a.value(QLatin1String("width")).toString(), w, &s.metric) &&
                      parseStockLength(a.value(QLatin1String("height")).toString(), h);
                 double r = 0;
-                if (labelShape == Stock::Shape::Rectangle && parseStockLength(a.value(QLatin1String("round")).toString(), r) && r > 0)
+                if (labelShape == Stock::Shape::Rectangle &&
+                    parseStockLength(a.value(QLatin1String("round")).toString(), r) && r > 0)
                     s.cornerRadius = std::min({r, w / 2, h / 2});
             } else if (xml.name() == u"Label-round" || xml.name() == u"Label-cd") {
                 labelShape = xml.name() == u"Label-round" ? Stock::Shape::Round : Stock::Shape::Other;
@@ -402,19 +419,24 @@ int StockCatalogue::loadBytes(const QByteArray& bytes, const QString& source) {
                     if (parseStockLength(a.value(QLatin1String("height")).toString(), ch) && ch > 0)
                         h = std::min(h, ch);
                     if (s.refusal.isEmpty())
-                        s.refusal = QStringLiteral("a CD/DVD label is a ring around a hole; one grid of label boxes "
-                                                   "would print the design over the hole");
+                        s.refusal =
+                            QStringLiteral("a CD/DVD label is a ring around a hole; one grid of label boxes "
+                                           "would print the design over the hole");
                 }
             } else {
                 labelShape = Stock::Shape::Other;
                 ok = parseStockLength(a.value(QLatin1String("width")).toString(), w, &s.metric) &&
                      parseStockLength(a.value(QLatin1String("height")).toString(), h);
-                s.refusal = QStringLiteral("its labels (%1) have a shape one grid of label boxes cannot describe")
-                                .arg(s.kind);
+                s.refusal =
+                    QStringLiteral("its labels (%1) have a shape one grid of label boxes cannot describe")
+                        .arg(s.kind);
             }
             s.shape = labelShape;
             // Sizes in points say nothing of the vendor's unit: the paper does (US papers in inches).
-            const QString sizeText = a.value(QLatin1String(a.hasAttribute(QLatin1String("radius")) ? "radius" : "width")).toString().trimmed();
+            const QString sizeText =
+                a.value(QLatin1String(a.hasAttribute(QLatin1String("radius")) ? "radius" : "width"))
+                    .toString()
+                    .trimmed();
             if (sizeText.endsWith(QLatin1String("pt")) || (!sizeText.isEmpty() && sizeText.back().isDigit()))
                 s.metric = !s.paperId.startsWith(QLatin1String("US-")) && s.paperId != u"Other";
             if (!ok || !(w > 0) || !(h > 0) || w > kMaxSheetLength || h > kMaxSheetLength) {
@@ -435,10 +457,14 @@ int StockCatalogue::loadBytes(const QByteArray& bytes, const QString& source) {
             double x0 = 0, y0 = 0, dx = 0, dy = 0;
             // An empty x0 or y0 (one vendor file has one) is the paper's edge.
             const bool ok = okx && oky &&
-                            (a.value(QLatin1String("x0")).isEmpty() || parseStockLength(a.value(QLatin1String("x0")).toString(), x0)) &&
-                            (a.value(QLatin1String("y0")).isEmpty() || parseStockLength(a.value(QLatin1String("y0")).toString(), y0)) &&
-                            (a.value(QLatin1String("dx")).isEmpty() || parseStockLength(a.value(QLatin1String("dx")).toString(), dx)) &&
-                            (a.value(QLatin1String("dy")).isEmpty() || parseStockLength(a.value(QLatin1String("dy")).toString(), dy));
+                            (a.value(QLatin1String("x0")).isEmpty() ||
+                             parseStockLength(a.value(QLatin1String("x0")).toString(), x0)) &&
+                            (a.value(QLatin1String("y0")).isEmpty() ||
+                             parseStockLength(a.value(QLatin1String("y0")).toString(), y0)) &&
+                            (a.value(QLatin1String("dx")).isEmpty() ||
+                             parseStockLength(a.value(QLatin1String("dx")).toString(), dx)) &&
+                            (a.value(QLatin1String("dy")).isEmpty() ||
+                             parseStockLength(a.value(QLatin1String("dy")).toString(), dy));
             if (!ok || nx < 1 || ny < 1 || nx > kMaxLabelCount || ny > kMaxLabelCount || x0 < 0 || y0 < 0 ||
                 x0 > kMaxSheetLength || y0 > kMaxSheetLength || dx < 0 || dy < 0 || dx > kMaxSheetLength ||
                 dy > kMaxSheetLength) {
@@ -459,7 +485,10 @@ int StockCatalogue::loadBytes(const QByteArray& bytes, const QString& source) {
         --depth;
     }
     if (xml.hasError()) {
-        m_notes << QStringLiteral("%1: line %2: %3, skipped").arg(source).arg(xml.lineNumber()).arg(xml.errorString());
+        m_notes << QStringLiteral("%1: line %2: %3, skipped")
+                       .arg(source)
+                       .arg(xml.lineNumber())
+                       .arg(xml.errorString());
         return 0;
     }
 
@@ -484,10 +513,12 @@ int StockCatalogue::loadBytes(const QByteArray& bytes, const QString& source) {
             continue;
         }
         if (s.refusal.isEmpty() && t.labelElements > 1)
-            s.refusal = QStringLiteral("it has %1 kinds of label; one sheet format holds one").arg(t.labelElements);
+            s.refusal =
+                QStringLiteral("it has %1 kinds of label; one sheet format holds one").arg(t.labelElements);
         if (s.refusal.isEmpty() && s.layouts > 1)
-            s.refusal = QStringLiteral("its labels lie in %1 layouts on the sheet; one grid cannot describe them")
-                            .arg(s.layouts);
+            s.refusal =
+                QStringLiteral("its labels lie in %1 layouts on the sheet; one grid cannot describe them")
+                    .arg(s.layouts);
         if (s.refusal.isEmpty() && s.columns > 1 && s.columnPitch < s.labelWidth)
             s.refusal = QStringLiteral("its columns overlap (pitch smaller than the label)");
         if (s.refusal.isEmpty() && s.rows > 1 && s.rowPitch < s.labelHeight)
@@ -500,14 +531,16 @@ int StockCatalogue::loadBytes(const QByteArray& bytes, const QString& source) {
             continue;
         const auto it = m_byName.constFind((t.stock.brand + u' ' + t.equiv).toLower());
         if (it == m_byName.cend()) {
-            templateNote(t, QStringLiteral("equivalent of %1 %2, which is not in the catalogue").arg(t.stock.brand, t.equiv));
+            templateNote(t, QStringLiteral("equivalent of %1 %2, which is not in the catalogue")
+                                .arg(t.stock.brand, t.equiv));
             continue;
         }
         Stock s = m_stocks[std::size_t(*it)];
         s.part = t.stock.part;
         s.source = source;
-        s.equivalentOf = m_stocks[std::size_t(*it)].equivalentOf.isEmpty() ? t.equiv
-                                                                            : m_stocks[std::size_t(*it)].equivalentOf;
+        s.equivalentOf = m_stocks[std::size_t(*it)].equivalentOf.isEmpty()
+                             ? t.equiv
+                             : m_stocks[std::size_t(*it)].equivalentOf;
         if (!t.stock.description.isEmpty())
             s.description = t.stock.description;
         add(s);

@@ -32,32 +32,32 @@ inline constexpr int kMaxStocks = 100000; // templates over the whole catalogue
 inline constexpr int kMaxStockText = 200; // characters kept of a brand, part or description
 
 struct PaperSize {
-    QString id;   // "A4", "US-Letter"
-    QString name; // "A4", "US Letter"
+    QString id;                   // "A4", "US-Letter"
+    QString name;                 // "A4", "US Letter"
     double width = 0, height = 0; // twips
 };
 
 struct Stock {
     enum class Shape { Rectangle, Round, Ellipse, Other };
 
-    QString brand;       // "Avery"
-    QString part;        // "5160"
-    QString description; // "Address Labels"
+    QString brand;        // "Avery"
+    QString part;         // "5160"
+    QString description;  // "Address Labels"
     QString equivalentOf; // the part this product is an equivalent of; empty for an original
     QString source;       // the file it was read from
 
-    QString paperId;   // "US-Letter", "A4", "Other"
-    QString paperName; // "US Letter"; for "Other" the size as text
+    QString paperId;                        // "US-Letter", "A4", "Other"
+    QString paperName;                      // "US Letter"; for "Other" the size as text
     double paperWidth = 0, paperHeight = 0; // twips; 0 when the paper is not known
 
     Shape shape = Shape::Rectangle;
-    QString kind; // the element's name: "Label-rectangle", "Label-cd"
+    QString kind;        // the element's name: "Label-rectangle", "Label-cd"
     bool metric = false; // the template gives the label's size in millimetres or centimetres
     double labelWidth = 0, labelHeight = 0; // twips (bounding box)
     double cornerRadius = 0;                // twips, rounded rectangles
     int columns = 1, rows = 1;
-    double left = 0, top = 0;                 // the first label from the paper's corner, twips
-    double columnPitch = 0, rowPitch = 0;     // twips
+    double left = 0, top = 0;             // the first label from the paper's corner, twips
+    double columnPitch = 0, rowPitch = 0; // twips
     int layouts = 1;
 
     QString refusal; // why the stock cannot be applied; empty when it can
@@ -73,7 +73,8 @@ struct Stock {
     QString labelSizeText() const;
     // "3 x 10" (columns x rows)
     QString layoutText() const;
-    // The Form Editor's caption once applied: "Form Editor (Avery 5160 Address Labels 2.625 x 1 in, 3 c, 10 r)"
+    // The Form Editor's caption once applied: "Form Editor (Avery 5160 Address Labels 2.625 x 1 in, 3 c, 10
+    // r)"
     QString editorCaption() const;
     // One line of `lumetta stocks`: vendor, product, description, label size, layout, paper.
     QString listingLine() const;

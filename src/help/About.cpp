@@ -69,9 +69,11 @@ QString About::zintVersion() {
 QString About::text(const core::ProgramValues& program) {
     QString html = QStringLiteral("<h2>%1</h2>").arg(program.productTitle.toHtmlEscaped());
     html += QStringLiteral("<p>Version %1%2<br>Qt %3 (built with Qt %4)</p>")
-                .arg(program.productTitle.section(u' ', -1).toHtmlEscaped(), program.releaseDateText.toHtmlEscaped(),
-                     QString::fromLatin1(qVersion()), QStringLiteral(QT_VERSION_STR));
-    html += QStringLiteral("<p>A card and label maker: design one card or label and print whole sheets of it.</p>");
+                .arg(program.productTitle.section(u' ', -1).toHtmlEscaped(),
+                     program.releaseDateText.toHtmlEscaped(), QString::fromLatin1(qVersion()),
+                     QStringLiteral(QT_VERSION_STR));
+    html += QStringLiteral(
+        "<p>A card and label maker: design one card or label and print whole sheets of it.</p>");
     html += QStringLiteral("<p><b>Libraries and their licences</b></p><table cellspacing=\"4\">");
     for (const LibraryLicence& l : libraries()) {
         html += QStringLiteral("<tr><td>%1 %2</td><td><a href=\"%3\">%4</a></td></tr>")

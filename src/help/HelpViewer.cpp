@@ -32,7 +32,9 @@ const QSet<QString>& windowNames() {
     return names;
 }
 
-bool isOwnName(const QString& name) { return !name.isEmpty() && !name.startsWith(QLatin1String("qt_")); }
+bool isOwnName(const QString& name) {
+    return !name.isEmpty() && !name.startsWith(QLatin1String("qt_"));
+}
 
 } // namespace
 
@@ -49,9 +51,15 @@ HelpViewer::HelpViewer(QWidget* parent) : QTextBrowser(parent) {
     resize(size);
 }
 
-void HelpViewer::setHelpFile(const QString& path) { helpPath() = path; }
-QString HelpViewer::helpFile() { return helpPath(); }
-HelpViewer* HelpViewer::instance() { return theViewer(); }
+void HelpViewer::setHelpFile(const QString& path) {
+    helpPath() = path;
+}
+QString HelpViewer::helpFile() {
+    return helpPath();
+}
+HelpViewer* HelpViewer::instance() {
+    return theViewer();
+}
 
 QStringList HelpViewer::anchorsOf(const QString& html) {
     static const QRegularExpression re(QStringLiteral("\\b(?:id|name)\\s*=\\s*\"([^\"]+)\""));
@@ -90,7 +98,8 @@ bool HelpViewer::loadFile() {
     const QFileInfo fi(path);
     QFile f;
     if (core::openRegularFile(f, path, kMaxHelpBytes) != core::FileOpen::Opened) {
-        setHtml(QStringLiteral("<h2>Help is not available</h2><p>The help file <tt>%1</tt> could not be opened.</p>")
+        setHtml(QStringLiteral(
+                    "<h2>Help is not available</h2><p>The help file <tt>%1</tt> could not be opened.</p>")
                     .arg(path.toHtmlEscaped()));
         return false;
     }

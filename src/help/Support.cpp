@@ -32,10 +32,11 @@ Support::Contact Support::readContact(const QString& settingsPath) {
 QString Support::supportText(const Contact& c) {
     const QString para = QStringLiteral("\r\n\r\n");
     return QStringLiteral("For technical support.....") + para +
-           QStringLiteral("During the first 90 days after purchase, technical support is available by telephone at ") +
+           QStringLiteral(
+               "During the first 90 days after purchase, technical support is available by telephone at ") +
            c.telephone + QStringLiteral(" and by e-mail at ") + c.email + QStringLiteral(".") + para +
-           QStringLiteral("After that, support for the current version of the program continues by e-mail.") + para +
-           QStringLiteral("Requests are normally answered within 24 hours.") + para +
+           QStringLiteral("After that, support for the current version of the program continues by e-mail.") +
+           para + QStringLiteral("Requests are normally answered within 24 hours.") + para +
            QStringLiteral("News and upgrade announcements are published on our web page, ") + c.webPage +
            QStringLiteral(".");
 }

@@ -3,11 +3,13 @@
 namespace help {
 
 QString TechInfo::text(const core::ProgramValues& program) {
-    return QStringLiteral("Application: ") + program.productTitle + QStringLiteral(" ") + program.releaseDateText;
+    return QStringLiteral("Application: ") + program.productTitle + QStringLiteral(" ") +
+           program.releaseDateText;
 }
 
 void TechInfo::show(core::Dialogs& dialogs, const core::ProgramValues& program) {
-    dialogs.message(text(program), QStringLiteral("Technical Info"), core::MsgButtons::Ok, core::MsgIcon::Information);
+    dialogs.message(text(program), QStringLiteral("Technical Info"), core::MsgButtons::Ok,
+                    core::MsgIcon::Information);
 }
 
 } // namespace help

@@ -16,7 +16,9 @@ std::unique_ptr<QSettings> openSettings() {
 QString keyOf(const QString& printer) {
     return QStringLiteral("printers/") + QString::fromLatin1(printer.toUtf8().toHex());
 }
-bool inRange(double v) { return std::isfinite(v) && std::abs(v) <= Calibration::kMaxMm; }
+bool inRange(double v) {
+    return std::isfinite(v) && std::abs(v) <= Calibration::kMaxMm;
+}
 } // namespace
 
 QPointF Calibration::offsetMm(const QString& printer) {

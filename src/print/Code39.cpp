@@ -103,8 +103,7 @@ const char* code39Pattern(int code) {
     return table()[static_cast<std::size_t>(code)];
 }
 
-void code39Symbol(QStringView text, const Code39Geometry& g, double outlineTwips,
-                  BarSymbol& symbol) {
+void code39Symbol(QStringView text, const Code39Geometry& g, double outlineTwips, BarSymbol& symbol) {
     symbol.clear();
     bool blank = true;
     for (QChar c : text) {

@@ -12,11 +12,11 @@ namespace print {
 struct Code39Geometry {
     double module = 19.2;
     double adjust = 4.8;
-    double narrowBar = 14;    // module - adjust, rounded
-    double wideBar = 43;      // 2.5 * module - adjust, rounded
+    double narrowBar = 14;     // module - adjust, rounded
+    double wideBar = 43;       // 2.5 * module - adjust, rounded
     double narrowSpace = 23.6; // narrowBar + 9.6
     double wideSpace = 52.6;   // wideBar + 9.6
-    double gap = 24;          // adjust + module, rounded; after every character
+    double gap = 24;           // adjust + module, rounded; after every character
     double barHeight = 480;
 
     static Code39Geometry forBarcodeSize(int barcodeSize);
@@ -39,7 +39,6 @@ const char* code39Pattern(int code);
 // to its far corner inclusive, so it is outlineTwips wider and taller than the bar (pass 0 for
 // the bare boxes). The boxes are
 // filled black and outlined in the pen colour; with a black pen each is one black rectangle.
-void code39Symbol(QStringView text, const Code39Geometry& geometry, double outlineTwips,
-                  BarSymbol& symbol);
+void code39Symbol(QStringView text, const Code39Geometry& geometry, double outlineTwips, BarSymbol& symbol);
 
 } // namespace print

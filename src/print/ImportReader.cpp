@@ -56,7 +56,8 @@ bool ImportReader::open(const QString& path, QString* error) {
     QString reason;
     if (core::openRegularFile(*file, path, -1, &reason) != core::FileOpen::Opened) {
         if (error)
-            *error = reason.isEmpty() ? QStringLiteral("It is not a regular file (a device or a pipe).") : reason;
+            *error =
+                reason.isEmpty() ? QStringLiteral("It is not a regular file (a device or a pipe).") : reason;
         return false;
     }
     m_device = std::move(file);
@@ -289,7 +290,9 @@ bool ImportReader::readRecord(QString& record) {
     return true;
 }
 
-bool ImportReader::validUtf8(const QByteArray& bytes) { return core::isValidUtf8(bytes); }
+bool ImportReader::validUtf8(const QByteArray& bytes) {
+    return core::isValidUtf8(bytes);
+}
 
 void ImportReader::decode(QString& record) {
     // Each record on its own: a few damaged bytes make only their own record Windows-1252.

@@ -103,7 +103,9 @@ const Fields& ImportSource::names() const {
     return m_names;
 }
 
-void ImportSource::setMemoryFile(const QString& path) { g_memoryFile = path; }
+void ImportSource::setMemoryFile(const QString& path) {
+    g_memoryFile = path;
+}
 
 QString ImportSource::memoryFile() {
     if (!g_memoryFile.isEmpty())

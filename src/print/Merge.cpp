@@ -76,8 +76,7 @@ bool containsNumberingMarker(QStringView text) {
     return text.contains(kNumberingMarker, Qt::CaseInsensitive);
 }
 
-void mergeFields(QStringView templateText, const Fields& fields, bool removeEmptyLines,
-                 QString& out) {
+void mergeFields(QStringView templateText, const Fields& fields, bool removeEmptyLines, QString& out) {
     out.resize(0);
     // The text still to scan, in reading order from the back: the top segment is scanned first,
     // what lies below it follows it in the text.

@@ -39,8 +39,7 @@ bool containsNumberingMarker(QStringView text);
 //
 // removeEmptyLines (text slots): then every run of two or more CR LF becomes a single CR LF, so
 // a line whose field is empty disappears; an empty first or last line stays.
-void mergeFields(QStringView templateText, const Fields& fields, bool removeEmptyLines,
-                 QString& out);
+void mergeFields(QStringView templateText, const Fields& fields, bool removeEmptyLines, QString& out);
 QString mergeFields(QStringView templateText, const Fields& fields, bool removeEmptyLines);
 
 // How an object's printed text was chosen.

@@ -8,7 +8,9 @@
 namespace print {
 
 namespace {
-int styleCodeFor(int drawStyle) { return drawStyle == 5 ? 0 : drawStyle == 6 ? 6 : drawStyle + 1; }
+int styleCodeFor(int drawStyle) {
+    return drawStyle == 5 ? 0 : drawStyle == 6 ? 6 : drawStyle + 1;
+}
 } // namespace
 
 PainterSurface::PainterSurface(QPainter& painter, double pixelsPerTwip)
@@ -30,23 +32,28 @@ void PainterSurface::deviceText(const QPointF& topLeft, double ascent, const QSt
 }
 
 void PainterSurface::deviceLine(const QPointF& a, const QPointF& b, const Stroke& stroke) {
-    m_painter.setPen(core::stylePen(styleCodeFor(stroke.drawStyle), stroke.widthPixels * twipsPerPixel(), stroke.colour));
+    m_painter.setPen(
+        core::stylePen(styleCodeFor(stroke.drawStyle), stroke.widthPixels * twipsPerPixel(), stroke.colour));
     m_painter.drawLine(a, b);
 }
 
 void PainterSurface::deviceBox(const QRectF& rect, const Stroke& stroke, const Fill& fill) {
-    m_painter.setPen(core::stylePen(styleCodeFor(stroke.drawStyle), stroke.widthPixels * twipsPerPixel(), stroke.colour));
+    m_painter.setPen(
+        core::stylePen(styleCodeFor(stroke.drawStyle), stroke.widthPixels * twipsPerPixel(), stroke.colour));
     m_painter.setBrush(core::fillBrush(fill.fillStyle, fill.colour));
     m_painter.drawRect(rect);
 }
 
 void PainterSurface::deviceEllipse(const QRectF& rect, const Stroke& stroke, const Fill& fill) {
-    m_painter.setPen(core::stylePen(styleCodeFor(stroke.drawStyle), stroke.widthPixels * twipsPerPixel(), stroke.colour));
+    m_painter.setPen(
+        core::stylePen(styleCodeFor(stroke.drawStyle), stroke.widthPixels * twipsPerPixel(), stroke.colour));
     m_painter.setBrush(core::fillBrush(fill.fillStyle, fill.colour));
     m_painter.drawEllipse(rect);
 }
 
-void PainterSurface::deviceFillRect(const QRectF& rect, const QColor& colour) { m_painter.fillRect(rect, colour); }
+void PainterSurface::deviceFillRect(const QRectF& rect, const QColor& colour) {
+    m_painter.fillRect(rect, colour);
+}
 
 void PainterSurface::deviceFillRects(const QRectF* rects, std::size_t count, const QColor& colour) {
     m_painter.setPen(Qt::NoPen);
@@ -55,10 +62,12 @@ void PainterSurface::deviceFillRects(const QRectF* rects, std::size_t count, con
         m_painter.drawRects(rects + i, int(std::min<std::size_t>(1 << 16, count - i)));
 }
 
-void PainterSurface::deviceImage(const core::ImageViewer& viewer, const QRectF& rect) { viewer.draw(m_painter, rect); }
+void PainterSurface::deviceImage(const core::ImageViewer& viewer, const QRectF& rect) {
+    viewer.draw(m_painter, rect);
+}
 
-void PainterSurface::deviceRotated(const core::RotatedTextElement& element, const QString& text, const QRectF& rect,
-                                   const QFont& font) {
+void PainterSurface::deviceRotated(const core::RotatedTextElement& element, const QString& text,
+                                   const QRectF& rect, const QFont& font) {
     core::RotatedTextElement e = element;
     e.caption = text;
     core::drawRotatedText(m_painter, e, rect, font);

@@ -8,11 +8,11 @@
 namespace print {
 
 struct PostnetGeometry {
-    static constexpr double kBarWidth = 24;     // twips, 1/60 inch
-    static constexpr double kBarPitch = 66;     // bar width + 42 twips of space
-    static constexpr double kFullHeight = 180;  // 1/8 inch
-    static constexpr double kHalfHeight = 72;   // 1/20 inch
-    static constexpr double kBaseline = 180;    // below the object's top
+    static constexpr double kBarWidth = 24;    // twips, 1/60 inch
+    static constexpr double kBarPitch = 66;    // bar width + 42 twips of space
+    static constexpr double kFullHeight = 180; // 1/8 inch
+    static constexpr double kHalfHeight = 72;  // 1/20 inch
+    static constexpr double kBaseline = 180;   // below the object's top
 };
 
 // The five-bar pattern of digit 0..9 ('1' full bar, '0' half bar), nullptr for other values.

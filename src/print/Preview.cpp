@@ -3,8 +3,8 @@
 #include "core/Numbers.h"
 #include "core/ScreenMetrics.h"
 #include "print/PrintSurfacePainter.h"
-#include "print/SheetIndex.h"
 #include "print/PrintingWindow.h"
+#include "print/SheetIndex.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -15,8 +15,8 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QThread>
-#include <QToolButton>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -43,7 +43,8 @@ const QString kDots = QStringLiteral("...");
 } // namespace
 
 Preview::Preview(core::FormDocument& document, core::Dialogs& dialogs, int barcodeSize,
-                 const PrintJobControls& controls, const QString& printerName, const QPageSize& paper, QWidget* parent)
+                 const PrintJobControls& controls, const QString& printerName, const QPageSize& paper,
+                 QWidget* parent)
     : QDialog(parent), m_doc(document), m_dialogs(dialogs), m_barcodeSize(barcodeSize) {
     setObjectName(QStringLiteral("Preview"));
     setWindowTitle(QStringLiteral("Print Preview - ") + printerName);
@@ -57,7 +58,8 @@ Preview::Preview(core::FormDocument& document, core::Dialogs& dialogs, int barco
     m_controls.quantity = controls.quantity;
 
     if (printerName == PrintingWindow::pdfPrinterName())
-        m_target = PrintSurfacePainter::forPdf(QString(), paper.isValid() ? paper : QPageSize(QPageSize::Letter));
+        m_target =
+            PrintSurfacePainter::forPdf(QString(), paper.isValid() ? paper : QPageSize(QPageSize::Letter));
     else
         m_target = PrintSurfacePainter::forPrinter(printerName, paper);
 
@@ -71,13 +73,16 @@ Preview::Preview(core::FormDocument& document, core::Dialogs& dialogs, int barco
         auto* b = new QToolButton(this);
         b->setObjectName(QLatin1String(name));
         b->setText(text);
-        b->setToolTip(key.isEmpty() ? tip : tip + QStringLiteral(" (") + key.toString(QKeySequence::NativeText) + u')');
+        b->setToolTip(
+            key.isEmpty() ? tip : tip + QStringLiteral(" (") + key.toString(QKeySequence::NativeText) + u')');
         b->setShortcut(key);
         row->addWidget(b);
         return b;
     };
-    m_first = button(bar, "firstButton", QStringLiteral("|<"), QStringLiteral("First sheet"), QKeySequence(Qt::CTRL | Qt::Key_Home));
-    m_previous = button(bar, "previousButton", QStringLiteral("<"), QStringLiteral("Previous sheet"), QKeySequence(Qt::Key_PageUp));
+    m_first = button(bar, "firstButton", QStringLiteral("|<"), QStringLiteral("First sheet"),
+                     QKeySequence(Qt::CTRL | Qt::Key_Home));
+    m_previous = button(bar, "previousButton", QStringLiteral("<"), QStringLiteral("Previous sheet"),
+                        QKeySequence(Qt::Key_PageUp));
     m_sheetBox = new QSpinBox(this);
     m_sheetBox->setObjectName(QStringLiteral("sheetBox"));
     m_sheetBox->setRange(1, 1);
@@ -85,12 +90,18 @@ Preview::Preview(core::FormDocument& document, core::Dialogs& dialogs, int barco
     m_sheetBox->setAccelerated(true);
     m_sheetBox->setToolTip(QStringLiteral("Sheet to show"));
     bar->addWidget(m_sheetBox);
-    m_next = button(bar, "nextButton", QStringLiteral(">"), QStringLiteral("Next sheet"), QKeySequence(Qt::Key_PageDown));
-    m_last = button(bar, "lastButton", QStringLiteral(">|"), QStringLiteral("Last sheet"), QKeySequence(Qt::CTRL | Qt::Key_End));
+    m_next = button(bar, "nextButton", QStringLiteral(">"), QStringLiteral("Next sheet"),
+                    QKeySequence(Qt::Key_PageDown));
+    m_last = button(bar, "lastButton", QStringLiteral(">|"), QStringLiteral("Last sheet"),
+                    QKeySequence(Qt::CTRL | Qt::Key_End));
     bar->addStretch(1);
-    QToolButton* zoomOut = button(zoomBar, "zoomOutButton", QStringLiteral("-"), QStringLiteral("Zoom out"), QKeySequence::ZoomOut);
-    QToolButton* zoomIn = button(zoomBar, "zoomInButton", QStringLiteral("+"), QStringLiteral("Zoom in"), QKeySequence::ZoomIn);
-    QToolButton* fit = button(zoomBar, "fitButton", QStringLiteral("Fit"), QStringLiteral("The whole sheet in the window"), QKeySequence(Qt::CTRL | Qt::Key_0));
+    QToolButton* zoomOut = button(zoomBar, "zoomOutButton", QStringLiteral("-"), QStringLiteral("Zoom out"),
+                                  QKeySequence::ZoomOut);
+    QToolButton* zoomIn =
+        button(zoomBar, "zoomInButton", QStringLiteral("+"), QStringLiteral("Zoom in"), QKeySequence::ZoomIn);
+    QToolButton* fit =
+        button(zoomBar, "fitButton", QStringLiteral("Fit"), QStringLiteral("The whole sheet in the window"),
+               QKeySequence(Qt::CTRL | Qt::Key_0));
     zoomBar->addStretch(1);
     auto* close = new QPushButton(QStringLiteral("&Close"), this);
     close->setObjectName(QStringLiteral("closeButton"));
@@ -115,7 +126,8 @@ Preview::Preview(core::FormDocument& document, core::Dialogs& dialogs, int barco
     connect(m_sheetBox, &QSpinBox::valueChanged, this, [this](int sheet) { showPage(sheet); });
     connect(zoomIn, &QToolButton::clicked, m_view, [this] { m_view->zoomIn(1.25); });
     connect(zoomOut, &QToolButton::clicked, m_view, [this] { m_view->zoomOut(1.25); });
-    connect(fit, &QToolButton::clicked, m_view, [this] { m_view->setZoomMode(QPrintPreviewWidget::FitInView); });
+    connect(fit, &QToolButton::clicked, m_view,
+            [this] { m_view->setZoomMode(QPrintPreviewWidget::FitInView); });
     connect(close, &QPushButton::clicked, this, &QDialog::close);
 
     // A page tall enough to read: two thirds of the screen's height, the width to match.
@@ -160,7 +172,8 @@ void Preview::startIndex() {
     const QString quantity = m_controls.quantity;
     const int labels = m_labelsPerSheet;
     m_indexThread = QThread::create([=] {
-        if (!index->build(path, separator, header, quantity, labels, cancel.get(), error.get()) && error->isEmpty())
+        if (!index->build(path, separator, header, quantity, labels, cancel.get(), error.get()) &&
+            error->isEmpty())
             *error = QStringLiteral("The file cannot be read.");
     });
     connect(m_indexThread, &QThread::finished, this, [this, index, error] {
@@ -190,14 +203,12 @@ void Preview::updateSheetCount() {
     m_sheetBox->setValue(m_sheet);
 }
 
-
-
 QSize Preview::fitBeside(const QRect& owner, const QSize& size, const QRect& area) {
     const QSize rooms[4] = {
-        QSize(area.right() - owner.right() - kGap, area.height()), // right
+        QSize(area.right() - owner.right() - kGap, area.height()),  // right
         QSize(area.width(), area.bottom() - owner.bottom() - kGap), // below
-        QSize(owner.left() - area.left() - kGap, area.height()),   // left
-        QSize(area.width(), owner.top() - area.top() - kGap),      // above
+        QSize(owner.left() - area.left() - kGap, area.height()),    // left
+        QSize(area.width(), owner.top() - area.top() - kGap),       // above
     };
     QSize best;
     for (const QSize& room : rooms) {
@@ -243,7 +254,9 @@ QPoint Preview::placeBeside(const QRect& owner, const QSize& size, const QRect& 
     return at;
 }
 
-void Preview::paint(QPrinter* printer) { m_outcome = printSheet(m_sheet, printer); }
+void Preview::paint(QPrinter* printer) {
+    m_outcome = printSheet(m_sheet, printer);
+}
 
 PrintJob::Outcome Preview::printSheet(int sheet, QPrinter* printer) {
     const bool first = m_requested == 0;
@@ -283,13 +296,18 @@ PrintJob::Outcome Preview::printSheet(int sheet, QPrinter* printer) {
         m_labelsPerSheet = std::max(1, int(f.rowCount) * int(f.columnCount));
         const double sheets = m_controls.sheets == kDots ? (m_importUsed ? 9999.0 : 0.0)
                                                          : core::leadingNumber(m_controls.sheets);
-        m_requested = std::isfinite(sheets) ? std::max<std::int64_t>(1, std::int64_t(std::min(sheets, 9.0e15))) : 1;
+        m_requested =
+            std::isfinite(sheets) ? std::max<std::int64_t>(1, std::int64_t(std::min(sheets, 9.0e15))) : 1;
     }
     return outcome;
 }
 
-int Preview::pageCount() const { return m_indexReady ? m_sheetCount : 0; }
-int Preview::currentPage() const { return m_sheet; }
+int Preview::pageCount() const {
+    return m_indexReady ? m_sheetCount : 0;
+}
+int Preview::currentPage() const {
+    return m_sheet;
+}
 
 void Preview::showPage(int page) {
     if (m_indexReady && page >= 1 && page <= m_sheetCount && page != m_sheet) {

@@ -35,8 +35,9 @@ class SheetIndex;
 class Preview : public QDialog {
     Q_OBJECT
 public:
-    Preview(core::FormDocument& document, core::Dialogs& dialogs, int barcodeSize, const PrintJobControls& controls,
-            const QString& printerName, const QPageSize& paper, QWidget* parent = nullptr);
+    Preview(core::FormDocument& document, core::Dialogs& dialogs, int barcodeSize,
+            const PrintJobControls& controls, const QString& printerName, const QPageSize& paper,
+            QWidget* parent = nullptr);
     ~Preview() override;
 
     QPrintPreviewWidget* view() const { return m_view; }
@@ -88,14 +89,14 @@ private:
     QToolButton* m_last = nullptr;
     PrintJob::Outcome m_outcome = PrintJob::Outcome::NothingPrinted;
 
-    int m_sheet = 1;             // the sheet on screen
+    int m_sheet = 1;              // the sheet on screen
     std::int64_t m_requested = 0; // the sheets the job asks for (9999 for "...")
-    int m_sheetCount = 0;        // the sheets it prints (0 until known)
+    int m_sheetCount = 0;         // the sheets it prints (0 until known)
     bool m_importUsed = false;
     bool m_leaveOutSymbols = false;
     bool m_indexReady = false;
     int m_labelsPerSheet = 1;
-    std::shared_ptr<SheetIndex> m_index;  // built in m_indexThread, read here once it is done
+    std::shared_ptr<SheetIndex> m_index; // built in m_indexThread, read here once it is done
     std::shared_ptr<std::atomic<bool>> m_cancelIndex;
     QThread* m_indexThread = nullptr;
     QString m_indexError;

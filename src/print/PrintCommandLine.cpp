@@ -7,8 +7,8 @@
 #include "core/Settings.h"
 #include "files/FormFile.h"
 #include "formats/StockCatalogue.h"
-#include "print/ImportSource.h"
 #include "print/Calibration.h"
+#include "print/ImportSource.h"
 #include "print/PrintCommandLineDialogs.h"
 #include "print/PrintJob.h"
 #include "print/PrintJobControls.h"
@@ -175,7 +175,8 @@ bool parsePrintCommand(const QStringList& args, PrintCommandOptions& o, QString*
                 return fail(QStringLiteral("--paper needs letter, a4, legal or executive"));
             std::optional<QPageSize> paper = paperNamed(s);
             if (!paper)
-                return fail(QStringLiteral("unknown paper size \"%1\" (letter, a4, legal or executive)").arg(s));
+                return fail(
+                    QStringLiteral("unknown paper size \"%1\" (letter, a4, legal or executive)").arg(s));
             o.paper = *paper;
         } else if (arg == QLatin1String("--start")) {
             QString n;
@@ -183,7 +184,8 @@ bool parsePrintCommand(const QStringList& args, PrintCommandOptions& o, QString*
             if (takeValue(n))
                 o.start = n.toInt(&ok);
             if (!ok || o.start < 1)
-                return fail(QStringLiteral("--start needs the number of the first label to print (1 or more)"));
+                return fail(
+                    QStringLiteral("--start needs the number of the first label to print (1 or more)"));
         } else if (arg == QLatin1String("--test-sheet")) {
             o.testSheet = true;
         } else if (arg == QLatin1String("--offset")) {
@@ -192,7 +194,9 @@ bool parsePrintCommand(const QStringList& args, PrintCommandOptions& o, QString*
                 return fail(QStringLiteral("--offset needs DX,DY in millimetres"));
             o.offsetMm = Calibration::parseOffset(v);
             if (!o.offsetMm)
-                return fail(QStringLiteral("--offset needs DX,DY in millimetres, each between -20 and 20 (not \"%1\")").arg(v));
+                return fail(QStringLiteral(
+                                "--offset needs DX,DY in millimetres, each between -20 and 20 (not \"%1\")")
+                                .arg(v));
         } else if (arg == QLatin1String("--stock")) {
             if (!takeValue(o.stock) || o.stock.trimmed().isEmpty())
                 return fail(QStringLiteral("--stock needs a stock's vendor and product, as \"Avery 5160\""));
@@ -220,7 +224,8 @@ bool parsePrintCommand(const QStringList& args, PrintCommandOptions& o, QString*
     if (!o.output.isEmpty() && !o.printer.isEmpty())
         return fail(QStringLiteral("give either --output or --printer, not both"));
     if (o.sheets && *o.sheets == QLatin1String("...") && o.importFile.isEmpty())
-        return fail(QStringLiteral("--sheets ... prints as many sheets as an import file fills: give --import"));
+        return fail(
+            QStringLiteral("--sheets ... prints as many sheets as an import file fills: give --import"));
     return true;
 }
 
@@ -234,7 +239,8 @@ int runPrintJob(const PrintCommandOptions& o) {
     core::FormDocument doc;
     QString message;
     if (!files::readFormFile(o.form, doc, &message)) {
-        complain(QStringLiteral("%1: %2").arg(o.form, message.isEmpty() ? QStringLiteral("cannot be read") : message));
+        complain(QStringLiteral("%1: %2").arg(o.form, message.isEmpty() ? QStringLiteral("cannot be read")
+                                                                        : message));
         return 1;
     }
 
@@ -243,7 +249,8 @@ int runPrintJob(const PrintCommandOptions& o) {
         catalogue.loadFolders(formats::StockCatalogue::defaultFolders());
         const formats::Stock* stock = catalogue.find(o.stock);
         if (!stock) {
-            complain(QStringLiteral("there is no label stock named \"%1\" (lumetta stocks %1 lists those that match)")
+            complain(QStringLiteral(
+                         "there is no label stock named \"%1\" (lumetta stocks %1 lists those that match)")
                          .arg(o.stock));
             return 1;
         }
@@ -274,8 +281,8 @@ int runPrintJob(const PrintCommandOptions& o) {
             complain(printer.message());
             return 1;
         }
-        surface = PrintSurfacePainter::forPrinter(o.printer,
-                                                  PrintSurfacePainter::pageSizeFor(o.paper, doc.format(), QPageSize()));
+        surface = PrintSurfacePainter::forPrinter(
+            o.printer, PrintSurfacePainter::pageSizeFor(o.paper, doc.format(), QPageSize()));
         // The print system names the job (and cups-pdf its file) after the form.
         surface->printer()->setDocName(QFileInfo(o.form).completeBaseName());
     } else {
@@ -286,7 +293,8 @@ int runPrintJob(const PrintCommandOptions& o) {
             complain(QStringLiteral("the output %1 would overwrite an input file").arg(o.output));
             return 1;
         }
-        const QPageSize paper = PrintSurfacePainter::pageSizeFor(o.paper, doc.format(), QPageSize(QPageSize::Letter));
+        const QPageSize paper =
+            PrintSurfacePainter::pageSizeFor(o.paper, doc.format(), QPageSize(QPageSize::Letter));
         if (const auto images = PrintSurfacePainter::sheetImagesFor(o.output)) {
             if (!QFileInfo(QFileInfo(o.output).absolutePath()).isDir()) {
                 complain(QStringLiteral("cannot write %1: the folder %2 does not exist")
@@ -314,8 +322,8 @@ int runPrintJob(const PrintCommandOptions& o) {
     };
     job.startLabel = o.start;
     // --offset shifts this job; otherwise a printer's calibration does, and a PDF is not shifted.
-    job.shift = Calibration::toTwips(o.offsetMm ? *o.offsetMm
-                                                : (o.printer.isEmpty() ? QPointF() : Calibration::offsetMm(o.printer)));
+    job.shift = Calibration::toTwips(
+        o.offsetMm ? *o.offsetMm : (o.printer.isEmpty() ? QPointF() : Calibration::offsetMm(o.printer)));
     if (o.testSheet)
         return job.runTestSheet(*surface) == PrintJob::Outcome::Printed ? 0 : 1;
 
@@ -324,7 +332,8 @@ int runPrintJob(const PrintCommandOptions& o) {
     controls.separator = o.separator;
     controls.header = o.header ? *o.header : firstRecordHoldsNamesByDefault(o.importFile);
     controls.quantity = o.quantity;
-    controls.sheets = o.sheets ? *o.sheets : (o.importFile.isEmpty() ? QStringLiteral("1") : QStringLiteral("..."));
+    controls.sheets =
+        o.sheets ? *o.sheets : (o.importFile.isEmpty() ? QStringLiteral("1") : QStringLiteral("..."));
     controls.cropMarks = o.cropMarks ? *o.cropMarks : doc.format().cropMarks != 0;
     const bool terminal = isatty(fileno(stderr));
     bool progressShown = false;

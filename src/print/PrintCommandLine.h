@@ -1,6 +1,7 @@
 #pragma once
 // `lumetta print FORM.frm --output OUT.pdf [--import FILE.txt] [--separator ','|';'|tab]
-//  [--header|--no-header] [--quantity FIELD] [--sheets N|...]  [--crop-marks|--no-crop-marks] [--paper letter|a4|legal|executive] [--printer NAME] [--yes]`
+//  [--header|--no-header] [--quantity FIELD] [--sheets N|...]  [--crop-marks|--no-crop-marks] [--paper
+//  letter|a4|legal|executive] [--printer NAME] [--yes]`
 //
 // Runs the Print Control window's job without a window and without a display: the form file is
 // read, the job's messages go to standard error, and the exit status is non-zero when the job
@@ -15,20 +16,20 @@ namespace print {
 
 struct PrintCommandOptions {
     QString form;
-    QString output;   // PDF file, or sheet images (.png, .svg: one file per sheet)
-    int dpi = 300;    // dots per inch of PNG sheets (PrintSurfacePainter::kDefaultImageDpi)
-    QString printer;  // system printer (instead of a PDF)
+    QString output;  // PDF file, or sheet images (.png, .svg: one file per sheet)
+    int dpi = 300;   // dots per inch of PNG sheets (PrintSurfacePainter::kDefaultImageDpi)
+    QString printer; // system printer (instead of a PDF)
     QString importFile;
-    QString stock;    // "Avery 5160": the catalogue's stock instead of the form's sheet format
-    int start = 1;    // the first sheet starts at this label
-    bool testSheet = false; // a test sheet instead of the form
+    QString stock;                   // "Avery 5160": the catalogue's stock instead of the form's sheet format
+    int start = 1;                   // the first sheet starts at this label
+    bool testSheet = false;          // a test sheet instead of the form
     std::optional<QPointF> offsetMm; // shifts this job; unset: a printer's calibration, a PDF none
-    char separator = 0; // 0: from the import file's first line
-    std::optional<bool> header; // first record holds the field names (default: a .csv file's does)
-    QString quantity;           // field whose value is the number of labels of each record
+    char separator = 0;              // 0: from the import file's first line
+    std::optional<bool> header;      // first record holds the field names (default: a .csv file's does)
+    QString quantity;                // field whose value is the number of labels of each record
     std::optional<QString> sheets;
     std::optional<bool> cropMarks;
-    QPageSize paper;  // invalid: Letter for a PDF, the printer's own paper otherwise
+    QPageSize paper; // invalid: Letter for a PDF, the printer's own paper otherwise
     bool yes = false;
     bool leaveOutBadSymbols = false; // print the labels whose bar code cannot be encoded without it
     bool help = false;

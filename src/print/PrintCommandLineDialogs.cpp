@@ -7,8 +7,8 @@ void PrintCommandLineDialogs::say(const QString& text) {
     std::fflush(m_out);
 }
 
-core::MsgResult PrintCommandLineDialogs::message(const QString& text, const QString&, core::MsgButtons buttons,
-                                                 core::MsgIcon) {
+core::MsgResult PrintCommandLineDialogs::message(const QString& text, const QString&,
+                                                 core::MsgButtons buttons, core::MsgIcon) {
     say(text);
     switch (buttons) {
     case core::MsgButtons::Ok:
@@ -30,12 +30,20 @@ std::optional<QString> PrintCommandLineDialogs::input(const QString& prompt, con
     return std::nullopt;
 }
 
-std::optional<QString> PrintCommandLineDialogs::openFile(const core::FileRequest&) { return std::nullopt; }
-std::optional<QString> PrintCommandLineDialogs::saveFile(const core::FileRequest&) { return std::nullopt; }
+std::optional<QString> PrintCommandLineDialogs::openFile(const core::FileRequest&) {
+    return std::nullopt;
+}
+std::optional<QString> PrintCommandLineDialogs::saveFile(const core::FileRequest&) {
+    return std::nullopt;
+}
 std::optional<core::FontChoice> PrintCommandLineDialogs::chooseFont(const core::FontChoice&, int) {
     return std::nullopt;
 }
-std::optional<core::Colour> PrintCommandLineDialogs::chooseColour(core::Colour) { return std::nullopt; }
-std::optional<core::PrintSetup> PrintCommandLineDialogs::printSetup(const core::PrintSetup&) { return std::nullopt; }
+std::optional<core::Colour> PrintCommandLineDialogs::chooseColour(core::Colour) {
+    return std::nullopt;
+}
+std::optional<core::PrintSetup> PrintCommandLineDialogs::printSetup(const core::PrintSetup&) {
+    return std::nullopt;
+}
 
 } // namespace print

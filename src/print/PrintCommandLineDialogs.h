@@ -15,7 +15,8 @@ public:
 
     core::MsgResult message(const QString& text, const QString& title, core::MsgButtons buttons,
                             core::MsgIcon icon) override;
-    std::optional<QString> input(const QString& prompt, const QString& title, const QString& initial) override;
+    std::optional<QString> input(const QString& prompt, const QString& title,
+                                 const QString& initial) override;
     std::optional<QString> openFile(const core::FileRequest& request) override;
     std::optional<QString> saveFile(const core::FileRequest& request) override;
     std::optional<core::FontChoice> chooseFont(const core::FontChoice& initial, int flags) override;

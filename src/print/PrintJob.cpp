@@ -21,7 +21,8 @@ struct RunningFlag {
 };
 } // namespace
 
-PrintJob::PrintJob(const core::FormDocument& document, core::Dialogs& dialogs) : m_doc(document), m_dialogs(dialogs) {}
+PrintJob::PrintJob(const core::FormDocument& document, core::Dialogs& dialogs)
+    : m_doc(document), m_dialogs(dialogs) {}
 
 QString PrintJob::statusText(int sheet, int label) {
     return QStringLiteral("Now printing\r\nSheet %1\r\nLabel %2").arg(sheet).arg(label);
@@ -40,35 +41,44 @@ QString PrintJob::summaryText(Outcome outcome, bool stopped, int sheets, std::in
             return QStringLiteral("Printed %1 (%2) to %3")
                 .arg(count(sheets, "sheet", "sheets"), count(labels, "label", "labels"), destination);
         return QStringLiteral("Sent %1 to printer %2").arg(count(sheets, "sheet", "sheets"), destination);
-    case Outcome::NothingPrinted: return QStringLiteral("Nothing was printed");
-    case Outcome::DeviceFailed: return QStringLiteral("Printing failed");
+    case Outcome::NothingPrinted:
+        return QStringLiteral("Nothing was printed");
+    case Outcome::DeviceFailed:
+        return QStringLiteral("Printing failed");
     case Outcome::SymbolFailed:
-        return sheets > 0 ? QStringLiteral("Stopped after sheet %1: a bar code could not be encoded").arg(sheets)
-                          : QStringLiteral("Nothing was printed: a bar code could not be encoded");
+        return sheets > 0
+                   ? QStringLiteral("Stopped after sheet %1: a bar code could not be encoded").arg(sheets)
+                   : QStringLiteral("Nothing was printed: a bar code could not be encoded");
     case Outcome::EndedInChecks:
     case Outcome::Cancelled:
-    case Outcome::Busy: break;
+    case Outcome::Busy:
+        break;
     }
     return QString();
 }
 
 QString PrintJob::recordsLeftText(std::int64_t records, std::int64_t sheets) {
-    return records == 1 ? QStringLiteral("1 record of the import file was not printed: the job ends after %1 sheets.")
-                              .arg(sheets)
-                        : QStringLiteral("%1 records of the import file were not printed: the job ends after %2 sheets.")
-                              .arg(records)
-                              .arg(sheets);
+    return records == 1
+               ? QStringLiteral("1 record of the import file was not printed: the job ends after %1 sheets.")
+                     .arg(sheets)
+               : QStringLiteral(
+                     "%1 records of the import file were not printed: the job ends after %2 sheets.")
+                     .arg(records)
+                     .arg(sheets);
 }
 
 QString PrintJob::zeroSizeWarning() {
-    return QStringLiteral("Warning! The labels have no width or no height: nothing on them will show.  OK to proceed?");
+    return QStringLiteral(
+        "Warning! The labels have no width or no height: nothing on them will show.  OK to proceed?");
 }
 
 QString PrintJob::activationStatus(int columnCount, int rowCount) {
     return QStringLiteral("Paper stock:\r\nColumns: %1\r\nRows:      %2\r\n").arg(columnCount).arg(rowCount);
 }
 
-bool PrintJob::needsImport() const { return formUsesImport(m_doc); }
+bool PrintJob::needsImport() const {
+    return formUsesImport(m_doc);
+}
 
 core::SheetFormat PrintJob::jobFormat() const {
     core::SheetFormat format = m_doc.format();
@@ -216,8 +226,8 @@ PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
     // 7. An import file without merge fields.
     if (!importPath.isEmpty() && !m_importUsed) {
         endChecks(host);
-        m_dialogs.message(QStringLiteral("There is an import file, but no import fields are specified'"), QString(),
-                          core::MsgButtons::Ok, core::MsgIcon::None);
+        m_dialogs.message(QStringLiteral("There is an import file, but no import fields are specified'"),
+                          QString(), core::MsgButtons::Ok, core::MsgIcon::None);
         return Outcome::EndedInChecks;
     }
     // 8. Open the import file.
@@ -229,7 +239,8 @@ PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
             endChecks(host);
             // A file that is there but cannot be read is told as what it is.
             const QString text = QFileInfo::exists(importPath)
-                                     ? QStringLiteral("The import file %1 cannot be read. %2").arg(importPath, why.endsWith(u'.') ? why : why + u'.')
+                                     ? QStringLiteral("The import file %1 cannot be read. %2")
+                                           .arg(importPath, why.endsWith(u'.') ? why : why + u'.')
                                      : importPath + QStringLiteral(" import file not found");
             m_dialogs.message(text, QString(), core::MsgButtons::Ok, core::MsgIcon::None);
             return Outcome::EndedInChecks;
@@ -241,8 +252,8 @@ PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
             QString refusal;
             if (m_quantityIndex == 0)
                 refusal = unknownQuantityFieldMessage(quantityField);
-            else if (checkAllQuantities && !checkQuantities(host, importPath, &refusal) && refusal.isEmpty() &&
-                     !m_stopRequested)
+            else if (checkAllQuantities && !checkQuantities(host, importPath, &refusal) &&
+                     refusal.isEmpty() && !m_stopRequested)
                 refusal = importPath + QStringLiteral(" import file not found");
             if (!refusal.isEmpty() || m_stopRequested) {
                 endChecks(host);
@@ -260,19 +271,22 @@ PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
 
     // 9. Fit tests with the sheet format's own margins.
     format = jobFormat();
-    if (double(format.topMargin) + format.rowCount * verticalPitch - double(format.rowGap) > surface.paperHeight()) {
-        if (m_dialogs.message(QStringLiteral("Warning! Labels may not fit on page (vertical).  OK to proceed?"),
-                              QStringLiteral("Warning"), core::MsgButtons::OkCancel,
-                              core::MsgIcon::Exclamation) != core::MsgResult::Ok) {
+    if (double(format.topMargin) + format.rowCount * verticalPitch - double(format.rowGap) >
+        surface.paperHeight()) {
+        if (m_dialogs.message(
+                QStringLiteral("Warning! Labels may not fit on page (vertical).  OK to proceed?"),
+                QStringLiteral("Warning"), core::MsgButtons::OkCancel,
+                core::MsgIcon::Exclamation) != core::MsgResult::Ok) {
             endChecks(host);
             return Outcome::EndedInChecks;
         }
     }
     if (double(format.leftMargin) + format.columnCount * horizontalPitch - double(format.columnGap) >
         surface.paperWidth()) {
-        if (m_dialogs.message(QStringLiteral("Warning! Labels may not fit on page (horizontal).  OK to proceed?"),
-                              QStringLiteral("Warning"), core::MsgButtons::OkCancel,
-                              core::MsgIcon::Exclamation) != core::MsgResult::Ok) {
+        if (m_dialogs.message(
+                QStringLiteral("Warning! Labels may not fit on page (horizontal).  OK to proceed?"),
+                QStringLiteral("Warning"), core::MsgButtons::OkCancel,
+                core::MsgIcon::Exclamation) != core::MsgResult::Ok) {
             endChecks(host);
             return Outcome::EndedInChecks;
         }
@@ -325,8 +339,9 @@ PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
         return Outcome::SymbolFailed;
     if (m_labelsWithoutSymbol > 0)
         m_dialogs.message(QStringLiteral("%1 printed without a bar code whose data could not be encoded.")
-                              .arg(m_labelsWithoutSymbol == 1 ? QStringLiteral("1 label was")
-                                                              : QStringLiteral("%1 labels were").arg(m_labelsWithoutSymbol)),
+                              .arg(m_labelsWithoutSymbol == 1
+                                       ? QStringLiteral("1 label was")
+                                       : QStringLiteral("%1 labels were").arg(m_labelsWithoutSymbol)),
                           QString(), core::MsgButtons::Ok, core::MsgIcon::Information);
     if (m_recordsLeft > 0)
         m_dialogs.message(recordsLeftText(m_recordsLeft, sheetCount), QString(), core::MsgButtons::Ok,
@@ -367,7 +382,8 @@ void PrintJob::printSheets(PrintSurface& surface, PrintJobHost& host, std::int64
         if (m_importUsed && noRecord) {
             // No record left: no sheet of label stock is fed for nothing.
             m_importExhausted = 1;
-        } else if (m_hasSymbols && !checkSheetSymbols(renderer, sheetNumber, labels, firstLabelOf(sheet, labels), nextSheet)) {
+        } else if (m_hasSymbols && !checkSheetSymbols(renderer, sheetNumber, labels,
+                                                      firstLabelOf(sheet, labels), nextSheet)) {
             // A symbol of this sheet cannot be encoded: nothing of the sheet is printed.
             m_symbolStop = true;
             host.setBusy(false);
@@ -585,12 +601,14 @@ PrintJob::Outcome PrintJob::runCalibrationPage(PrintSurface& surface) {
     surface.setFont(QStringLiteral("Arial"), 10, false, false, false);
     surface.currentX = 2 * m;
     surface.currentY = 2 * m;
-    surface.print(QStringLiteral("Calibration page\r\n\r\n"
-                                 "Each cross lies 25.4 mm (1 inch) from the two nearest edges of the paper, and the\r\n"
-                                 "rulers count millimetres from its left and top edges. Measure where the crosses lie.\r\n"
-                                 "Then, in Calibrate, enter how far the print must move to put them there, in mm:\r\n"
-                                 "right and down are positive. A cross 26.4 mm from the left edge needs -1."),
-                  false);
+    surface.print(
+        QStringLiteral(
+            "Calibration page\r\n\r\n"
+            "Each cross lies 25.4 mm (1 inch) from the two nearest edges of the paper, and the\r\n"
+            "rulers count millimetres from its left and top edges. Measure where the crosses lie.\r\n"
+            "Then, in Calibrate, enter how far the print must move to put them there, in mm:\r\n"
+            "right and down are positive. A cross 26.4 mm from the left edge needs -1."),
+        false);
     surface.setOrigin(0, 0);
     surface.newPage();
     surface.endDocument();
@@ -605,7 +623,8 @@ int PrintJob::firstLabelOf(std::int64_t sheet, int labels) const {
     return sheet == 1 ? std::clamp(startLabel, 1, std::max(1, labels)) : 1;
 }
 
-void PrintJob::readSheetRecords(int labels, std::vector<QString>& records, std::vector<std::int64_t>& numbers) {
+void PrintJob::readSheetRecords(int labels, std::vector<QString>& records,
+                                std::vector<std::int64_t>& numbers) {
     records.clear();
     numbers.clear();
     Fields quantity;
@@ -633,12 +652,13 @@ void PrintJob::readSheetRecords(int labels, std::vector<QString>& records, std::
 }
 
 std::vector<std::vector<std::pair<const core::TextElement*, QString>>>
-PrintJob::sheetSymbolData(const Renderer& renderer, const std::vector<QString>& records, std::int64_t firstOffset,
-                          int labels, int first) const {
+PrintJob::sheetSymbolData(const Renderer& renderer, const std::vector<QString>& records,
+                          std::int64_t firstOffset, int labels, int first) const {
     const int slotTop = m_doc.slotCount();
     // Counted from the sheet's first label printed: n = 1 is label `first`.
     const int count = m_importUsed ? int(records.size()) : labels - first + 1;
-    std::vector<std::vector<std::pair<const core::TextElement*, QString>>> sheet(std::size_t(std::max(0, count)));
+    std::vector<std::vector<std::pair<const core::TextElement*, QString>>> sheet(
+        std::size_t(std::max(0, count)));
     Fields fields;
     for (int n = 1; n <= count; ++n) {
         if (m_importUsed)
@@ -710,10 +730,14 @@ bool PrintJob::checkSheet(Renderer& renderer, int sheetNumber, int labels, int f
                 continue;
             failed = true;
             const int entry = core::symbologyEntry(core::zintOfLinkItem(e.linkItem), e.symbol.ean8);
-            const QString kind = entry >= 0 ? QString::fromLatin1(core::symbologyAt(entry).name) : QStringLiteral("bar code");
-            const QString where = m_importUsed
-                                      ? QStringLiteral("Label %1 of sheet %2 (record %3)").arg(first + n - 1).arg(sheetNumber).arg(m_sheetRecordNumbers[std::size_t(n - 1)])
-                                      : QStringLiteral("Label %1 of sheet %2").arg(first + n - 1).arg(sheetNumber);
+            const QString kind =
+                entry >= 0 ? QString::fromLatin1(core::symbologyAt(entry).name) : QStringLiteral("bar code");
+            const QString where =
+                m_importUsed ? QStringLiteral("Label %1 of sheet %2 (record %3)")
+                                   .arg(first + n - 1)
+                                   .arg(sheetNumber)
+                                   .arg(m_sheetRecordNumbers[std::size_t(n - 1)])
+                             : QStringLiteral("Label %1 of sheet %2").arg(first + n - 1).arg(sheetNumber);
             m_symbolFailure = QStringLiteral("%1: the %2 data \"%3\" cannot be encoded. %4")
                                   .arg(where, kind, data.left(60), symbol->error);
             break;
@@ -722,7 +746,9 @@ bool PrintJob::checkSheet(Renderer& renderer, int sheetNumber, int labels, int f
             continue;
         if (askAboutSymbols) {
             const core::MsgResult answer = m_dialogs.message(
-                m_symbolFailure + QStringLiteral("\r\n\r\nLeave out the bar codes that cannot be encoded and go on printing?"),
+                m_symbolFailure +
+                    QStringLiteral(
+                        "\r\n\r\nLeave out the bar codes that cannot be encoded and go on printing?"),
                 QString(), core::MsgButtons::YesNo, core::MsgIcon::Exclamation);
             if (answer == core::MsgResult::Yes) {
                 m_goOnPastSymbols = true;

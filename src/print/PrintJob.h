@@ -187,7 +187,7 @@ private:
     // The records of the sheet being printed, read ahead for its symbol check.
     std::vector<QString> m_sheetRecords;
     std::vector<std::int64_t> m_sheetRecordNumbers; // counted from 1, after the names
-    QString m_sheetRecordsLast; // the record read last, for its further copies
+    QString m_sheetRecordsLast;                     // the record read last, for its further copies
     std::size_t m_nextSheetRecord = 0;
     bool m_recordsAhead = false;
     // The next sheet's records, read ahead with its symbol encoding.

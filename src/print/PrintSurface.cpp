@@ -131,8 +131,7 @@ const QFontMetricsF& PrintSurface::metrics() const {
 
 namespace {
 // Calls f(line, breakFollows) for each line of text; CR LF, a lone CR and a lone LF end a line.
-template <class F>
-void forEachLine(const QString& text, F&& f) {
+template <class F> void forEachLine(const QString& text, F&& f) {
     const QChar* p = text.constData();
     const qsizetype n = text.size();
     qsizetype start = 0;
@@ -148,9 +147,15 @@ void forEachLine(const QString& text, F&& f) {
     f(QStringView(p + start, n - start), false);
 }
 
-bool finite(double a) { return std::isfinite(a); }
-bool finite(double a, double b) { return std::isfinite(a) && std::isfinite(b); }
-bool finite(const QRectF& r) { return finite(r.x(), r.y()) && finite(r.width(), r.height()); }
+bool finite(double a) {
+    return std::isfinite(a);
+}
+bool finite(double a, double b) {
+    return std::isfinite(a) && std::isfinite(b);
+}
+bool finite(const QRectF& r) {
+    return finite(r.x(), r.y()) && finite(r.width(), r.height());
+}
 
 bool isBlank(QStringView s) {
     for (QChar c : s)
@@ -160,9 +165,13 @@ bool isBlank(QStringView s) {
 }
 } // namespace
 
-double PrintSurface::lineHeight() const { return metrics().height(); }
+double PrintSurface::lineHeight() const {
+    return metrics().height();
+}
 
-double PrintSurface::ascent() const { return metrics().ascent(); }
+double PrintSurface::ascent() const {
+    return metrics().ascent();
+}
 
 double PrintSurface::textWidth(const QString& text) const {
     const QFontMetricsF& fm = metrics();
@@ -214,7 +223,9 @@ Stroke PrintSurface::currentStroke(core::Colour colour) const {
     return Stroke{drawStyle, std::max(1, drawWidth), surfaceColour(colour)};
 }
 
-Fill PrintSurface::currentFill() const { return Fill{fillStyle, surfaceColour(fillColor)}; }
+Fill PrintSurface::currentFill() const {
+    return Fill{fillStyle, surfaceColour(fillColor)};
+}
 
 void PrintSurface::line(double x1, double y1, double x2, double y2, core::Colour colour) {
     if (finite(x1, y1) && finite(x2, y2) && finite(scaleLeft, scaleTop) && ensurePage() && drawStyle != 5)
@@ -312,7 +323,8 @@ void PrintSurface::drawImage(const core::ImageViewer& viewer, const QRectF& page
         deviceImage(viewer, pageRect);
 }
 
-void PrintSurface::drawRotated(const core::RotatedTextElement& element, const QString& text, const QRectF& pageRect) {
+void PrintSurface::drawRotated(const core::RotatedTextElement& element, const QString& text,
+                               const QRectF& pageRect) {
     if (!finite(pageRect) || !ensurePage())
         return;
     deviceRotated(element, text, pageRect, font());

@@ -151,8 +151,8 @@ protected:
             deviceFillRect(rects[i], colour);
     }
     virtual void deviceImage(const core::ImageViewer& viewer, const QRectF& rect) = 0;
-    virtual void deviceRotated(const core::RotatedTextElement& element, const QString& text, const QRectF& rect,
-                               const QFont& font) = 0;
+    virtual void deviceRotated(const core::RotatedTextElement& element, const QString& text,
+                               const QRectF& rect, const QFont& font) = 0;
 
     // A device that fails while it is open (a write error at the end) says so here.
     void reportFailure(const QString& text) {

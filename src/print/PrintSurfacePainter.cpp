@@ -6,18 +6,18 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QImage>
-#include <QSvgGenerator>
 #include <QFile>
 #include <QFileInfo>
-#include <QStorageInfo>
-#include <QTemporaryFile>
+#include <QImage>
 #include <QPageLayout>
 #include <QPainterPath>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <cerrno>
+#include <QStorageInfo>
+#include <QSvgGenerator>
+#include <QTemporaryFile>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -29,14 +29,22 @@ namespace {
 // The border-style code of core::Styles for a printer DrawStyle.
 int styleCodeFor(int drawStyle) {
     switch (drawStyle) {
-    case 0: return 1;
-    case 1: return 2;
-    case 2: return 3;
-    case 3: return 4;
-    case 4: return 5;
-    case 5: return 0;
-    case 6: return 6;
-    default: return 1;
+    case 0:
+        return 1;
+    case 1:
+        return 2;
+    case 2:
+        return 3;
+    case 3:
+        return 4;
+    case 4:
+        return 5;
+    case 5:
+        return 0;
+    case 6:
+        return 6;
+    default:
+        return 1;
     }
 }
 // Shortest dash element, twips: dashes of a one-pixel pen stay visible at 600 dpi and above.
@@ -44,7 +52,9 @@ constexpr double kMinDashUnit = 15;
 // Hatch lines lie 8 screen pixels apart, as the editor shows them: 120 twips.
 constexpr double kHatchSpacing = 120;
 
-bool isHatch(int fillStyle) { return fillStyle >= 2 && fillStyle <= 7; }
+bool isHatch(int fillStyle) {
+    return fillStyle >= 2 && fillStyle <= 7;
+}
 
 // A PDF file written whole: it ends with its trailer, and the cross-reference table lies where
 // the trailer's startxref says. Bytes lost anywhere (a write refused on a full disk) move the
@@ -68,7 +78,9 @@ bool pdfComplete(const QString& path) {
 }
 
 // The system's text for an error number.
-QString systemText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+QString systemText(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
 } // namespace
 
 QPageSize PrintSurfacePainter::stockPageSize(const core::SheetFormat& f) {
@@ -87,7 +99,8 @@ QPageSize PrintSurfacePainter::pageSizeFor(const QPageSize& chosen, const core::
     return stock.isValid() ? stock : fallback;
 }
 
-std::unique_ptr<PrintSurfacePainter> PrintSurfacePainter::forPdf(const QString& path, const QPageSize& paper) {
+std::unique_ptr<PrintSurfacePainter> PrintSurfacePainter::forPdf(const QString& path,
+                                                                 const QPageSize& paper) {
     std::unique_ptr<PrintSurfacePainter> s(new PrintSurfacePainter);
     s->m_owned = std::make_unique<QPrinter>(QPrinter::HighResolution);
     QPrinter* p = s->m_owned.get();
@@ -105,7 +118,8 @@ std::unique_ptr<PrintSurfacePainter> PrintSurfacePainter::forPdf(const QString& 
     return s;
 }
 
-std::unique_ptr<PrintSurfacePainter> PrintSurfacePainter::forPrinter(const QString& name, const QPageSize& paper) {
+std::unique_ptr<PrintSurfacePainter> PrintSurfacePainter::forPrinter(const QString& name,
+                                                                     const QPageSize& paper) {
     std::unique_ptr<PrintSurfacePainter> s(new PrintSurfacePainter);
     QPrinterInfo info = name.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(name);
     s->m_owned = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
@@ -122,12 +136,23 @@ std::unique_ptr<PrintSurfacePainter> PrintSurfacePainter::forPrinter(const QStri
     QMarginsF m = layout.minimumMargins();
     double toTwips = 20; // points
     switch (layout.units()) {
-    case QPageLayout::Millimeter: toTwips = 1440.0 / 25.4; break;
-    case QPageLayout::Inch: toTwips = 1440.0; break;
-    case QPageLayout::Pica: toTwips = 240.0; break;
-    case QPageLayout::Didot: toTwips = 20.0 * 1.07; break;
-    case QPageLayout::Cicero: toTwips = 20.0 * 12.84; break;
-    default: break;
+    case QPageLayout::Millimeter:
+        toTwips = 1440.0 / 25.4;
+        break;
+    case QPageLayout::Inch:
+        toTwips = 1440.0;
+        break;
+    case QPageLayout::Pica:
+        toTwips = 240.0;
+        break;
+    case QPageLayout::Didot:
+        toTwips = 20.0 * 1.07;
+        break;
+    case QPageLayout::Cicero:
+        toTwips = 20.0 * 12.84;
+        break;
+    default:
+        break;
     }
     s->m_offset = QPointF(m.left() * toTwips, m.top() * toTwips);
     p->setFullPage(true);
@@ -135,7 +160,8 @@ std::unique_ptr<PrintSurfacePainter> PrintSurfacePainter::forPrinter(const QStri
     return s;
 }
 
-PrintSurfacePainter::PrintSurfacePainter(QPrinter* printer, const QPointF& offset) : m_printer(printer), m_offset(offset) {
+PrintSurfacePainter::PrintSurfacePainter(QPrinter* printer, const QPointF& offset)
+    : m_printer(printer), m_offset(offset) {
     m_pdf = printer && printer->outputFormat() == QPrinter::PdfFormat;
 }
 
@@ -157,7 +183,9 @@ QString PrintSurfacePainter::outputPath() const {
         return m_finalPath;
     return m_printer ? m_printer->outputFileName() : QString();
 }
-QString PrintSurfacePainter::printerName() const { return m_printer ? m_printer->printerName() : QString(); }
+QString PrintSurfacePainter::printerName() const {
+    return m_printer ? m_printer->printerName() : QString();
+}
 
 double PrintSurfacePainter::paperWidth() const {
     if (m_images)
@@ -182,10 +210,12 @@ double PrintSurfacePainter::resolution() const {
     return r > 0 ? r : 600;
 }
 
-double PrintSurfacePainter::deviceDpi() const { return m_images ? m_images->dpi : resolution(); }
+double PrintSurfacePainter::deviceDpi() const {
+    return m_images ? m_images->dpi : resolution();
+}
 
-std::unique_ptr<PrintSurfacePainter> PrintSurfacePainter::forImages(const QString& path, const QPageSize& paper,
-                                                                    SheetImages kind, int dpi) {
+std::unique_ptr<PrintSurfacePainter>
+PrintSurfacePainter::forImages(const QString& path, const QPageSize& paper, SheetImages kind, int dpi) {
     std::unique_ptr<PrintSurfacePainter> s(new PrintSurfacePainter);
     ImageSheets sheets;
     sheets.kind = kind;
@@ -213,7 +243,8 @@ QString PrintSurfacePainter::sheetImagePath(const QString& path, int sheet, int 
     const QFileInfo fi(path);
     const QString suffix = fi.suffix();
     const QString base = suffix.isEmpty() ? fi.fileName() : fi.fileName().chopped(suffix.size() + 1);
-    const QString name = base + u'-' + QString::number(sheet) + (suffix.isEmpty() ? QString() : u'.' + suffix);
+    const QString name =
+        base + u'-' + QString::number(sheet) + (suffix.isEmpty() ? QString() : u'.' + suffix);
     const QString dir = fi.path();
     return dir == QLatin1String(".") && !path.startsWith(QLatin1String("./")) ? name : dir + u'/' + name;
 }
@@ -249,7 +280,8 @@ bool PrintSurfacePainter::beginSheetImage(QString* error) {
         sh.device = std::move(svg);
     }
     if (!m_painter.begin(sh.device.get())) {
-        *error = QStringLiteral("Cannot write the image file %1.").arg(sheetImagePath(sh.path, int(sh.parts.size()) + 1, 0));
+        *error = QStringLiteral("Cannot write the image file %1.")
+                     .arg(sheetImagePath(sh.path, int(sh.parts.size()) + 1, 0));
         return false;
     }
     if (sh.kind == SheetImages::Svg) {
@@ -505,7 +537,8 @@ void PrintSurfacePainter::checkPrinterJob() {
     // Taken, but a queue that stopped or a print system that went away prints nothing.
     const PrinterStatus after = checkPrinter(printerName());
     if (after.state == PrinterStatus::Stopped)
-        reportFailure(QStringLiteral("The printer %1 has stopped: the job waits in its queue.").arg(printerName()));
+        reportFailure(
+            QStringLiteral("The printer %1 has stopped: the job waits in its queue.").arg(printerName()));
     else if (after.state != PrinterStatus::Ready)
         reportFailure(after.message());
 }
@@ -536,15 +569,16 @@ void PrintSurfacePainter::applyPen(const Stroke& stroke) {
 void PrintSurfacePainter::applyBrush(const Fill& fill) {
     // Hatches are drawn as lines of their own (drawHatch): a pattern brush would be laid out in
     // device pixels, far finer than the editor shows it.
-    QBrush brush = isHatch(fill.fillStyle) ? QBrush(Qt::NoBrush) : core::fillBrush(fill.fillStyle, fill.colour);
+    QBrush brush =
+        isHatch(fill.fillStyle) ? QBrush(Qt::NoBrush) : core::fillBrush(fill.fillStyle, fill.colour);
     if (brush != m_brush) {
         m_painter.setBrush(brush);
         m_brush = brush;
     }
 }
 
-void PrintSurfacePainter::deviceText(const QPointF& topLeft, double ascent, const QString& line, const QFont& font,
-                                const QColor& colour) {
+void PrintSurfacePainter::deviceText(const QPointF& topLeft, double ascent, const QString& line,
+                                     const QFont& font, const QColor& colour) {
     if (!m_fontSet || font != m_painterFont) {
         m_painter.setFont(font);
         m_painterFont = font;
@@ -587,10 +621,12 @@ void PrintSurfacePainter::drawHatch(const QPainterPath& area, const Fill& fill) 
         for (double x = std::floor(b.left() / step) * step; x <= b.right(); x += step)
             m_painter.drawLine(QPointF(x, b.top()), QPointF(x, b.bottom()));
     if (up) // bottom-left to top-right: x + y = c
-        for (double c = std::floor((b.left() + b.top()) / step) * step; c <= b.right() + b.bottom(); c += step)
+        for (double c = std::floor((b.left() + b.top()) / step) * step; c <= b.right() + b.bottom();
+             c += step)
             m_painter.drawLine(QPointF(c - b.bottom(), b.bottom()), QPointF(c - b.top(), b.top()));
     if (down) // top-left to bottom-right: x - y = c
-        for (double c = std::floor((b.left() - b.bottom()) / step) * step; c <= b.right() - b.top(); c += step)
+        for (double c = std::floor((b.left() - b.bottom()) / step) * step; c <= b.right() - b.top();
+             c += step)
             m_painter.drawLine(QPointF(b.top() + c, b.top()), QPointF(b.bottom() + c, b.bottom()));
     m_painter.restore();
 }
@@ -603,7 +639,8 @@ void PrintSurfacePainter::deviceEllipse(const QRectF& rect, const Stroke& stroke
     drawShape(rect, stroke, fill, true);
 }
 
-void PrintSurfacePainter::drawShape(const QRectF& rect, const Stroke& stroke, const Fill& fill, bool ellipse) {
+void PrintSurfacePainter::drawShape(const QRectF& rect, const Stroke& stroke, const Fill& fill,
+                                    bool ellipse) {
     if (isHatch(fill.fillStyle)) {
         QPainterPath area;
         if (ellipse)
@@ -656,7 +693,8 @@ void PrintSurfacePainter::deviceFillRects(const QRectF* rects, std::size_t count
 }
 
 void PrintSurfacePainter::deviceImage(const core::ImageViewer& viewer, const QRectF& rect) {
-    const QImage* scaled = viewer.isVector() ? nullptr : m_scaledImages.scaledFor(viewer.image(), rect, deviceDpi());
+    const QImage* scaled =
+        viewer.isVector() ? nullptr : m_scaledImages.scaledFor(viewer.image(), rect, deviceDpi());
     if (!scaled) {
         viewer.draw(m_painter, rect);
         return;
@@ -668,7 +706,7 @@ void PrintSurfacePainter::deviceImage(const core::ImageViewer& viewer, const QRe
 }
 
 void PrintSurfacePainter::deviceRotated(const core::RotatedTextElement& element, const QString& text,
-                                   const QRectF& rect, const QFont& font) {
+                                        const QRectF& rect, const QFont& font) {
     if (text == element.caption) {
         core::drawRotatedText(m_painter, element, rect, font);
     } else {

@@ -4,15 +4,15 @@
 // each paper edge; on a system printer it is the printable-area offset the printer reports.
 
 #include "core/SheetFormat.h"
-#include "print/PrintSurface.h"
 #include "print/PrintImages.h"
+#include "print/PrintSurface.h"
 
 #include <QPageSize>
 #include <QPainter>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <QStringList>
 #include <vector>
 
 class QBuffer;
@@ -34,12 +34,14 @@ public:
     static QPageSize stockPageSize(const core::SheetFormat& format);
     // The page size a job uses: the one chosen (--paper, Printer Setup), else the stock's, else
     // fallback (Letter for a PDF; invalid, the printer's own, for a printer).
-    static QPageSize pageSizeFor(const QPageSize& chosen, const core::SheetFormat& format, const QPageSize& fallback);
+    static QPageSize pageSizeFor(const QPageSize& chosen, const core::SheetFormat& format,
+                                 const QPageSize& fallback);
 
     // A PDF written to path (the path may be settled later through setOutputChooser).
     static std::unique_ptr<PrintSurfacePainter> forPdf(const QString& path, const QPageSize& paper);
     // A system printer by name (empty: the default printer). paper invalid: the printer's own.
-    static std::unique_ptr<PrintSurfacePainter> forPrinter(const QString& name, const QPageSize& paper = QPageSize());
+    static std::unique_ptr<PrintSurfacePainter> forPrinter(const QString& name,
+                                                           const QPageSize& paper = QPageSize());
     // Sheets as image files: one file per sheet, path's name with "-1", "-2", ... before its
     // suffix (path itself when the job has one sheet). Pen widths count 600 dpi pixels, as in a PDF,
     // so an image looks like the PDF page rendered at its dpi.
@@ -145,7 +147,7 @@ private:
         QString path;
         std::unique_ptr<QPaintDevice> device;
         std::unique_ptr<QBuffer> svgBytes; // what the SVG generator writes, before it reaches the disk
-        QStringList parts; // hidden files of the sheets written so far
+        QStringList parts;                 // hidden files of the sheets written so far
     };
     std::optional<ImageSheets> m_images;
     bool m_imagesChosen = false; // m_images came from the chooser of a PDF surface, for one job

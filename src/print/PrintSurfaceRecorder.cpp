@@ -45,10 +45,12 @@ void PrintSurfaceRecorder::deviceNewPage() {
     ++m_page;
 }
 
-void PrintSurfaceRecorder::deviceClose() { ++closed; }
+void PrintSurfaceRecorder::deviceClose() {
+    ++closed;
+}
 
 void PrintSurfaceRecorder::deviceText(const QPointF& topLeft, double, const QString& line, const QFont& font,
-                                  const QColor& colour) {
+                                      const QColor& colour) {
     Primitive& p = record(Primitive::Text, QRectF(topLeft, QSizeF(0, 0)));
     p.text = line;
     p.fontName = font.family();
@@ -85,7 +87,7 @@ void PrintSurfaceRecorder::deviceImage(const core::ImageViewer& viewer, const QR
 }
 
 void PrintSurfaceRecorder::deviceRotated(const core::RotatedTextElement& element, const QString& text,
-                                     const QRectF& rect, const QFont& font) {
+                                         const QRectF& rect, const QFont& font) {
     Primitive& p = record(Primitive::Rotated, rect);
     p.text = text;
     p.fontName = font.family();

@@ -11,16 +11,16 @@ namespace print {
 struct Primitive {
     enum Kind { Text, Line, Box, Ellipse, FillRect, Image, Rotated, NewPage };
     Kind kind = Text;
-    int page = 0;         // 1-based page the primitive lies on
-    QRectF rect;          // page twips: line from topLeft to bottomRight (not normalised); text: top-left
-    QString text;         // text line, image path or rotated caption
+    int page = 0; // 1-based page the primitive lies on
+    QRectF rect;  // page twips: line from topLeft to bottomRight (not normalised); text: top-left
+    QString text; // text line, image path or rotated caption
     QString fontName;
     double fontTwips = 0; // pixel size of the font in twips (points * 20)
     bool bold = false;
-    QColor colour;        // text or fill-rect colour
+    QColor colour; // text or fill-rect colour
     Stroke stroke;
     Fill fill;
-    int angle = 0;        // rotated text
+    int angle = 0; // rotated text
 };
 
 class PrintSurfaceRecorder : public PrintSurface {
@@ -28,7 +28,7 @@ public:
     double paperW = 12240; // Letter, twips
     double paperH = 15840;
     double dpi = 1200;
-    bool openFails = false; // the device refuses to open
+    bool openFails = false;   // the device refuses to open
     QPointF offset{360, 360}; // printable area from the paper's corner
 
     QList<Primitive> primitives;

@@ -40,10 +40,12 @@ PrinterStatus ask(const QString& name) {
     PrinterStatus s;
     s.name = name;
     const QByteArray wanted = name.toLocal8Bit();
-    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.isEmpty() ? nullptr : wanted.constData(), nullptr);
+    cups_dest_t* dest =
+        cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.isEmpty() ? nullptr : wanted.constData(), nullptr);
     if (!dest) {
         // libcups says "not found" also when no print system runs: a connection tells them apart.
-        http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 5000, nullptr);
+        http_t* http =
+            httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 5000, nullptr);
         s.state = http ? PrinterStatus::Missing : PrinterStatus::NoAnswer;
         if (http)
             httpClose(http);
@@ -74,7 +76,8 @@ PrinterStatus checkPrinter(const QString& name, int boundMs) {
         question->answered.notify_all();
     }).detach();
     std::unique_lock<std::mutex> lock(question->mutex);
-    if (!question->answered.wait_for(lock, std::chrono::milliseconds(boundMs), [&] { return question->done; })) {
+    if (!question->answered.wait_for(lock, std::chrono::milliseconds(boundMs),
+                                     [&] { return question->done; })) {
         PrinterStatus late;
         late.name = name;
         late.state = PrinterStatus::NoAnswer;

@@ -38,9 +38,15 @@ namespace print {
 namespace {
 // How long the window waits for the print system to name the default printer, milliseconds.
 constexpr int kWindowPrinterAnswerMs = 2000;
-int px(double twips) { return core::ScreenMetrics::instance().toPixelsX(twips); }
-int py(double twips) { return core::ScreenMetrics::instance().toPixelsY(twips); }
-QRect twipRect(double l, double t, double w, double h) { return QRect(px(l), py(t), px(w), py(h)); }
+int px(double twips) {
+    return core::ScreenMetrics::instance().toPixelsX(twips);
+}
+int py(double twips) {
+    return core::ScreenMetrics::instance().toPixelsY(twips);
+}
+QRect twipRect(double l, double t, double w, double h) {
+    return QRect(px(l), py(t), px(w), py(h));
+}
 // Status lines end in CR LF; a label breaks lines at LF.
 QString shown(QString text) {
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -50,7 +56,9 @@ QString shown(QString text) {
 }
 } // namespace
 
-QString PrintingWindow::pdfPrinterName() { return QStringLiteral("PDF file"); }
+QString PrintingWindow::pdfPrinterName() {
+    return QStringLiteral("PDF file");
+}
 
 PrintingWindow::PrintingWindow(core::FormDocument& document, core::Dialogs& dialogs,
                                const core::ProgramValues& program, QWidget* parent)
@@ -61,9 +69,10 @@ PrintingWindow::PrintingWindow(core::FormDocument& document, core::Dialogs& dial
     m_job.beep = [] { QApplication::beep(); };
     // A print system that does not answer leaves the window on PDF output, not frozen.
     const PrinterStatus def = checkPrinter(QString(), kWindowPrinterAnswerMs);
-    m_printer = def.state == PrinterStatus::Missing || def.state == PrinterStatus::NoAnswer || def.name.isEmpty()
-                    ? pdfPrinterName()
-                    : def.name;
+    m_printer =
+        def.state == PrinterStatus::Missing || def.state == PrinterStatus::NoAnswer || def.name.isEmpty()
+            ? pdfPrinterName()
+            : def.name;
     build();
     m_marker->setChecked(m_doc.format().cropMarks != 0);
     // The file last used with this form is offered again when the form has merge fields.
@@ -84,7 +93,9 @@ PrintingWindow::~PrintingWindow() {
         QApplication::restoreOverrideCursor();
 }
 
-Preview* PrintingWindow::preview() const { return m_preview; }
+Preview* PrintingWindow::preview() const {
+    return m_preview;
+}
 
 QPoint PrintingWindow::openingPlace() {
     const auto& m = core::ScreenMetrics::instance();
@@ -92,23 +103,24 @@ QPoint PrintingWindow::openingPlace() {
 }
 
 void PrintingWindow::install(QAction* printItem, core::FormDocument& document, core::Dialogs& dialogs,
-                             const core::ProgramValues& program, std::function<void(QWidget*, QPoint)> showChild,
+                             const core::ProgramValues& program,
+                             std::function<void(QWidget*, QPoint)> showChild,
                              std::function<void(QWidget*)> raiseChild) {
     if (!printItem)
         return;
     printItem->setEnabled(true);
     auto window = std::make_shared<QPointer<PrintingWindow>>();
-    QObject::connect(printItem, &QAction::triggered, printItem, [&document, &dialogs, &program, window, showChild,
-                                                                  raiseChild] {
-        if (*window) {
-            raiseChild(*window);
-            return;
-        }
-        auto* w = new PrintingWindow(document, dialogs, program);
-        w->setAttribute(Qt::WA_DeleteOnClose);
-        *window = w;
-        showChild(w, openingPlace());
-    });
+    QObject::connect(printItem, &QAction::triggered, printItem,
+                     [&document, &dialogs, &program, window, showChild, raiseChild] {
+                         if (*window) {
+                             raiseChild(*window);
+                             return;
+                         }
+                         auto* w = new PrintingWindow(document, dialogs, program);
+                         w->setAttribute(Qt::WA_DeleteOnClose);
+                         *window = w;
+                         showChild(w, openingPlace());
+                     });
 }
 
 void PrintingWindow::build() {
@@ -236,7 +248,8 @@ void PrintingWindow::build() {
     m_printAction = item("printmenu", QStringLiteral("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P));
     m_previewAction = item("previewmenu", QStringLiteral("Pre&view"), QKeySequence());
     QAction* stop = item("mnuStop", QStringLiteral("&Stop Print"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    QAction* setup = item("printersetupmenu", QStringLiteral("Printer Set&up"), QKeySequence(Qt::CTRL | Qt::Key_U));
+    QAction* setup =
+        item("printersetupmenu", QStringLiteral("Printer Set&up"), QKeySequence(Qt::CTRL | Qt::Key_U));
     QAction* dash = file->addSeparator();
     dash->setObjectName(QStringLiteral("dash2"));
     QAction* exit = item("exitmenu", QStringLiteral("E&xit"), QKeySequence());
@@ -375,8 +388,9 @@ void PrintingWindow::testSheetCommand() {
     m_statusBar->clearMessage();
     const PrintJob::Outcome outcome = m_job.runTestSheet(s);
     if (outcome == PrintJob::Outcome::Printed)
-        m_statusBar->showMessage(s.isPdf() ? QStringLiteral("Printed the test sheet to %1").arg(s.outputPath())
-                                           : QStringLiteral("Sent the test sheet to printer %1").arg(m_printer));
+        m_statusBar->showMessage(s.isPdf()
+                                     ? QStringLiteral("Printed the test sheet to %1").arg(s.outputPath())
+                                     : QStringLiteral("Sent the test sheet to printer %1").arg(m_printer));
 }
 
 void PrintingWindow::calibrateCommand() {
@@ -390,9 +404,10 @@ void PrintingWindow::calibrateCommand() {
         return;
     if (s.isPdf()) {
         m_statusBar->showMessage(QStringLiteral("Printed the calibration page to %1").arg(s.outputPath()));
-        m_dialogs.message(QStringLiteral("A PDF file is never shifted. To calibrate a printer, choose it in Printer "
-                                         "Setup and print its calibration page."),
-                          QString(), core::MsgButtons::Ok, core::MsgIcon::Information);
+        m_dialogs.message(
+            QStringLiteral("A PDF file is never shifted. To calibrate a printer, choose it in Printer "
+                           "Setup and print its calibration page."),
+            QString(), core::MsgButtons::Ok, core::MsgIcon::Information);
         return;
     }
     const QPointF now = Calibration::offsetMm(m_printer);
@@ -403,12 +418,13 @@ void PrintingWindow::calibrateCommand() {
             return std::nullopt;
         const auto mm = Calibration::parseMm(answer->isEmpty() ? QStringLiteral("0") : *answer);
         if (!mm)
-            m_dialogs.message(QStringLiteral("\"%1\" is no offset: enter millimetres from -20 to 20.").arg(*answer),
-                              QStringLiteral("Calibrate"), core::MsgButtons::Ok, core::MsgIcon::Exclamation);
+            m_dialogs.message(
+                QStringLiteral("\"%1\" is no offset: enter millimetres from -20 to 20.").arg(*answer),
+                QStringLiteral("Calibrate"), core::MsgButtons::Ok, core::MsgIcon::Exclamation);
         return mm;
     };
-    const auto dx = ask(QStringLiteral("How far must the print move to the right, in mm (to the left: negative)?"),
-                        now.x());
+    const auto dx = ask(
+        QStringLiteral("How far must the print move to the right, in mm (to the left: negative)?"), now.x());
     if (!dx)
         return;
     const auto dy = ask(QStringLiteral("How far must the print move down, in mm (up: negative)?"), now.y());
@@ -437,7 +453,8 @@ QString PrintingWindow::choosePdfPath() {
     std::optional<QString> path = m_dialogs.saveFile(r);
     if (!path || path->isEmpty())
         return QString();
-    if (!path->endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) && !PrintSurfacePainter::sheetImagesFor(*path))
+    if (!path->endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) &&
+        !PrintSurfacePainter::sheetImagesFor(*path))
         *path += QStringLiteral(".pdf");
     if (QFileInfo::exists(*path) &&
         m_dialogs.message(QStringLiteral("File already exists.  OK to overwrite?"), QString(),
@@ -458,11 +475,12 @@ PrintSurfacePainter& PrintingWindow::surface() {
     if (!m_surface) {
         if (m_printer == pdfPrinterName()) {
             m_surface = PrintSurfacePainter::forPdf(
-                QString(), PrintSurfacePainter::pageSizeFor(m_paper, m_doc.format(), QPageSize(QPageSize::Letter)));
+                QString(),
+                PrintSurfacePainter::pageSizeFor(m_paper, m_doc.format(), QPageSize(QPageSize::Letter)));
             m_surface->setOutputChooser([this] { return choosePdfPath(); });
         } else {
-            m_surface = PrintSurfacePainter::forPrinter(m_printer,
-                                                        PrintSurfacePainter::pageSizeFor(m_paper, m_doc.format(), QPageSize()));
+            m_surface = PrintSurfacePainter::forPrinter(
+                m_printer, PrintSurfacePainter::pageSizeFor(m_paper, m_doc.format(), QPageSize()));
         }
     }
     return *m_surface;
@@ -492,7 +510,8 @@ void PrintingWindow::printCommand() {
     PrintSurfacePainter& s = surface();
     if (s.isPdf())
         s.printer()->setOutputFileName(QString()); // every PDF job asks where it goes
-    m_job.screenTwipsPerPixel = std::max(1, int(std::lround(core::ScreenMetrics::instance().twipsPerPixelX())));
+    m_job.screenTwipsPerPixel =
+        std::max(1, int(std::lround(core::ScreenMetrics::instance().twipsPerPixelX())));
     setRunning(true);
     m_progress->setRange(0, 1);
     m_progress->setValue(0);
@@ -504,13 +523,15 @@ void PrintingWindow::printCommand() {
     // The partly used sheet is used up now: the next job starts on a fresh one.
     if (outcome == PrintJob::Outcome::Printed)
         m_start->setValue(1);
-    QString summary = PrintJob::summaryText(outcome, m_job.stopRequested() != 0, m_job.sheetsPrinted(),
-                                            m_job.labelsPrinted(), s.isPdf(), s.isPdf() ? s.outputPath() : m_printer);
+    QString summary =
+        PrintJob::summaryText(outcome, m_job.stopRequested() != 0, m_job.sheetsPrinted(),
+                              m_job.labelsPrinted(), s.isPdf(), s.isPdf() ? s.outputPath() : m_printer);
     if (outcome == PrintJob::Outcome::DeviceFailed)
         summary = s.errorText();
     else if (m_job.recordsLeft() > 0)
-        summary += QStringLiteral("; %1 left unprinted").arg(m_job.recordsLeft() == 1 ? QStringLiteral("1 record")
-                                                             : QStringLiteral("%1 records").arg(m_job.recordsLeft()));
+        summary += QStringLiteral("; %1 left unprinted")
+                       .arg(m_job.recordsLeft() == 1 ? QStringLiteral("1 record")
+                                                     : QStringLiteral("%1 records").arg(m_job.recordsLeft()));
     m_statusBar->showMessage(summary);
     if (outcome == PrintJob::Outcome::NothingPrinted)
         m_dialogs.message(QStringLiteral("The import file holds no records: nothing was printed."), QString(),
@@ -522,14 +543,18 @@ void PrintingWindow::printCommand() {
     }
 }
 
-void PrintingWindow::stopCommand() { m_job.requestStop(); }
+void PrintingWindow::stopCommand() {
+    m_job.requestStop();
+}
 
-QString PrintingWindow::statusBarText() const { return m_statusBar->currentMessage(); }
+QString PrintingWindow::statusBarText() const {
+    return m_statusBar->currentMessage();
+}
 
 void PrintingWindow::chooseImportFile() {
     core::FileRequest r;
-    r.filter = QStringLiteral(
-        "Text Import File (*.txt)|*.txt|Comma-separated values (*.csv)|*.csv|All files (*)|*");
+    r.filter =
+        QStringLiteral("Text Import File (*.txt)|*.txt|Comma-separated values (*.csv)|*.csv|All files (*)|*");
     r.directory = core::dialogDirectory(m_program, core::FileKind::Imports);
     std::optional<QString> path = m_dialogs.openFile(r);
     if (path)
@@ -563,7 +588,8 @@ void PrintingWindow::followImportSource() {
     m_copies->addItem(QStringLiteral("(none)"), QString());
     for (int n = 1; n <= last; ++n) {
         const QString& name = names.name(n);
-        m_copies->addItem(name.isEmpty() ? QString::number(n) : QStringLiteral("%1  %2").arg(n).arg(name.left(60)),
+        m_copies->addItem(name.isEmpty() ? QString::number(n)
+                                         : QStringLiteral("%1  %2").arg(n).arg(name.left(60)),
                           QString::number(n));
     }
     m_copies->setCurrentIndex(std::max(0, m_copies->findData(current)));
@@ -673,14 +699,30 @@ void PrintingWindow::onlineHelp() {
 
 // --- PrintJobHost ---
 
-QString PrintingWindow::sheetsText() const { return m_sheets->text(); }
-void PrintingWindow::setSheetsText(const QString& text) { m_sheets->setText(text); }
-QString PrintingWindow::importPath() const { return m_filePanel->text(); }
-void PrintingWindow::setImportPath(const QString& path) { m_filePanel->setText(path); }
-bool PrintingWindow::cropMarksChecked() const { return m_marker->isChecked(); }
-char PrintingWindow::importSeparator() const { return ImportSource::of(m_doc).separator(); }
-bool PrintingWindow::firstRecordHoldsNames() const { return m_header->isChecked(); }
-QString PrintingWindow::quantityField() const { return m_copies->currentData().toString(); }
+QString PrintingWindow::sheetsText() const {
+    return m_sheets->text();
+}
+void PrintingWindow::setSheetsText(const QString& text) {
+    m_sheets->setText(text);
+}
+QString PrintingWindow::importPath() const {
+    return m_filePanel->text();
+}
+void PrintingWindow::setImportPath(const QString& path) {
+    m_filePanel->setText(path);
+}
+bool PrintingWindow::cropMarksChecked() const {
+    return m_marker->isChecked();
+}
+char PrintingWindow::importSeparator() const {
+    return ImportSource::of(m_doc).separator();
+}
+bool PrintingWindow::firstRecordHoldsNames() const {
+    return m_header->isChecked();
+}
+QString PrintingWindow::quantityField() const {
+    return m_copies->currentData().toString();
+}
 
 void PrintingWindow::setStatus(const QString& text) {
     m_status = text;
@@ -697,7 +739,9 @@ void PrintingWindow::setBusy(bool busy) {
         QApplication::restoreOverrideCursor();
 }
 
-void PrintingWindow::yield() { QCoreApplication::processEvents(); }
+void PrintingWindow::yield() {
+    QCoreApplication::processEvents();
+}
 
 void PrintingWindow::progress(int sheet, int sheets, int label, int labels) {
     if (sheets > 0) {

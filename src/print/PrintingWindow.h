@@ -140,7 +140,7 @@ private:
     int m_printerAnswerMs = 5000;
     QPageSize m_paper;
     QPageSize m_surfaceStockPaper; // the stock paper m_surface was made for
-    QString m_pdfPath; // the PDF file of the last job or of Printer Set-up: offered at the next
+    QString m_pdfPath;             // the PDF file of the last job or of Printer Set-up: offered at the next
     std::unique_ptr<PrintSurfacePainter> m_surface;
     QString m_status;
     bool m_busy = false;

@@ -47,7 +47,8 @@ QString refusedQuantityMessage(std::int64_t record, const QString& value) {
 }
 
 QString unknownQuantityFieldMessage(const QString& field) {
-    return QStringLiteral("The import file has no field \"%1\" for the number of copies.").arg(field.left(80));
+    return QStringLiteral("The import file has no field \"%1\" for the number of copies.")
+        .arg(field.left(80));
 }
 
 } // namespace print

@@ -4,7 +4,9 @@ namespace print {
 
 RecordIndex::RecordIndex() = default;
 
-RecordIndex::~RecordIndex() { stop(); }
+RecordIndex::~RecordIndex() {
+    stop();
+}
 
 void RecordIndex::stop() {
     m_stop = true;

@@ -54,7 +54,7 @@ private:
 
     QString m_path;
     ImportReader m_reader; // reads records for read(), on the caller's thread
-    Fields m_header; // the first record's fields, when it holds the names
+    Fields m_header;       // the first record's fields, when it holds the names
     Fields m_names;
     QString m_record;
     std::thread m_thread;

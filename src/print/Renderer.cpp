@@ -9,8 +9,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <future>
 #include <cmath>
+#include <future>
 #include <thread>
 
 namespace print {
@@ -28,7 +28,9 @@ int drawStyleFor(int borderStyle, bool inside) {
     return 0;
 }
 
-bool sameTag(const QString& tag, const char* word) { return tag.compare(QLatin1String(word), Qt::CaseInsensitive) == 0; }
+bool sameTag(const QString& tag, const char* word) {
+    return tag.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+}
 } // namespace
 
 Renderer::Renderer(PrintSurface& surface, const core::FormDocument& document)
@@ -129,7 +131,8 @@ void Renderer::textSlot(int slot, int n) {
     s.fillStyle = 1;
 
     bool beeped = false;
-    const QString text = textSlotText(e->caption, fields ? *fields : m_noFields, labelCounter - 1, nullptr, &beeped);
+    const QString text =
+        textSlotText(e->caption, fields ? *fields : m_noFields, labelCounter - 1, nullptr, &beeped);
     if (beeped && beep)
         beep();
 
@@ -246,7 +249,8 @@ std::vector<std::shared_ptr<const EncodedSymbol>> Renderer::encodeKeys(const std
     return encoded;
 }
 
-void Renderer::keep(const std::vector<SymbolKey>& keys, const std::vector<std::shared_ptr<const EncodedSymbol>>& symbols) {
+void Renderer::keep(const std::vector<SymbolKey>& keys,
+                    const std::vector<std::shared_ptr<const EncodedSymbol>>& symbols) {
     if (m_symbols.size() + qsizetype(keys.size()) > 1024)
         m_symbols.clear();
     for (std::size_t i = 0; i < keys.size(); ++i)
@@ -285,7 +289,8 @@ void Renderer::rotatedText(int index, int n) {
         return;
     TextChoice choice = TextChoice::Caption;
     bool beeped = false;
-    const QString text = rotatedTextText(e->caption, fields ? *fields : m_noFields, labelCounter - 1, &choice, &beeped);
+    const QString text =
+        rotatedTextText(e->caption, fields ? *fields : m_noFields, labelCounter - 1, &choice, &beeped);
     if (beeped && beep)
         beep();
     if (text.trimmed().isEmpty())

@@ -97,7 +97,8 @@ private:
     QHash<SymbolKey, std::shared_ptr<const EncodedSymbol>> m_symbols;
     using Encoded = std::vector<std::shared_ptr<const EncodedSymbol>>;
     std::future<std::pair<std::vector<SymbolKey>, Encoded>> m_background;
-    std::vector<SymbolKey> missingKeys(const std::vector<std::pair<const core::TextElement*, QString>>& requests) const;
+    std::vector<SymbolKey>
+    missingKeys(const std::vector<std::pair<const core::TextElement*, QString>>& requests) const;
     static Encoded encodeKeys(const std::vector<SymbolKey>& keys);
     void keep(const std::vector<SymbolKey>& keys, const Encoded& symbols);
     void takeBackground();

@@ -27,8 +27,8 @@ bool SheetIndex::build(const QString& path, char separator, bool header, const Q
     }
     const int quantity = quantityField.trimmed().isEmpty() ? 0 : quantityFieldIndex(quantityField, fields);
 
-    std::int64_t labelsBefore = 0;    // labels the records read so far fill
-    std::int64_t nextSheetLabel = 0;  // the first label of the next sheet, counted from 0
+    std::int64_t labelsBefore = 0;   // labels the records read so far fill
+    std::int64_t nextSheetLabel = 0; // the first label of the next sheet, counted from 0
     std::int64_t number = 0;
     while (!reader.atEnd()) {
         if (cancel && (number & 1023) == 0 && cancel->load(std::memory_order_relaxed))

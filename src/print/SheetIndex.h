@@ -19,8 +19,8 @@ public:
     // Reads path as the job reads it (separator forced or detected, the first record as field
     // names, the quantity field's copies) for sheets of labelsPerSheet labels. Stops early when
     // cancel becomes true. false, with the reader's reason in *error, when the file cannot be read.
-    bool build(const QString& path, char separator, bool header, const QString& quantityField, int labelsPerSheet,
-               const std::atomic<bool>* cancel = nullptr, QString* error = nullptr);
+    bool build(const QString& path, char separator, bool header, const QString& quantityField,
+               int labelsPerSheet, const std::atomic<bool>* cancel = nullptr, QString* error = nullptr);
 
     // Sheets that have a record for their first label.
     std::int64_t sheetCount() const { return std::int64_t(m_starts.size()); }

@@ -32,8 +32,10 @@ int SheetMap::labels() const {
 QSizeF SheetMap::sheetSize() const {
     const int columns = std::max(1, int(m_format.columnCount)), rows = std::max(1, int(m_format.rowCount));
     // The stock's paper when it has one; else just the labels with their margins around them.
-    const double gridW = m_format.leftMargin + columns * double(m_format.labelWidth) + (columns - 1) * double(m_format.columnGap);
-    const double gridH = m_format.topMargin + rows * double(m_format.labelHeight) + (rows - 1) * double(m_format.rowGap);
+    const double gridW = m_format.leftMargin + columns * double(m_format.labelWidth) +
+                         (columns - 1) * double(m_format.columnGap);
+    const double gridH =
+        m_format.topMargin + rows * double(m_format.labelHeight) + (rows - 1) * double(m_format.rowGap);
     double w = std::max(gridW + std::max(0.0f, m_format.leftMargin), 1.0);
     double h = std::max(gridH + std::max(0.0f, m_format.topMargin), 1.0);
     if (m_format.hasStockPaper()) {
@@ -85,7 +87,8 @@ void SheetMap::paintEvent(QPaintEvent*) {
         const QRectF r = labelRect(i);
         // Used labels grey, the first free one marked, the rest white.
         p.setPen(QPen(QColor(90, 90, 90), 1));
-        p.setBrush(i < m_start ? QColor(170, 170, 170) : (i == m_start ? QColor(120, 200, 120) : QColor(Qt::white)));
+        p.setBrush(i < m_start ? QColor(170, 170, 170)
+                               : (i == m_start ? QColor(120, 200, 120) : QColor(Qt::white)));
         p.drawRect(r);
         if (r.height() >= 10 && r.width() >= 14) {
             p.setPen(Qt::black);

@@ -27,7 +27,9 @@ struct ZintSymbol {
     ZintSymbol& operator=(const ZintSymbol&) = delete;
 };
 
-bool knownSymbology(int zint) { return core::symbologyEntry(zint) >= 0; }
+bool knownSymbology(int zint) {
+    return core::symbologyEntry(zint) >= 0;
+}
 
 // Sets up the symbol for our options and encodes; 0..4 is success (4 and below are warnings).
 int encodeInto(zint_symbol* s, int zint, const core::SymbolOptions& options, const QByteArray& utf8,
@@ -53,12 +55,15 @@ int encodeInto(zint_symbol* s, int zint, const core::SymbolOptions& options, con
     return ZBarcode_Encode(s, data, int(utf8.size()));
 }
 
-QString unknownSymbology() { return QStringLiteral("Unknown bar code symbology"); }
+QString unknownSymbology() {
+    return QStringLiteral("Unknown bar code symbology");
+}
 
 } // namespace
 
 double moduleTwips(float moduleMm) {
-    const float mm = std::isfinite(moduleMm) ? std::clamp(moduleMm, core::kMinModuleMm, core::kMaxModuleMm) : 0.5f;
+    const float mm =
+        std::isfinite(moduleMm) ? std::clamp(moduleMm, core::kMinModuleMm, core::kMaxModuleMm) : 0.5f;
     return mm * core::kTwipsPerExactMillimetre;
 }
 
@@ -93,7 +98,8 @@ EncodedSymbol encodeSymbol(int zint, const core::SymbolOptions& options, const Q
     for (const zint_vector_hexagon* h = v->hexagons; h; h = h->next)
         out.hexagons.push_back(SymbolHexagon{QPointF(h->x * k, h->y * k), h->diameter * k, h->rotation});
     for (const zint_vector_circle* c = v->circles; c; c = c->next)
-        out.circles.push_back(SymbolCircle{QPointF(c->x * k, c->y * k), c->diameter * k, c->width * k, c->colour != 0});
+        out.circles.push_back(
+            SymbolCircle{QPointF(c->x * k, c->y * k), c->diameter * k, c->width * k, c->colour != 0});
     for (const zint_vector_string* t = v->strings; t; t = t->next) {
         SymbolText st;
         st.anchor = QPointF(t->x * k, t->y * k);

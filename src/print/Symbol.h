@@ -22,9 +22,9 @@ namespace print {
 class PrintSurface;
 
 struct SymbolText {
-    QPointF anchor;      // on the base line: the centre, left or right end as align says
-    double emTwips = 0;  // font size (em) in twips
-    int align = 0;       // 0 centre, 1 left, 2 right
+    QPointF anchor;     // on the base line: the centre, left or right end as align says
+    double emTwips = 0; // font size (em) in twips
+    int align = 0;      // 0 centre, 1 left, 2 right
     QString text;
 };
 

@@ -35,7 +35,8 @@ bool isTextBox(const QWidget* w) {
 }
 
 bool isClipboardKey(const QKeyEvent* key) {
-    return key->matches(QKeySequence::Cut) || key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Paste);
+    return key->matches(QKeySequence::Cut) || key->matches(QKeySequence::Copy) ||
+           key->matches(QKeySequence::Paste);
 }
 
 } // namespace
@@ -66,7 +67,8 @@ QAction* MenuKeys::menuFor(const QKeySequence& key) const {
 
 bool MenuKeys::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if ((type != QEvent::ShortcutOverride && type != QEvent::KeyPress) || !m_window || !watched->isWidgetType())
+    if ((type != QEvent::ShortcutOverride && type != QEvent::KeyPress) || !m_window ||
+        !watched->isWidgetType())
         return false;
     auto* w = static_cast<QWidget*>(watched);
     if (w != m_window && !m_window->isAncestorOf(w))
@@ -95,9 +97,14 @@ bool MenuKeys::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     switch (key->key()) {
-    case Qt::Key_Control: case Qt::Key_Shift: case Qt::Key_Alt: case Qt::Key_Meta: case Qt::Key_unknown:
+    case Qt::Key_Control:
+    case Qt::Key_Shift:
+    case Qt::Key_Alt:
+    case Qt::Key_Meta:
+    case Qt::Key_unknown:
         return false;
-    default: break;
+    default:
+        break;
     }
     if (isClipboardKey(key) && isTextBox(QApplication::focusWidget()))
         return false;

@@ -25,12 +25,14 @@ private slots:
     void initTestCase() { core::ScreenMetrics::instance().setFixed(15, 15); }
 
     void paths() {
-        const core::ProgramValues p = app::Startup::programValues(QStringLiteral("/opt/lumetta"), QStringLiteral("lumetta"));
+        const core::ProgramValues p =
+            app::Startup::programValues(QStringLiteral("/opt/lumetta"), QStringLiteral("lumetta"));
         QCOMPARE(p.appDirectory, QStringLiteral("/opt/lumetta/"));
         QCOMPARE(p.settingsPath, QStringLiteral("/opt/lumetta/lumetta.ini"));
         QCOMPARE(p.helpPath, QStringLiteral("/opt/lumetta/lumetta.hlp"));
         QCOMPARE(p.defaultFormatPath(), QStringLiteral("/opt/lumetta/DEFAULT.fmt"));
-        const core::ProgramValues q = app::Startup::programValues(QStringLiteral("/opt/x/"), QStringLiteral("card"));
+        const core::ProgramValues q =
+            app::Startup::programValues(QStringLiteral("/opt/x/"), QStringLiteral("card"));
         QCOMPARE(q.appDirectory, QStringLiteral("/opt/x/"));
         QCOMPARE(q.settingsPath, QStringLiteral("/opt/x/card.ini"));
     }
@@ -56,17 +58,19 @@ private slots:
         QTest::newRow("nothing") << QStringList{"lumetta"} << int(CommandLine::Action::Run);
         QTest::newRow("version") << QStringList{"lumetta", "--version"} << int(CommandLine::Action::Version);
         QTest::newRow("help") << QStringList{"lumetta", "--help"} << int(CommandLine::Action::Help);
-        QTest::newRow("help after a file") << QStringList{"lumetta", "a.frm", "-h"} << int(CommandLine::Action::Help);
+        QTest::newRow("help after a file")
+            << QStringList{"lumetta", "a.frm", "-h"} << int(CommandLine::Action::Help);
         QTest::newRow("print") << QStringList{"lumetta", "print", "a.frm"} << int(CommandLine::Action::Print);
-        QTest::newRow("print help is the print command's") << QStringList{"lumetta", "print", "--help"}
-                                                          << int(CommandLine::Action::Print);
-        QTest::newRow("a file named --help after --") << QStringList{"lumetta", "--", "--help"}
-                                                     << int(CommandLine::Action::Run);
-        QTest::newRow("unknown long option") << QStringList{"lumetta", "--frobnicate"} << int(CommandLine::Action::Error);
-        QTest::newRow("Qt's own long option") << QStringList{"lumetta", "--platform", "offscreen"}
-                                               << int(CommandLine::Action::Run);
-        QTest::newRow("Qt's option with a value") << QStringList{"lumetta", "--style=fusion"}
-                                                   << int(CommandLine::Action::Run);
+        QTest::newRow("print help is the print command's")
+            << QStringList{"lumetta", "print", "--help"} << int(CommandLine::Action::Print);
+        QTest::newRow("a file named --help after --")
+            << QStringList{"lumetta", "--", "--help"} << int(CommandLine::Action::Run);
+        QTest::newRow("unknown long option")
+            << QStringList{"lumetta", "--frobnicate"} << int(CommandLine::Action::Error);
+        QTest::newRow("Qt's own long option")
+            << QStringList{"lumetta", "--platform", "offscreen"} << int(CommandLine::Action::Run);
+        QTest::newRow("Qt's option with a value")
+            << QStringList{"lumetta", "--style=fusion"} << int(CommandLine::Action::Run);
     }
     void earlyActions() {
         QFETCH(QStringList, args);
@@ -102,7 +106,9 @@ private slots:
             QCOMPARE(form, file);
     }
 
-    void versionText() { QCOMPARE(CommandLine::version(), QStringLiteral("Sorvane Lumetta 4.2 (8-July-97)")); }
+    void versionText() {
+        QCOMPARE(CommandLine::version(), QStringLiteral("Sorvane Lumetta 4.2 (8-July-97)"));
+    }
 
     void formFileArgument() {
         QTemporaryDir dir;

@@ -12,11 +12,11 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
-#include <QListView>
-#include <QTemporaryDir>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -52,16 +52,18 @@ private slots:
         QTest::addColumn<int>("press");
         QTest::addColumn<int>("result");
         QTest::addColumn<QString>("title");
-        QTest::newRow("OK") << int(core::MsgButtons::Ok) << int(QMessageBox::Ok) << int(core::MsgResult::Ok) << "";
-        QTest::newRow("OK of OK/Cancel") << int(core::MsgButtons::OkCancel) << int(QMessageBox::Ok)
-                                         << int(core::MsgResult::Ok) << "Exit";
+        QTest::newRow("OK") << int(core::MsgButtons::Ok) << int(QMessageBox::Ok) << int(core::MsgResult::Ok)
+                            << "";
+        QTest::newRow("OK of OK/Cancel")
+            << int(core::MsgButtons::OkCancel) << int(QMessageBox::Ok) << int(core::MsgResult::Ok) << "Exit";
         QTest::newRow("Cancel") << int(core::MsgButtons::OkCancel) << int(QMessageBox::Cancel)
                                 << int(core::MsgResult::Cancel) << "Exit";
-        QTest::newRow("Yes") << int(core::MsgButtons::YesNo) << int(QMessageBox::Yes) << int(core::MsgResult::Yes)
-                             << "Locked";
-        QTest::newRow("No") << int(core::MsgButtons::YesNo) << int(QMessageBox::No) << int(core::MsgResult::No) << "";
-        QTest::newRow("Escape on OK/Cancel is Cancel") << int(core::MsgButtons::OkCancel) << -1
-                                                       << int(core::MsgResult::Cancel) << "";
+        QTest::newRow("Yes") << int(core::MsgButtons::YesNo) << int(QMessageBox::Yes)
+                             << int(core::MsgResult::Yes) << "Locked";
+        QTest::newRow("No") << int(core::MsgButtons::YesNo) << int(QMessageBox::No)
+                            << int(core::MsgResult::No) << "";
+        QTest::newRow("Escape on OK/Cancel is Cancel")
+            << int(core::MsgButtons::OkCancel) << -1 << int(core::MsgResult::Cancel) << "";
     }
     void messageButtonsAndTitle() {
         QFETCH(int, buttons);
@@ -97,7 +99,8 @@ private slots:
                 in->accept();
             }
         });
-        QCOMPARE(d.input(QStringLiteral("Enter grid size in centimeters."), QStringLiteral("Grid Size"), QString()),
+        QCOMPARE(d.input(QStringLiteral("Enter grid size in centimeters."), QStringLiteral("Grid Size"),
+                         QString()),
                  std::optional<QString>(QStringLiteral("1.25")));
         QCOMPARE(title, QStringLiteral("Grid Size"));
         QCOMPARE(label, QStringLiteral("Enter grid size in centimeters."));
@@ -164,18 +167,24 @@ private slots:
     void fileFilters_data() {
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("qt");
-        QTest::newRow("one pair") << "Forms (*.frm)|*.frm" << "Forms (*.frm)";
-        QTest::newRow("description without pattern") << "Format Files|*.fmt" << "Format Files (*.fmt)";
+        QTest::newRow("one pair") << "Forms (*.frm)|*.frm"
+                                  << "Forms (*.frm)";
+        QTest::newRow("description without pattern") << "Format Files|*.fmt"
+                                                     << "Format Files (*.fmt)";
         QTest::newRow("two pairs and a list") << "Text (*.txt)|*.txt|Images|*.png;*.jpg"
                                               << "Text (*.txt);;Images (*.png *.jpg)";
-        QTest::newRow("a lone description is dropped") << "Forms (*.frm)|*.frm|Odd" << "Forms (*.frm)";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("a ';' list in the description")
-            << "Images (*.bmp;*.png;*.jpg)|*.bmp;*.png;*.jpg" << "Images (*.bmp *.png *.jpg)";
+        QTest::newRow("a lone description is dropped") << "Forms (*.frm)|*.frm|Odd"
+                                                       << "Forms (*.frm)";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("a ';' list in the description") << "Images (*.bmp;*.png;*.jpg)|*.bmp;*.png;*.jpg"
+                                                       << "Images (*.bmp *.png *.jpg)";
         QTest::newRow("the patterns decide, not the description") << "Forms (*.frm)|*.frm;*.FRM"
-                                                                   << "Forms (*.frm *.FRM)";
-        QTest::newRow("*.* is every file") << "All Files (*.*)|*.*" << "All Files (*)";
-        QTest::newRow("blanks and empty patterns") << "Text | *.txt ; ;*.asc " << "Text (*.txt *.asc)";
+                                                                  << "Forms (*.frm *.FRM)";
+        QTest::newRow("*.* is every file") << "All Files (*.*)|*.*"
+                                           << "All Files (*)";
+        QTest::newRow("blanks and empty patterns") << "Text | *.txt ; ;*.asc "
+                                                   << "Text (*.txt *.asc)";
     }
     void fileFilters() {
         QFETCH(QString, filter);

@@ -124,7 +124,8 @@ private slots:
         const bool restored = recovery.offerOrphans();
         QCOMPARE(dialogs.count(QStringLiteral("message")), 1);
         const DialogCall asked = dialogs.last(QStringLiteral("message"));
-        QVERIFY2(asked.text.startsWith(QLatin1String("Restore the unsaved form from ")), qPrintable(asked.text));
+        QVERIFY2(asked.text.startsWith(QLatin1String("Restore the unsaved form from ")),
+                 qPrintable(asked.text));
         QVERIFY(asked.text.endsWith(u'?'));
         QCOMPARE(asked.buttons, core::MsgButtons::YesNo);
         QVERIFY(!QFile::exists(orphan + QStringLiteral(".frm")));
@@ -146,7 +147,8 @@ private slots:
     void damagedOrphanIsKeptAside() {
         QTemporaryDir dir;
         const QString folder = dir.filePath(QStringLiteral("state"));
-        const QString orphan = leaveOrphan(folder, QByteArray("FORMAT2\r\nTrue\r\n*TEXT*\r\nnot a number"), QString());
+        const QString orphan =
+            leaveOrphan(folder, QByteArray("FORMAT2\r\nTrue\r\n*TEXT*\r\nnot a number"), QString());
         // Damage of another kind: not a form at all.
         QFile f(orphan + QStringLiteral(".frm"));
         f.open(QIODevice::WriteOnly);
@@ -200,7 +202,8 @@ private slots:
             editor->state().setChanged(true);
         }
         QCOMPARE(dialogs.count(QStringLiteral("message")), 1);
-        QVERIFY(dialogs.last(QStringLiteral("message")).text.startsWith(QLatin1String("Unsaved changes cannot be kept safe")));
+        QVERIFY(dialogs.last(QStringLiteral("message"))
+                    .text.startsWith(QLatin1String("Unsaved changes cannot be kept safe")));
         // The work goes on.
         QVERIFY(editor->state().changed());
         QVERIFY(editor->document().elementCount() > 0);

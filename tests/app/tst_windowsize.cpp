@@ -12,9 +12,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -43,18 +43,28 @@ class TestWindowSize : public QObject {
         const QRect room = area()->viewport()->rect();
         const QRect g = sub->geometry();
         QVERIFY2(room.contains(g), qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 outside the work area %6x%7")
-                                                   .arg(QLatin1String(what)).arg(g.x()).arg(g.y()).arg(g.width())
-                                                   .arg(g.height()).arg(room.width()).arg(room.height())));
+                                                  .arg(QLatin1String(what))
+                                                  .arg(g.x())
+                                                  .arg(g.y())
+                                                  .arg(g.width())
+                                                  .arg(g.height())
+                                                  .arg(room.width())
+                                                  .arg(room.height())));
     }
     // A window of its own lies inside the available screen, frame and all.
     static void checkTopLevel(QWidget* window, const char* what) {
         QVERIFY2(window, what);
         QVERIFY2(QTest::qWaitForWindowExposed(window), what);
         const QRect g = window->frameGeometry();
-        QVERIFY2(available().contains(g), qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 outside the screen %6x%7")
-                                                          .arg(QLatin1String(what)).arg(g.x()).arg(g.y())
-                                                          .arg(g.width()).arg(g.height()).arg(available().width())
-                                                          .arg(available().height())));
+        QVERIFY2(available().contains(g),
+                 qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 outside the screen %6x%7")
+                                .arg(QLatin1String(what))
+                                .arg(g.x())
+                                .arg(g.y())
+                                .arg(g.width())
+                                .arg(g.height())
+                                .arg(available().width())
+                                .arg(available().height())));
     }
 
 private slots:

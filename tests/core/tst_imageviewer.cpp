@@ -1,7 +1,6 @@
 #include "core/ImageViewer.h"
 
 #include <QBuffer>
-#include <QtEndian>
 #include <QDir>
 #include <QFile>
 #include <QImageWriter>
@@ -11,6 +10,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -20,7 +20,9 @@ using core::ImageViewer;
 
 namespace {
 
-QString fixture(const QString& name) { return QStringLiteral(LUMETTA_FIXTURES "/images/") + name; }
+QString fixture(const QString& name) {
+    return QStringLiteral(LUMETTA_FIXTURES "/images/") + name;
+}
 
 QByteArray fileBytes(const QString& path) {
     QFile f(path);
@@ -30,8 +32,7 @@ QByteArray fileBytes(const QString& path) {
 // Colours of the 300 x 150 fixtures: left half red, right half blue, a green 10 x 10 square in
 // the top-left corner. Lossy formats come close.
 bool near(QColor c, QColor want, int tolerance = 40) {
-    return std::abs(c.red() - want.red()) <= tolerance &&
-           std::abs(c.green() - want.green()) <= tolerance &&
+    return std::abs(c.red() - want.red()) <= tolerance && std::abs(c.green() - want.green()) <= tolerance &&
            std::abs(c.blue() - want.blue()) <= tolerance;
 }
 
@@ -110,8 +111,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(v.picture(), fixture(file));
-        QVERIFY2(qAbs(v.resolution() - dpi) < 0.005,
-                 qPrintable(QString::number(v.resolution(), 'f', 4)));
+        QVERIFY2(qAbs(v.resolution() - dpi) < 0.005, qPrintable(QString::number(v.resolution(), 'f', 4)));
         // The same from the bytes of the file.
         QCOMPARE(core::storedResolution(fileBytes(fixture(file))), v.resolution());
         if (width == 300) {
@@ -248,7 +248,7 @@ private slots:
 
         ImageViewer v;
         v.setPicture(fixture("png_100dpi.png")); // a picture that the failed load must clear
-        v.setPicture(path); // a FIFO or /dev/zero would block or never end here
+        v.setPicture(path);                      // a FIFO or /dev/zero would block or never end here
         QCOMPARE(v.errCode(), error);
         QVERIFY(v.isEmpty());
         QCOMPARE(v.picture(), path);
@@ -328,16 +328,20 @@ private slots:
         QTest::addColumn<bool>("drawn");
         const QString dot = QStringLiteral(LUMETTA_FIXTURES "/printjob/dot.png");
         const QString png = fixture("png_nodpi.png");
-        const QString embedded = QStringLiteral("data:image/png;base64,") + QString::fromLatin1(fileBytes(png).toBase64());
-        const QString embeddedSvg = QStringLiteral("data:image/svg+xml;base64,") +
-                                    QString::fromLatin1(fileBytes(fixture("svg_image_beside.svg")).toBase64());
+        const QString embedded =
+            QStringLiteral("data:image/png;base64,") + QString::fromLatin1(fileBytes(png).toBase64());
+        const QString embeddedSvg =
+            QStringLiteral("data:image/svg+xml;base64,") +
+            QString::fromLatin1(fileBytes(fixture("svg_image_beside.svg")).toBase64());
         QTest::newRow("itself") << "svg_image_self.svg" << QString() << false;
         QTest::newRow("a FIFO beside it") << "svg_image_fifo.svg" << QString() << false;
         QTest::newRow("outside its folder") << "svg_image_outside.svg" << QString() << false;
         QTest::newRow("an absolute path") << "svg_image_outside.svg" << dot << false;
         QTest::newRow("a file URL") << "svg_image_outside.svg" << QStringLiteral("file://") + dot << false;
-        QTest::newRow("a web address") << "svg_image_outside.svg" << "http://127.0.0.1:9/dot.png" << false;
-        QTest::newRow("a folder") << "svg_image_outside.svg" << "." << false;
+        QTest::newRow("a web address") << "svg_image_outside.svg"
+                                       << "http://127.0.0.1:9/dot.png" << false;
+        QTest::newRow("a folder") << "svg_image_outside.svg"
+                                  << "." << false;
         QTest::newRow("a picture beside it") << "svg_image_beside.svg" << QString() << true;
         QTest::newRow("embedded PNG") << "svg_image_beside.svg" << embedded << true;
         QTest::newRow("embedded SVG") << "svg_image_beside.svg" << embeddedSvg << false;
@@ -355,7 +359,8 @@ private slots:
         }
         if (!href.isEmpty()) {
             QByteArray svg = fileBytes(fixture(file));
-            const QByteArray from = file == QLatin1String("svg_image_beside.svg") ? "png_nodpi.png" : "../printjob/dot.png";
+            const QByteArray from =
+                file == QLatin1String("svg_image_beside.svg") ? "png_nodpi.png" : "../printjob/dot.png";
             QVERIFY(svg.contains(from));
             svg.replace(from, href.toUtf8());
             path = dir.filePath(file);
@@ -411,12 +416,14 @@ private slots:
     void svgOtherwiseUnchanged() {
         QFETCH(QByteArray, declaration);
         QFETCH(QByteArray, e);
-        const QByteArray svg = declaration + "<!DOCTYPE svg [ <!ENTITY fill \"#00ff00\"> ]>\n"
+        const QByteArray svg = declaration +
+                               "<!DOCTYPE svg [ <!ENTITY fill \"#00ff00\"> ]>\n"
                                "<s:svg xmlns:s=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"50\">"
                                "<s:style><![CDATA[ .a { fill: #00ff00 } ]]></s:style>"
                                "<s:rect class=\"a\" x=\"0\" y=\"0\" width=\"50\" height=\"50\"/>"
                                "<s:rect x=\"50\" y=\"0\" width=\"50\" height=\"50\" fill=\"&fill;\"/>"
-                               "<s:text>" + e + "</s:text></s:svg>";
+                               "<s:text>" +
+                               e + "</s:text></s:svg>";
         ImageViewer v;
         v.loadData(svg, QStringLiteral("prefixed.svg"));
         QCOMPARE(v.errCode(), 0);

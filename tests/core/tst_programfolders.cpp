@@ -56,7 +56,8 @@ private slots:
         const QString config = dir.filePath(QStringLiteral("home/.config/lumetta"));
         QVERIFY(put(prefix + QStringLiteral("/bin/lumetta"), "program"));
         QVERIFY(put(prefix + QStringLiteral("/share/lumetta/lumetta.hlp"), "<html></html>"));
-        QVERIFY(put(prefix + QStringLiteral("/share/lumetta/lumetta.ini"), "[Settings]\r\nBarcodeSize=150\r\n"));
+        QVERIFY(
+            put(prefix + QStringLiteral("/share/lumetta/lumetta.ini"), "[Settings]\r\nBarcodeSize=150\r\n"));
         QVERIFY(put(prefix + QStringLiteral("/share/lumetta/DEFAULT.fmt"), "True\r\nFalse\r\n"));
         if (userIni)
             QVERIFY(put(config + QStringLiteral("/lumetta.ini"), "[Settings]\r\nBarcodeSize=220\r\n"));
@@ -64,15 +65,17 @@ private slots:
             QVERIFY(put(config + QStringLiteral("/DEFAULT.fmt"), "False\r\nTrue\r\n"));
 
         core::ProgramValues p;
-        p.locate(prefix + QStringLiteral("/bin"), QStringLiteral("lumetta"), config, QStringLiteral("../share/lumetta"));
+        p.locate(prefix + QStringLiteral("/bin"), QStringLiteral("lumetta"), config,
+                 QStringLiteral("../share/lumetta"));
         QVERIFY(p.userFolders);
         QCOMPARE(p.shippedDirectory, prefix + QStringLiteral("/share/lumetta/"));
         QCOMPARE(p.userDirectory, config + u'/');
         QCOMPARE(p.helpPath, prefix + QStringLiteral("/share/lumetta/lumetta.hlp"));
-        QCOMPARE(p.settingsPath, (userIni ? config : prefix + QStringLiteral("/share/lumetta")) + QStringLiteral("/lumetta.ini"));
+        QCOMPARE(p.settingsPath, (userIni ? config : prefix + QStringLiteral("/share/lumetta")) +
+                                     QStringLiteral("/lumetta.ini"));
         QCOMPARE(int(core::readBarcodeSize(p.settingsPath)), userIni ? 220 : 150);
-        QCOMPARE(p.defaultFormatPath(),
-                 (userFormat ? config : prefix + QStringLiteral("/share/lumetta")) + QStringLiteral("/DEFAULT.fmt"));
+        QCOMPARE(p.defaultFormatPath(), (userFormat ? config : prefix + QStringLiteral("/share/lumetta")) +
+                                            QStringLiteral("/DEFAULT.fmt"));
         QCOMPARE(p.statePath(), config + QStringLiteral("/lumetta-state.ini"));
         // Locating writes nothing: the user's folder is made only when something is saved there.
         QCOMPARE(QFileInfo::exists(config), userIni || userFormat);
@@ -88,7 +91,8 @@ private slots:
         QVERIFY(put(bin + QStringLiteral("/lumetta.hlp"), "<html></html>"));
         QVERIFY(QFile::setPermissions(bin, QFile::ReadOwner | QFile::ExeOwner));
         core::ProgramValues p;
-        p.locate(bin, QStringLiteral("lumetta"), dir.filePath(QStringLiteral("cfg")), QStringLiteral("../share/lumetta"));
+        p.locate(bin, QStringLiteral("lumetta"), dir.filePath(QStringLiteral("cfg")),
+                 QStringLiteral("../share/lumetta"));
         QFile::setPermissions(bin, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QVERIFY(p.userFolders);
         QCOMPARE(p.shippedDirectory, bin + u'/');
@@ -99,7 +103,8 @@ private slots:
     void userConfigDirectoryFollowsXdg() {
         QTemporaryDir dir;
         qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
-        QCOMPARE(core::userConfigDirectory(QStringLiteral("lumetta")), dir.path() + QStringLiteral("/lumetta/"));
+        QCOMPARE(core::userConfigDirectory(QStringLiteral("lumetta")),
+                 dir.path() + QStringLiteral("/lumetta/"));
         qunsetenv("XDG_CONFIG_HOME");
     }
 };

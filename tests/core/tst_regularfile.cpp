@@ -29,12 +29,14 @@ private slots:
         QTest::newRow("regular file") << ten << qint64(-1) << int(core::FileOpen::Opened);
         QTest::newRow("at the limit") << ten << qint64(10) << int(core::FileOpen::Opened);
         QTest::newRow("past the limit") << ten << qint64(9) << int(core::FileOpen::TooLarge);
-        QTest::newRow("missing") << m_dir.filePath(QStringLiteral("none")) << qint64(-1) << int(core::FileOpen::Missing);
+        QTest::newRow("missing") << m_dir.filePath(QStringLiteral("none")) << qint64(-1)
+                                 << int(core::FileOpen::Missing);
         QTest::newRow("empty path") << QString() << qint64(-1) << int(core::FileOpen::Missing);
         QTest::newRow("directory") << m_dir.path() << qint64(-1) << int(core::FileOpen::NotRegular);
-        QTest::newRow("device") << QStringLiteral("/dev/zero") << qint64(-1) << int(core::FileOpen::NotRegular);
-        QTest::newRow("fifo without a writer") << m_dir.filePath(QStringLiteral("pipe")) << qint64(-1)
-                                               << int(core::FileOpen::NotRegular);
+        QTest::newRow("device") << QStringLiteral("/dev/zero") << qint64(-1)
+                                << int(core::FileOpen::NotRegular);
+        QTest::newRow("fifo without a writer")
+            << m_dir.filePath(QStringLiteral("pipe")) << qint64(-1) << int(core::FileOpen::NotRegular);
     }
     void opens() {
         QFETCH(QString, path);

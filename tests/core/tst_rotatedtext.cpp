@@ -39,7 +39,9 @@ struct Ink {
 // Checks where the dark pixels of img fall, reading the caption in the direction the angle
 // gives. s runs along the reading direction from its start, t across it toward the baseline.
 Ink analyse(const QImage& img, int angle, const QRect& rect) {
-    struct P { int s, t; };
+    struct P {
+        int s, t;
+    };
     QList<P> ink;
     QRect box;
     for (int y = 0; y < img.height(); ++y) {
@@ -48,10 +50,18 @@ Ink analyse(const QImage& img, int angle, const QRect& rect) {
                 continue;
             box |= QRect(x, y, 1, 1);
             switch (angle) {
-            case 0: ink.append({x, y}); break;
-            case 90: ink.append({-y, x}); break;   // reads upward, baseline on the right
-            case 180: ink.append({-x, -y}); break; // upside down, baseline on top
-            case 270: ink.append({y, -x}); break;  // reads downward, baseline on the left
+            case 0:
+                ink.append({x, y});
+                break;
+            case 90:
+                ink.append({-y, x});
+                break; // reads upward, baseline on the right
+            case 180:
+                ink.append({-x, -y});
+                break; // upside down, baseline on top
+            case 270:
+                ink.append({y, -x});
+                break; // reads downward, baseline on the left
             }
         }
     }
@@ -71,8 +81,8 @@ Ink analyse(const QImage& img, int angle, const QRect& rect) {
     }
     const double along = s1 - s0 + 1, across = t1 - t0 + 1;
     if (along < 3 * across) {
-        r.problem = QStringLiteral("caption not along the reading direction (%1 x %2)")
-                        .arg(along).arg(across);
+        r.problem =
+            QStringLiteral("caption not along the reading direction (%1 x %2)").arg(along).arg(across);
         return r;
     }
     int startLo = INT_MAX, startHi = INT_MIN;
@@ -192,8 +202,9 @@ private slots:
         const QImage page(dir.filePath("page.png"));
         QVERIFY(!page.isNull());
         const double k = 72.0 / 1440.0;
-        const QRect onPage = QRectF(rect.left() * k, rect.top() * k, rect.width() * k,
-                                    rect.height() * k).toAlignedRect().adjusted(-2, -2, 2, 2);
+        const QRect onPage = QRectF(rect.left() * k, rect.top() * k, rect.width() * k, rect.height() * k)
+                                 .toAlignedRect()
+                                 .adjusted(-2, -2, 2, 2);
         const Ink ink = analyse(page.convertToFormat(QImage::Format_RGB32), angle, onPage);
         QVERIFY2(ink.problem.isEmpty(), qPrintable(ink.problem));
     }

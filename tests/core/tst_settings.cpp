@@ -38,8 +38,7 @@ private slots:
         QTest::newRow("number then text") << QByteArray("[Settings]\r\nBarcodeSize=80px\r\n") << 80;
         QTest::newRow("decimal, half to even") << QByteArray("[Settings]\nBarcodeSize=12.5\n") << 12;
         QTest::newRow("negative") << QByteArray("[Settings]\nBarcodeSize=-5\n") << -5;
-        QTest::newRow("blanks around") << QByteArray("[ settings ]\r\n  barcodesize  =  300  \r\n")
-                                       << 300;
+        QTest::newRow("blanks around") << QByteArray("[ settings ]\r\n  barcodesize  =  300  \r\n") << 300;
         QTest::newRow("quoted") << QByteArray("[Settings]\r\nBarcodeSize=\"120\"\r\n") << 120;
         QTest::newRow("LF lines") << QByteArray("[Settings]\nBarcodeSize=130\n") << 130;
         QTest::newRow("CR lines") << QByteArray("[Settings]\rBarcodeSize=140\r") << 140;
@@ -48,21 +47,22 @@ private slots:
             << QByteArray("\xEF\xBB\xBF[Settings]\r\nBarcodeSize=160\r\n") << 160;
         QTest::newRow("key of another section first")
             << QByteArray("[Print]\r\nBarcodeSize=1\r\n[Settings]\r\nBarcodeSize=170\r\n") << 170;
-        QTest::newRow("key before any section")
-            << QByteArray("BarcodeSize=1\r\n[Settings]\r\n") << 100;
+        QTest::newRow("key before any section") << QByteArray("BarcodeSize=1\r\n[Settings]\r\n") << 100;
         QTest::newRow("first occurrence counts")
             << QByteArray("[Settings]\r\nBarcodeSize=180\r\nBarcodeSize=190\r\n") << 180;
         QTest::newRow("comment") << QByteArray("[Settings]\r\n;BarcodeSize=1\r\n") << 100;
-        QTest::newRow("megabyte value") << QByteArray("[Settings]\r\nBarcodeSize=4321")
-                                                  + QByteArray(3 << 20, '7') << 4321;
+        QTest::newRow("megabyte value")
+            << QByteArray("[Settings]\r\nBarcodeSize=4321") + QByteArray(3 << 20, '7') << 4321;
         QTest::newRow("section beyond the first megabyte")
-            << QByteArray(2 << 20, 'x') + "\r\n[Settings]\r\nBarcodeSize=5\r\n" << 100;
+            << QByteArray(2 << 20, 'x') + "\r\n[Settings]\r\nBarcodeSize=5\r\n"
+            << 100;
         QByteArray binary(4096, '\0');
         for (int i = 0; i < binary.size(); ++i)
             binary[i] = char((i * 131 + 7) & 0xff);
         QTest::newRow("binary") << binary << 100;
         QTest::newRow("NUL bytes then the section")
-            << QByteArray(100, '\0') + "\n[Settings]\nBarcodeSize=210\n" << 210;
+            << QByteArray(100, '\0') + "\n[Settings]\nBarcodeSize=210\n"
+            << 210;
     }
     void barcodeSize() {
         QFETCH(QByteArray, file);
@@ -76,8 +76,7 @@ private slots:
         const QString path = write(dir, "[Settings]\r\nKey=abcdefgh\r\n");
         QCOMPARE(core::readProfileString(path, "Settings", "Key", "", 5), QStringLiteral("abcd"));
         QCOMPARE(core::readProfileString(path, "Settings", "Key", "", 0), QStringLiteral("abcdefgh"));
-        QCOMPARE(core::readProfileString(path, "Settings", "None", "fallback", 5),
-                 QStringLiteral("fall"));
+        QCOMPARE(core::readProfileString(path, "Settings", "None", "fallback", 5), QStringLiteral("fall"));
     }
 
     void missingOrSpecialFilesGiveTheDefault_data() {
@@ -123,8 +122,7 @@ private slots:
         QCOMPARE(int(f.columnCount), 2);
         // And it holds all eleven lines of the template layout.
         QStringList lines;
-        QVERIFY(formats::readFormatTemplateLines(QStringLiteral(LUMETTA_APP_SOURCE "/DEFAULT.fmt"),
-                                                 lines));
+        QVERIFY(formats::readFormatTemplateLines(QStringLiteral(LUMETTA_APP_SOURCE "/DEFAULT.fmt"), lines));
         QCOMPARE(lines.size(), 11);
     }
 };

@@ -13,8 +13,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <cmath>
 #include <QTest>
+#include <cmath>
 
 using namespace core;
 
@@ -42,9 +42,7 @@ class TestFileCommands : public QObject {
     QTemporaryDir m_dir;
     ScriptedDialogs m_dialogs;
 
-    std::unique_ptr<editor::Bizcard> makeEditor() {
-        return makeTestEditor(m_dir.path(), m_dialogs);
-    }
+    std::unique_ptr<editor::Bizcard> makeEditor() { return makeTestEditor(m_dir.path(), m_dialogs); }
     static files::FileCommands& commands(editor::Bizcard& b) { return *files::FileCommands::of(b); }
     static void addText(editor::Bizcard& b, const QString& caption) {
         auto& t = b.document().createText(b.document().nextSlot());
@@ -86,11 +84,16 @@ private slots:
     void saveAsSettlesTheExtension_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("saved");
-        QTest::newRow("no extension") << "card" << "card.frm";
-        QTest::newRow(".frm") << "card.frm" << "card.frm";
-        QTest::newRow(".txt") << "card.txt" << "card.txt";
-        QTest::newRow("card.frm.bak") << "card.frm.bak" << "card.frm.bak";
-        QTest::newRow("card.backup") << "card.backup" << "card.backup.frm";
+        QTest::newRow("no extension") << "card"
+                                      << "card.frm";
+        QTest::newRow(".frm") << "card.frm"
+                              << "card.frm";
+        QTest::newRow(".txt") << "card.txt"
+                              << "card.txt";
+        QTest::newRow("card.frm.bak") << "card.frm.bak"
+                                      << "card.frm.bak";
+        QTest::newRow("card.backup") << "card.backup"
+                                     << "card.backup.frm";
     }
     void saveAsSettlesTheExtension() {
         QFETCH(QString, typed);
@@ -139,11 +142,12 @@ private slots:
 
     void saveAfterOpenWritesBackWithoutAsking() {
         auto b = makeEditor();
-        QVERIFY(QFile::copy(QStringLiteral(LUMETTA_FIXTURES "/files/text.frm"), path(QStringLiteral("t.frm"))));
+        QVERIFY(
+            QFile::copy(QStringLiteral(LUMETTA_FIXTURES "/files/text.frm"), path(QStringLiteral("t.frm"))));
         m_dialogs.fileAnswers << path(QStringLiteral("t.frm"));
         b->action(QStringLiteral("mnuOpen"))->trigger();
-        QCOMPARE(b->windowTitle(), QStringLiteral("Form Editor (") + path(QStringLiteral("t.frm")) + QStringLiteral(")") +
-                                       QString(31, u' '));
+        QCOMPARE(b->windowTitle(), QStringLiteral("Form Editor (") + path(QStringLiteral("t.frm")) +
+                                       QStringLiteral(")") + QString(31, u' '));
         QCOMPARE(commands(*b).formFilePath(), path(QStringLiteral("t.frm")));
         QVERIFY(b->document().text(2));
         QVERIFY(!b->state().changed());
@@ -160,12 +164,14 @@ private slots:
         QCOMPARE(m_dialogs.calls.size(), calls);
         QVERIFY(readAll(path(QStringLiteral("t.frm"))).contains("changed caption"));
         QVERIFY(!b->state().changed());
-        QCOMPARE(b->windowTitle(), QStringLiteral("Form Editor (") + path(QStringLiteral("t.frm")) + QStringLiteral(") "));
+        QCOMPARE(b->windowTitle(),
+                 QStringLiteral("Form Editor (") + path(QStringLiteral("t.frm")) + QStringLiteral(") "));
     }
 
     void newAfterOpenForgetsTheFile() {
         auto b = makeEditor();
-        QVERIFY(QFile::copy(QStringLiteral(LUMETTA_FIXTURES "/files/shape.frm"), path(QStringLiteral("s.frm"))));
+        QVERIFY(
+            QFile::copy(QStringLiteral(LUMETTA_FIXTURES "/files/shape.frm"), path(QStringLiteral("s.frm"))));
         QVERIFY(commands(*b).openPath(path(QStringLiteral("s.frm"))));
         QVERIFY(b->document().shape(1));
         b->action(QStringLiteral("mnuNew"))->trigger();
@@ -218,13 +224,15 @@ private slots:
     }
 
     void failedOpenKeepsTheOpenForm_data() {
-        QTest::addColumn<QString>("file");   // what is opened, in the temporary folder
-        QTest::addColumn<bool>("unsaved");   // changes in the open form before Open
+        QTest::addColumn<QString>("file"); // what is opened, in the temporary folder
+        QTest::addColumn<bool>("unsaved"); // changes in the open form before Open
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("icon");
         const QString incompatible = QStringLiteral("Incompatible format.");
-        QTest::newRow("CSV named .frm, saved form") << "bad.frm" << false << incompatible << int(MsgIcon::Exclamation);
-        QTest::newRow("CSV named .frm, unsaved changes") << "bad.frm" << true << incompatible << int(MsgIcon::Exclamation);
+        QTest::newRow("CSV named .frm, saved form")
+            << "bad.frm" << false << incompatible << int(MsgIcon::Exclamation);
+        QTest::newRow("CSV named .frm, unsaved changes")
+            << "bad.frm" << true << incompatible << int(MsgIcon::Exclamation);
         QTest::newRow("a folder") << "folder.frm" << true << QString() << int(MsgIcon::Critical);
         QTest::newRow("a missing file") << "gone.frm" << false << QString() << int(MsgIcon::Critical);
     }
@@ -236,7 +244,8 @@ private slots:
         auto b = makeEditor();
         const QString victim = path(QStringLiteral("victim.frm"));
         QVERIFY(QFile::copy(QStringLiteral(LUMETTA_FIXTURES "/files/text.frm"), victim));
-        QVERIFY(QFile::copy(QStringLiteral(LUMETTA_FIXTURES "/files/csv_named_frm.frm"), path(QStringLiteral("bad.frm"))));
+        QVERIFY(QFile::copy(QStringLiteral(LUMETTA_FIXTURES "/files/csv_named_frm.frm"),
+                            path(QStringLiteral("bad.frm"))));
         QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("folder.frm")));
         QVERIFY(commands(*b).openPath(victim));
         const QString caption = b->windowTitle();
@@ -293,7 +302,8 @@ private slots:
 
         // A form whose images are all there opens without a word.
         QVERIFY(QFile::copy(fixtures + "seal.svg", path(QStringLiteral("seal.svg"))));
-        QVERIFY(QFile::copy(QStringLiteral(LUMETTA_FIXTURES "/files/text.frm"), path(QStringLiteral("t.frm"))));
+        QVERIFY(
+            QFile::copy(QStringLiteral(LUMETTA_FIXTURES "/files/text.frm"), path(QStringLiteral("t.frm"))));
         QVERIFY(commands(*b).openPath(path(QStringLiteral("t.frm"))));
         QCOMPARE(m_dialogs.count(QStringLiteral("message")), 1);
     }
@@ -326,30 +336,36 @@ private slots:
 
     void hostileFilesOpenDrawAndSaveAgain_data() {
         QTest::addColumn<QByteArray>("bytes");
-        const QByteArray head = "FORMAT2\r\nTrue\r\nFalse\r\n720\r\n720\r\n5040\r\n2880\r\n1\r\n1\r\n0\r\n0\r\n0\r\n\r\n";
+        const QByteArray head =
+            "FORMAT2\r\nTrue\r\nFalse\r\n720\r\n720\r\n5040\r\n2880\r\n1\r\n1\r\n0\r\n0\r\n0\r\n\r\n";
         auto text = [](const QByteArray& index, const QByteArray& caption, const QList<QByteArray>& props) {
             QByteArray r = "*TEXT*\r\n" + index + "\r\n" + caption + "\r\n*PROPERTIES*\r\n";
             for (const QByteArray& p : props)
                 r += p + "\r\n";
             return r;
         };
-        const QList<QByteArray> wild{"1e30", "", "-5", "maybe", "2", "1", "", "1e30", "99", "-1e30", "NaN",
-                                     "-100", "99999999", "1", "7", "-1", "9", "x", "rotate", "5"};
+        const QList<QByteArray> wild{"1e30", "",   "-5",    "maybe", "2",      "1",        "",
+                                     "1e30", "99", "-1e30", "NaN",   "-100",   "99999999", "1",
+                                     "7",    "-1", "9",     "x",     "rotate", "5"};
         QTest::newRow("values out of range") << head + text("1", "wild", wild);
-        QTest::newRow("10 MB caption line") << head + text("2", QByteArray(10 * 1024 * 1024, 'W'), {"12", "Arial", "12"});
+        QTest::newRow("10 MB caption line")
+            << head + text("2", QByteArray(10 * 1024 * 1024, 'W'), {"12", "Arial", "12"});
         QTest::newRow("indices 0, -1, 1e9, text, 32767")
             << head + text("0", "a", {}) + text("-1", "b", {}) + text("1e9", "c", {}) + text("abc", "d", {}) +
-                   text("32767", "last", {"9", "Arial", "9", "False", "False", "False", "", "0", "0", "100",
-                                          "100", "0", "0", "True", "0", "0", "0", "", "text", "1"});
+                   text("32767", "last",
+                        {"9",   "Arial", "9", "False", "False", "False", "",  "0", "0",    "100",
+                         "100", "0",     "0", "True",  "0",     "0",     "0", "",  "text", "1"});
         QTest::newRow("rotated text at 45 degrees, no size")
-            << head + "*ROTATE*\r\n1\r\nturned\r\n*PROPERTIES*\r\n1e30\r\n\r\n-3\r\nTrue\r\nTrue\r\nTrue\r\n45\r\n"
+            << head + "*ROTATE*\r\n1\r\nturned\r\n*PROPERTIES*\r\n1e30\r\n\r\n-"
+                      "3\r\nTrue\r\nTrue\r\nTrue\r\n45\r\n"
                       "0\r\n-99999999\r\n0\r\n-1\r\n-1\r\n3\r\n0\r\nrotate\r\n1\r\n";
         QTest::newRow("shape and line with style 99")
             << head + "*SHAPE*\r\n1\r\n99\r\n99\r\n0\r\n0\r\n0\r\n-1\r\n-1\r\n-1\r\n-1\r\n99\r\nsquare\r\n" +
                    "*LINE*\r\n2\r\n99\r\n0\r\n-4\r\n1e30\r\n0\r\n-1e30\r\n0\r\n" + text("1", "", {}) +
-                   text("2", "", {"9", "Arial", "9", "False", "False", "False", "", "0", "0", "0", "0", "0", "0",
-                                  "False", "0", "0", "0", "", "line", "1"});
-        QTest::newRow("binary after the tag") << QByteArray("FORMAT2\r\n\x00\xff\xfe*TEXT*\r\n1\r\n\x01\x02\r\n", 24);
+                   text("2", "", {"9", "Arial", "9", "False", "False", "False", "",  "0", "0",    "0",
+                                  "0", "0",     "0", "False", "0",     "0",     "0", "",  "line", "1"});
+        QTest::newRow("binary after the tag")
+            << QByteArray("FORMAT2\r\n\x00\xff\xfe*TEXT*\r\n1\r\n\x01\x02\r\n", 24);
     }
     void hostileFilesOpenDrawAndSaveAgain() {
         QFETCH(QByteArray, bytes);
@@ -361,7 +377,8 @@ private slots:
         QVERIFY(!b->canvas()->grab().isNull());
         for (const ElementRef& ref : b->document().stackingOrder()) {
             const QRectF r = b->document().bounds(ref);
-            QVERIFY(std::isfinite(r.width()) && std::isfinite(r.height()) && r.width() >= 0 && r.height() >= 0);
+            QVERIFY(std::isfinite(r.width()) && std::isfinite(r.height()) && r.width() >= 0 &&
+                    r.height() >= 0);
             QVERIFY(std::abs(r.left()) <= files::kMaxFileTwips && std::abs(r.top()) <= files::kMaxFileTwips);
             if (ref.family != FamilyId::Shapebox && ref.family != FamilyId::Linebox)
                 b->selectObject(ref);

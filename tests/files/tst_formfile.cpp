@@ -1,8 +1,8 @@
 #include "files/FormFile.h"
 
+#include "FullDisk.h"
 #include "core/Numbers.h"
 #include "core/Units.h"
-#include "FullDisk.h"
 
 #include <QFile>
 #include <QImage>
@@ -15,7 +15,9 @@ using namespace core;
 
 namespace {
 
-QString fixture(const QString& name) { return QStringLiteral(LUMETTA_FIXTURES "/files/") + name; }
+QString fixture(const QString& name) {
+    return QStringLiteral(LUMETTA_FIXTURES "/files/") + name;
+}
 
 QByteArray readAll(const QString& path) {
     QFile f(path);
@@ -173,9 +175,10 @@ private slots:
         QTest::addColumn<bool>("withImages"); // the form's folder holds logo.png and seal.svg
         QTest::addColumn<QStringList>("missing");
         QTest::newRow("images beside the form") << true << QStringList{"/old/machine/forms/gone.png"};
-        QTest::newRow("form alone")
-            << false
-            << QStringList{"/old/machine/forms/logo.png", "C:\\Users\\Ada\\Forms\\seal.svg", "/old/machine/forms/gone.png"};
+        QTest::newRow("form alone") << false
+                                    << QStringList{"/old/machine/forms/logo.png",
+                                                   "C:\\Users\\Ada\\Forms\\seal.svg",
+                                                   "/old/machine/forms/gone.png"};
     }
     void movedFormFindsItsImagesBesideItself() {
         QFETCH(bool, withImages);
@@ -383,8 +386,9 @@ private slots:
     // A hand-written text record with LinkItem 158 is a QR Code symbol with the default options;
     // option lines with values out of range or unknown names change nothing.
     void handWrittenSymbolRecord() {
-        const QByteArray bytes = header() + textRecord(1, "*Import*[1]", "text", "158") +
-                                 "SymbolModuleMm=99\r\nSymbolQrLevel=7\r\nSomethingElse=1\r\nSymbolShowText=0\r\n\r\n";
+        const QByteArray bytes =
+            header() + textRecord(1, "*Import*[1]", "text", "158") +
+            "SymbolModuleMm=99\r\nSymbolQrLevel=7\r\nSomethingElse=1\r\nSymbolShowText=0\r\n\r\n";
         FormDocument doc;
         QVERIFY(files::parseFormFile(bytes, doc));
         const TextElement* e = doc.text(1);
@@ -405,30 +409,35 @@ private slots:
         FormDocument doc;
         fillEveryKind(doc, QStringLiteral("/nowhere/x.bmp"));
         const QStringList lines = fileLines(files::formFileBytes(doc));
-        const QStringList head{"FORMAT2", "False", "True", "400", "316.8", "2520", "720.5", "20", "4",
-                               "453", "12.25", "1", ""};
+        const QStringList head{"FORMAT2", "False", "True", "400",   "316.8", "2520", "720.5",
+                               "20",      "4",     "453",  "12.25", "1",     ""};
         QCOMPARE(lines.mid(0, 13), head);
         QStringList markers;
         for (const QString& l : lines)
             if (l.startsWith(u'*') && l.endsWith(u'*') && l != QLatin1String("*PROPERTIES*"))
                 markers << l;
-        QCOMPARE(markers, (QStringList{"*GRAPHICS*", "*GRAPHICS*", "*SHAPE*", "*SHAPE*", "*LINE*",
-                                       "*TEXT*", "*TEXT*", "*TEXT*", "*TEXT*", "*TEXT*", "*TEXT*",
-                                       "*ROTATE*"}));
+        QCOMPARE(markers, (QStringList{"*GRAPHICS*", "*GRAPHICS*", "*SHAPE*", "*SHAPE*", "*LINE*", "*TEXT*",
+                                       "*TEXT*", "*TEXT*", "*TEXT*", "*TEXT*", "*TEXT*", "*ROTATE*"}));
         // The file ends with one more CR LF after the last value: an empty last line.
         QCOMPARE(lines.mid(lines.size() - 3), (QStringList{"0", "", ""}));
         // A system colour comes out negative; the shape record's lines in order.
         const qsizetype shape = lines.indexOf(QStringLiteral("*SHAPE*"));
-        QCOMPARE(lines.mid(shape, 13), (QStringList{"*SHAPE*", "4", "6", "4", "32768", "-2147483640",
-                                                    "15", "500", "600", "700", "800", "0", "square"}));
+        QCOMPARE(lines.mid(shape, 13), (QStringList{"*SHAPE*", "4", "6", "4", "32768", "-2147483640", "15",
+                                                    "500", "600", "700", "800", "0", "square"}));
         const qsizetype line = lines.indexOf(QStringLiteral("*LINE*"));
         QCOMPARE(lines.mid(line, 9),
                  (QStringList{"*LINE*", "6", "5", "16711935", "6", "10", "20.5", "3000", "20.5"}));
         const qsizetype rot = lines.indexOf(QStringLiteral("*ROTATE*"));
-        QCOMPARE(lines.mid(rot, 20),
-                 (QStringList{"*ROTATE*", "1", "Sideways", "*PROPERTIES*", "20", "Liberation Serif", "20",
-                              "True", "True", "True", "270", "460809", "1", "2", "3", "4", "1", "591879",
-                              "rotate", "0"}));
+        QCOMPARE(lines.mid(rot, 20), (QStringList{"*ROTATE*", "1",
+                                                  "Sideways", "*PROPERTIES*",
+                                                  "20",       "Liberation Serif",
+                                                  "20",       "True",
+                                                  "True",     "True",
+                                                  "270",      "460809",
+                                                  "1",        "2",
+                                                  "3",        "4",
+                                                  "1",        "591879",
+                                                  "rotate",   "0"}));
     }
 
     // Within a family the records come by ascending index, whatever order the objects were made
@@ -575,7 +584,8 @@ private slots:
         QTest::newRow("leading empty line is lost") << QByteArray("\r\nfirst") << QStringLiteral("first");
         QTest::newRow("trailing empty line kept") << QByteArray("x\r\n") << QStringLiteral("x\r\n");
         QTest::newRow("empty caption") << QByteArray("") << QString();
-        QTest::newRow("marker-like but not a marker") << QByteArray("*TEXT* here") << QStringLiteral("*TEXT* here");
+        QTest::newRow("marker-like but not a marker")
+            << QByteArray("*TEXT* here") << QStringLiteral("*TEXT* here");
     }
     void captionLines() {
         QFETCH(QByteArray, captionLines);
@@ -730,8 +740,10 @@ private slots:
         FormDocument doc;
         QVERIFY(files::parseFormFile(header() + rotateRecord(1, "first") + rotateRecord(2, "second"), doc));
         const auto order = doc.stackingOrder();
-        const qsizetype first = std::find(order.begin(), order.end(), ElementRef{FamilyId::Rotextbox, 1}) - order.begin();
-        const qsizetype second = std::find(order.begin(), order.end(), ElementRef{FamilyId::Rotextbox, 2}) - order.begin();
+        const qsizetype first =
+            std::find(order.begin(), order.end(), ElementRef{FamilyId::Rotextbox, 1}) - order.begin();
+        const qsizetype second =
+            std::find(order.begin(), order.end(), ElementRef{FamilyId::Rotextbox, 2}) - order.begin();
         QVERIFY(second < qsizetype(order.size()));
         QVERIFY(first < second);
         // A second record for index 1 re-uses the element and brings it in front again.
@@ -771,11 +783,11 @@ private slots:
     void badIndex() {
         QFETCH(QByteArray, index);
         FormDocument doc;
-        QByteArray bytes = header() + "*GRAPHICS*\r\n" + index + "\r\nx.png\r\n1\r\n2\r\n3\r\n4\r\nx.png\r\n1\r\n" +
-                           "*SHAPE*\r\n" + index + "\r\n0\r\n1\r\n0\r\n0\r\n1\r\n0\r\n0\r\n10\r\n10\r\n0\r\nsquare\r\n" +
-                           textRecord(1, "kept").replace("*TEXT*\r\n1", "*TEXT*\r\n" + index) +
-                           rotateRecord(1, "r").replace("*ROTATE*\r\n1", "*ROTATE*\r\n" + index) +
-                           textRecord(7, "good");
+        QByteArray bytes =
+            header() + "*GRAPHICS*\r\n" + index + "\r\nx.png\r\n1\r\n2\r\n3\r\n4\r\nx.png\r\n1\r\n" +
+            "*SHAPE*\r\n" + index + "\r\n0\r\n1\r\n0\r\n0\r\n1\r\n0\r\n0\r\n10\r\n10\r\n0\r\nsquare\r\n" +
+            textRecord(1, "kept").replace("*TEXT*\r\n1", "*TEXT*\r\n" + index) +
+            rotateRecord(1, "r").replace("*ROTATE*\r\n1", "*ROTATE*\r\n" + index) + textRecord(7, "good");
         QVERIFY(files::parseFormFile(bytes, doc));
         QCOMPARE(doc.elementCount(), 1);
         QVERIFY(doc.text(7));
@@ -809,8 +821,9 @@ private slots:
         QFETCH(int, line);
         QFETCH(QByteArray, value);
         // A record of template values, then the same record with one line spoilt.
-        QByteArray record = "*TEXT*\r\n1\r\ncap\r\n*PROPERTIES*\r\n9\r\nArial\r\n9\r\nFalse\r\nFalse\r\n"
-                            "False\r\n\r\n-2147483640\r\n0\r\n0\r\n0\r\n0\r\n0\r\nFalse\r\n0\r\n0\r\n0\r\n\r\n\r\n1\r\n";
+        QByteArray record =
+            "*TEXT*\r\n1\r\ncap\r\n*PROPERTIES*\r\n9\r\nArial\r\n9\r\nFalse\r\nFalse\r\n"
+            "False\r\n\r\n-2147483640\r\n0\r\n0\r\n0\r\n0\r\n0\r\nFalse\r\n0\r\n0\r\n0\r\n\r\n\r\n1\r\n";
         QList<QByteArray> lines = record.split('\n');
         lines[3 + line] = value + "\r";
         FormDocument expected, doc;
@@ -838,7 +851,8 @@ private slots:
     }
 
     void headerValuesAreClamped() {
-        QByteArray bytes = "FORMAT2\r\nyes\r\n2\r\n-1e30\r\nabc\r\n1e30\r\n-7\r\n-4\r\n99999\r\n1\r\n2\r\n5\r\nxyz\r\n";
+        QByteArray bytes =
+            "FORMAT2\r\nyes\r\n2\r\n-1e30\r\nabc\r\n1e30\r\n-7\r\n-4\r\n99999\r\n1\r\n2\r\n5\r\nxyz\r\n";
         FormDocument doc;
         QVERIFY(files::parseFormFile(bytes, doc));
         const SheetFormat& f = doc.format();
@@ -870,8 +884,8 @@ private slots:
         QFETCH(QByteArray, columns);
         QFETCH(int, rowCount);
         QFETCH(int, columnCount);
-        const QByteArray bytes = "FORMAT2\r\nTrue\r\nFalse\r\n0\r\n0\r\n1440\r\n720\r\n" + rows + "\r\n" + columns +
-                                 "\r\n0\r\n0\r\n0\r\n\r\n";
+        const QByteArray bytes = "FORMAT2\r\nTrue\r\nFalse\r\n0\r\n0\r\n1440\r\n720\r\n" + rows + "\r\n" +
+                                 columns + "\r\n0\r\n0\r\n0\r\n\r\n";
         FormDocument doc;
         QVERIFY(files::parseFormFile(bytes, doc));
         QCOMPARE(int(doc.format().rowCount), rowCount);
@@ -889,7 +903,8 @@ private slots:
     }
 
     void truncatedAnywhereKeepsWhatWasRead() {
-        const QByteArray full = readAll(fixture("text.frm")) + readAll(fixture("rotate.frm")).mid(header().size());
+        const QByteArray full =
+            readAll(fixture("text.frm")) + readAll(fixture("rotate.frm")).mid(header().size());
         FormDocument whole;
         QVERIFY(files::parseFormFile(full, whole));
         QVERIFY(whole.text(2) && whole.rotated(1));
@@ -917,13 +932,15 @@ private slots:
         QCOMPARE(big.text(1)->caption.size(), files::kMaxCaptionChars);
         QCOMPARE(big.text(1)->fontSize, 12.0f);
         QCOMPARE(big.rotated(1)->caption.size(), files::kMaxCaptionChars);
-        QVERIFY(files::parseFormFile(header() + "*TEXT*\r\n" + QByteArray(10 * 1024 * 1024, '7') + "\r\nx\r\n", big));
+        QVERIFY(files::parseFormFile(
+            header() + "*TEXT*\r\n" + QByteArray(10 * 1024 * 1024, '7') + "\r\nx\r\n", big));
         QCOMPARE(big.elementCount(), 0);
     }
 
     void orphanShapesAndLinesAreDropped() {
         FormDocument doc;
-        QByteArray bytes = header() + "*SHAPE*\r\n3\r\n0\r\n1\r\n0\r\n0\r\n1\r\n0\r\n0\r\n10\r\n10\r\n0\r\nsquare\r\n" +
+        QByteArray bytes = header() +
+                           "*SHAPE*\r\n3\r\n0\r\n1\r\n0\r\n0\r\n1\r\n0\r\n0\r\n10\r\n10\r\n0\r\nsquare\r\n" +
                            "*LINE*\r\n4\r\n1\r\n0\r\n1\r\n0\r\n0\r\n10\r\n10\r\n" +
                            "*LINE*\r\n5\r\n1\r\n0\r\n1\r\n0\r\n0\r\n10\r\n10\r\n" +
                            "*SHAPE*\r\n5\r\n0\r\n1\r\n0\r\n0\r\n1\r\n0\r\n0\r\n10\r\n10\r\n0\r\nsquare\r\n" +
@@ -939,7 +956,8 @@ private slots:
     void characterSet_data() {
         QTest::addColumn<QString>("caption");
         QTest::addColumn<bool>("utf8");
-        QTest::newRow("Windows-1252 letters") << QStringLiteral("\u00c4rger \u2013 \u201cquotes\u201d \u20ac") << false;
+        QTest::newRow("Windows-1252 letters")
+            << QStringLiteral("\u00c4rger \u2013 \u201cquotes\u201d \u20ac") << false;
         QTest::newRow("beyond Windows-1252") << QStringLiteral("\u03a9mega \u4e2d") << true;
         // Its Windows-1252 bytes (C3 A9) read as UTF-8 would be another text.
         QTest::newRow("looks like UTF-8") << QStringLiteral("\u00c3\u00a9") << true;

@@ -13,10 +13,10 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QPushButton>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -99,7 +99,8 @@ private slots:
         auto& commands = *files::FileCommands::of(*b);
         for (const QString& f : forms)
             QVERIFY(commands.openPath(f));
-        QCOMPARE(recentTexts(*b), (QStringList{"&1 " + forms[4], "&2 " + forms[3], "&3 " + forms[2], "&4 " + forms[1]}));
+        QCOMPARE(recentTexts(*b),
+                 (QStringList{"&1 " + forms[4], "&2 " + forms[3], "&3 " + forms[2], "&4 " + forms[1]}));
         QVERIFY(separator->isVisible());
 
         // Opening a listed one again moves it to the front; Save As adds the new name.
@@ -108,7 +109,8 @@ private slots:
         QCOMPARE(recentTexts(*b).size(), 4);
         m_dialogs.fileAnswers << path(QStringLiteral("copy.frm"));
         b->action(QStringLiteral("mnuSaveAs"))->trigger();
-        QCOMPARE(recentTexts(*b), (QStringList{"&1 " + path("copy.frm"), "&2 " + forms[2], "&3 " + forms[4], "&4 " + forms[3]}));
+        QCOMPARE(recentTexts(*b), (QStringList{"&1 " + path("copy.frm"), "&2 " + forms[2], "&3 " + forms[4],
+                                               "&4 " + forms[3]}));
 
         // Where they sit: ... Print, separator, the recent files, their separator, Exit.
         const QList<QAction*> actions = file->actions();
@@ -154,7 +156,8 @@ private slots:
         m_dialogs.messageAnswers << (discard ? core::MsgResult::Ok : core::MsgResult::Cancel);
         b->action(QStringLiteral("mnuRecent2"))->trigger();
         QCOMPARE(m_dialogs.count(QStringLiteral("message")), 1);
-        QCOMPARE(m_dialogs.last(QStringLiteral("message")).text, QString::fromLatin1(files::FileCommands::kDiscardQuestion));
+        QCOMPARE(m_dialogs.last(QStringLiteral("message")).text,
+                 QString::fromLatin1(files::FileCommands::kDiscardQuestion));
         QCOMPARE(firstCaption(*b), discard ? QStringLiteral("first") : QStringLiteral("second"));
         QCOMPARE(b->state().changed(), !discard);
         QCOMPARE(commands.formFilePath(), discard ? one : two);
@@ -252,7 +255,8 @@ private slots:
 
         m_dialogs.fileAnswers << std::nullopt;
         b->action(QStringLiteral("mnuPrivate"))->trigger();
-        QCOMPARE(m_dialogs.last(QStringLiteral("open")).file.directory, path(QStringLiteral("home/.config/lumetta/")));
+        QCOMPARE(m_dialogs.last(QStringLiteral("open")).file.directory,
+                 path(QStringLiteral("home/.config/lumetta/")));
         QVERIFY(QFileInfo(path(QStringLiteral("home/.config/lumetta"))).isDir());
         // Graphics / Image: the documents folder the first time.
         m_dialogs.fileAnswers << std::nullopt;

@@ -23,11 +23,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QTimer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace core;
 using formats::FormatControl;
@@ -237,7 +237,8 @@ private slots:
         m_dialogs.fileAnswers << path(QStringLiteral("a4")) << path(QStringLiteral("a4.fmt"));
         w->findChild<QAction*>(QStringLiteral("mnuFormatSaveAs"))->trigger();
         QVERIFY(QFile::exists(path(QStringLiteral("a4.fmt"))));
-        QCOMPARE(m_editor->windowTitle(), QStringLiteral("Form Editor (") + path(QStringLiteral("a4.fmt")) + u')');
+        QCOMPARE(m_editor->windowTitle(),
+                 QStringLiteral("Form Editor (") + path(QStringLiteral("a4.fmt")) + u')');
         const DialogCall save = m_dialogs.last(QStringLiteral("save"));
         QCOMPARE(save.file.filter, QStringLiteral("Form Templates (*.fmt)|*.fmt"));
 
@@ -272,9 +273,12 @@ private slots:
     void templateExtensionAndOverwrite_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("written");
-        QTest::newRow("no point") << "mine" << "mine.fmt";
-        QTest::newRow("any extension") << "mine.txt" << "mine.txt";
-        QTest::newRow("point in the folder") << "my.dir/mine" << "my.dir/mine";
+        QTest::newRow("no point") << "mine"
+                                  << "mine.fmt";
+        QTest::newRow("any extension") << "mine.txt"
+                                       << "mine.txt";
+        QTest::newRow("point in the folder") << "my.dir/mine"
+                                             << "my.dir/mine";
     }
     void templateExtensionAndOverwrite() {
         QFETCH(QString, typed);
@@ -319,7 +323,8 @@ private slots:
         QCOMPARE(s.rowGap, 72.0f);
         QCOMPARE(m_editor->windowTitle(),
                  QStringLiteral("Form Editor (") + path(QStringLiteral("p.fmt")) + u')' + QString(31, u' '));
-        QCOMPARE(m_dialogs.last(QStringLiteral("open")).file.filter, QStringLiteral("Form Templates (*.fmt)|*.fmt"));
+        QCOMPARE(m_dialogs.last(QStringLiteral("open")).file.filter,
+                 QStringLiteral("Form Templates (*.fmt)|*.fmt"));
         // Cancel: nothing changes.
         const SheetFormat before = s;
         m_dialogs.fileAnswers << std::nullopt;
@@ -379,7 +384,8 @@ private slots:
         QTest::keyClick(f, Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(m_dialogs.count(QStringLiteral("save")), 1);
         QCOMPARE(m_dialogs.last(QStringLiteral("save")).text, QStringLiteral("Save As"));
-        QCOMPARE(m_dialogs.last(QStringLiteral("save")).file.filter, QString::fromLatin1(FormatControl::kTemplateFilter));
+        QCOMPARE(m_dialogs.last(QStringLiteral("save")).file.filter,
+                 QString::fromLatin1(FormatControl::kTemplateFilter));
 
         f->setText(QStringLiteral("1.75"));
         f->setSelection(0, 2);
@@ -496,13 +502,15 @@ private slots:
     }
 
     void onlineHelpOpensTheWindowsTopic() {
-        help::HelpViewer::setHelpFile(QCoreApplication::applicationDirPath() + QStringLiteral("/lumetta.hlp"));
+        help::HelpViewer::setHelpFile(QCoreApplication::applicationDirPath() +
+                                      QStringLiteral("/lumetta.hlp"));
         FormatControl* w = open(inches());
         w->field(2)->setFocus();
         w->findChild<QAction*>(QStringLiteral("mnuFormatHelp"))->trigger();
         help::HelpViewer* viewer = help::HelpViewer::instance();
         QVERIFY(viewer);
-        QVERIFY2(viewer->currentTopic().startsWith(QStringLiteral("Formats")), qPrintable(viewer->currentTopic()));
+        QVERIFY2(viewer->currentTopic().startsWith(QStringLiteral("Formats")),
+                 qPrintable(viewer->currentTopic()));
         viewer->close();
     }
 

@@ -1,5 +1,5 @@
-#include "formats/FormatTemplate.h"
 #include "FullDisk.h"
+#include "formats/FormatTemplate.h"
 
 #include <QDir>
 #include <QFile>
@@ -169,8 +169,7 @@ private slots:
         QTest::addColumn<float>("height");
         QTest::newRow("CR only") << fixture("cr_only.fmt") << true << 11376.0f << 16387.0f;
         // Five LF lines: the label height and everything after it keep their values.
-        QTest::newRow("LF only, truncated") << fixture("truncated_lf.fmt") << false << 5040.0f
-                                             << 6000.0f;
+        QTest::newRow("LF only, truncated") << fixture("truncated_lf.fmt") << false << 5040.0f << 6000.0f;
     }
     void lineEnds() {
         QFETCH(QString, file);
@@ -189,15 +188,15 @@ private slots:
         SheetFormat f = fallback();
         QVERIFY(formats::readFormatTemplate(fixture("absurd.fmt"), f));
         QVERIFY(usable(f));
-        QCOMPARE(f.leftMargin, 0.0f);                      // -500
-        QCOMPARE(f.topMargin, formats::kMaxSheetLength);   // 1e30
-        QCOMPARE(f.labelWidth, formats::kMinLabelLength);  // -5040
-        QCOMPARE(f.labelHeight, formats::kMinLabelLength); // 0
-        QCOMPARE(int(f.rowCount), 1);                      // 0
+        QCOMPARE(f.leftMargin, 0.0f);                          // -500
+        QCOMPARE(f.topMargin, formats::kMaxSheetLength);       // 1e30
+        QCOMPARE(f.labelWidth, formats::kMinLabelLength);      // -5040
+        QCOMPARE(f.labelHeight, formats::kMinLabelLength);     // 0
+        QCOMPARE(int(f.rowCount), 1);                          // 0
         QCOMPARE(int(f.columnCount), formats::kMaxLabelCount); // 100000
-        QCOMPARE(int(f.cropMarks), 1);                     // 7: any non-zero value is on
-        QCOMPARE(f.columnGap, 0.0f);                       // -1
-        QCOMPARE(f.rowGap, formats::kMaxSheetLength);      // 1e30
+        QCOMPARE(int(f.cropMarks), 1);                         // 7: any non-zero value is on
+        QCOMPARE(f.columnGap, 0.0f);                           // -1
+        QCOMPARE(f.rowGap, formats::kMaxSheetLength);          // 1e30
     }
 
     void textWhereNumbersBelongLeavesTheFields() {
@@ -286,8 +285,7 @@ private slots:
         QStringList lines;
         QVERIFY(formats::readFormatTemplateLines(fixture("truncated_lf.fmt"), lines));
         QCOMPARE(lines, (QStringList{"True", "False", "1080", "720", "5040"}));
-        QCOMPARE(formats::formatTemplateLines(QByteArray("a\r\n\r\nb")),
-                 (QStringList{"a", "", "b"}));
+        QCOMPARE(formats::formatTemplateLines(QByteArray("a\r\n\r\nb")), (QStringList{"a", "", "b"}));
         // Never more than eleven lines.
         QCOMPARE(formats::formatTemplateLines(QByteArray(50, '\n')).size(), 11);
     }
@@ -303,8 +301,7 @@ private slots:
         QVERIFY(QFileInfo(blocked).isDir());
 
         // A missing folder: false with a message, no file.
-        QVERIFY(!formats::writeFormatTemplate(dir.filePath("no/such/dir/t.fmt"), SheetFormat{},
-                                              &error));
+        QVERIFY(!formats::writeFormatTemplate(dir.filePath("no/such/dir/t.fmt"), SheetFormat{}, &error));
         QVERIFY(!error.isEmpty());
 
         // A successful write replaces the file as a whole.

@@ -24,7 +24,7 @@ using formats::LabelStockWindow;
 namespace {
 const QString kFixtureData = QStringLiteral(LUMETTA_FIXTURES "/stocks/catalogue");
 const QString kTemplates = kFixtureData + QStringLiteral("/libglabels-3.0/templates/fixture-templates.xml");
-}
+} // namespace
 
 class TestLabelStockWindow : public QObject {
     Q_OBJECT
@@ -130,7 +130,8 @@ private slots:
         QVERIFY(f.mmUnits && !f.inchUnits);
         QCOMPARE(f.cropMarks, std::int16_t(1)); // untouched, as by a standard format
         QCOMPARE(f.paperName, QStringLiteral("A4"));
-        QCOMPARE(m_editor->windowTitle(), QStringLiteral("Form Editor (Testa E7163 Address Labels 99.1 x 38.1 mm, 2 c, 7 r)"));
+        QCOMPARE(m_editor->windowTitle(),
+                 QStringLiteral("Form Editor (Testa E7163 Address Labels 99.1 x 38.1 mm, 2 c, 7 r)"));
         QVERIFY(!formats::FormatCommands::of(*m_editor)->isFormatControlOpen());
         QVERIFY(!m_editor->state().changed());
     }
@@ -144,9 +145,10 @@ private slots:
         const core::SheetFormat before = m_editor->document().format();
         // Enter (activation) asks to apply: the message says why not.
         QVERIFY(!w->applyCurrent());
-        QCOMPARE(m_dialogs.last(QStringLiteral("message")).text,
-                 QStringLiteral("Testa TWO cannot be applied: its labels lie in 2 layouts on the sheet; one grid "
-                                "cannot describe them."));
+        QCOMPARE(
+            m_dialogs.last(QStringLiteral("message")).text,
+            QStringLiteral("Testa TWO cannot be applied: its labels lie in 2 layouts on the sheet; one grid "
+                           "cannot describe them."));
         QCOMPARE(m_editor->document().format(), before);
     }
 
@@ -156,7 +158,8 @@ private slots:
         LabelStockWindow* w = open();
         QVERIFY(w->shown().empty());
         const QString notes = w->notesText();
-        QVERIFY2(notes.contains(QStringLiteral("No label templates were found. Looked in:")), qPrintable(notes));
+        QVERIFY2(notes.contains(QStringLiteral("No label templates were found. Looked in:")),
+                 qPrintable(notes));
         QVERIFY(notes.contains(empty.path() + QStringLiteral("/libglabels-3.0/templates")));
         QVERIFY(notes.contains(m_home.path() + QStringLiteral("/lumetta/stocks")));
     }
@@ -170,12 +173,15 @@ private slots:
         QCOMPARE(int(w->shown().size()), 8);
         const QString kept = m_home.path() + QStringLiteral("/lumetta/stocks/fixture-templates.xml");
         QVERIFY(QFile::exists(kept));
-        QVERIFY(m_dialogs.last(QStringLiteral("message")).text.startsWith(QStringLiteral("8 label stocks imported")));
-        QCOMPARE(m_dialogs.last(QStringLiteral("open")).file.filter, QStringLiteral("Label Templates (*.xml)|*.xml"));
+        QVERIFY(m_dialogs.last(QStringLiteral("message"))
+                    .text.startsWith(QStringLiteral("8 label stocks imported")));
+        QCOMPARE(m_dialogs.last(QStringLiteral("open")).file.filter,
+                 QStringLiteral("Label Templates (*.xml)|*.xml"));
         // A file that holds no stock says so and keeps nothing.
         m_dialogs.fileAnswers << QStringLiteral(LUMETTA_FIXTURES "/stocks/hostile/bomb.xml");
         w->importFile();
-        QVERIFY(m_dialogs.last(QStringLiteral("message")).text.contains(QStringLiteral("declares a document type")));
+        QVERIFY(m_dialogs.last(QStringLiteral("message"))
+                    .text.contains(QStringLiteral("declares a document type")));
         QVERIFY(!QFile::exists(m_home.path() + QStringLiteral("/lumetta/stocks/bomb.xml")));
         // The next window finds the kept copy in the user's folder.
         LabelStockWindow* again = open();

@@ -20,36 +20,32 @@ private slots:
         QTest::addColumn<double>("rowGap");
         QTest::addColumn<bool>("mm");
 
-        auto row = [](int index, const char* menu, const char* caption, int blanks,
-                      QList<double> lengths, int rows, int columns, bool setsGaps, double cg,
-                      double rg, bool mm) {
+        auto row = [](int index, const char* menu, const char* caption, int blanks, QList<double> lengths,
+                      int rows, int columns, bool setsGaps, double cg, double rg, bool mm) {
             QTest::newRow(QByteArray::number(index).constData())
-                << index << QString::fromUtf8(menu) << QString::fromUtf8(caption) << blanks
-                << lengths << rows << columns << setsGaps << cg << rg << mm;
+                << index << QString::fromUtf8(menu) << QString::fromUtf8(caption) << blanks << lengths << rows
+                << columns << setsGaps << cg << rg << mm;
         };
-        row(0, "&Business Cards (2'' x 3½'')", "Form Editor (Business Cards 2'' x 3½'', 2 c, 5 r)",
-            31, {1080, 720, 5040, 2880}, 5, 2, true, 0, 0, false);
-        row(1, "&Post Cards (3 ½'' x 6'')", "Form Editor (Post Cards 3½'' x 6'', 1 column, 3 r) ",
-            31, {1800, 720, 8640, 5040}, 3, 1, true, 0, 0, false);
-        row(2, "&Very Small Labels (½\" x 1¾\")",
-            "Form Editor (Very Small Labels ½'' x 1¾'',  4 c, 20 r) ", 31, {400, 720, 2520, 720},
-            20, 4, true, 453, 0, false);
-        row(3, "&Small Labels (1'' x 2 5/8'')",
-            "Form Editor (Small Labels 1'' x 2 5/8'',  3 c, 10 r) ", 31, {360, 720, 3780, 1440}, 10,
-            3, true, 240, 0, false);
-        row(4, "&Medium Labels (1 1/3'' x 4'')",
-            "Form Editor (Medium Labels 1 1/3'' x 4'',  2 c, 7 r) ", 31, {360, 1200, 5760, 1920}, 7,
-            2, true, 180, 0, false);
+        row(0, "&Business Cards (2'' x 3½'')", "Form Editor (Business Cards 2'' x 3½'', 2 c, 5 r)", 31,
+            {1080, 720, 5040, 2880}, 5, 2, true, 0, 0, false);
+        row(1, "&Post Cards (3 ½'' x 6'')", "Form Editor (Post Cards 3½'' x 6'', 1 column, 3 r) ", 31,
+            {1800, 720, 8640, 5040}, 3, 1, true, 0, 0, false);
+        row(2, "&Very Small Labels (½\" x 1¾\")", "Form Editor (Very Small Labels ½'' x 1¾'',  4 c, 20 r) ",
+            31, {400, 720, 2520, 720}, 20, 4, true, 453, 0, false);
+        row(3, "&Small Labels (1'' x 2 5/8'')", "Form Editor (Small Labels 1'' x 2 5/8'',  3 c, 10 r) ", 31,
+            {360, 720, 3780, 1440}, 10, 3, true, 240, 0, false);
+        row(4, "&Medium Labels (1 1/3'' x 4'')", "Form Editor (Medium Labels 1 1/3'' x 4'',  2 c, 7 r) ", 31,
+            {360, 1200, 5760, 1920}, 7, 2, true, 180, 0, false);
         row(5, "&Large Labels (2'' x 4'')", "Form Editor (Large Labels 2'' x 4'',  2 c, 5 r) ", 31,
             {360, 720, 5760, 2880}, 5, 2, true, 180, 0, false);
-        row(6, "&Diskette Face Labels (2'' x 2 2/3'' )", "Form Editor (3.5 '' Diskette, 3 c, 5 r) ",
-            31, {360, 720, 3840, 2880}, 5, 3, true, 144, 0, false);
+        row(6, "&Diskette Face Labels (2'' x 2 2/3'' )", "Form Editor (3.5 '' Diskette, 3 c, 5 r) ", 31,
+            {360, 720, 3840, 2880}, 5, 3, true, 144, 0, false);
         row(7, "A&4 (297 mm x 210 mm)", "Form Editor  (A4 Letter Size 297 mm x 210 mm) ", 31,
             {360, 360, 11376, 16387}, 1, 1, false, 0, 0, true);
-        row(8, "Le&tter (11\" x 8½\")", "Form Editor (Letter Size 11'' x 8½'')", 31,
-            {360, 360, 11520, 15120}, 1, 1, false, 0, 0, false);
-        row(9, "Le&gal (14\" x 8½\")", "Form Editor (Legal Letter 14'' x 8½'')", 31,
-            {360, 360, 11520, 19440}, 1, 1, false, 0, 0, false);
+        row(8, "Le&tter (11\" x 8½\")", "Form Editor (Letter Size 11'' x 8½'')", 31, {360, 360, 11520, 15120},
+            1, 1, false, 0, 0, false);
+        row(9, "Le&gal (14\" x 8½\")", "Form Editor (Legal Letter 14'' x 8½'')", 31, {360, 360, 11520, 19440},
+            1, 1, false, 0, 0, false);
         row(10, "&Executive (10½\" x 7¼\")", "Form Editor (Executive Letter 10½'' x 7¼'')", 30,
             {360, 360, 9720, 14400}, 1, 1, false, 0, 0, false);
     }

@@ -71,14 +71,17 @@ private slots:
         QTest::addColumn<double>("rowGap");
         QTest::addColumn<QString>("paper");
         QTest::addColumn<bool>("metric");
-        QTest::newRow("metric rectangle") << "Testa R7163" << int(Stock::Shape::Rectangle) << 99.1 * kMm << 38.1 * kMm
-                                          << 2 << 7 << 4.65 * kMm << 15.15 * kMm << 2.5 * kMm << 0.0 << "A4" << true;
-        QTest::newRow("round by its bounding box") << "Rondo 40" << int(Stock::Shape::Round) << 2160.0 << 2160.0 << 4
-                                                   << 5 << 720.0 << 1080.0 << 720.0 << 720.0 << "US Letter" << false;
-        QTest::newRow("ellipse, one column") << "Rondo OV2" << int(Stock::Shape::Ellipse) << 4320.0 << 2880.0 << 1 << 4
-                                             << 3960.0 << 1440.0 << 0.0 << 360.0 << "US Letter" << false;
-        QTest::newRow("paper of its own") << "Testa ODD" << int(Stock::Shape::Rectangle) << 5760.0 << 8640.0 << 1 << 1
-                                          << 0.0 << 0.0 << 0.0 << 0.0 << "4 x 6 in" << false;
+        QTest::newRow("metric rectangle")
+            << "Testa R7163" << int(Stock::Shape::Rectangle) << 99.1 * kMm << 38.1 * kMm << 2 << 7
+            << 4.65 * kMm << 15.15 * kMm << 2.5 * kMm << 0.0 << "A4" << true;
+        QTest::newRow("round by its bounding box")
+            << "Rondo 40" << int(Stock::Shape::Round) << 2160.0 << 2160.0 << 4 << 5 << 720.0 << 1080.0
+            << 720.0 << 720.0 << "US Letter" << false;
+        QTest::newRow("ellipse, one column")
+            << "Rondo OV2" << int(Stock::Shape::Ellipse) << 4320.0 << 2880.0 << 1 << 4 << 3960.0 << 1440.0
+            << 0.0 << 360.0 << "US Letter" << false;
+        QTest::newRow("paper of its own") << "Testa ODD" << int(Stock::Shape::Rectangle) << 5760.0 << 8640.0
+                                          << 1 << 1 << 0.0 << 0.0 << 0.0 << 0.0 << "4 x 6 in" << false;
     }
     void kindsAndGeometry() {
         QFETCH(QString, name);
@@ -149,9 +152,12 @@ private slots:
     void listedButRefused_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("why");
-        QTest::newRow("two layouts") << "Testa TWO" << "2 layouts";
-        QTest::newRow("CD") << "Testa CD1" << "ring around a hole";
-        QTest::newRow("overlapping columns") << "Bad OVERLAP" << "overlap";
+        QTest::newRow("two layouts") << "Testa TWO"
+                                     << "2 layouts";
+        QTest::newRow("CD") << "Testa CD1"
+                            << "ring around a hole";
+        QTest::newRow("overlapping columns") << "Bad OVERLAP"
+                                             << "overlap";
     }
     void listedButRefused() {
         QFETCH(QString, name);
@@ -167,11 +173,16 @@ private slots:
     void impossibleTemplatesSkippedWithANote_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("note");
-        QTest::newRow("negative width") << "Bad NEG" << "Bad NEG: impossible label size";
-        QTest::newRow("absurd width") << "Bad HUGE" << "Bad HUGE: impossible label size";
-        QTest::newRow("100000 x 100000 labels") << "Bad MANY" << "Bad MANY: impossible layout";
-        QTest::newRow("no layout") << "Bad NOLAYOUT" << "Bad NOLAYOUT: no layout";
-        QTest::newRow("inside an unknown element") << "Hidden 1" << "";
+        QTest::newRow("negative width") << "Bad NEG"
+                                        << "Bad NEG: impossible label size";
+        QTest::newRow("absurd width") << "Bad HUGE"
+                                      << "Bad HUGE: impossible label size";
+        QTest::newRow("100000 x 100000 labels") << "Bad MANY"
+                                                << "Bad MANY: impossible layout";
+        QTest::newRow("no layout") << "Bad NOLAYOUT"
+                                   << "Bad NOLAYOUT: no layout";
+        QTest::newRow("inside an unknown element") << "Hidden 1"
+                                                   << "";
     }
     void impossibleTemplatesSkippedWithANote() {
         QFETCH(QString, name);
@@ -187,12 +198,18 @@ private slots:
     void hostileFilesSkipped_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("note");
-        QTest::newRow("damaged (cut off)") << "damaged.xml" << "damaged.xml: line";
-        QTest::newRow("entity bomb") << "bomb.xml" << "declares a document type";
-        QTest::newRow("wrong elements") << "wrong-root.xml" << "not a label template file (root element <svg>)";
-        QTest::newRow("undeclared entity") << "undeclared-entity.xml" << "undeclared-entity.xml: line";
-        QTest::newRow("binary") << "binary.xml" << "binary.xml:";
-        QTest::newRow("missing") << "nothing-here.xml" << "no such file";
+        QTest::newRow("damaged (cut off)") << "damaged.xml"
+                                           << "damaged.xml: line";
+        QTest::newRow("entity bomb") << "bomb.xml"
+                                     << "declares a document type";
+        QTest::newRow("wrong elements") << "wrong-root.xml"
+                                        << "not a label template file (root element <svg>)";
+        QTest::newRow("undeclared entity") << "undeclared-entity.xml"
+                                           << "undeclared-entity.xml: line";
+        QTest::newRow("binary") << "binary.xml"
+                                << "binary.xml:";
+        QTest::newRow("missing") << "nothing-here.xml"
+                                 << "no such file";
     }
     void hostileFilesSkipped() {
         QFETCH(QString, file);
@@ -218,7 +235,8 @@ private slots:
         StockCatalogue c;
         c.loadFolders({dir.path()});
         QCOMPARE(int(c.stocks().size()), 0);
-        QVERIFY2(c.notes().join(u'\n').contains(QStringLiteral("big.xml: larger than 4 MB")), qPrintable(c.notes().join(u'\n')));
+        QVERIFY2(c.notes().join(u'\n').contains(QStringLiteral("big.xml: larger than 4 MB")),
+                 qPrintable(c.notes().join(u'\n')));
         QCOMPARE(c.loadFile(dir.filePath(QStringLiteral("folder.xml"))), 0);
         QVERIFY(c.notes().last().contains(QStringLiteral("not a regular file")));
         QCOMPARE(c.loadFile(QStringLiteral("/dev/zero")), 0);
@@ -231,7 +249,8 @@ private slots:
         QTest::addColumn<QStringList>("found");
         QTest::newRow("vendor") << "rondo" << QStringList{"Rondo 40", "Rondo OV2"};
         QTest::newRow("product number") << "7163" << QStringList{"Testa E7163", "Testa R7163"};
-        QTest::newRow("vendor and number first, then its equivalents") << "Testa R71" << QStringList{"Testa R7163", "Testa E7163"};
+        QTest::newRow("vendor and number first, then its equivalents")
+            << "Testa R71" << QStringList{"Testa R7163", "Testa E7163"};
         QTest::newRow("an equivalent's own number") << "E71" << QStringList{"Testa E7163"};
         QTest::newRow("description words in any order") << "labels oval" << QStringList{"Rondo OV2"};
         QTest::newRow("vendor and number written together") << "testar7163" << QStringList{"Testa R7163"};

@@ -68,7 +68,8 @@ private slots:
     // libzint reports its version as one number; the box shows it as the library's release.
     void zintVersionText() {
         const QString v = help::About::zintVersion();
-        QVERIFY2(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+(\\.\\d+)?$")).match(v).hasMatch(), qPrintable(v));
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+(\\.\\d+)?$")).match(v).hasMatch(),
+                 qPrintable(v));
         QVERIFY2(v.startsWith(QLatin1String("2.")), qPrintable(v));
     }
 

@@ -96,11 +96,27 @@ private slots:
     // The shipped help file has a section for each window and an anchor for the controls.
     void helpFileHasTheTopics() {
         QStringList anchors = help::HelpViewer::anchorsOf(helpHtml());
-        for (const char* a : {"Contents", "MDIForm1", "Bizcard", "Formats", "Printing", "Support",
-                              "Bizcard_Bizcardimage", "Bizcard_VScroll1", "Bizcard_HScroll1", "Bizcard_Textpanel",
-                              "Bizcard_Rotatepanel", "Bizcard_Graphicspanel", "Bizcard_Linepanel",
-                              "Bizcard_Shapepanel", "Bizcard_Basepanel", "Bizcard_Txt_button", "Support_Command1",
-                              "Bizcard_Field0", "Formats_Field0", "Formats_Measurebox1", "Printing_Printbutton"})
+        for (const char* a : {"Contents",
+                              "MDIForm1",
+                              "Bizcard",
+                              "Formats",
+                              "Printing",
+                              "Support",
+                              "Bizcard_Bizcardimage",
+                              "Bizcard_VScroll1",
+                              "Bizcard_HScroll1",
+                              "Bizcard_Textpanel",
+                              "Bizcard_Rotatepanel",
+                              "Bizcard_Graphicspanel",
+                              "Bizcard_Linepanel",
+                              "Bizcard_Shapepanel",
+                              "Bizcard_Basepanel",
+                              "Bizcard_Txt_button",
+                              "Support_Command1",
+                              "Bizcard_Field0",
+                              "Formats_Field0",
+                              "Formats_Measurebox1",
+                              "Printing_Printbutton"})
             QVERIFY2(anchors.contains(QString::fromLatin1(a)), a);
         QCOMPARE(anchors.removeDuplicates(), qsizetype(0));
     }

@@ -28,7 +28,8 @@ private slots:
         QVERIFY(m_dir.isValid());
         const QString packages = m_dir.filePath(QStringLiteral("data/mime/packages"));
         QVERIFY(QDir().mkpath(packages));
-        QVERIFY(QFile::copy(QStringLiteral(LUMETTA_MIME_XML), packages + QStringLiteral("/org.sorvane.Lumetta.xml")));
+        QVERIFY(QFile::copy(QStringLiteral(LUMETTA_MIME_XML),
+                            packages + QStringLiteral("/org.sorvane.Lumetta.xml")));
         // The base types (text/plain) come from the system's own definitions.
         QFile::copy(QStringLiteral("/usr/share/mime/packages/freedesktop.org.xml"),
                     packages + QStringLiteral("/freedesktop.org.xml"));
@@ -44,9 +45,12 @@ private slots:
     void byName_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("type");
-        QTest::newRow("form") << "card.frm" << "application/x-lumetta-form";
-        QTest::newRow("form in capitals") << "CARD.FRM" << "application/x-lumetta-form";
-        QTest::newRow("format template") << "DEFAULT.fmt" << "application/x-lumetta-format";
+        QTest::newRow("form") << "card.frm"
+                              << "application/x-lumetta-form";
+        QTest::newRow("form in capitals") << "CARD.FRM"
+                                          << "application/x-lumetta-form";
+        QTest::newRow("format template") << "DEFAULT.fmt"
+                                         << "application/x-lumetta-format";
     }
     void byName() {
         QFETCH(QString, name);
@@ -73,7 +77,8 @@ private slots:
         const QString path = write(QStringLiteral("renamed.dat"), bytes);
         QVERIFY(!path.isEmpty());
         QMimeDatabase db;
-        QCOMPARE(db.mimeTypeForFile(path, QMimeDatabase::MatchContent).name() == QLatin1String("application/x-lumetta-form"),
+        QCOMPARE(db.mimeTypeForFile(path, QMimeDatabase::MatchContent).name() ==
+                     QLatin1String("application/x-lumetta-form"),
                  form);
         QCOMPARE(db.mimeTypeForData(bytes).name() == QLatin1String("application/x-lumetta-form"), form);
     }
@@ -84,7 +89,8 @@ private slots:
         QVERIFY(!forms.isEmpty());
         QMimeDatabase db;
         for (const QString& name : forms) {
-            QCOMPARE(db.mimeTypeForFile(examples.filePath(name)).name(), QStringLiteral("application/x-lumetta-form"));
+            QCOMPARE(db.mimeTypeForFile(examples.filePath(name)).name(),
+                     QStringLiteral("application/x-lumetta-form"));
             QCOMPARE(db.mimeTypeForFile(examples.filePath(name), QMimeDatabase::MatchContent).name(),
                      QStringLiteral("application/x-lumetta-form"));
         }

@@ -33,7 +33,9 @@ QString elements(const BarSymbol& s, const Code39Geometry& g) {
                 space = 0;
             }
         }
-        out += std::abs(r.width() - g.narrowBar) < 0.001 ? u'n' : std::abs(r.width() - g.wideBar) < 0.001 ? u'w' : u'?';
+        out += std::abs(r.width() - g.narrowBar) < 0.001 ? u'n'
+               : std::abs(r.width() - g.wideBar) < 0.001 ? u'w'
+                                                         : u'?';
         x = r.left() + r.width();
     }
     return out;
@@ -79,10 +81,8 @@ private slots:
         QTest::newRow("66") << 66 << 10.0 << 29.0 << 19.6 << 38.6 << 16.0 << 320.0 << 201.4;
         QTest::newRow("75") << 75 << 11.0 << 32.0 << 20.6 << 41.6 << 18.0 << 360.0 << 218.4;
         QTest::newRow("100") << 100 << 14.0 << 43.0 << 23.6 << 52.6 << 24.0 << 480.0 << 275.4;
-        QTest::newRow("80 is full size") << 80 << 14.0 << 43.0 << 23.6 << 52.6 << 24.0 << 480.0
-                                         << 275.4;
-        QTest::newRow("0 is full size") << 0 << 14.0 << 43.0 << 23.6 << 52.6 << 24.0 << 480.0
-                                        << 275.4;
+        QTest::newRow("80 is full size") << 80 << 14.0 << 43.0 << 23.6 << 52.6 << 24.0 << 480.0 << 275.4;
+        QTest::newRow("0 is full size") << 0 << 14.0 << 43.0 << 23.6 << 52.6 << 24.0 << 480.0 << 275.4;
     }
     void geometry() {
         QFETCH(int, size);
@@ -115,17 +115,27 @@ private slots:
     void symbols_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected"); // encoded characters; '_' a gap-only character
-        QTest::newRow("123") << "123" << "*123*";
-        QTest::newRow("lower case as upper case") << "abc xyz" << "*ABC XYZ*";
-        QTest::newRow("hash leaves a gap") << "1#2" << "*1_2*";
-        QTest::newRow("ampersand and bang") << "A&!B" << "*A__B*";
-        QTest::newRow("tilde ends the drawing") << "12~3" << "*12";
-        QTest::newRow("brace ends the drawing") << "{1" << "*";
+        QTest::newRow("123") << "123"
+                             << "*123*";
+        QTest::newRow("lower case as upper case") << "abc xyz"
+                                                  << "*ABC XYZ*";
+        QTest::newRow("hash leaves a gap") << "1#2"
+                                           << "*1_2*";
+        QTest::newRow("ampersand and bang") << "A&!B"
+                                            << "*A__B*";
+        QTest::newRow("tilde ends the drawing") << "12~3"
+                                                << "*12";
+        QTest::newRow("brace ends the drawing") << "{1"
+                                                << "*";
         QTest::newRow("e acute ends the drawing") << QString::fromUtf8("Aé") << "*A";
-        QTest::newRow("star inside") << "A*B" << "*A*B*";
-        QTest::newRow("line break leaves two gaps") << "1\r\n2" << "*1__2*";
-        QTest::newRow("blanks inside are spaces") << " A " << "* A *";
-        QTest::newRow("all specials") << "-. $/+%" << "*-. $/+%*";
+        QTest::newRow("star inside") << "A*B"
+                                     << "*A*B*";
+        QTest::newRow("line break leaves two gaps") << "1\r\n2"
+                                                    << "*1__2*";
+        QTest::newRow("blanks inside are spaces") << " A "
+                                                  << "* A *";
+        QTest::newRow("all specials") << "-. $/+%"
+                                      << "*-. $/+%*";
     }
     void symbols() {
         QFETCH(QString, text);
@@ -288,8 +298,7 @@ private slots:
         QTest::newRow("specials") << "A-1.2/3+4" << 100 << "A-1.2/3+4";
         QTest::newRow("dollar, percent and a blank") << "1$2%3 4" << 100 << "1$2%3 4";
         QTest::newRow("all digits") << "0123456789" << 100 << "0123456789";
-        QTest::newRow("all letters") << "ABCDEFGHIJKLMNOPQRSTUVWXYZ" << 100
-                                     << "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+        QTest::newRow("all letters") << "ABCDEFGHIJKLMNOPQRSTUVWXYZ" << 100 << "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
     }
     void zbarDecodes() {
         QFETCH(QString, text);
@@ -305,8 +314,8 @@ private slots:
         const QString png = dir.filePath(QStringLiteral("code39.png"));
         QVERIFY(render(s, dpi, 720).save(png));
         QProcess p;
-        p.start(zbar, {QStringLiteral("--quiet"), QStringLiteral("--raw"),
-                       QStringLiteral("-Sdisable"), QStringLiteral("-Scode39.enable"), png});
+        p.start(zbar, {QStringLiteral("--quiet"), QStringLiteral("--raw"), QStringLiteral("-Sdisable"),
+                       QStringLiteral("-Scode39.enable"), png});
         QVERIFY(p.waitForFinished(30000));
         QCOMPARE(QString::fromLatin1(p.readAllStandardOutput()).trimmed(), decoded);
     }

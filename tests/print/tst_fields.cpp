@@ -15,24 +15,22 @@ private slots:
             << "\"Smith\",\"John\",\"12 Main St\"" << QStringList{"Smith", "John", "12 Main St"};
         QTest::newRow("quoted field with line break")
             << "\"Smith\",\"John\r\nDoe\"" << QStringList{"Smith", "John\r\nDoe"};
-        QTest::newRow("unquoted with empty third") << "Smith,John,,12"
-                                                   << QStringList{"Smith", "John", "", "12"};
+        QTest::newRow("unquoted with empty third")
+            << "Smith,John,,12" << QStringList{"Smith", "John", "", "12"};
         QTest::newRow("two quoted fields") << "\"a\",\"b\"" << QStringList{"a", "b"};
         QTest::newRow("comma at the end adds none") << "a,b," << QStringList{"a", "b"};
         QTest::newRow("two commas in a row") << "a,,b" << QStringList{"a", "", "b"};
         QTest::newRow("leading comma") << ",a" << QStringList{"", "a"};
-        QTest::newRow("quote inside quoted field") << "\"say \"hi\" now\",x"
-                                                   << QStringList{"say \"hi\" now", "x"};
-        QTest::newRow("comma inside quoted field") << "\"Smith, John\",12"
-                                                   << QStringList{"Smith, John", "12"};
-        QTest::newRow("unclosed quote takes the rest less one") << "\"abc,def"
-                                                                << QStringList{"abc,de"};
+        QTest::newRow("quote inside quoted field")
+            << "\"say \"hi\" now\",x" << QStringList{"say \"hi\" now", "x"};
+        QTest::newRow("comma inside quoted field")
+            << "\"Smith, John\",12" << QStringList{"Smith, John", "12"};
+        QTest::newRow("unclosed quote takes the rest less one") << "\"abc,def" << QStringList{"abc,de"};
         QTest::newRow("lone quote") << "\"" << QStringList{""};
         QTest::newRow("empty quoted") << "\"\",b" << QStringList{"", "b"};
-        QTest::newRow("quote not after comma is text") << "a,b\"c\",d"
-                                                       << QStringList{"a", "b\"c\"", "d"};
-        QTest::newRow("blank before quote makes it unquoted") << "a, \"b\",c"
-                                                              << QStringList{"a", " \"b\"", "c"};
+        QTest::newRow("quote not after comma is text") << "a,b\"c\",d" << QStringList{"a", "b\"c\"", "d"};
+        QTest::newRow("blank before quote makes it unquoted")
+            << "a, \"b\",c" << QStringList{"a", " \"b\"", "c"};
         QTest::newRow("empty record") << "" << QStringList{};
         QTest::newRow("mixed") << "1,\"two\",3" << QStringList{"1", "two", "3"};
     }
@@ -63,8 +61,7 @@ private slots:
             << "\"a\"\",b\",c" << comma << QStringList{"a\",b", "c"};
         QTest::newRow("doubled quotes in the last field")
             << "x,\"1\"\" pipe\"" << comma << QStringList{"x", "1\" pipe"};
-        QTest::newRow("unquoted field keeps its quotes")
-            << "a\"\"b,c" << comma << QStringList{"a\"\"b", "c"};
+        QTest::newRow("unquoted field keeps its quotes") << "a\"\"b,c" << comma << QStringList{"a\"\"b", "c"};
         QTest::newRow("unclosed with a doubled quote at the end")
             << "\"ab\"\"" << comma << QStringList{"ab\""};
         QTest::newRow("semicolons") << "Name;Street;City" << semicolon

@@ -70,8 +70,8 @@ private slots:
         QTest::newRow("blank line is a record") << QByteArray("a\n \nb") << QStringList{"a", " ", "b"};
         QTest::newRow("empty file") << QByteArray() << QStringList{};
         QTest::newRow("only line ends") << QByteArray("\r\n\n\r\r") << QStringList{};
-        QTest::newRow("NUL bytes kept") << QByteArray("a\0b\nc", 5)
-                                        << QStringList{QString(QChar(u'a')) + QChar(0) + u'b', "c"};
+        QTest::newRow("NUL bytes kept")
+            << QByteArray("a\0b\nc", 5) << QStringList{QString(QChar(u'a')) + QChar(0) + u'b', "c"};
     }
     void records() {
         QFETCH(QByteArray, bytes);
@@ -98,20 +98,19 @@ private slots:
                                    << QStringList{"Name;Street", "Pat;1 Elm"};
         QTest::newRow("tab") << QByteArray("Name\tStreet\nPat\t1 Elm\n") << 0 << int('\t')
                              << QStringList{"Name\tStreet", "Pat\t1 Elm"};
-        QTest::newRow("comma only inside quotes") << QByteArray("\"Smith, J\";12\n") << 0 << int(';')
-                                                  << QStringList{"\"Smith, J\";12"};
-        QTest::newRow("a comma outside quotes wins") << QByteArray("a;b;c,d\n") << 0 << int(',')
-                                                     << QStringList{"a;b;c,d"};
-        QTest::newRow("more tabs than semicolons") << QByteArray("a\tb;c\td\n") << 0 << int('\t')
-                                                   << QStringList{"a\tb;c\td"};
-        QTest::newRow("only the first line counts") << QByteArray("one\na;b\n") << 0 << int(',')
-                                                    << QStringList{"one", "a;b"};
-        QTest::newRow("after a byte order mark") << QByteArray("\xef\xbb\xbfx;y\n") << 0 << int(';')
-                                                 << QStringList{"x;y"};
+        QTest::newRow("comma only inside quotes")
+            << QByteArray("\"Smith, J\";12\n") << 0 << int(';') << QStringList{"\"Smith, J\";12"};
+        QTest::newRow("a comma outside quotes wins")
+            << QByteArray("a;b;c,d\n") << 0 << int(',') << QStringList{"a;b;c,d"};
+        QTest::newRow("more tabs than semicolons")
+            << QByteArray("a\tb;c\td\n") << 0 << int('\t') << QStringList{"a\tb;c\td"};
+        QTest::newRow("only the first line counts")
+            << QByteArray("one\na;b\n") << 0 << int(',') << QStringList{"one", "a;b"};
+        QTest::newRow("after a byte order mark")
+            << QByteArray("\xef\xbb\xbfx;y\n") << 0 << int(';') << QStringList{"x;y"};
         QTest::newRow("forced tab") << QByteArray("a,b\tc\n") << int('\t') << int('\t')
                                     << QStringList{"a,b\tc"};
-        QTest::newRow("forced comma") << QByteArray("a;b\n") << int(',') << int(',')
-                                      << QStringList{"a;b"};
+        QTest::newRow("forced comma") << QByteArray("a;b\n") << int(',') << int(',') << QStringList{"a;b"};
         // "a";b is a closed field then b: the line ends the record with a semicolon separator...
         QTest::newRow("semicolon: closed field, no carry")
             << QByteArray("\"a\";b\nc;d\n") << 0 << int(';') << QStringList{"\"a\";b", "c;d"};
@@ -145,25 +144,23 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("encoding");
         QTest::addColumn<QString>("expected");
-        const int utf8 = int(ImportReader::Encoding::Utf8),
-                  cp1252 = int(ImportReader::Encoding::Windows1252);
+        const int utf8 = int(ImportReader::Encoding::Utf8), cp1252 = int(ImportReader::Encoding::Windows1252);
         QTest::newRow("ASCII") << QByteArray("abc") << utf8 << "abc";
         QTest::newRow("UTF-8") << QByteArray("M\xc3\xbcller \xe2\x82\xac") << utf8
                                << QString::fromUtf8("Müller €");
-        QTest::newRow("UTF-8 with BOM") << QByteArray("\xef\xbb\xbfK\xc3\xb6ln") << utf8
-                                        << QString::fromUtf8("Köln");
-        QTest::newRow("Windows-1252") << QByteArray("M\xfcller \x80 \x93q\x94") << cp1252
-                                      << QString::fromUtf8("Müller € “q”");
+        QTest::newRow("UTF-8 with BOM")
+            << QByteArray("\xef\xbb\xbfK\xc3\xb6ln") << utf8 << QString::fromUtf8("Köln");
+        QTest::newRow("Windows-1252")
+            << QByteArray("M\xfcller \x80 \x93q\x94") << cp1252 << QString::fromUtf8("Müller € “q”");
         QTest::newRow("unassigned 1252 bytes") << QByteArray("\x81\x8d\x8f\x90\x9d") << cp1252
                                                << QString::fromUtf8("\u0081\u008d\u008f\u0090\u009d");
-        QTest::newRow("overlong UTF-8 is 1252") << QByteArray("\xc0\xaf") << cp1252
-                                                << QString::fromUtf8("À¯");
-        QTest::newRow("surrogate in UTF-8 is 1252") << QByteArray("\xed\xa0\x80") << cp1252
-                                                    << QString::fromUtf8("í\u00a0€");
-        QTest::newRow("truncated UTF-8 at the end is 1252") << QByteArray("ab\xe2\x82") << cp1252
-                                                            << QString::fromUtf8("abâ‚");
-        QTest::newRow("4-byte UTF-8") << QByteArray("\xf0\x9f\x98\x80") << utf8
-                                      << QString::fromUtf8("😀");
+        QTest::newRow("overlong UTF-8 is 1252")
+            << QByteArray("\xc0\xaf") << cp1252 << QString::fromUtf8("À¯");
+        QTest::newRow("surrogate in UTF-8 is 1252")
+            << QByteArray("\xed\xa0\x80") << cp1252 << QString::fromUtf8("í\u00a0€");
+        QTest::newRow("truncated UTF-8 at the end is 1252")
+            << QByteArray("ab\xe2\x82") << cp1252 << QString::fromUtf8("abâ‚");
+        QTest::newRow("4-byte UTF-8") << QByteArray("\xf0\x9f\x98\x80") << utf8 << QString::fromUtf8("😀");
     }
     void encoding() {
         QFETCH(QByteArray, bytes);
@@ -181,7 +178,8 @@ private slots:
     void encodingDecidedForEachRecord() {
         QByteArray bytes;
         for (int i = 0; i < 20000; ++i)
-            bytes += "Stra\xc3\x9f" "e,12\r\n";
+            bytes += "Stra\xc3\x9f"
+                     "e,12\r\n";
         bytes += "M\xfcller\r\nK\xc3\xb6ln\r\n";
         ImportReader reader;
         reader.setData(bytes);
@@ -203,17 +201,20 @@ private slots:
     void oneDamagedRecordInAUtf8File() {
         ImportReader reader;
         QVERIFY(reader.open(fixture("utf8-one-damaged-record.txt")));
-        QCOMPARE(readAll(reader), (QStringList{QString::fromUtf8("Grâce €"), QString::fromUtf8("Müller, Straße 5"),
-                                               QString::fromUtf8("Café “Le Coq”")}));
+        QCOMPARE(readAll(reader),
+                 (QStringList{QString::fromUtf8("Grâce €"), QString::fromUtf8("Müller, Straße 5"),
+                              QString::fromUtf8("Café “Le Coq”")}));
     }
 
     // What open() says about a file it cannot read.
     void openSaysWhy_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("error");
-        QTest::newRow("missing") << "/nonexistent/records.txt" << "The file does not exist.";
+        QTest::newRow("missing") << "/nonexistent/records.txt"
+                                 << "The file does not exist.";
         QTest::newRow("folder") << QStringLiteral(LUMETTA_FIXTURES) << "It is a folder, not a file.";
-        QTest::newRow("device") << "/dev/null" << "It is not a regular file (a device or a pipe).";
+        QTest::newRow("device") << "/dev/null"
+                                << "It is not a regular file (a device or a pipe).";
     }
     void openSaysWhy() {
         QFETCH(QString, path);
@@ -231,15 +232,12 @@ private slots:
         QTest::newRow("quoted") << fixture("quoted.txt")
                                 << QStringList{"\"Smith\",\"John\",\"12 Main St\"",
                                                "\"Brown\",\"Ann\r\nFlat 2\",\"3 High St\""};
-        QTest::newRow("plain") << fixture("plain.txt")
-                               << QStringList{"Smith,John,,12", "Brown,Ann,,14"};
+        QTest::newRow("plain") << fixture("plain.txt") << QStringList{"Smith,John,,12", "Brown,Ann,,14"};
         QTest::newRow("cp1252") << fixture("cp1252.txt")
                                 << QStringList{"Name,Town", QString::fromUtf8("Müller,Köln € 5")};
-        QTest::newRow("utf8 with BOM") << fixture("utf8bom.txt")
-                                       << QStringList{"Name,Town",
-                                                      QString::fromUtf8("Müller,Köln € 5")};
-        QTest::newRow("CR only") << fixture("cronly.txt")
-                                 << QStringList{"one,\"two\r\ntwo b\"", "three"};
+        QTest::newRow("utf8 with BOM")
+            << fixture("utf8bom.txt") << QStringList{"Name,Town", QString::fromUtf8("Müller,Köln € 5")};
+        QTest::newRow("CR only") << fixture("cronly.txt") << QStringList{"one,\"two\r\ntwo b\"", "three"};
         QTest::newRow("unclosed") << fixture("unclosed.txt")
                                   << QStringList{"\"abc,def\r\nSmith,John\r\nBrown,Ann"};
         QTest::newRow("empty") << fixture("empty.txt") << QStringList{};

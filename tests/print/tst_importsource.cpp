@@ -93,7 +93,7 @@ private slots:
         source.choose(QStringLiteral("/data/b.txt"));
         source.setFormPath(QStringLiteral("/forms/a.frm"));
         QCOMPARE(source.path(), QStringLiteral("/data/a.csv"));
-        QVERIFY(!source.header()); // as it was changed
+        QVERIFY(!source.header());     // as it was changed
         source.setFormPath(QString()); // New
         QCOMPARE(source.path(), QString());
         source.choose(QStringLiteral("/data/new.csv"));

@@ -22,18 +22,15 @@ private slots:
         QTest::addColumn<bool>("removeEmpty");
         QTest::addColumn<QString>("expected");
         const QStringList abc{"Smith", "John", "12 Main St"};
-        QTest::newRow("three lines") << "[1]\r\n[2]\r\n[3]" << abc << true
-                                     << "Smith\r\nJohn\r\n12 Main St";
+        QTest::newRow("three lines") << "[1]\r\n[2]\r\n[3]" << abc << true << "Smith\r\nJohn\r\n12 Main St";
         QTest::newRow("empty middle field removes its line")
             << "[1]\r\n[2]\r\n[3]" << QStringList{"A", "", "C"} << true << "A\r\nC";
         QTest::newRow("rotated keeps the empty line")
             << "[1]\r\n[2]\r\n[3]" << QStringList{"A", "", "C"} << false << "A\r\n\r\nC";
         QTest::newRow("several empty lines collapse")
             << "[1]\r\n[2]\r\n[3]\r\n[4]" << QStringList{"A", "", "", "D"} << true << "A\r\nD";
-        QTest::newRow("empty first line stays")
-            << "[1]\r\n[2]" << QStringList{"", "B"} << true << "\r\nB";
-        QTest::newRow("empty last line stays")
-            << "[1]\r\n[2]" << QStringList{"A", ""} << true << "A\r\n";
+        QTest::newRow("empty first line stays") << "[1]\r\n[2]" << QStringList{"", "B"} << true << "\r\nB";
+        QTest::newRow("empty last line stays") << "[1]\r\n[2]" << QStringList{"A", ""} << true << "A\r\n";
         QTest::newRow("mixed with text") << "Dear [2] [1]," << abc << false << "Dear John Smith,";
         QTest::newRow("field 0 is empty") << "a[0]b" << abc << false << "ab";
         QTest::newRow("field the record lacks is empty") << "a[9]b" << abc << false << "ab";
@@ -69,22 +66,29 @@ private slots:
         QTest::addColumn<QString>("templ");
         QTest::addColumn<QString>("expected");
         const QStringList header{"Name", "Street", "City"};
-        QTest::newRow("named and numbered in one text")
-            << header << "[Name]\r\n[2], [CITY]" << "Smith\r\n12 Main St, Springfield";
-        QTest::newRow("any case") << header << "[name][nAmE]" << "SmithSmith";
-        QTest::newRow("unknown name stays as written") << header << "[Zip] [Name]" << "[Zip] Smith";
-        QTest::newRow("digits read as a number") << QStringList{"2", "x"} << "[2]" << "12 Main St";
-        QTest::newRow("names trimmed, reference exact")
-            << QStringList{"  Name ", "Street"} << "[Name][ Name]" << "Smith[ Name]";
-        QTest::newRow("first of duplicates wins") << QStringList{"Name", "name", "City"} << "[NAME]" << "Smith";
-        QTest::newRow("empty names are skipped") << QStringList{"", "Street", "City"} << "[][Street]" << "[]12 Main St";
+        QTest::newRow("named and numbered in one text") << header << "[Name]\r\n[2], [CITY]"
+                                                        << "Smith\r\n12 Main St, Springfield";
+        QTest::newRow("any case") << header << "[name][nAmE]"
+                                  << "SmithSmith";
+        QTest::newRow("unknown name stays as written") << header << "[Zip] [Name]"
+                                                       << "[Zip] Smith";
+        QTest::newRow("digits read as a number") << QStringList{"2", "x"} << "[2]"
+                                                 << "12 Main St";
+        QTest::newRow("names trimmed, reference exact") << QStringList{"  Name ", "Street"} << "[Name][ Name]"
+                                                        << "Smith[ Name]";
+        QTest::newRow("first of duplicates wins") << QStringList{"Name", "name", "City"} << "[NAME]"
+                                                  << "Smith";
+        QTest::newRow("empty names are skipped") << QStringList{"", "Street", "City"} << "[][Street]"
+                                                 << "[]12 Main St";
         QTest::newRow("name with a bracket cannot be referred to")
-            << QStringList{"a[b", "x]y", "City"} << "[a[b][x]y][City]" << "[a[b][x]y]Springfield";
-        QTest::newRow("name with blanks") << QStringList{"Full name", "b", "c"} << "[full NAME]" << "Smith";
-        QTest::newRow("a name inside a field is merged too")
-            << QStringList{"A", "B", "C"} << "[1]" << "Smith";
-        QTest::newRow("accented name") << QStringList{QString::fromUtf8("Straße"), "b", "c"}
-                                       << QString::fromUtf8("[STRAßE]") << "Smith";
+            << QStringList{"a[b", "x]y", "City"} << "[a[b][x]y][City]"
+            << "[a[b][x]y]Springfield";
+        QTest::newRow("name with blanks") << QStringList{"Full name", "b", "c"} << "[full NAME]"
+                                          << "Smith";
+        QTest::newRow("a name inside a field is merged too") << QStringList{"A", "B", "C"} << "[1]"
+                                                             << "Smith";
+        QTest::newRow("accented name")
+            << QStringList{QString::fromUtf8("Straße"), "b", "c"} << QString::fromUtf8("[STRAßE]") << "Smith";
     }
     void namedReferences() {
         QFETCH(QStringList, header);
@@ -102,8 +106,12 @@ private slots:
     void longBracketedTextIsNoName() {
         Fields fields = fieldsOf({"v"});
         fields.setNames(fieldsOf({QString(Fields::kMaxNameLength, u'n')}));
-        QCOMPARE(mergeFields(QStringLiteral("[") + QString(Fields::kMaxNameLength, u'N') + QStringLiteral("]"), fields, false), QStringLiteral("v"));
-        const QString tooLong = QStringLiteral("[") + QString(Fields::kMaxNameLength + 1, u'n') + QStringLiteral("]");
+        QCOMPARE(
+            mergeFields(QStringLiteral("[") + QString(Fields::kMaxNameLength, u'N') + QStringLiteral("]"),
+                        fields, false),
+            QStringLiteral("v"));
+        const QString tooLong =
+            QStringLiteral("[") + QString(Fields::kMaxNameLength + 1, u'n') + QStringLiteral("]");
         QCOMPARE(mergeFields(tooLong, fields, false), tooLong);
         QString many;
         for (int i = 0; i < 2000; ++i) // below the merged text's cap
@@ -170,21 +178,17 @@ private slots:
         QTest::addColumn<int>("choice");
         const int caption = int(TextChoice::Caption), merged = int(TextChoice::Merged),
                   numbered = int(TextChoice::Numbered);
-        QTest::newRow("editor's import") << "*Import*[1]\r\n[2]" << qint64(0) << "Smith\r\nJohn"
-                                         << merged;
+        QTest::newRow("editor's import") << "*Import*[1]\r\n[2]" << qint64(0) << "Smith\r\nJohn" << merged;
         QTest::newRow("upper-case marker") << "*IMPORT*[2]" << qint64(0) << "John" << merged;
-        QTest::newRow("marker only prints itself") << "*IMPORT*" << qint64(0) << "*IMPORT*"
-                                                   << caption;
-        QTest::newRow("marker and blanks prints itself") << "*Import*   " << qint64(0)
-                                                         << "*Import*   " << caption;
-        QTest::newRow("marker not at start") << "x*Import*[1]" << qint64(0) << "x*Import*[1]"
-                                             << caption;
+        QTest::newRow("marker only prints itself") << "*IMPORT*" << qint64(0) << "*IMPORT*" << caption;
+        QTest::newRow("marker and blanks prints itself")
+            << "*Import*   " << qint64(0) << "*Import*   " << caption;
+        QTest::newRow("marker not at start") << "x*Import*[1]" << qint64(0) << "x*Import*[1]" << caption;
         QTest::newRow("numbering") << "*Numbering* 0001" << qint64(9) << "0010" << numbered;
-        QTest::newRow("numbering any case") << "*NUMBERING*:AA0099XX" << qint64(1) << "AA0100XX"
-                                            << numbered;
+        QTest::newRow("numbering any case") << "*NUMBERING*:AA0099XX" << qint64(1) << "AA0100XX" << numbered;
         QTest::newRow("numbering without start") << "*Numbering*" << qint64(1) << "" << numbered;
-        QTest::newRow("import wins") << "*Import*[1]*Numbering* 1" << qint64(1)
-                                     << "Smith*Numbering* 1" << merged;
+        QTest::newRow("import wins") << "*Import*[1]*Numbering* 1" << qint64(1) << "Smith*Numbering* 1"
+                                     << merged;
         QTest::newRow("plain caption") << "Hello" << qint64(0) << "Hello" << caption;
     }
     void textSlotChoice() {
@@ -202,11 +206,14 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("editor's import keeps empty lines") << "*Import*[1]\r\n[3]\r\n[2]"
                                                            << "Smith\r\n\r\nJohn";
-        QTest::newRow("blanks trimmed first") << "   *Import*[2]  " << "John";
-        QTest::newRow("marker anywhere counts, text from the 9th character")
-            << "ab*Import*[1]" << "t*Smith";
-        QTest::newRow("numbering anywhere") << "  *Numbering* 7  " << "8";
-        QTest::newRow("plain") << " plain " << " plain ";
+        QTest::newRow("blanks trimmed first") << "   *Import*[2]  "
+                                              << "John";
+        QTest::newRow("marker anywhere counts, text from the 9th character") << "ab*Import*[1]"
+                                                                             << "t*Smith";
+        QTest::newRow("numbering anywhere") << "  *Numbering* 7  "
+                                            << "8";
+        QTest::newRow("plain") << " plain "
+                               << " plain ";
     }
     void rotatedChoice() {
         QFETCH(QString, caption);

@@ -23,19 +23,64 @@ private slots:
         QTest::addColumn<QString>("bars");
         // Frame bar, digits, check digit, frame bar.
         QTest::newRow("12345") << "12345" << 5
-                               << "F" "HHHFF" "HHFHF" "HHFFH" "HFHHF" "HFHFH" "HFHFH" "F";
+                               << "F"
+                                  "HHHFF"
+                                  "HHFHF"
+                                  "HHFFH"
+                                  "HFHHF"
+                                  "HFHFH"
+                                  "HFHFH"
+                                  "F";
         QTest::newRow("55000") << "55000" << 0
-                               << "F" "HFHFH" "HFHFH" "FFHHH" "FFHHH" "FFHHH" "FFHHH" "F";
+                               << "F"
+                                  "HFHFH"
+                                  "HFHFH"
+                                  "FFHHH"
+                                  "FFHHH"
+                                  "FFHHH"
+                                  "FFHHH"
+                                  "F";
         QTest::newRow("ZIP+4 with dash") << "12345-6789" << 5
-                                         << "F" "HHHFF" "HHFHF" "HHFFH" "HFHHF" "HFHFH"
-                                            "HFFHH" "FHHHF" "FHHFH" "FHFHH" "HFHFH" "F";
+                                         << "F"
+                                            "HHHFF"
+                                            "HHFHF"
+                                            "HHFFH"
+                                            "HFHHF"
+                                            "HFHFH"
+                                            "HFFHH"
+                                            "FHHHF"
+                                            "FHHFH"
+                                            "FHFHH"
+                                            "HFHFH"
+                                            "F";
         QTest::newRow("ZIP+4 digits only") << "123456789" << 5
-                                           << "F" "HHHFF" "HHFHF" "HHFFH" "HFHHF" "HFHFH"
-                                              "HFFHH" "FHHHF" "FHHFH" "FHFHH" "HFHFH" "F";
+                                           << "F"
+                                              "HHHFF"
+                                              "HHFHF"
+                                              "HHFFH"
+                                              "HFHHF"
+                                              "HFHFH"
+                                              "HFFHH"
+                                              "FHHHF"
+                                              "FHHFH"
+                                              "FHFHH"
+                                              "HFHFH"
+                                              "F";
         QTest::newRow("eleven digits with letters") << "A1234B5678901" << 4
-                                                    << "F" "HHHFF" "HHFHF" "HHFFH" "HFHHF"
-                                                       "HFHFH" "HFFHH" "FHHHF" "FHHFH"
-                                                       "FHFHH" "FFHHH" "HHHFF" "HFHHF" "F";
+                                                    << "F"
+                                                       "HHHFF"
+                                                       "HHFHF"
+                                                       "HHFFH"
+                                                       "HFHHF"
+                                                       "HFHFH"
+                                                       "HFFHH"
+                                                       "FHHHF"
+                                                       "FHHFH"
+                                                       "FHFHH"
+                                                       "FFHHH"
+                                                       "HHHFF"
+                                                       "HFHHF"
+                                                       "F";
     }
     void symbol() {
         QFETCH(QString, text);

@@ -130,7 +130,8 @@ private slots:
     // The reader goes back to a record's start and reads it again, whatever lay before it.
     void readerSeeksBackToARecord() {
         ImportReader reader;
-        reader.setData(QByteArray("\xEF\xBB\xBF" "a;1\r\n\r\n\"b\r\nline\";2\rc;3\n"));
+        reader.setData(QByteArray("\xEF\xBB\xBF"
+                                  "a;1\r\n\r\n\"b\r\nline\";2\rc;3\n"));
         QString record;
         QList<qint64> starts;
         QStringList records;
@@ -163,12 +164,13 @@ private slots:
         QByteArray copies = "name;copies\n";
         for (int i = 1; i <= 25; ++i)
             copies += QStringLiteral("N%1;%2\n").arg(i).arg(i % 4 == 0 ? 9 : i % 3 + 1).toUtf8();
-        QTest::newRow("copies across sheets, names") << copies << true << QStringLiteral("copies")
-                                                     << QStringLiteral("...");
+        QTest::newRow("copies across sheets, names")
+            << copies << true << QStringLiteral("copies") << QStringLiteral("...");
         QByteArray multiline = "\xEF\xBB\xBF";
         for (int i = 1; i <= 17; ++i)
             multiline += QStringLiteral("\"Name\r\n%1\",x\r\n\r\n").arg(i).toUtf8();
-        QTest::newRow("quoted line breaks, blank lines") << multiline << false << QString() << QStringLiteral("4");
+        QTest::newRow("quoted line breaks, blank lines")
+            << multiline << false << QString() << QStringLiteral("4");
     }
     void jobStartedAtASheetPrintsThatSheet() {
         QFETCH(QByteArray, file);
@@ -229,8 +231,8 @@ private slots:
         QCOMPARE(pageCount(one), 1);
         const QStringList texts = one.texts(1);
         // "00001" advanced by 11,999,999,994 to 11,999,999,999 labels, in its five digits.
-        QCOMPARE(texts, QStringList({"Card", "99995", "Card", "99996", "Card", "99997", "Card", "99998", "Card",
-                                     "99999", "Card", "00000"}));
+        QCOMPARE(texts, QStringList({"Card", "99995", "Card", "99996", "Card", "99997", "Card", "99998",
+                                     "Card", "99999", "Card", "00000"}));
         QCOMPARE(job.labelCounter(), std::int64_t(12000000000));
     }
 
@@ -327,7 +329,8 @@ private slots:
             QVERIFY2(same < 0.0002, qPrintable(QStringLiteral("sheet %1: %2").arg(sheet).arg(same)));
             // The comparison sees what differs: another sheet's names and numbers.
             if (sheet > 1) {
-                const double other = differentPixels(a, renderPdfPage(whole, 1, dir.filePath(QStringLiteral("f%1").arg(sheet))));
+                const double other = differentPixels(
+                    a, renderPdfPage(whole, 1, dir.filePath(QStringLiteral("f%1").arg(sheet))));
                 QVERIFY(other > 0.0002);
             }
         }
@@ -347,7 +350,8 @@ private slots:
                                           QPageSize(QPageSize::Letter));
         QCOMPARE(p->outcome(), PrintJob::Outcome::EndedInChecks);
         QCOMPARE(dialogs.count(QStringLiteral("message")), 1);
-        QVERIFY(dialogs.last(QStringLiteral("message")).text.endsWith(QStringLiteral(" import file not found")));
+        QVERIFY(
+            dialogs.last(QStringLiteral("message")).text.endsWith(QStringLiteral(" import file not found")));
         p->show();
         QTRY_VERIFY(p.isNull()); // closed, and deleted on close
     }

@@ -9,6 +9,7 @@
 #include "print/Preview.h"
 #include "print/PrintingWindow.h"
 
+#include "print/SheetMap.h"
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -17,28 +18,27 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QStatusBar>
-#include <QPushButton>
-#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 #include <cstring>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
-#include <QTimer>
-#include <QRegularExpression>
-#include <QSpinBox>
-#include "print/SheetMap.h"
-#include <QToolButton>
 
 using namespace print;
 
@@ -66,10 +66,7 @@ struct Fixture {
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
-    template <class T>
-    T* child(const char* name) const {
-        return window->findChild<T*>(QLatin1String(name));
-    }
+    template <class T> T* child(const char* name) const { return window->findChild<T*>(QLatin1String(name)); }
     QAction* action(const char* name) const { return window->findChild<QAction*>(QLatin1String(name)); }
     void text(const QString& caption) {
         int slot = doc.nextSlot();
@@ -160,7 +157,8 @@ private slots:
         Fixture fx;
         fx.window->activated();
         QCOMPARE(fx.window->statusText(), QStringLiteral("Paper stock:\r\nColumns: 2\r\nRows:      5\r\n"));
-        QCOMPARE(fx.child<QLabel>("Statusbox")->text(), QStringLiteral("Paper stock:\nColumns: 2\nRows:      5"));
+        QCOMPARE(fx.child<QLabel>("Statusbox")->text(),
+                 QStringLiteral("Paper stock:\nColumns: 2\nRows:      5"));
     }
 
     // A job that printed one row for a row count of 0 leaves 1 in the form: the status lines of
@@ -215,7 +213,8 @@ private slots:
         QTest::mouseClick(panel, Qt::LeftButton);
         QCOMPARE(fx.dialogs.count("open"), 1);
         QCOMPARE(fx.dialogs.last("open").file.filter,
-                 QStringLiteral("Text Import File (*.txt)|*.txt|Comma-separated values (*.csv)|*.csv|All files (*)|*"));
+                 QStringLiteral(
+                     "Text Import File (*.txt)|*.txt|Comma-separated values (*.csv)|*.csv|All files (*)|*"));
         QCOMPARE(fx.dialogs.last("open").file.directory, fx.program.appDirectory);
         QCOMPARE(panel->text(), QStringLiteral("/data/addresses.txt"));
         QCOMPARE(sheets->text(), QStringLiteral("..."));
@@ -299,7 +298,8 @@ private slots:
         ScriptedDialogs dialogs;
         core::ProgramValues program;
         PrintingWindow window(doc, dialogs, program);
-        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("Filepanel"))->text(), QStringLiteral("/data/list.csv"));
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("Filepanel"))->text(),
+                 QStringLiteral("/data/list.csv"));
         QCOMPARE(window.findChild<QLineEdit*>(QStringLiteral("Field11"))->text(), QStringLiteral("..."));
         QVERIFY(window.findChild<QCheckBox*>(QStringLiteral("Headercheck"))->isChecked());
         // A form without merge fields is not offered a file it would refuse.
@@ -327,7 +327,8 @@ private slots:
         QCOMPARE(fx.dialogs.count("printSetup"), 1);
         QCOMPARE(fx.dialogs.count("message"), message ? 1 : 0);
         if (message)
-            QCOMPARE(fx.dialogs.last("message").text, QStringLiteral("Number of copies must be set in Print Control window."));
+            QCOMPARE(fx.dialogs.last("message").text,
+                     QStringLiteral("Number of copies must be set in Print Control window."));
         // A cancelled set-up changes nothing and says nothing.
         fx.dialogs.printSetupAnswers.append(std::nullopt);
         fx.action("printersetupmenu")->trigger();
@@ -425,7 +426,8 @@ private slots:
         const QString pdf = fx.dir.filePath(QStringLiteral("empty.pdf"));
         fx.dialogs.fileAnswers.append(pdf);
         QTest::mouseClick(fx.child<QPushButton>("Printbutton"), Qt::LeftButton);
-        QCOMPARE(fx.dialogs.last("message").text, QStringLiteral("The import file holds no records: nothing was printed."));
+        QCOMPARE(fx.dialogs.last("message").text,
+                 QStringLiteral("The import file holds no records: nothing was printed."));
         QVERIFY(!QFile::exists(pdf));
     }
 
@@ -452,7 +454,8 @@ private slots:
         Fixture fx;
         fx.text(QStringLiteral("*Import*[1]"));
         QTest::mouseClick(fx.child<QPushButton>("Printbutton"), Qt::LeftButton);
-        QCOMPARE(fx.dialogs.last("message").text, QStringLiteral("Please specify file name for imported text."));
+        QCOMPARE(fx.dialogs.last("message").text,
+                 QStringLiteral("Please specify file name for imported text."));
         QCOMPARE(fx.dialogs.count("save"), 0); // never asked where to write
         QVERIFY(QApplication::overrideCursor() == nullptr);
     }
@@ -498,7 +501,7 @@ private slots:
 
     void statusBarSaysWhatTheJobDid_data() {
         QTest::addColumn<QString>("sheets");
-        QTest::addColumn<int>("records"); // import records; -1: a form without import fields
+        QTest::addColumn<int>("records");      // import records; -1: a form without import fields
         QTest::addColumn<QString>("expected"); // "%1": the PDF's path
         QTest::newRow("three sheets") << "3" << -1 << "Printed 3 sheets (30 labels) to %1";
         QTest::newRow("one sheet") << "1" << -1 << "Printed 1 sheet (10 labels) to %1";
@@ -691,8 +694,10 @@ private slots:
         const QRect owner = fx.window->frameGeometry();
         const QRect shown = p->frameGeometry();
         QVERIFY2(!shown.intersects(owner), qPrintable(QStringLiteral("preview %1,%2 %3x%4 over the window")
-                                                          .arg(shown.x()).arg(shown.y())
-                                                          .arg(shown.width()).arg(shown.height())));
+                                                          .arg(shown.x())
+                                                          .arg(shown.y())
+                                                          .arg(shown.width())
+                                                          .arg(shown.height())));
         QVERIFY(fx.window->screen()->availableGeometry().contains(shown));
     }
 
@@ -802,12 +807,13 @@ private slots:
         QCOMPARE(box->value(), 1);
         if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
             QProcess p;
-            p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-l"), QStringLiteral("1"), pdf,
-                                                  QStringLiteral("-")});
+            p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-l"),
+                                                  QStringLiteral("1"), pdf, QStringLiteral("-")});
             QVERIFY(p.waitForFinished(30000));
             const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
             // Label 7: column 1, row 4 of a 2 x 5 sheet; the text 200 twips into it (points: / 20).
-            const QRegularExpression first(QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\"[^>]*>Name1</word>"));
+            const QRegularExpression first(
+                QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\"[^>]*>Name1</word>"));
             const QRegularExpressionMatch m = first.match(out);
             QVERIFY2(m.hasMatch(), qPrintable(out));
             QVERIFY(std::abs(m.captured(1).toDouble() - (1080 + 200) / 20.0) < 0.3);

@@ -113,17 +113,26 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("importPath");
         QTest::addColumn<QString>("message");
-        QTest::newRow("merge field, no import file")
-            << "*Import*[1]" << "" << "Please specify file name for imported text.";
-        QTest::newRow("merge field in other case") << "*import*[1]" << "" << "Please specify file name for imported text.";
+        QTest::newRow("merge field, no import file") << "*Import*[1]"
+                                                     << ""
+                                                     << "Please specify file name for imported text.";
+        QTest::newRow("merge field in other case") << "*import*[1]"
+                                                   << ""
+                                                   << "Please specify file name for imported text.";
         QTest::newRow("import file, no merge field")
-            << "Plain" << "/some/file.txt" << "There is an import file, but no import fields are specified'";
-        QTest::newRow("import file missing")
-            << "*Import*[1]" << "/nonexistent/records.txt" << "/nonexistent/records.txt import file not found";
+            << "Plain"
+            << "/some/file.txt"
+            << "There is an import file, but no import fields are specified'";
+        QTest::newRow("import file missing") << "*Import*[1]"
+                                             << "/nonexistent/records.txt"
+                                             << "/nonexistent/records.txt import file not found";
         QTest::newRow("import file is a directory")
-            << "*Import*[1]" << "/tmp" << "The import file /tmp cannot be read. It is a folder, not a file.";
+            << "*Import*[1]"
+            << "/tmp"
+            << "The import file /tmp cannot be read. It is a folder, not a file.";
         QTest::newRow("import file is a device")
-            << "*Import*[1]" << "/dev/null"
+            << "*Import*[1]"
+            << "/dev/null"
             << "The import file /dev/null cannot be read. It is not a regular file (a device or a pipe).";
     }
     void checksEndTheJobWithTheirMessage() {
@@ -150,7 +159,8 @@ private slots:
         Fixture fx;
         fx.image(QStringLiteral("*Import*[3]"));
         QCOMPARE(fx.run(), Outcome::EndedInChecks);
-        QCOMPARE(fx.dialogs.last("message").text, QStringLiteral("Please specify file name for imported text."));
+        QCOMPARE(fx.dialogs.last("message").text,
+                 QStringLiteral("Please specify file name for imported text."));
     }
 
     void numberOfSheetsAsked_data() {
@@ -172,7 +182,8 @@ private slots:
         Fixture fx;
         fx.text(QStringLiteral("Card"));
         fx.controls.sheets = box;
-        fx.dialogs.inputAnswers.append(answer.isValid() ? std::optional<QString>(answer.toString()) : std::nullopt);
+        fx.dialogs.inputAnswers.append(answer.isValid() ? std::optional<QString>(answer.toString())
+                                                        : std::nullopt);
         Outcome outcome = fx.run();
         QCOMPARE(fx.dialogs.count("input"), 1);
         QCOMPARE(fx.dialogs.last("input").text, QStringLiteral("Enter number of sheets to be printed"));
@@ -575,7 +586,8 @@ private slots:
         QList<Primitive::Kind> expected;
         for (int i = 0; i < 10; ++i)
             expected.append(Primitive::Line);
-        expected << Primitive::Box << Primitive::Line << Primitive::Text << Primitive::Rotated << Primitive::Image;
+        expected << Primitive::Box << Primitive::Line << Primitive::Text << Primitive::Rotated
+                 << Primitive::Image;
         QCOMPARE(kinds, expected);
     }
 
@@ -734,8 +746,11 @@ private slots:
         if (answer >= 0) {
             const DialogCall ask = fx.dialogs.calls.first();
             QCOMPARE(ask.buttons, core::MsgButtons::YesNo);
-            QVERIFY2(ask.text.startsWith(QStringLiteral("Label %1 of sheet %2 (record %3): the EAN-13 data \"12A4567890128\"")
-                                             .arg(label).arg(sheet).arg(badRecord)),
+            QVERIFY2(ask.text.startsWith(
+                         QStringLiteral("Label %1 of sheet %2 (record %3): the EAN-13 data \"12A4567890128\"")
+                             .arg(label)
+                             .arg(sheet)
+                             .arg(badRecord)),
                      qPrintable(ask.text));
             QVERIFY(ask.text.contains(QStringLiteral("Invalid character in data")));
         } else {
@@ -743,8 +758,9 @@ private slots:
         }
         if (outcome == int(Outcome::Printed)) {
             QCOMPARE(fx.job.labelsWithoutSymbol(), std::int64_t(1));
-            QCOMPARE(fx.dialogs.last(QStringLiteral("message")).text,
-                     QStringLiteral("1 label was printed without a bar code whose data could not be encoded."));
+            QCOMPARE(
+                fx.dialogs.last(QStringLiteral("message")).text,
+                QStringLiteral("1 label was printed without a bar code whose data could not be encoded."));
             QCOMPARE(fx.job.labelsPrinted(), std::int64_t(15));
         } else {
             QCOMPARE(fx.dialogs.count(QStringLiteral("message")), 1);
@@ -764,7 +780,8 @@ private slots:
         fx.controls.sheets = QStringLiteral("1");
         fx.job.askAboutSymbols = false;
         QCOMPARE(fx.run(), Outcome::SymbolFailed);
-        QVERIFY2(fx.job.symbolFailure().startsWith(QStringLiteral("Label 1 of sheet 1: the EAN-13 data \"9999999999998\"")),
+        QVERIFY2(fx.job.symbolFailure().startsWith(
+                     QStringLiteral("Label 1 of sheet 1: the EAN-13 data \"9999999999998\"")),
                  qPrintable(fx.job.symbolFailure()));
         QVERIFY(fx.job.symbolFailure().contains(QStringLiteral("check digit")));
         QCOMPARE(fx.surface.opened, 0);
@@ -890,7 +907,8 @@ private slots:
         };
         const QPointF off(360, 360); // page twips start at the printable area
         QVERIFY(has(QPointF(1440 - 360, 1440) - off, QPointF(1440 + 360, 1440) - off));
-        QVERIFY(has(QPointF(12240 - 1440, 15840 - 1440 - 360) - off, QPointF(12240 - 1440, 15840 - 1440 + 360) - off));
+        QVERIFY(has(QPointF(12240 - 1440, 15840 - 1440 - 360) - off,
+                    QPointF(12240 - 1440, 15840 - 1440 + 360) - off));
         // A numbered tick every 10 mm along the top ruler: "10" at 10 mm.
         QVERIFY(fx.surface.texts(1).contains(QStringLiteral("10")));
         QVERIFY(has(QPointF(10 * 1440 / 25.4, 1440 - 200) - off, QPointF(10 * 1440 / 25.4, 1440) - off));

@@ -25,7 +25,9 @@ using testsupport::haveTools;
 using testsupport::Run;
 using testsupport::run;
 
-Run lumetta(const QStringList& args) { return run(QStringLiteral(LUMETTA_PROGRAM), QStringList{"print"} + args); }
+Run lumetta(const QStringList& args) {
+    return run(QStringLiteral(LUMETTA_PROGRAM), QStringList{"print"} + args);
+}
 
 // A photo of width x height pixels with detail everywhere (so that it does not compress to nothing).
 QString writePhoto(const QTemporaryDir& dir, int width, int height) {
@@ -80,12 +82,14 @@ struct PdfImage {
 QList<PdfImage> pdfImages(const QString& pdf) {
     const Run r = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
     QList<PdfImage> out;
-    static const QRegularExpression row(QStringLiteral("^\\s*(\\d+)\\s+\\d+\\s+image\\s+(\\d+)\\s+(\\d+)\\s+\\S+\\s+\\d+\\s+"
-                                                       "\\d+\\s+\\S+\\s+\\S+\\s+(\\d+)\\s+"));
+    static const QRegularExpression row(
+        QStringLiteral("^\\s*(\\d+)\\s+\\d+\\s+image\\s+(\\d+)\\s+(\\d+)\\s+\\S+\\s+\\d+\\s+"
+                       "\\d+\\s+\\S+\\s+\\S+\\s+(\\d+)\\s+"));
     for (const QString& line : r.out.split(u'\n')) {
         const QRegularExpressionMatch m = row.match(line);
         if (m.hasMatch())
-            out.append({m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt()});
+            out.append(
+                {m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt()});
     }
     return out;
 }
@@ -131,7 +135,8 @@ private slots:
         const QString form = writeCards(dir, photo);
         const QString pdf = dir.filePath(QStringLiteral("cards.pdf"));
         // 25 cards: two full sheets and five cards of a third.
-        const Run r = lumetta({form, QStringLiteral("--output"), pdf, QStringLiteral("--sheets"), QStringLiteral("3")});
+        const Run r =
+            lumetta({form, QStringLiteral("--output"), pdf, QStringLiteral("--sheets"), QStringLiteral("3")});
         QCOMPARE(r.exitCode, 0);
         const QList<PdfImage> images = pdfImages(pdf);
         QCOMPARE(images.size(), 30);
@@ -164,22 +169,28 @@ private slots:
         const QString form = writeCards(dir, QString());
         const QString pdf = dir.filePath(QStringLiteral("cards.pdf"));
         const QString png = dir.filePath(QStringLiteral("sheets.png"));
-        QCOMPARE(lumetta({form, QStringLiteral("--output"), pdf, QStringLiteral("--sheets"), QStringLiteral("2")}).exitCode, 0);
-        const Run r = lumetta({form, QStringLiteral("--output"), png, QStringLiteral("--sheets"), QStringLiteral("2"),
-                               QStringLiteral("--dpi"), QStringLiteral("100")});
+        QCOMPARE(
+            lumetta({form, QStringLiteral("--output"), pdf, QStringLiteral("--sheets"), QStringLiteral("2")})
+                .exitCode,
+            0);
+        const Run r = lumetta({form, QStringLiteral("--output"), png, QStringLiteral("--sheets"),
+                               QStringLiteral("2"), QStringLiteral("--dpi"), QStringLiteral("100")});
         QCOMPARE(r.exitCode, 0);
         QVERIFY(!QFileInfo::exists(png));
-        const QStringList names = QDir(dir.path()).entryList({QStringLiteral("sheets*")}, QDir::Files | QDir::Hidden);
+        const QStringList names =
+            QDir(dir.path()).entryList({QStringLiteral("sheets*")}, QDir::Files | QDir::Hidden);
         QCOMPARE(names, QStringList({QStringLiteral("sheets-1.png"), QStringLiteral("sheets-2.png")}));
         const QImage sheet(dir.filePath(QStringLiteral("sheets-1.png")));
         QCOMPARE(sheet.size(), QSize(850, 1100)); // Letter at 100 dpi
-        run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"),
-                                         QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
-                                         QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("page"))});
+        run(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-f"),
+             QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile"),
+             pdf, dir.filePath(QStringLiteral("page"))});
         const QImage page(dir.filePath(QStringLiteral("page.png")));
         QCOMPARE(page.size(), sheet.size());
         QVERIFY(inkPixels(sheet) > 1500); // ten captions
-        QVERIFY2(differingShare(sheet, page) < 0.005, qPrintable(QString::number(differingShare(sheet, page))));
+        QVERIFY2(differingShare(sheet, page) < 0.005,
+                 qPrintable(QString::number(differingShare(sheet, page))));
     }
 
     void oneSheetIsOneFileWithoutNumber_data() {
@@ -194,8 +205,9 @@ private slots:
         const QString out = dir.filePath(name);
         QCOMPARE(lumetta({form, QStringLiteral("--output"), out}).exitCode, 0);
         QVERIFY(QFileInfo::exists(out));
-        const QStringList left = QDir(dir.path()).entryList({QStringLiteral(".card*"), QStringLiteral("card-*")},
-                                                            QDir::Files | QDir::Hidden);
+        const QStringList left =
+            QDir(dir.path())
+                .entryList({QStringLiteral(".card*"), QStringLiteral("card-*")}, QDir::Files | QDir::Hidden);
         QVERIFY2(left.isEmpty(), qPrintable(left.join(u' ')));
         if (name.endsWith(QLatin1String(".svg"))) {
             QFile f(out);
@@ -211,10 +223,12 @@ private slots:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("says");
-        QTest::newRow("no such folder") << QStringList{"--output", "missing/sheets.png"} << 1 << "does not exist";
+        QTest::newRow("no such folder")
+            << QStringList{"--output", "missing/sheets.png"} << 1 << "does not exist";
         QTest::newRow("dpi too low") << QStringList{"--output", "s.png", "--dpi", "71"} << 2 << "--dpi";
         QTest::newRow("dpi too high") << QStringList{"--output", "s.png", "--dpi", "1201"} << 2 << "--dpi";
-        QTest::newRow("dpi not a number") << QStringList{"--output", "s.png", "--dpi", "high"} << 2 << "--dpi";
+        QTest::newRow("dpi not a number")
+            << QStringList{"--output", "s.png", "--dpi", "high"} << 2 << "--dpi";
     }
     void outputMistakes() {
         QFETCH(QStringList, args);

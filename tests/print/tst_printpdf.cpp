@@ -22,7 +22,9 @@ using testsupport::run;
 const QString kFixtures = QStringLiteral(LUMETTA_FIXTURES "/printjob");
 const QString kExamples = QStringLiteral(LUMETTA_EXAMPLES);
 
-Run lumetta(const QStringList& args) { return run(QStringLiteral(LUMETTA_PROGRAM), QStringList{"print"} + args); }
+Run lumetta(const QStringList& args) {
+    return run(QStringLiteral(LUMETTA_PROGRAM), QStringList{"print"} + args);
+}
 
 int pages(const QString& pdf) {
     Run r = run(QStringLiteral("pdfinfo"), {pdf});
@@ -47,8 +49,8 @@ QList<Word> words(const QString& pdf) {
             ++page;
         QRegularExpressionMatch m = word.match(line);
         if (m.hasMatch())
-            out.append(Word{m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
-                            m.captured(4).toDouble(), page});
+            out.append(Word{m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(),
+                            m.captured(3).toDouble(), m.captured(4).toDouble(), page});
     }
     return out;
 }
@@ -126,7 +128,9 @@ private slots:
         QFETCH(QStringList, expected);
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("enc.pdf"));
-        QCOMPARE(lumetta({kFixtures + "/cards.frm", "--import", kFixtures + "/" + file, "--output", pdf}).exitCode, 0);
+        QCOMPARE(
+            lumetta({kFixtures + "/cards.frm", "--import", kFixtures + "/" + file, "--output", pdf}).exitCode,
+            0);
         QStringList found;
         for (const Word& w : words(pdf))
             found << w.text;
@@ -149,12 +153,15 @@ private slots:
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
         Run r = lumetta(QStringList{kFixtures + "/cards.frm", "--import",
-                                    QStringLiteral(LUMETTA_FIXTURES "/print/spreadsheet-semicolon.csv"), "--output", pdf} +
+                                    QStringLiteral(LUMETTA_FIXTURES "/print/spreadsheet-semicolon.csv"),
+                                    "--output", pdf} +
                         options);
         QCOMPARE(r.exitCode, 0);
         QStringList found;
         for (const Word& w : words(pdf)) // pdftotext -bbox writes XML entities
-            found << QString(w.text).replace(QLatin1String("&quot;"), QLatin1String("\"")).replace(QLatin1String("&apos;"), QLatin1String("'"));
+            found << QString(w.text)
+                         .replace(QLatin1String("&quot;"), QLatin1String("\""))
+                         .replace(QLatin1String("&apos;"), QLatin1String("'"));
         QCOMPARE(found.contains(QStringLiteral("Street")), namesPrinted);
         for (const QString& w : {QStringLiteral("\"The"), QStringLiteral("Cat\""), QStringLiteral("Müller,"),
                                  QStringLiteral("Zürich"), QStringLiteral("Málaga")})
@@ -176,9 +183,11 @@ private slots:
         QCOMPARE(pages(pdf), 2); // 12 cards
         QStringList names;
         for (const Word& w : words(pdf))
-            if (w.text == QLatin1String("Ann") || w.text == QLatin1String("Bob") || w.text == QLatin1String("Cyd"))
+            if (w.text == QLatin1String("Ann") || w.text == QLatin1String("Bob") ||
+                w.text == QLatin1String("Cyd"))
                 names << w.text;
-        QCOMPARE(names, (QStringList{"Ann", "Ann", "Ann", "Bob", "Cyd", "Cyd", "Cyd", "Cyd", "Cyd", "Cyd", "Cyd", "Cyd"}));
+        QCOMPARE(names, (QStringList{"Ann", "Ann", "Ann", "Bob", "Cyd", "Cyd", "Cyd", "Cyd", "Cyd", "Cyd",
+                                     "Cyd", "Cyd"}));
 
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write("Name,Copies\r\nAnn,1\r\nBob,-2\r\n");
@@ -195,7 +204,9 @@ private slots:
             QSKIP("zbarimg (zbar-tools) is not installed");
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("cards.pdf"));
-        QCOMPARE(lumetta({kFixtures + "/cards.frm", "--import", kFixtures + "/cards.txt", "--output", pdf}).exitCode, 0);
+        QCOMPARE(lumetta({kFixtures + "/cards.frm", "--import", kFixtures + "/cards.txt", "--output", pdf})
+                     .exitCode,
+                 0);
         QStringList first;
         for (int i = 1001; i <= 1010; ++i)
             first << QString::number(i);
@@ -206,7 +217,8 @@ private slots:
     void sheetsAndPaper() {
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("card.pdf"));
-        Run r = lumetta({kExamples + "/business-card.frm", "--sheets", "3", "--paper", "a4", "--output", pdf});
+        Run r =
+            lumetta({kExamples + "/business-card.frm", "--sheets", "3", "--paper", "a4", "--output", pdf});
         QCOMPARE(r.exitCode, 0);
         QCOMPARE(pages(pdf), 3);
         Run info = run(QStringLiteral("pdfinfo"), {pdf});
@@ -219,17 +231,20 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("merge field without an import file")
             << QStringList{kFixtures + "/cards.frm"} << "Please specify file name for imported text.";
-        QTest::newRow("import file missing") << QStringList{kFixtures + "/cards.frm", "--import", "/nonexistent.txt"}
-                                             << "/nonexistent.txt import file not found";
+        QTest::newRow("import file missing")
+            << QStringList{kFixtures + "/cards.frm", "--import", "/nonexistent.txt"}
+            << "/nonexistent.txt import file not found";
         QTest::newRow("fit warning without --yes")
-            << QStringList{kFixtures + "/cards.frm", "--import", kFixtures + "/cards.txt", "--paper", "executive"}
+            << QStringList{kFixtures + "/cards.frm", "--import", kFixtures + "/cards.txt", "--paper",
+                           "executive"}
             << "Warning! Labels may not fit on page (horizontal).  OK to proceed?";
         QTest::newRow("labels of no size without --yes")
             << QStringList{QStringLiteral(LUMETTA_FIXTURES "/files/zero_size_1000x1000.frm")}
             << "Warning! The labels have no width or no height: nothing on them will show.  OK to proceed?";
         QTest::newRow("import file is a folder")
             << QStringList{kFixtures + "/cards.frm", "--import", QStringLiteral(LUMETTA_FIXTURES)}
-            << QStringLiteral("The import file %1 cannot be read. It is a folder, not a file.").arg(LUMETTA_FIXTURES);
+            << QStringLiteral("The import file %1 cannot be read. It is a folder, not a file.")
+                   .arg(LUMETTA_FIXTURES);
         QTest::newRow("no sheets") << QStringList{kExamples + "/business-card.frm", "--sheets", "0"}
                                    << "Enter number of sheets to be printed";
         QTest::newRow("form file missing") << QStringList{"/nonexistent.frm"} << "/nonexistent.frm";
@@ -248,7 +263,8 @@ private slots:
     void unwritableOutput() {
         Run r = lumetta({kExamples + "/business-card.frm", "--output", "/nonexistent-dir/out.pdf"});
         QCOMPARE(r.exitCode, 1);
-        QVERIFY2(r.err.contains(QLatin1String("Cannot write the PDF file /nonexistent-dir/out.pdf.")), qPrintable(r.err));
+        QVERIFY2(r.err.contains(QLatin1String("Cannot write the PDF file /nonexistent-dir/out.pdf.")),
+                 qPrintable(r.err));
     }
 
     // A PDF that does not fit on the disk is reported, and no cut file takes the place of the
@@ -272,12 +288,14 @@ private slots:
         disk.fill(room);
         Run r = lumetta({kExamples + "/business-card.frm", "--output", pdf});
         QCOMPARE(r.exitCode, 1);
-        QVERIFY2(r.err.contains(QStringLiteral("Cannot write the PDF file %1. No space left on device.").arg(pdf)),
-                 qPrintable(r.err));
+        QVERIFY2(
+            r.err.contains(QStringLiteral("Cannot write the PDF file %1. No space left on device.").arg(pdf)),
+            qPrintable(r.err));
         QFile now(pdf);
         QVERIFY(now.open(QIODevice::ReadOnly));
         QCOMPARE(now.readAll(), QByteArray("the previous PDF"));
-        QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{".filler", "card.pdf"}));
+        QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{".filler", "card.pdf"}));
     }
 
     // A new PDF gets the usual permissions of a new file, not those of a temporary one.
@@ -289,7 +307,8 @@ private slots:
         QCOMPARE(pages(pdf), 1);
         const mode_t mask = ::umask(0);
         ::umask(mask);
-        QCOMPARE(int(QFileInfo(pdf).permissions() & QFileDevice::ReadOther), (mask & 04) ? 0 : int(QFileDevice::ReadOther));
+        QCOMPARE(int(QFileInfo(pdf).permissions() & QFileDevice::ReadOther),
+                 (mask & 04) ? 0 : int(QFileDevice::ReadOther));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"card.pdf"});
     }
 
@@ -306,7 +325,8 @@ private slots:
         const QString pdf = dir.filePath(QStringLiteral("cards.pdf"));
         Run r = lumetta({kFixtures + "/one-card.frm", "--import", records, "--output", pdf});
         QCOMPARE(r.exitCode, 1);
-        QVERIFY2(r.err.contains(QLatin1String("4 records of the import file were not printed: the job ends after 9999 sheets.")),
+        QVERIFY2(r.err.contains(QLatin1String(
+                     "4 records of the import file were not printed: the job ends after 9999 sheets.")),
                  qPrintable(r.err));
         QCOMPARE(pages(pdf), 9999); // what was printed is kept
     }
@@ -315,8 +335,9 @@ private slots:
         Run r = lumetta({"--help"});
         QCOMPARE(r.exitCode, 0);
         const QString text = r.out.simplified();
-        QVERIFY2(text.contains(QLatin1String("on at most 9999 sheets (the records left past them are counted, and the "
-                                             "exit status is 1)")),
+        QVERIFY2(text.contains(
+                     QLatin1String("on at most 9999 sheets (the records left past them are counted, and the "
+                                   "exit status is 1)")),
                  qPrintable(r.out));
         QVERIFY(!r.out.contains(QLatin1String("as many as the import file fills")));
     }
@@ -324,8 +345,8 @@ private slots:
     void fitWarningWithYesPrints() {
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
-        Run r = lumetta({kFixtures + "/cards.frm", "--import", kFixtures + "/cards.txt", "--paper", "executive",
-                         "--yes", "--output", pdf});
+        Run r = lumetta({kFixtures + "/cards.frm", "--import", kFixtures + "/cards.txt", "--paper",
+                         "executive", "--yes", "--output", pdf});
         QCOMPARE(r.exitCode, 0);
         QVERIFY(r.err.contains(QLatin1String("Warning! Labels may not fit on page (horizontal).")));
         QCOMPARE(pages(pdf), 2);
@@ -334,12 +355,18 @@ private slots:
     void usageMistakes_data() {
         QTest::addColumn<QStringList>("args");
         QTest::newRow("no output") << QStringList{kFixtures + "/cards.frm"};
-        QTest::newRow("unknown option") << QStringList{kFixtures + "/cards.frm", "--output", "x.pdf", "--colour"};
-        QTest::newRow("unknown paper") << QStringList{kFixtures + "/cards.frm", "--output", "x.pdf", "--paper", "a3"};
-        QTest::newRow("both outputs") << QStringList{kFixtures + "/cards.frm", "--output", "x.pdf", "--printer", "P"};
-        QTest::newRow("... without an import file") << QStringList{kFixtures + "/cards.frm", "--output", "x.pdf", "--sheets", "..."};
-        QTest::newRow("quantity without a field") << QStringList{kFixtures + "/cards.frm", "--output", "x.pdf", "--quantity"};
-        QTest::newRow("unknown separator") << QStringList{kFixtures + "/cards.frm", "--output", "x.pdf", "--separator", "|"};
+        QTest::newRow("unknown option")
+            << QStringList{kFixtures + "/cards.frm", "--output", "x.pdf", "--colour"};
+        QTest::newRow("unknown paper")
+            << QStringList{kFixtures + "/cards.frm", "--output", "x.pdf", "--paper", "a3"};
+        QTest::newRow("both outputs")
+            << QStringList{kFixtures + "/cards.frm", "--output", "x.pdf", "--printer", "P"};
+        QTest::newRow("... without an import file")
+            << QStringList{kFixtures + "/cards.frm", "--output", "x.pdf", "--sheets", "..."};
+        QTest::newRow("quantity without a field")
+            << QStringList{kFixtures + "/cards.frm", "--output", "x.pdf", "--quantity"};
+        QTest::newRow("unknown separator")
+            << QStringList{kFixtures + "/cards.frm", "--output", "x.pdf", "--separator", "|"};
     }
     void usageMistakes() {
         QFETCH(QStringList, args);
@@ -354,8 +381,9 @@ private slots:
             QSKIP("script (util-linux) is not installed");
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("p.pdf"));
-        const QString command = QStringLiteral("%1 print %2 --sheets 3 --output %3")
-                                    .arg(QStringLiteral(LUMETTA_PROGRAM), kExamples + "/business-card.frm", pdf);
+        const QString command =
+            QStringLiteral("%1 print %2 --sheets 3 --output %3")
+                .arg(QStringLiteral(LUMETTA_PROGRAM), kExamples + "/business-card.frm", pdf);
         Run tty = run(QStringLiteral("script"), {"-qec", command, "/dev/null"});
         QCOMPARE(tty.exitCode, 0);
         QVERIFY2(tty.out.contains(QLatin1String("Sheet 3 of 3")), qPrintable(tty.out));
@@ -367,14 +395,16 @@ private slots:
     void cropMarksOption() {
         // The form asks for crop marks; --no-crop-marks leaves them out (fewer drawing operators).
         QTemporaryDir dir;
-        const QString with = dir.filePath(QStringLiteral("with.pdf")), without = dir.filePath(QStringLiteral("without.pdf"));
+        const QString with = dir.filePath(QStringLiteral("with.pdf")),
+                      without = dir.filePath(QStringLiteral("without.pdf"));
         QCOMPARE(lumetta({kExamples + "/business-card.frm", "--output", with}).exitCode, 0);
-        QCOMPARE(lumetta({kExamples + "/business-card.frm", "--no-crop-marks", "--output", without}).exitCode, 0);
+        QCOMPARE(lumetta({kExamples + "/business-card.frm", "--no-crop-marks", "--output", without}).exitCode,
+                 0);
         // Crop marks lie outside the cards' frames: pixels at the corner of card 1 (1080, 720 twips).
         auto cornerInk = [&](const QString& pdf) {
             const QString prefix = dir.filePath(QStringLiteral("c"));
-            run(QStringLiteral("pdftoppm"), {"-gray", "-r", "72", "-x", "50", "-y", "34", "-W", "8", "-H", "8",
-                                             "-singlefile", pdf, prefix});
+            run(QStringLiteral("pdftoppm"), {"-gray", "-r", "72", "-x", "50", "-y", "34", "-W", "8", "-H",
+                                             "8", "-singlefile", pdf, prefix});
             QFile f(prefix + ".pgm");
             f.open(QIODevice::ReadOnly);
             QByteArray data = f.readAll();

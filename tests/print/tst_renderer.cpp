@@ -1,8 +1,8 @@
 // The renderers through the recording surface: exact primitives in page twips.
 
 #include "core/Fonts.h"
-#include "core/RotatedText.h"
 #include "core/FormDocument.h"
+#include "core/RotatedText.h"
 #include "core/ScreenMetrics.h"
 #include "print/Fields.h"
 #include "print/PrintSurfaceRecorder.h"
@@ -11,9 +11,9 @@
 #include <QFile>
 #include <QFontMetricsF>
 #include <QTemporaryDir>
-#include <sys/stat.h>
 #include <QTest>
 #include <cmath>
+#include <sys/stat.h>
 
 using namespace print;
 
@@ -333,9 +333,11 @@ private slots:
         QTest::addColumn<int>("angle");
         QTest::addColumn<QString>("field");
         QTest::addColumn<bool>("cut");
-        QTest::newRow("0 degrees, long") << 0 << QStringLiteral("A rather long merged text for the label") << true;
+        QTest::newRow("0 degrees, long")
+            << 0 << QStringLiteral("A rather long merged text for the label") << true;
         QTest::newRow("0 degrees, short") << 0 << QStringLiteral("Ab") << false;
-        QTest::newRow("90 degrees, long") << 90 << QStringLiteral("A rather long merged text for the label") << true;
+        QTest::newRow("90 degrees, long")
+            << 90 << QStringLiteral("A rather long merged text for the label") << true;
     }
     void mergedRotatedTextIsCutBack() {
         QFETCH(int, angle);

@@ -30,8 +30,8 @@ private slots:
         QTest::newRow("A09 + 91 wraps") << "A09" << qint64(91) << "A00";
         QTest::newRow("A0 + 10 wraps") << "A0" << qint64(10) << "A0";
         QTest::newRow("twelve-digit zero run") << "X000000000009" << qint64(1) << "X000000000010";
-        QTest::newRow("fourteen-digit zero run keeps zeros") << "X00000000000009" << qint64(1)
-                                                             << "X00000000000010";
+        QTest::newRow("fourteen-digit zero run keeps zeros")
+            << "X00000000000009" << qint64(1) << "X00000000000010";
         // Runs that begin with another digit grow.
         QTest::newRow("AA123XX + 5") << "AA123XX" << qint64(5) << "AA128XX";
         QTest::newRow("A99 + 1 grows") << "A99" << qint64(1) << "A100";
@@ -44,16 +44,15 @@ private slots:
         // No digit.
         QTest::newRow("XX is empty") << "XX" << qint64(0) << "";
         QTest::newRow("empty start") << "" << qint64(3) << "";
-        QTest::newRow("Arabic-Indic digits are not digits") << QString::fromUtf8("\u0661\u0662")
-                                                            << qint64(1) << "";
+        QTest::newRow("Arabic-Indic digits are not digits")
+            << QString::fromUtf8("\u0661\u0662") << qint64(1) << "";
         // Long jobs: the offset is not limited to 16 bits.
         QTest::newRow("label 32769") << "0001" << qint64(32768) << "2769";
         QTest::newRow("label 40000") << "000001" << qint64(39999) << "040000";
         QTest::newRow("A1 at offset 40000") << "A1" << qint64(40000) << "A40001";
-        QTest::newRow("largest offset") << "1" << qint64(std::numeric_limits<qint64>::max())
-                                        << "8";
-        QTest::newRow("largest offset grows") << "A1" << qint64(std::numeric_limits<qint64>::max())
-                                              << "A9223372036854775808";
+        QTest::newRow("largest offset") << "1" << qint64(std::numeric_limits<qint64>::max()) << "8";
+        QTest::newRow("largest offset grows")
+            << "A1" << qint64(std::numeric_limits<qint64>::max()) << "A9223372036854775808";
     }
     void serial() {
         QFETCH(QString, start);

@@ -20,7 +20,9 @@ using Outcome = PrintJob::Outcome;
 
 namespace {
 
-QString fixture(const char* name) { return QStringLiteral(LUMETTA_FIXTURES "/print/") + QLatin1String(name); }
+QString fixture(const char* name) {
+    return QStringLiteral(LUMETTA_FIXTURES "/print/") + QLatin1String(name);
+}
 
 struct Fixture {
     core::FormDocument doc;
@@ -95,7 +97,8 @@ private slots:
         QTest::newRow("comma") << fixture("spreadsheet-comma.csv") << char(0) << false << numbered;
         QTest::newRow("semicolon") << fixture("spreadsheet-semicolon.csv") << char(0) << false << numbered;
         QTest::newRow("tab") << fixture("spreadsheet-tab.txt") << char(0) << false << numbered;
-        QTest::newRow("semicolon, forced") << fixture("spreadsheet-semicolon.csv") << ';' << false << numbered;
+        QTest::newRow("semicolon, forced")
+            << fixture("spreadsheet-semicolon.csv") << ';' << false << numbered;
         QTest::newRow("comma, names") << fixture("spreadsheet-comma.csv") << char(0) << true << named;
         QTest::newRow("semicolon, names") << fixture("spreadsheet-semicolon.csv") << char(0) << true << named;
         QTest::newRow("tab, names") << fixture("spreadsheet-tab.txt") << char(0) << true << named;
@@ -157,13 +160,13 @@ private slots:
                                    << QStringList{"A", "A", "B", "C", "C", "C"};
         QTest::newRow("by name") << QByteArray("Name;Copies\r\nA;2\r\nB;1\r\n") << true << "copies"
                                  << QStringList{"A", "A", "B"};
-        QTest::newRow("empty, text and zero print once")
-            << QByteArray("A,\r\nB,many\r\nC,0\r\nD,-0.2\r\n") << false << "2" << QStringList{"A", "B", "C", "D"};
-        QTest::newRow("a whole number nearest") << QByteArray("A, 2.4\r\nB,1.5\r\n") << false << "2"
-                                                << QStringList{"A", "A", "B", "B"};
-        QTest::newRow("across the sheet") << QByteArray("A,4\r\nB,7\r\nC,1\r\n") << false << "2"
-                                          << QStringList{"A", "A", "A", "A", "B", "B", "B", "B", "B", "B",
-                                                         "B", "C"};
+        QTest::newRow("empty, text and zero print once") << QByteArray("A,\r\nB,many\r\nC,0\r\nD,-0.2\r\n")
+                                                         << false << "2" << QStringList{"A", "B", "C", "D"};
+        QTest::newRow("a whole number nearest")
+            << QByteArray("A, 2.4\r\nB,1.5\r\n") << false << "2" << QStringList{"A", "A", "B", "B"};
+        QTest::newRow("across the sheet")
+            << QByteArray("A,4\r\nB,7\r\nC,1\r\n") << false << "2"
+            << QStringList{"A", "A", "A", "A", "B", "B", "B", "B", "B", "B", "B", "C"};
     }
     void quantity() {
         QFETCH(QByteArray, bytes);
@@ -210,16 +213,20 @@ private slots:
         QTest::addColumn<bool>("header");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("message");
-        QTest::newRow("negative") << QByteArray("A,1\r\nB,2\r\nC,-3\r\n") << false << "2"
-                                  << "Record 3 asks for -3 copies: a quantity must be a number from 0 to 10,000.";
-        QTest::newRow("1e30, after the names") << QByteArray("N,Q\r\nA,1e30\r\n") << true << "Q"
-                                               << "Record 1 asks for 1e30 copies: a quantity must be a number from 0 to 10,000.";
-        QTest::newRow("one more than the most") << QByteArray("A,10001\r\n") << false << "2"
-                                                << "Record 1 asks for 10001 copies: a quantity must be a number from 0 to 10,000.";
+        QTest::newRow("negative")
+            << QByteArray("A,1\r\nB,2\r\nC,-3\r\n") << false << "2"
+            << "Record 3 asks for -3 copies: a quantity must be a number from 0 to 10,000.";
+        QTest::newRow("1e30, after the names")
+            << QByteArray("N,Q\r\nA,1e30\r\n") << true << "Q"
+            << "Record 1 asks for 1e30 copies: a quantity must be a number from 0 to 10,000.";
+        QTest::newRow("one more than the most")
+            << QByteArray("A,10001\r\n") << false << "2"
+            << "Record 1 asks for 10001 copies: a quantity must be a number from 0 to 10,000.";
         QTest::newRow("no such name") << QByteArray("N,Q\r\nA,1\r\n") << true << "Count"
                                       << "The import file has no field \"Count\" for the number of copies.";
-        QTest::newRow("a name without the header") << QByteArray("N,Q\r\nA,1\r\n") << false << "Q"
-                                                   << "The import file has no field \"Q\" for the number of copies.";
+        QTest::newRow("a name without the header")
+            << QByteArray("N,Q\r\nA,1\r\n") << false << "Q"
+            << "The import file has no field \"Q\" for the number of copies.";
         QTest::newRow("field 61") << QByteArray("A,1\r\n") << false << "61"
                                   << "The import file has no field \"61\" for the number of copies.";
     }
@@ -260,7 +267,8 @@ private slots:
         fx.text(QStringLiteral("Plain"));
         fx.controls.quantity = QStringLiteral("2");
         QCOMPARE(fx.run(), Outcome::EndedInChecks);
-        QCOMPARE(fx.dialogs.last("message").text, QStringLiteral("Please specify file name for imported text."));
+        QCOMPARE(fx.dialogs.last("message").text,
+                 QStringLiteral("Please specify file name for imported text."));
         fx.controls.path = fx.file("A,3\r\n");
         fx.controls.sheets = QStringLiteral("...");
         QCOMPARE(fx.run(), Outcome::Printed);

@@ -52,8 +52,8 @@ struct Word {
 QList<Word> words(const QString& pdf) {
     Run r = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
     QList<Word> out;
-    static const QRegularExpression word(
-        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"[\\d.]+\">([^<]*)</word>"));
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"[\\d.]+\">([^<]*)</word>"));
     for (const QString& line : r.out.split(u'\n')) {
         QRegularExpressionMatch m = word.match(line);
         if (m.hasMatch())
@@ -101,9 +101,10 @@ private slots:
             QSKIP("Poppler's tools (poppler-utils) are not installed");
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("r7163.pdf"));
-        Run r = lumetta({QStringLiteral("print"), kPrint + QStringLiteral("/label.frm"), QStringLiteral("--import"),
-                         kPrint + QStringLiteral("/records.txt"), QStringLiteral("--sheets"), QStringLiteral("1"),
-                         QStringLiteral("--stock"), QStringLiteral("testa r7163"), QStringLiteral("--output"), pdf},
+        Run r = lumetta({QStringLiteral("print"), kPrint + QStringLiteral("/label.frm"),
+                         QStringLiteral("--import"), kPrint + QStringLiteral("/records.txt"),
+                         QStringLiteral("--sheets"), QStringLiteral("1"), QStringLiteral("--stock"),
+                         QStringLiteral("testa r7163"), QStringLiteral("--output"), pdf},
                         kFixtureData);
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
         QVERIFY2(pageSize(pdf).contains(QStringLiteral("(A4)")), qPrintable(pageSize(pdf)));
@@ -117,10 +118,11 @@ private slots:
                      qPrintable(QStringLiteral("L%1 at %2, %3 pt").arg(n + 1).arg(ws[n].x).arg(ws[n].y)));
         }
         // --paper still decides.
-        r = lumetta({QStringLiteral("print"), kPrint + QStringLiteral("/label.frm"), QStringLiteral("--import"),
-                     kPrint + QStringLiteral("/records.txt"), QStringLiteral("--sheets"), QStringLiteral("1"),
-                     QStringLiteral("--stock"), QStringLiteral("Testa R7163"), QStringLiteral("--paper"),
-                     QStringLiteral("legal"), QStringLiteral("--output"), pdf},
+        r = lumetta({QStringLiteral("print"), kPrint + QStringLiteral("/label.frm"),
+                     QStringLiteral("--import"), kPrint + QStringLiteral("/records.txt"),
+                     QStringLiteral("--sheets"), QStringLiteral("1"), QStringLiteral("--stock"),
+                     QStringLiteral("Testa R7163"), QStringLiteral("--paper"), QStringLiteral("legal"),
+                     QStringLiteral("--output"), pdf},
                     kFixtureData);
         QCOMPARE(r.exitCode, 0);
         QVERIFY2(pageSize(pdf).startsWith(QStringLiteral("612 x 1008 pts")), qPrintable(pageSize(pdf)));
@@ -129,13 +131,14 @@ private slots:
     void unknownOrRefusedStock() {
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("x.pdf"));
-        Run r = lumetta({QStringLiteral("print"), kPrint + QStringLiteral("/label.frm"), QStringLiteral("--stock"),
-                         QStringLiteral("Testa NOPE"), QStringLiteral("--output"), pdf},
+        Run r = lumetta({QStringLiteral("print"), kPrint + QStringLiteral("/label.frm"),
+                         QStringLiteral("--stock"), QStringLiteral("Testa NOPE"), QStringLiteral("--output"),
+                         pdf},
                         kFixtureData);
         QCOMPARE(r.exitCode, 1);
         QVERIFY(r.err.contains(QStringLiteral("there is no label stock named \"Testa NOPE\"")));
-        r = lumetta({QStringLiteral("print"), kPrint + QStringLiteral("/label.frm"), QStringLiteral("--stock"),
-                     QStringLiteral("Testa CD1"), QStringLiteral("--output"), pdf},
+        r = lumetta({QStringLiteral("print"), kPrint + QStringLiteral("/label.frm"),
+                     QStringLiteral("--stock"), QStringLiteral("Testa CD1"), QStringLiteral("--output"), pdf},
                     kFixtureData);
         QCOMPARE(r.exitCode, 1);
         QVERIFY(r.err.contains(QStringLiteral("Testa CD1 cannot be applied: a CD/DVD label")));
@@ -151,9 +154,10 @@ private slots:
             QSKIP("Poppler's tools (poppler-utils) are not installed");
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("5160.pdf"));
-        Run r = lumetta({QStringLiteral("print"), kPrint + QStringLiteral("/label.frm"), QStringLiteral("--import"),
-                         kPrint + QStringLiteral("/records.txt"), QStringLiteral("--sheets"), QStringLiteral("1"),
-                         QStringLiteral("--stock"), QStringLiteral("Avery 5160"), QStringLiteral("--output"), pdf});
+        Run r = lumetta({QStringLiteral("print"), kPrint + QStringLiteral("/label.frm"),
+                         QStringLiteral("--import"), kPrint + QStringLiteral("/records.txt"),
+                         QStringLiteral("--sheets"), QStringLiteral("1"), QStringLiteral("--stock"),
+                         QStringLiteral("Avery 5160"), QStringLiteral("--output"), pdf});
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
         QVERIFY2(pageSize(pdf).startsWith(QStringLiteral("612 x 792 pts")), qPrintable(pageSize(pdf)));
         const QList<Word> ws = words(pdf);
@@ -163,7 +167,12 @@ private slots:
             QCOMPARE(ws[n].text, QStringLiteral("L%1").arg(n + 1));
             const double x = (0.15625 + k * 2.78125) * 72, y = (0.5 + j) * 72;
             QVERIFY2(std::abs(ws[n].x - x) < 0.1 * kPointsPerMm && std::abs(ws[n].y - y) < 0.1 * kPointsPerMm,
-                     qPrintable(QStringLiteral("L%1 at %2, %3 pt; expected %4, %5").arg(n + 1).arg(ws[n].x).arg(ws[n].y).arg(x).arg(y)));
+                     qPrintable(QStringLiteral("L%1 at %2, %3 pt; expected %4, %5")
+                                    .arg(n + 1)
+                                    .arg(ws[n].x)
+                                    .arg(ws[n].y)
+                                    .arg(x)
+                                    .arg(y)));
         }
     }
 
@@ -173,12 +182,15 @@ private slots:
         if (!haveTools())
             QSKIP("Poppler's tools (poppler-utils) are not installed");
         QTemporaryDir dir;
-        const QString plain = dir.filePath(QStringLiteral("plain.pdf")), moved = dir.filePath(QStringLiteral("moved.pdf"));
-        const QStringList common{QStringLiteral("print"), kPrint + QStringLiteral("/label.frm"), QStringLiteral("--import"),
-                                 kPrint + QStringLiteral("/records.txt"), QStringLiteral("--sheets"), QStringLiteral("1"),
-                                 QStringLiteral("--stock"), QStringLiteral("Testa R7163")};
+        const QString plain = dir.filePath(QStringLiteral("plain.pdf")),
+                      moved = dir.filePath(QStringLiteral("moved.pdf"));
+        const QStringList common{QStringLiteral("print"),    kPrint + QStringLiteral("/label.frm"),
+                                 QStringLiteral("--import"), kPrint + QStringLiteral("/records.txt"),
+                                 QStringLiteral("--sheets"), QStringLiteral("1"),
+                                 QStringLiteral("--stock"),  QStringLiteral("Testa R7163")};
         QCOMPARE(lumetta(common + QStringList{QStringLiteral("--output"), plain}, kFixtureData).exitCode, 0);
-        QCOMPARE(lumetta(common + QStringList{QStringLiteral("--offset"), QStringLiteral("1.5,-2"), QStringLiteral("--output"), moved},
+        QCOMPARE(lumetta(common + QStringList{QStringLiteral("--offset"), QStringLiteral("1.5,-2"),
+                                              QStringLiteral("--output"), moved},
                          kFixtureData)
                      .exitCode,
                  0);
@@ -192,7 +204,8 @@ private slots:
         }
 
         const QString started = dir.filePath(QStringLiteral("start.pdf"));
-        QCOMPARE(lumetta(common + QStringList{QStringLiteral("--start"), QStringLiteral("7"), QStringLiteral("--output"), started},
+        QCOMPARE(lumetta(common + QStringList{QStringLiteral("--start"), QStringLiteral("7"),
+                                              QStringLiteral("--output"), started},
                          kFixtureData)
                      .exitCode,
                  0);
@@ -202,8 +215,9 @@ private slots:
         QVERIFY(std::abs(c[0].x - a[6].x) < 0.01 && std::abs(c[0].y - a[6].y) < 0.01);
 
         const QString test = dir.filePath(QStringLiteral("test.pdf"));
-        QCOMPARE(lumetta({QStringLiteral("print"), kPrint + QStringLiteral("/label.frm"), QStringLiteral("--stock"),
-                          QStringLiteral("Testa R7163"), QStringLiteral("--test-sheet"), QStringLiteral("--output"), test},
+        QCOMPARE(lumetta({QStringLiteral("print"), kPrint + QStringLiteral("/label.frm"),
+                          QStringLiteral("--stock"), QStringLiteral("Testa R7163"),
+                          QStringLiteral("--test-sheet"), QStringLiteral("--output"), test},
                          kFixtureData)
                      .exitCode,
                  0);
@@ -216,13 +230,14 @@ private slots:
         QCOMPARE(numbers, expected);
 
         for (const QString& bad : {QStringLiteral("21,0"), QStringLiteral("1"), QStringLiteral("a,b")}) {
-            const Run r = lumetta({QStringLiteral("print"), kPrint + QStringLiteral("/label.frm"), QStringLiteral("--offset"),
-                                   bad, QStringLiteral("--output"), test});
+            const Run r = lumetta({QStringLiteral("print"), kPrint + QStringLiteral("/label.frm"),
+                                   QStringLiteral("--offset"), bad, QStringLiteral("--output"), test});
             QCOMPARE(r.exitCode, 2);
             QVERIFY(r.err.contains(QStringLiteral("--offset needs DX,DY in millimetres")));
         }
-        const Run r = lumetta({QStringLiteral("print"), kPrint + QStringLiteral("/label.frm"), QStringLiteral("--start"),
-                               QStringLiteral("11"), QStringLiteral("--output"), test});
+        const Run r =
+            lumetta({QStringLiteral("print"), kPrint + QStringLiteral("/label.frm"),
+                     QStringLiteral("--start"), QStringLiteral("11"), QStringLiteral("--output"), test});
         QCOMPARE(r.exitCode, 1);
         QVERIFY(r.err.contains(QStringLiteral("--start 11: a sheet holds 10 labels")));
     }

@@ -74,14 +74,21 @@ private slots:
         QTest::addColumn<int>("zint");
         QTest::addColumn<QString>("data");
         QTest::addColumn<QString>("message");
-        QTest::newRow("letters in EAN-13") << 13 << "12345abc" << "Invalid character in data";
-        QTest::newRow("wrong EAN-13 check digit") << 13 << "5901234123458" << "Invalid check digit";
-        QTest::newRow("wrong UPC-A check digit") << 34 << "036000291453" << "Invalid check digit";
+        QTest::newRow("letters in EAN-13") << 13 << "12345abc"
+                                           << "Invalid character in data";
+        QTest::newRow("wrong EAN-13 check digit") << 13 << "5901234123458"
+                                                  << "Invalid check digit";
+        QTest::newRow("wrong UPC-A check digit") << 34 << "036000291453"
+                                                 << "Invalid check digit";
         QTest::newRow("too much for a QR code") << 58 << QString(8000, u'a') << "too long";
-        QTest::newRow("GS1-128 without an AI") << 16 << "12345" << "AI";
-        QTest::newRow("ITF-14 too long") << 89 << "123456789012345" << "too long";
-        QTest::newRow("no data") << 20 << "" << "No input data";
-        QTest::newRow("unknown symbology") << 3 << "123" << "Unknown bar code symbology";
+        QTest::newRow("GS1-128 without an AI") << 16 << "12345"
+                                               << "AI";
+        QTest::newRow("ITF-14 too long") << 89 << "123456789012345"
+                                         << "too long";
+        QTest::newRow("no data") << 20 << ""
+                                 << "No input data";
+        QTest::newRow("unknown symbology") << 3 << "123"
+                                           << "Unknown bar code symbology";
         QTest::newRow("beyond libzint's limit") << 58 << QString(20000, u'1') << "too long";
     }
     void dataThatCannotBeEncodedGivesLibzintsMessage() {

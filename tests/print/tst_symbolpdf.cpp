@@ -24,7 +24,9 @@ using testsupport::haveTools;
 using testsupport::Run;
 using testsupport::run;
 
-Run lumetta(const QStringList& args) { return run(QStringLiteral(LUMETTA_PROGRAM), QStringList{"print"} + args); }
+Run lumetta(const QStringList& args) {
+    return run(QStringLiteral(LUMETTA_PROGRAM), QStringList{"print"} + args);
+}
 
 QString rasterise(const QString& pdf, int dpi, const QString& dir, int page = 1) {
     const QString prefix = dir + QStringLiteral("/page");
@@ -92,14 +94,20 @@ private slots:
         QTest::addColumn<bool>("ean8");
         QTest::addColumn<QString>("data");
         QTest::addColumn<QString>("decoded");
-        QTest::newRow("Code 128") << 20 << false << "Lumetta-128 x/y" << "Lumetta-128 x/y";
-        QTest::newRow("EAN-13") << 13 << false << "9501101530003" << "9501101530003";
-        QTest::newRow("EAN-8") << 13 << true << "9638507" << "96385074";
+        QTest::newRow("Code 128") << 20 << false << "Lumetta-128 x/y"
+                                  << "Lumetta-128 x/y";
+        QTest::newRow("EAN-13") << 13 << false << "9501101530003"
+                                << "9501101530003";
+        QTest::newRow("EAN-8") << 13 << true << "9638507"
+                               << "96385074";
         // zbar reports UPC-A as EAN-13 with a leading 0, UPC-E expanded to EAN-13, ITF-14 as
         // interleaved 2 of 5.
-        QTest::newRow("UPC-A") << 34 << false << "036000291452" << "0036000291452";
-        QTest::newRow("UPC-E") << 37 << false << "0123456" << "0012345000065";
-        QTest::newRow("ITF-14") << 89 << false << "1540014128876" << "15400141288763";
+        QTest::newRow("UPC-A") << 34 << false << "036000291452"
+                               << "0036000291452";
+        QTest::newRow("UPC-E") << 37 << false << "0123456"
+                               << "0012345000065";
+        QTest::newRow("ITF-14") << 89 << false << "1540014128876"
+                                << "15400141288763";
         QTest::newRow("QR Code") << 58 << false << "https://example.org/?label=42&name=Lumetta"
                                  << "https://example.org/?label=42&name=Lumetta";
     }
@@ -141,7 +149,8 @@ private slots:
         }
         txt.close();
         const QString pdf = dir.filePath(QStringLiteral("merge.pdf"));
-        const Run r = lumetta({frm, QStringLiteral("--import"), txt.fileName(), QStringLiteral("--output"), pdf});
+        const Run r =
+            lumetta({frm, QStringLiteral("--import"), txt.fileName(), QStringLiteral("--output"), pdf});
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
         // Each label decoded on its own: zbar's scan of a whole page of 60 symbols may miss one.
         for (int page = 1; page <= 2; ++page) {
@@ -155,7 +164,8 @@ private slots:
                 QVERIFY(sheet.copy(r).save(file));
                 labels << file;
             }
-            Run z = run(QStringLiteral("zbarimg"), QStringList{QStringLiteral("-q"), QStringLiteral("--raw")} + labels);
+            Run z = run(QStringLiteral("zbarimg"),
+                        QStringList{QStringLiteral("-q"), QStringLiteral("--raw")} + labels);
             QStringList codes = z.out.split(u'\n', Qt::SkipEmptyParts);
             codes.sort();
             expected[page - 1].sort();
@@ -225,7 +235,8 @@ private slots:
         const QString pdf = dir.filePath(QStringLiteral("ean.pdf"));
         Run r = lumetta({frm, QStringLiteral("--import"), txt.fileName(), QStringLiteral("--output"), pdf});
         QCOMPARE(r.exitCode, 1);
-        QVERIFY2(r.err.contains(QStringLiteral("Label 5 of sheet 2 (record 35): the EAN-13 data \"95011015300X3\" cannot be encoded.")),
+        QVERIFY2(r.err.contains(QStringLiteral(
+                     "Label 5 of sheet 2 (record 35): the EAN-13 data \"95011015300X3\" cannot be encoded.")),
                  qPrintable(r.err));
         QVERIFY(r.err.contains(QStringLiteral("Invalid character in data")));
         QVERIFY(!QFile::exists(pdf));
@@ -233,7 +244,8 @@ private slots:
         r = lumetta({frm, QStringLiteral("--import"), txt.fileName(), QStringLiteral("--output"), pdf,
                      QStringLiteral("--leave-out-bad-symbols")});
         QCOMPARE(r.exitCode, 0);
-        QVERIFY2(r.err.contains(QStringLiteral("1 label was printed without a bar code whose data could not be encoded.")),
+        QVERIFY2(r.err.contains(QStringLiteral(
+                     "1 label was printed without a bar code whose data could not be encoded.")),
                  qPrintable(r.err));
         QVERIFY(QFile::exists(pdf));
     }

@@ -6,20 +6,33 @@
 
 #include "core/FormDocument.h"
 
-inline core::TextElement* arrangeText(core::FormDocument& d, int i) { return d.readerElement<core::TextElement>(i); }
-inline core::ShapeElement* arrangeShape(core::FormDocument& d, int i) { return d.readerElement<core::ShapeElement>(i); }
-inline core::LineElement* arrangeLine(core::FormDocument& d, int i) { return d.readerElement<core::LineElement>(i); }
-inline core::ImageElement* arrangeImage(core::FormDocument& d, int i) { return d.readerElement<core::ImageElement>(i); }
+inline core::TextElement* arrangeText(core::FormDocument& d, int i) {
+    return d.readerElement<core::TextElement>(i);
+}
+inline core::ShapeElement* arrangeShape(core::FormDocument& d, int i) {
+    return d.readerElement<core::ShapeElement>(i);
+}
+inline core::LineElement* arrangeLine(core::FormDocument& d, int i) {
+    return d.readerElement<core::LineElement>(i);
+}
+inline core::ImageElement* arrangeImage(core::FormDocument& d, int i) {
+    return d.readerElement<core::ImageElement>(i);
+}
 inline core::RotatedTextElement* arrangeRotated(core::FormDocument& d, int i) {
     return d.readerElement<core::RotatedTextElement>(i);
 }
 inline core::ElementBase* arrangeElement(core::FormDocument& d, const core::ElementRef& ref) {
     switch (ref.family) {
-    case core::FamilyId::Textbox: return arrangeText(d, ref.index);
-    case core::FamilyId::Shapebox: return arrangeShape(d, ref.index);
-    case core::FamilyId::Linebox: return arrangeLine(d, ref.index);
-    case core::FamilyId::Graphicsbox: return arrangeImage(d, ref.index);
-    case core::FamilyId::Rotextbox: return arrangeRotated(d, ref.index);
+    case core::FamilyId::Textbox:
+        return arrangeText(d, ref.index);
+    case core::FamilyId::Shapebox:
+        return arrangeShape(d, ref.index);
+    case core::FamilyId::Linebox:
+        return arrangeLine(d, ref.index);
+    case core::FamilyId::Graphicsbox:
+        return arrangeImage(d, ref.index);
+    case core::FamilyId::Rotextbox:
+        return arrangeRotated(d, ref.index);
     }
     return nullptr;
 }

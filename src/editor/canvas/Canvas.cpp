@@ -4,9 +4,9 @@
 #include "core/Fonts.h"
 #include "core/ScreenMetrics.h"
 #include "editor/EditorContext.h"
-#include "editor/objects/ElementPainter.h"
 #include "editor/canvas/Grid.h"
 #include "editor/canvas/GridSurface.h"
+#include "editor/objects/ElementPainter.h"
 #include "editor/objects/Handles.h"
 
 #include <QCoreApplication>
@@ -16,9 +16,9 @@
 #include <QPainter>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
-#include <cmath>
 
 namespace editor::canvas {
 
@@ -109,7 +109,9 @@ QRect scaledInward(const QRect& r, double z) {
 
 // Room round an element's bounds for wide borders, italic overhang and anti-aliasing: 24
 // pixels at 100 %, growing with the zoom.
-int elementMargin(const ViewTransform& v) { return int(std::ceil(24 * std::max(1.0, v.zoom()))); }
+int elementMargin(const ViewTransform& v) {
+    return int(std::ceil(24 * std::max(1.0, v.zoom())));
+}
 
 // The hourglass for the length of a redraw, restored on every way out.
 class WaitCursor {
@@ -118,7 +120,9 @@ public:
     ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
 };
 
-void yieldOnce() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+void yieldOnce() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
 
 } // namespace
 
@@ -132,11 +136,13 @@ Canvas::Canvas(EditorContext& context, QWidget* parent) : QWidget(parent), m_con
     // Every family draws through the objects' painter, which also tells what an element covers
     // so that elements hidden under opaque ones in front can be left out.
     auto paint = [this](QPainter& p, const core::FormDocument& doc, const core::ElementRef& ref) {
-        objects::ElementPainter(m_view.screenTwipsPerPixelX(), m_view.screenTwipsPerPixelY()).paint(p, doc, ref);
+        objects::ElementPainter(m_view.screenTwipsPerPixelX(), m_view.screenTwipsPerPixelY())
+            .paint(p, doc, ref);
     };
     auto areas = [this](const core::FormDocument& doc, const core::ElementRef& ref) {
         const objects::ElementPainter::Area a =
-            objects::ElementPainter(m_view.screenTwipsPerPixelX(), m_view.screenTwipsPerPixelY()).area(doc, ref);
+            objects::ElementPainter(m_view.screenTwipsPerPixelX(), m_view.screenTwipsPerPixelY())
+                .area(doc, ref);
         return ElementArea{a.reach, a.opaque};
     };
     for (int f = 0; f < 5; ++f) {
@@ -209,11 +215,13 @@ void Canvas::drawGrid() {
         Grid::draw(surface, f.labelWidth, f.labelHeight, m_context.state().gridSize,
                    m_view.widthTwips(shown.right() + 1), m_view.heightTwips(shown.bottom() + 1), yieldOnce);
         // A round or elliptic stock: its labels' true outline inside their box, as a guide.
-        if (f.labelShape != core::SheetFormat::LabelShape::Rectangle && f.labelWidth > 0 && f.labelHeight > 0) {
+        if (f.labelShape != core::SheetFormat::LabelShape::Rectangle && f.labelWidth > 0 &&
+            f.labelHeight > 0) {
             p.setRenderHint(QPainter::Antialiasing, true);
             p.setPen(QPen(kLabelOutlineColour, 1, Qt::DashLine));
             p.setBrush(Qt::NoBrush);
-            p.drawEllipse(QRectF(m_view.pixelRect(QRectF(0, 0, f.labelWidth, f.labelHeight))).adjusted(0.5, 0.5, -0.5, -0.5));
+            p.drawEllipse(QRectF(m_view.pixelRect(QRectF(0, 0, f.labelWidth, f.labelHeight)))
+                              .adjusted(0.5, 0.5, -0.5, -0.5));
         }
     }
     update();
@@ -427,9 +435,15 @@ void Canvas::paintDecorations(QPainter& p) {
     p.restore();
 }
 
-void Canvas::mousePressEvent(QMouseEvent* event) { emit mousePressed(event); }
-void Canvas::mouseMoveEvent(QMouseEvent* event) { emit mouseMoved(event); }
-void Canvas::mouseReleaseEvent(QMouseEvent* event) { emit mouseReleased(event); }
+void Canvas::mousePressEvent(QMouseEvent* event) {
+    emit mousePressed(event);
+}
+void Canvas::mouseMoveEvent(QMouseEvent* event) {
+    emit mouseMoved(event);
+}
+void Canvas::mouseReleaseEvent(QMouseEvent* event) {
+    emit mouseReleased(event);
+}
 
 void Canvas::wheelEvent(QWheelEvent* event) {
     if (!(event->modifiers() & Qt::ControlModifier)) {
@@ -448,8 +462,9 @@ void Canvas::wheelEvent(QWheelEvent* event) {
     if (steps == 0)
         return;
     m_wheelAngle -= steps * 120;
-    emit zoomWheel(std::clamp(steps, -int(ViewTransform::kZoomSteps.size()), int(ViewTransform::kZoomSteps.size())),
-                   event->position().toPoint());
+    emit zoomWheel(
+        std::clamp(steps, -int(ViewTransform::kZoomSteps.size()), int(ViewTransform::kZoomSteps.size())),
+        event->position().toPoint());
 }
 
 } // namespace editor::canvas

@@ -27,8 +27,7 @@ class Canvas : public QWidget {
 public:
     // Draws one element (given by ref) in the pixels of the screen at 100 %; the canvas scales
     // the painter by the zoom.
-    using ElementPainter =
-        std::function<void(QPainter&, const core::FormDocument&, const core::ElementRef&)>;
+    using ElementPainter = std::function<void(QPainter&, const core::FormDocument&, const core::ElementRef&)>;
 
     // What a painter does to the pixels (at 100 %) for one element: it may change only those in
     // reach, and inside opaque (possibly empty) it surely paints opaque colour over what lies

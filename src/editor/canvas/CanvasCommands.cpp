@@ -65,7 +65,8 @@ CanvasCommands* CanvasCommands::install(Bizcard& window) {
         connect(title, &QAction::changed, self, follow);
         follow();
     }
-    self->m_keys = new KeyMoves(ctx, &window, [edit] { edit->removeObject(); }, self);
+    self->m_keys = new KeyMoves(
+        ctx, &window, [edit] { edit->removeObject(); }, self);
 
     self->m_locking = new Locking(ctx, window.action(QStringLiteral("mnuLocked")),
                                   window.findChild<QMenu*>(QStringLiteral("mnuTools")), self);

@@ -1,9 +1,9 @@
 #include "editor/canvas/CanvasMouse.h"
 
 #include "editor/EditorContext.h"
-#include "editor/commands/History.h"
 #include "editor/canvas/Canvas.h"
 #include "editor/canvas/HitTest.h"
+#include "editor/commands/History.h"
 #include "editor/objects/Handles.h"
 
 #include <QMouseEvent>

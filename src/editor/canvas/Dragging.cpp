@@ -17,11 +17,15 @@ std::int16_t whole16(double v) {
     return std::int16_t(std::clamp<std::int64_t>(core::roundHalfEven(v), -32768, 32767));
 }
 
-bool isTag(const core::ElementBase* e, const char* tag) { return e && e->tag == QLatin1String(tag); }
+bool isTag(const core::ElementBase* e, const char* tag) {
+    return e && e->tag == QLatin1String(tag);
+}
 
 } // namespace
 
-void Dragging::setLockedAction(QAction* locked) { m_locked = locked; }
+void Dragging::setLockedAction(QAction* locked) {
+    m_locked = locked;
+}
 
 bool Dragging::holding() const {
     const core::EditorState& s = m_context.state();
@@ -76,7 +80,8 @@ void Dragging::fitShapeToAnchor(EditorContext& context) {
     });
 }
 
-void Dragging::drop(const core::ElementRef& source, const std::optional<core::ElementRef>& target, const QPointF& p) {
+void Dragging::drop(const core::ElementRef& source, const std::optional<core::ElementRef>& target,
+                    const QPointF& p) {
     core::FormDocument& doc = m_context.document();
     core::EditorState& st = m_context.state();
     commands::History::Step step(doc, QStringLiteral("Move"), commands::Merge::Move, source);

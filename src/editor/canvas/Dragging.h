@@ -29,7 +29,8 @@ public:
     void dragOver(const core::ElementRef& target, const QPointF& p);
     // Drops source on target at p (twips, inside target); no target is the canvas, whose
     // position counts as (0, 0).
-    void drop(const core::ElementRef& source, const std::optional<core::ElementRef>& target, const QPointF& p);
+    void drop(const core::ElementRef& source, const std::optional<core::ElementRef>& target,
+              const QPointF& p);
     // A drag that ended where nothing takes a drop: the grab point is cleared, so that the next
     // drag takes hold again, and the object, which stays where it was, gets its handles back
     // (without counting as a change).

@@ -61,7 +61,8 @@ bool EditCommands::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride && m_window && watched->isWidgetType()) {
         auto* w = static_cast<QWidget*>(watched);
         const auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && (w == m_window || m_window->isAncestorOf(w))) {
+        if ((key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
+            (w == m_window || m_window->isAncestorOf(w))) {
             refreshEditMenu();
             // Undo and redo keys belong to the form everywhere but in a panel's text field
             // (the focus holder, a line edit, would take them for its own undo).
@@ -248,26 +249,35 @@ QString EditCommands::removalQuestion() const {
     switch (m_ctx.document().objectKind(*cur)) {
     case ObjectKind::Image: {
         const QString file = objects ? objects->graphicsPanelFile() : QString();
-        return QStringLiteral("Are you sure you want to delete this graphics object (") + file + QStringLiteral(")?");
+        return QStringLiteral("Are you sure you want to delete this graphics object (") + file +
+               QStringLiteral(")?");
     }
     case ObjectKind::Text: {
         QString text = objects ? objects->textPanelText() : QString();
         if (text.isEmpty())
             text = QStringLiteral("empty");
-        return QStringLiteral("Are you sure you want to delete this text object (") + text + QStringLiteral(")?");
+        return QStringLiteral("Are you sure you want to delete this text object (") + text +
+               QStringLiteral(")?");
     }
     case ObjectKind::BarCode:
-    case ObjectKind::Symbol: return QStringLiteral("Are you sure you want to delete this bar code object?");
-    case ObjectKind::Postnet: return QStringLiteral("Are you sure you want to delete this Postnet object?");
-    case ObjectKind::Circle: return QStringLiteral("Are you sure you want to delete this Circle/Oval object?");
-    case ObjectKind::Square: return QStringLiteral("Are you sure you want to delete this Square/Rectangle object?");
+    case ObjectKind::Symbol:
+        return QStringLiteral("Are you sure you want to delete this bar code object?");
+    case ObjectKind::Postnet:
+        return QStringLiteral("Are you sure you want to delete this Postnet object?");
+    case ObjectKind::Circle:
+        return QStringLiteral("Are you sure you want to delete this Circle/Oval object?");
+    case ObjectKind::Square:
+        return QStringLiteral("Are you sure you want to delete this Square/Rectangle object?");
     // The older horizontal and vertical lines of earlier form files are lines too: they can be
     // removed like the lines made now.
     case ObjectKind::Line:
     case ObjectKind::HorizontalLine:
-    case ObjectKind::VerticalLine: return QStringLiteral("Are you sure you want to delete this Line object?");
-    case ObjectKind::RotatedText: return QStringLiteral("Are you sure you want to delete this Rotatable Text object?");
-    case ObjectKind::None: break;
+    case ObjectKind::VerticalLine:
+        return QStringLiteral("Are you sure you want to delete this Line object?");
+    case ObjectKind::RotatedText:
+        return QStringLiteral("Are you sure you want to delete this Rotatable Text object?");
+    case ObjectKind::None:
+        break;
     }
     return QString();
 }
@@ -280,8 +290,8 @@ void EditCommands::removeObject() {
     const QString question = removalQuestion();
     if (cur && doc.exists(*cur) && !question.isEmpty()) {
         const bool image = doc.objectKind(*cur) == ObjectKind::Image;
-        const auto answer = m_ctx.dialogs().message(question, QString(), core::MsgButtons::OkCancel,
-                                                    core::MsgIcon::Question);
+        const auto answer =
+            m_ctx.dialogs().message(question, QString(), core::MsgButtons::OkCancel, core::MsgIcon::Question);
         if (answer != core::MsgResult::Ok) {
             if (!image)
                 return;

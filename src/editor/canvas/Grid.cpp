@@ -34,7 +34,9 @@ std::int64_t wholeTwips(double v) {
     return std::clamp<std::int64_t>(core::roundHalfEven(v), -(std::int64_t(1) << 40), std::int64_t(1) << 40);
 }
 
-QString numberText(std::int64_t n) { return QStringLiteral(" ") + QString::number(n); }
+QString numberText(std::int64_t n) {
+    return QStringLiteral(" ") + QString::number(n);
+}
 
 } // namespace
 

@@ -20,8 +20,8 @@ public:
     // edge. Lines that start beyond limitX / limitY (twips, the extent the surface can show)
     // are left out, so an absurd label size cannot make the loop run for ever. yield runs
     // between the columns and the rows.
-    static void draw(GridSurface& surface, double labelWidth, double labelHeight, int g,
-                     double limitX, double limitY, const std::function<void()>& yield = {});
+    static void draw(GridSurface& surface, double labelWidth, double labelHeight, int g, double limitX,
+                     double limitY, const std::function<void()>& yield = {});
 };
 
 } // namespace editor::canvas

@@ -20,8 +20,8 @@ struct Entry {
 };
 
 const Entry kTable[GridMenu::kEntries] = {
-    {"1/2 inch &L", 720}, {"1/4 inch &M", 360}, {"1/8 inch &S", 180}, {"1/16 inch &VS", 90},
-    {nullptr, 0},         {"&1 cm ", 576},      {"1/&2 cm", 288},     {"1/&4 cm", 144},
+    {"1/2 inch &L", 720}, {"1/4 inch &M", 360}, {"1/8 inch &S", 180},      {"1/16 inch &VS", 90},
+    {nullptr, 0},         {"&1 cm ", 576},      {"1/&2 cm", 288},          {"1/&4 cm", 144},
     {"1/&8 cm", 72},      {nullptr, 0},         {"Customize (inches)", 0}, {"Customize (cm)", 0},
     {nullptr, 0},         {"&Disabled", 12},
 };
@@ -53,7 +53,9 @@ GridMenu::GridMenu(EditorContext& context, QMenu* menu, std::function<void()> re
     menu->addAction(m_refresh);
 }
 
-int GridMenu::fixedSize(int k) { return (k >= 1 && k <= kEntries) ? kTable[k - 1].size : 0; }
+int GridMenu::fixedSize(int k) {
+    return (k >= 1 && k <= kEntries) ? kTable[k - 1].size : 0;
+}
 
 std::optional<int> GridMenu::customSize(const QString& answer, double twipsPerUnit) {
     const QString text = answer.trimmed();
@@ -84,9 +86,10 @@ void GridMenu::choose(int k) {
     core::EditorState& state = m_context.state();
     if (k == kCustomInches || k == kCustomCentimetres) {
         const bool inches = k == kCustomInches;
-        const auto answer = m_context.dialogs().input(
-            inches ? QStringLiteral("Enter grid size in inches.") : QStringLiteral("Enter grid size in centimeters."),
-            QStringLiteral("Grid Size"));
+        const auto answer =
+            m_context.dialogs().input(inches ? QStringLiteral("Enter grid size in inches.")
+                                             : QStringLiteral("Enter grid size in centimeters."),
+                                      QStringLiteral("Grid Size"));
         if (answer) {
             if (auto size = customSize(*answer, inches ? core::kTwipsPerInch : core::kTwipsPerCentimetre))
                 state.gridSize = std::int16_t(*size);
@@ -101,7 +104,8 @@ void GridMenu::checkCurrentSize() {
     for (int k = 1; k <= kEntries; ++k) {
         if (!kTable[k - 1].caption)
             continue;
-        m_entries[k - 1]->setChecked(kTable[k - 1].size != 0 && kTable[k - 1].size == m_context.state().gridSize);
+        m_entries[k - 1]->setChecked(kTable[k - 1].size != 0 &&
+                                     kTable[k - 1].size == m_context.state().gridSize);
     }
 }
 

@@ -3,11 +3,11 @@
 #include "core/FormDocument.h"
 #include "core/Numbers.h"
 #include "editor/EditorContext.h"
-#include "editor/commands/History.h"
 #include "editor/canvas/Dragging.h"
 #include "editor/canvas/EditCommands.h"
 #include "editor/canvas/Resizing.h"
 #include "editor/canvas/Snap.h"
+#include "editor/commands/History.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -71,11 +71,20 @@ void KeyMoves::moveObject(int key, int step) {
     commands::History::Step undoStep(doc, QStringLiteral("Move"), commands::Merge::Keys, ref);
     doc.update(ref, [key, step](core::ElementBase& e) {
         switch (key) {
-        case Qt::Key_Left: e.left = core::finiteFloat(Snap::stepBack(e.left, step)); break;
-        case Qt::Key_Right: e.left = core::finiteFloat(Snap::stepForward(e.left, step)); break;
-        case Qt::Key_Up: e.top = core::finiteFloat(Snap::stepBack(e.top, step)); break;
-        case Qt::Key_Down: e.top = core::finiteFloat(Snap::stepForward(e.top, step)); break;
-        default: break;
+        case Qt::Key_Left:
+            e.left = core::finiteFloat(Snap::stepBack(e.left, step));
+            break;
+        case Qt::Key_Right:
+            e.left = core::finiteFloat(Snap::stepForward(e.left, step));
+            break;
+        case Qt::Key_Up:
+            e.top = core::finiteFloat(Snap::stepBack(e.top, step));
+            break;
+        case Qt::Key_Down:
+            e.top = core::finiteFloat(Snap::stepForward(e.top, step));
+            break;
+        default:
+            break;
         }
     });
     m_ctx.syncAnchor(ref);
@@ -87,16 +96,26 @@ void KeyMoves::moveLine(int key, int step) {
     core::FormDocument& doc = m_ctx.document();
     if (!doc.line(slot))
         return;
-    commands::History::Step undoStep(doc, QStringLiteral("Move"), commands::Merge::Keys, *m_ctx.state().currentObject);
+    commands::History::Step undoStep(doc, QStringLiteral("Move"), commands::Merge::Keys,
+                                     *m_ctx.state().currentObject);
     auto back = [step](float& v) { v = core::finiteFloat(Snap::stepBack(v, step)); };
     auto forward = [step](float& v) { v = core::finiteFloat(Snap::stepForward(v, step)); };
     doc.update<core::LineElement>(slot, [&](core::LineElement& l) {
         switch (key) {
-        case Qt::Key_Left: back(l.x1), back(l.x2); break;
-        case Qt::Key_Right: forward(l.x1), forward(l.x2); break;
-        case Qt::Key_Up: back(l.y1), back(l.y2); break;
-        case Qt::Key_Down: forward(l.y1), forward(l.y2); break;
-        default: break;
+        case Qt::Key_Left:
+            back(l.x1), back(l.x2);
+            break;
+        case Qt::Key_Right:
+            forward(l.x1), forward(l.x2);
+            break;
+        case Qt::Key_Up:
+            back(l.y1), back(l.y2);
+            break;
+        case Qt::Key_Down:
+            forward(l.y1), forward(l.y2);
+            break;
+        default:
+            break;
         }
     });
     Dragging::placeMarkers(m_ctx, slot);

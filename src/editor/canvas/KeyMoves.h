@@ -23,7 +23,8 @@ class KeyMoves : public QObject {
 public:
     // window: the editor window whose key releases are handled (an application event filter, so
     // the window sees them before the focused control). removeObject: the Remove Object command.
-    KeyMoves(EditorContext& ctx, QWidget* window, std::function<void()> removeObject, QObject* parent = nullptr);
+    KeyMoves(EditorContext& ctx, QWidget* window, std::function<void()> removeObject,
+             QObject* parent = nullptr);
 
     // One key release with the keyboard focus on focused (which may be none).
     void keyReleased(int key, Qt::KeyboardModifiers modifiers, QWidget* focused);

@@ -3,8 +3,8 @@
 #include "core/Numbers.h"
 #include "core/ScreenMetrics.h"
 #include "editor/EditorContext.h"
-#include "editor/commands/History.h"
 #include "editor/canvas/Dragging.h"
+#include "editor/commands/History.h"
 #include "editor/objects/Anchors.h"
 
 #include <algorithm>
@@ -29,7 +29,9 @@ void showBand(EditorContext& ctx, bool visible) {
     ctx.decorationsChanged();
 }
 
-bool isShapeTag(const QString& tag) { return tag == QLatin1String("square") || tag == QLatin1String("circle"); }
+bool isShapeTag(const QString& tag) {
+    return tag == QLatin1String("square") || tag == QLatin1String("circle");
+}
 
 } // namespace
 
@@ -63,27 +65,36 @@ void Resizing::handleMove(int k, const QPointF& p, Qt::MouseButtons buttons) {
     const double x = p.x(), y = p.y();
     const double ratio = s.aspectRatio;
     switch (k) {
-    case 0: s.bandTop = px16((T + y) / ty); break;
+    case 0:
+        s.bandTop = px16((T + y) / ty);
+        break;
     case 1:
         s.bandRight = px16((L + W + x) / tx);
         s.bandTop = px16(s.bandBottom - (s.bandRight - s.bandLeft) * ratio);
         break;
-    case 2: s.bandRight = px16((L + W + x) / tx); break;
+    case 2:
+        s.bandRight = px16((L + W + x) / tx);
+        break;
     case 3:
         s.bandRight = px16((L + W + x) / tx);
         s.bandBottom = px16(s.bandTop + (s.bandRight - s.bandLeft) * ratio);
         break;
-    case 4: s.bandBottom = px16((T + H + y) / ty); break;
+    case 4:
+        s.bandBottom = px16((T + H + y) / ty);
+        break;
     case 5:
         s.bandLeft = px16((L + x) / tx);
         s.bandBottom = px16(s.bandTop + (s.bandRight - s.bandLeft) * ratio);
         break;
-    case 6: s.bandLeft = px16((L + x) / tx); break;
+    case 6:
+        s.bandLeft = px16((L + x) / tx);
+        break;
     case 7:
         s.bandLeft = px16((L + x) / tx);
         s.bandTop = px16(s.bandBottom - (s.bandRight - s.bandLeft) * ratio);
         break;
-    default: return;
+    default:
+        return;
     }
     showBand(m_context, true);
 }
@@ -157,8 +168,8 @@ void Resizing::markerMove(int k, const QPointF& p, Qt::MouseButtons buttons) {
 void Resizing::markerRelease(int k, const QPointF& p, Qt::MouseButton button) {
     if (button == Qt::LeftButton && (k == 0 || k == 1)) {
         const auto& cur = m_context.state().currentObject;
-        commands::History::Step step(m_context.document(), QStringLiteral("Move Line End"), commands::Merge::LineEnd,
-                                     cur.value_or(core::ElementRef{}));
+        commands::History::Step step(m_context.document(), QStringLiteral("Move Line End"),
+                                     commands::Merge::LineEnd, cur.value_or(core::ElementRef{}));
         Decorations::Marker& m = m_context.decorations().markers[k];
         m.colour = 0x000080u;
         m.rect.translate(p.x() - 48, p.y() - 48);

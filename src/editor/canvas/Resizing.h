@@ -3,8 +3,8 @@
 // proposed bounds while the button is held) and moving a line's ends with its two markers.
 // Pointer offsets are twips relative to the handle's or marker's top-left corner.
 
-#include <Qt>
 #include <QPointF>
+#include <Qt>
 
 namespace editor {
 class EditorContext;

@@ -18,10 +18,16 @@ namespace {
 constexpr double kVScrollWidth = 255; // twips
 constexpr double kHScrollHeight = 240;
 
-void yieldOnce() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+void yieldOnce() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
 
-int px(double twips) { return core::ScreenMetrics::instance().toPixelsX(twips); }
-int py(double twips) { return core::ScreenMetrics::instance().toPixelsY(twips); }
+int px(double twips) {
+    return core::ScreenMetrics::instance().toPixelsX(twips);
+}
+int py(double twips) {
+    return core::ScreenMetrics::instance().toPixelsY(twips);
+}
 
 // A label length as a scroll range: whole twips within 0 .. kMaxRange.
 int scrollRange(double length) {

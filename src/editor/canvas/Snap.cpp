@@ -3,9 +3,9 @@
 #include "core/FormDocument.h"
 #include "core/Numbers.h"
 #include "editor/EditorContext.h"
-#include "editor/commands/History.h"
 #include "editor/canvas/Dragging.h"
 #include "editor/canvas/Resizing.h"
+#include "editor/commands/History.h"
 
 namespace editor::canvas {
 
@@ -37,11 +37,15 @@ double Snap::stepForward(double value, int step) {
     return double(core::intDiv(value + step, step)) * step;
 }
 
-int Snap::gridStep(std::int16_t gridSize) { return gridSize > 0 ? gridSize : kSmallStep; }
+int Snap::gridStep(std::int16_t gridSize) {
+    return gridSize > 0 ? gridSize : kSmallStep;
+}
 
 namespace {
 
-float place(double v) { return core::finiteFloat(v); }
+float place(double v) {
+    return core::finiteFloat(v);
+}
 
 } // namespace
 

@@ -20,9 +20,12 @@ int clampPixel(double v) {
 
 ViewTransform::ViewTransform(double twipsPerPixelX, double twipsPerPixelY, double zoom)
     : m_tx(std::isfinite(twipsPerPixelX) && twipsPerPixelX > 0 ? twipsPerPixelX : 15),
-      m_ty(std::isfinite(twipsPerPixelY) && twipsPerPixelY > 0 ? twipsPerPixelY : 15), m_zoom(boundZoom(zoom)) {}
+      m_ty(std::isfinite(twipsPerPixelY) && twipsPerPixelY > 0 ? twipsPerPixelY : 15),
+      m_zoom(boundZoom(zoom)) {}
 
-int ViewTransform::zoomPercent() const { return int(std::lround(m_zoom * 100)); }
+int ViewTransform::zoomPercent() const {
+    return int(std::lround(m_zoom * 100));
+}
 
 double ViewTransform::boundZoom(double zoom) {
     if (!std::isfinite(zoom))
@@ -60,8 +63,12 @@ QPoint ViewTransform::pixelPoint(const QPointF& t) const {
     return QPoint(clampPixel(t.x() / twipsPerPixelX()), clampPixel(t.y() / twipsPerPixelY()));
 }
 
-int ViewTransform::pixelsX(double twips) const { return clampPixel(twips / twipsPerPixelX()); }
-int ViewTransform::pixelsY(double twips) const { return clampPixel(twips / twipsPerPixelY()); }
+int ViewTransform::pixelsX(double twips) const {
+    return clampPixel(twips / twipsPerPixelX());
+}
+int ViewTransform::pixelsY(double twips) const {
+    return clampPixel(twips / twipsPerPixelY());
+}
 
 QPointF ViewTransform::twipsPoint(const QPointF& p) const {
     return QPointF(p.x() * twipsPerPixelX(), p.y() * twipsPerPixelY());

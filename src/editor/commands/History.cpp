@@ -4,15 +4,17 @@
 #include <QTimer>
 #include <QUndoCommand>
 #include <algorithm>
-#include <type_traits>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 namespace editor::commands {
 
 namespace {
 
-quint64 keyOf(const core::ElementRef& ref) { return (quint64(int(ref.family)) << 32) | quint32(ref.index); }
+quint64 keyOf(const core::ElementRef& ref) {
+    return (quint64(int(ref.family)) << 32) | quint32(ref.index);
+}
 
 struct Entry {
     core::ElementRef ref;
@@ -141,9 +143,12 @@ History::~History() {
         m_doc.setRecorder(nullptr);
 }
 
-History* History::of(const core::FormDocument& doc) { return dynamic_cast<History*>(doc.recorder()); }
+History* History::of(const core::FormDocument& doc) {
+    return dynamic_cast<History*>(doc.recorder());
+}
 
-History::Step::Step(History* history, const QString& text, Merge merge, core::ElementRef on) : m_history(history) {
+History::Step::Step(History* history, const QString& text, Merge merge, core::ElementRef on)
+    : m_history(history) {
     if (m_history)
         m_history->open(text, merge, on, false);
 }

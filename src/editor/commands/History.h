@@ -38,7 +38,8 @@ public:
     public:
         Step(History* history, const QString& text, Merge merge = Merge::None, core::ElementRef on = {});
         // The history of doc, if it has one.
-        Step(const core::FormDocument& doc, const QString& text, Merge merge = Merge::None, core::ElementRef on = {});
+        Step(const core::FormDocument& doc, const QString& text, Merge merge = Merge::None,
+             core::ElementRef on = {});
         ~Step();
         Step(const Step&) = delete;
         Step& operator=(const Step&) = delete;

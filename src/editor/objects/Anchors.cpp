@@ -66,7 +66,9 @@ void syncAnchor(core::FormDocument& doc, core::EditorState& state, const core::E
     }
 }
 
-void syncAnchor(EditorContext& ctx, const core::ElementRef& ref) { syncAnchor(ctx.document(), ctx.state(), ref); }
+void syncAnchor(EditorContext& ctx, const core::ElementRef& ref) {
+    syncAnchor(ctx.document(), ctx.state(), ref);
+}
 
 QFont textFont(const core::TextElement& e) {
     return core::elementFont(e.fontName, e.fontSize, e.fontBold, e.fontItalic, e.fontUnderline);

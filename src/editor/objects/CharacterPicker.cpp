@@ -51,7 +51,8 @@ void CharacterPicker::paintEvent(QPaintEvent*) {
                    QString(singleByteCharacter(c)));
     }
     const QPointF last = cellOrigin(kLastCode);
-    const double x = last.x() / m.twipsPerPixelX() + fm.horizontalAdvance(QString(singleByteCharacter(kLastCode)));
+    const double x =
+        last.x() / m.twipsPerPixelX() + fm.horizontalAdvance(QString(singleByteCharacter(kLastCode)));
     p.setPen(QColor(128, 0, 0));
     p.drawText(QPointF(x, last.y() / m.twipsPerPixelY() + fm.ascent()), QStringLiteral("     (none)"));
 }

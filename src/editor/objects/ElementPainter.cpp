@@ -89,8 +89,8 @@ public:
         if (it == m_captions.end()) {
             if (m_captions.size() >= kMaxCaptions)
                 m_captions.clear();
-            const QRectF rotated =
-                f.metrics.boundingRect(QRectF(), int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip), caption);
+            const QRectF rotated = f.metrics.boundingRect(
+                QRectF(), int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip), caption);
             it = m_captions.insert(key, CaptionMetrics{f.metrics.horizontalAdvance(caption),
                                                        f.metrics.tightBoundingRect(caption), rotated});
         }
@@ -139,7 +139,9 @@ bool isOpaque(const QColor& c) {
     return c.isValid() && c.alpha() == 255;
 }
 
-bool isSymbol(const core::TextElement& e) { return e.tag == QLatin1String("symbol"); }
+bool isSymbol(const core::TextElement& e) {
+    return e.tag == QLatin1String("symbol");
+}
 
 // A symbol object: the symbol as it prints, fitted into its box, drawn by the printing code on a
 // surface over this painter. Red when the box does not fit the label; data that cannot be
@@ -157,7 +159,8 @@ void paintSymbol(QPainter& p, const core::TextElement& e, const QRectF& r, doubl
         p.setFont(f);
         p.setPen(red);
         p.setClipRect(r, Qt::IntersectClip);
-        p.drawText(r.adjusted(2, 2, -2, -2), int(Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap), symbol->error);
+        p.drawText(r.adjusted(2, 2, -2, -2), int(Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap),
+                   symbol->error);
         p.restore();
         return;
     }
@@ -204,8 +207,9 @@ void paintText(QPainter& p, const core::TextElement& e, const QRectF& r) {
         }
         p.drawText(QPointF(x, textRect.top() + fm.ascent()), e.caption);
     } else {
-        const Qt::Alignment h =
-            e.alignment == 1 ? Qt::AlignRight : e.alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+        const Qt::Alignment h = e.alignment == 1   ? Qt::AlignRight
+                                : e.alignment == 2 ? Qt::AlignHCenter
+                                                   : Qt::AlignLeft;
         p.drawText(textRect, int(h | Qt::AlignTop), core::captionLines(e.caption).join(QLatin1Char('\n')));
     }
     p.restore();
@@ -238,7 +242,8 @@ void paintShape(QPainter& p, const core::ShapeElement& s, const QRectF& r) {
     const QPen pen = core::stylePen(s.borderStyle, w, core::toQColor(s.borderColor));
     if (pen.style() != Qt::NoPen) {
         // Inside solid lies within the box; the other styles run on its outer pixels.
-        const QRectF edge = s.borderStyle == 6 ? core::insideStrokeRect(r, w) : r.adjusted(0.5, 0.5, -0.5, -0.5);
+        const QRectF edge =
+            s.borderStyle == 6 ? core::insideStrokeRect(r, w) : r.adjusted(0.5, 0.5, -0.5, -0.5);
         p.setPen(pen);
         p.setBrush(Qt::NoBrush);
         outline(edge);
@@ -254,9 +259,10 @@ QImage scaledPicture(const QImage& image, const QSize& size) {
     const QString key = QStringLiteral("%1:%2x%3").arg(image.cacheKey()).arg(size.width()).arg(size.height());
     if (const QImage* hit = cache.object(key))
         return *hit;
-    auto* scaled = new QImage(image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                                  .convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                                     : QImage::Format_RGB32));
+    auto* scaled =
+        new QImage(image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                       .convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                                : QImage::Format_RGB32));
     const QImage out = *scaled;
     const int cost = int(std::max<qint64>(1, qint64(size.width()) * size.height() * 4 / 1024));
     cache.insert(key, scaled, cost);
@@ -271,10 +277,12 @@ void paintImage(QPainter& p, const core::ImageElement& e, const QRectF& r) {
         const QTransform& t = p.transform();
         const QRectF device = t.mapRect(r);
         const QSize shown(int(std::lround(device.width())), int(std::lround(device.height())));
-        const bool cacheable = !e.viewer.isVector() && t.type() <= QTransform::TxScale && shown.width() >= 1 &&
-                               shown.height() >= 1 && shown.width() <= 4096 && shown.height() <= 4096;
+        const bool cacheable = !e.viewer.isVector() && t.type() <= QTransform::TxScale &&
+                               shown.width() >= 1 && shown.height() >= 1 && shown.width() <= 4096 &&
+                               shown.height() <= 4096;
         if (cacheable && t.isIdentity())
-            p.drawImage(QPointF(std::round(r.left()), std::round(r.top())), scaledPicture(e.viewer.image(), shown));
+            p.drawImage(QPointF(std::round(r.left()), std::round(r.top())),
+                        scaledPicture(e.viewer.image(), shown));
         else if (cacheable)
             p.drawImage(r, scaledPicture(e.viewer.image(), shown));
         else {
@@ -293,7 +301,8 @@ void paintImage(QPainter& p, const core::ImageElement& e, const QRectF& r) {
             QFont f = core::elementFont(QStringLiteral("Arial"), 8, false, false, false);
             p.setFont(f);
             p.setPen(QColor(96, 96, 96));
-            const QString shown = QFontMetricsF(f).elidedText(name, Qt::ElideLeft, std::max(0.0, r.width() - 4));
+            const QString shown =
+                QFontMetricsF(f).elidedText(name, Qt::ElideLeft, std::max(0.0, r.width() - 4));
             p.drawText(r.adjusted(2, 2, -2, -2), int(Qt::AlignCenter | Qt::TextSingleLine), shown);
         }
     }
@@ -328,8 +337,9 @@ void ElementPainter::paint(QPainter& p, const core::FormDocument& doc, const cor
     case core::FamilyId::Linebox:
         if (const auto* l = doc.lineboxes.find(ref.index); l && l->visible) {
             p.save();
-            const QPen pen = core::stylePen(l->borderStyle == 0 ? 0 : l->borderStyle,
-                                            l->borderWidth > 0 ? l->borderWidth : 1, core::toQColor(l->borderColor));
+            const QPen pen =
+                core::stylePen(l->borderStyle == 0 ? 0 : l->borderStyle,
+                               l->borderWidth > 0 ? l->borderWidth : 1, core::toQColor(l->borderColor));
             p.setPen(pen);
             p.drawLine(QPointF(l->x1 / m_tx, l->y1 / m_ty), QPointF(l->x2 / m_tx, l->y2 / m_ty));
             p.restore();

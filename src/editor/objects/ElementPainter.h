@@ -19,7 +19,8 @@ namespace editor::objects {
 class ElementPainter {
 public:
     // twipsPerPixelX/Y: the scale from the document's twips to the painter's pixels.
-    ElementPainter(double twipsPerPixelX, double twipsPerPixelY) : m_tx(twipsPerPixelX), m_ty(twipsPerPixelY) {}
+    ElementPainter(double twipsPerPixelX, double twipsPerPixelY)
+        : m_tx(twipsPerPixelX), m_ty(twipsPerPixelY) {}
 
     // Paints one element; a missing or hidden element paints nothing.
     void paint(QPainter& painter, const core::FormDocument& doc, const core::ElementRef& ref) const;

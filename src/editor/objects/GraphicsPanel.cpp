@@ -14,7 +14,8 @@
 namespace editor::objects {
 
 GraphicsPanel::GraphicsPanel(Objects& objects, QWidget* parent)
-    : PanelFrame(QStringLiteral("Graphicspanel"), QStringLiteral("Graphics Panel"), parent), m_objects(objects) {
+    : PanelFrame(QStringLiteral("Graphicspanel"), QStringLiteral("Graphics Panel"), parent),
+      m_objects(objects) {
     theLabel = new QLabel(QStringLiteral("Graphics File Name"), this);
     theLabel->setObjectName(QStringLiteral("Thelabel1"));
     place(theLabel, 180, 600, 2175, 255);
@@ -81,8 +82,8 @@ void GraphicsPanel::reproportion() {
     const int pw = e->viewer.imageWidth(), ph = e->viewer.imageHeight();
     if (pw > 0 && ph > 0) {
         const double ratio = double(pw) / double(ph);
-        m_objects.change<core::ImageElement>(ref->index, QString(),
-                                             [ratio](core::ImageElement& i) { i.height = float(i.width / ratio); });
+        m_objects.change<core::ImageElement>(
+            ref->index, QString(), [ratio](core::ImageElement& i) { i.height = float(i.width / ratio); });
     }
     setBand(ctx.state(), ctx.document().bounds(*ref));
     m_objects.showCurrentHandles();
@@ -98,8 +99,8 @@ void GraphicsPanel::rotateImage() {
         return;
     const core::ImageElement* e = ctx.document().image(ref->index);
     if (e->viewer.imageFlags() == core::ImageViewer::kVectorFlag) {
-        ctx.dialogs().message(QStringLiteral("Only raster images (not vector images) can be rotated."), QString(),
-                              core::MsgButtons::Ok, core::MsgIcon::None);
+        ctx.dialogs().message(QStringLiteral("Only raster images (not vector images) can be rotated."),
+                              QString(), core::MsgButtons::Ok, core::MsgIcon::None);
         return;
     }
     commands::History::Step step(ctx.document(), QStringLiteral("Rotate Image"));
@@ -124,10 +125,11 @@ void GraphicsPanel::importClicked() {
     const QString name = imageImportPlaceholder(n);
     setFileName(name);
     if (auto ref = m_objects.current(core::FamilyId::Graphicsbox)) {
-        m_objects.change<core::ImageElement>(ref->index, QStringLiteral("Import Image"), [&name](core::ImageElement& i) {
-            i.viewer.setPicture(name);
-            i.tag = name;
-        });
+        m_objects.change<core::ImageElement>(ref->index, QStringLiteral("Import Image"),
+                                             [&name](core::ImageElement& i) {
+                                                 i.viewer.setPicture(name);
+                                                 i.tag = name;
+                                             });
     }
     importButton->setText(QStringLiteral("&Import"));
     importList->hide();

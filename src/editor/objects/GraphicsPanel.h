@@ -17,8 +17,8 @@ class GraphicsPanel : public PanelFrame {
 public:
     GraphicsPanel(Objects& objects, QWidget* parent);
 
-    QLabel* theLabel = nullptr;    // Thelabel(1), "Graphics File Name"
-    QLabel* pictureFile = nullptr; // Picturefile
+    QLabel* theLabel = nullptr;          // Thelabel(1), "Graphics File Name"
+    QLabel* pictureFile = nullptr;       // Picturefile
     QPushButton* importButton = nullptr; // Importbutton2
     QListWidget* importList = nullptr;   // Importlist2
     QPushButton* snapButton = nullptr;   // Snapbutton3

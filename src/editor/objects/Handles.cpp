@@ -8,8 +8,8 @@ std::array<QRectF, 8> handleRects(const QRectF& b) {
     const double L = b.left(), T = b.top(), W = b.width(), H = b.height();
     const double s = kHandleSize, half = kHandleSize / 2;
     const QPointF at[8] = {
-        {L + W / 2 - half, T - s}, {L + W, T - s},        {L + W, T + H / 2 - half}, {L + W, T + H},
-        {L + W / 2 - half, T + H}, {L - s, T + H},        {L - s, T + H / 2 - half}, {L - s, T - s},
+        {L + W / 2 - half, T - s}, {L + W, T - s}, {L + W, T + H / 2 - half}, {L + W, T + H},
+        {L + W / 2 - half, T + H}, {L - s, T + H}, {L - s, T + H / 2 - half}, {L - s, T - s},
     };
     std::array<QRectF, 8> out;
     for (int i = 0; i < 8; ++i)
@@ -19,10 +19,14 @@ std::array<QRectF, 8> handleRects(const QRectF& b) {
 
 Qt::CursorShape handleCursor(int handle) {
     switch (((handle % 4) + 4) % 4) {
-    case 0: return Qt::SizeVerCursor;
-    case 1: return Qt::SizeBDiagCursor;
-    case 2: return Qt::SizeHorCursor;
-    default: return Qt::SizeFDiagCursor;
+    case 0:
+        return Qt::SizeVerCursor;
+    case 1:
+        return Qt::SizeBDiagCursor;
+    case 2:
+        return Qt::SizeHorCursor;
+    default:
+        return Qt::SizeFDiagCursor;
     }
 }
 

@@ -11,7 +11,8 @@
 
 namespace editor::objects {
 
-Hints::Hints(EditorContext& ctx, QWidget* window, QObject* parent) : QObject(parent), m_ctx(ctx), m_window(window) {
+Hints::Hints(EditorContext& ctx, QWidget* window, QObject* parent)
+    : QObject(parent), m_ctx(ctx), m_window(window) {
     m_yellow = new QLabel(window);
     m_yellow->setObjectName(QStringLiteral("Yellowbox"));
     m_yellow->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -67,7 +68,9 @@ void Hints::addCanvas(QWidget* canvas, std::function<bool()> instructionsShown) 
     canvas->installEventFilter(this);
 }
 
-void Hints::addSilent(QWidget* control) { control->setAttribute(Qt::WA_NoMousePropagation); }
+void Hints::addSilent(QWidget* control) {
+    control->setAttribute(Qt::WA_NoMousePropagation);
+}
 
 bool Hints::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove) {

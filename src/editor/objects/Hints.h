@@ -18,7 +18,6 @@ class EditorContext;
 
 namespace editor::objects {
 
-
 class Hints : public QObject {
     Q_OBJECT
 public:

@@ -4,10 +4,10 @@
 
 #include <QFontMetrics>
 #include <QListWidget>
-#include <QScrollBar>
-#include <algorithm>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStringDecoder>
+#include <algorithm>
 
 namespace editor::objects {
 
@@ -50,7 +50,9 @@ void closeImportList(QListWidget* list, QPushButton* button) {
     button->setText(QStringLiteral("&Import"));
 }
 
-bool importListOpen(const QPushButton* button) { return button->text() == QString::fromUtf16(kOkImportCaption); }
+bool importListOpen(const QPushButton* button) {
+    return button->text() == QString::fromUtf16(kOkImportCaption);
+}
 
 QString importFieldPart(const QListWidget* list) {
     QStringList parts;
@@ -60,18 +62,25 @@ QString importFieldPart(const QListWidget* list) {
     return parts.join(QStringLiteral("\r\n"));
 }
 
-QString textImportPlaceholder(const QListWidget* list) { return QStringLiteral("*Import*") + importFieldPart(list); }
+QString textImportPlaceholder(const QListWidget* list) {
+    return QStringLiteral("*Import*") + importFieldPart(list);
+}
 
-QString imageImportPlaceholder(int field) { return QStringLiteral("*Import*[%1]").arg(field); }
+QString imageImportPlaceholder(int field) {
+    return QStringLiteral("*Import*[%1]").arg(field);
+}
 
 QString numberingPrompt() {
-    return QStringLiteral("Enter the starting number.  The incrementing serial number may be a prefix, a suffix "
-                          "or it may be embedded.") +
+    return QStringLiteral(
+               "Enter the starting number.  The incrementing serial number may be a prefix, a suffix "
+               "or it may be embedded.") +
            QStringLiteral("  Leading zeros are retained as digit placeholders.") + QStringLiteral("\r\n") +
            QStringLiteral("Examples: 123, AA123, 123XX, AA123XX, AA0001XX.");
 }
 
-QString numberingTitle() { return QStringLiteral("Automatic Numbering"); }
+QString numberingTitle() {
+    return QStringLiteral("Automatic Numbering");
+}
 
 QString numberingPlaceholder(const QString& answer) {
     if (answer.trimmed().isEmpty())

@@ -13,7 +13,8 @@ namespace editor::objects {
 Objects* install(Bizcard& window) {
     ObjectsHost host;
     host.window = window.clientArea() ? window.clientArea() : &window;
-    const PanelId panels[5] = {PanelId::Text, PanelId::RotatedText, PanelId::Graphics, PanelId::Line, PanelId::Shape};
+    const PanelId panels[5] = {PanelId::Text, PanelId::RotatedText, PanelId::Graphics, PanelId::Line,
+                               PanelId::Shape};
     for (int i = 0; i < 5; ++i)
         host.panelFrames[i] = window.panelFrame(panels[i]);
     host.toolBarArea = window.toolBarArea();

@@ -17,8 +17,8 @@ LinePanel::LinePanel(Objects& objects, QWidget* parent)
 
     lineWidthList = new QListWidget(this);
     lineWidthList->setObjectName(QStringLiteral("Linewidthlist"));
-    lineWidthList->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
-                             QStringLiteral("5"), QStringLiteral("6")});
+    lineWidthList->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                             QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")});
     setGrey(lineWidthList);
     place(lineWidthList, 420, 1260, 615, 1785);
 
@@ -80,8 +80,9 @@ void LinePanel::styleChosen(int entry) {
         return;
     auto& ctx = m_objects.context();
     if (auto ref = m_objects.current(core::FamilyId::Textbox)) {
-        m_objects.change<core::LineElement>(ref->index, QStringLiteral("Line Style"),
-                                            [entry](core::LineElement& l) { l.borderStyle = std::int16_t(entry + 1); });
+        m_objects.change<core::LineElement>(
+            ref->index, QStringLiteral("Line Style"),
+            [entry](core::LineElement& l) { l.borderStyle = std::int16_t(entry + 1); });
     }
     ctx.focusUtility();
 }

@@ -19,7 +19,7 @@ public:
     QLabel* label4 = nullptr;
     QListWidget* lineWidthList = nullptr;
     QListWidget* lineStyleList = nullptr;
-    QPushButton* snapButton = nullptr; // Snapbutton
+    QPushButton* snapButton = nullptr;  // Snapbutton
     QPushButton* colorButton = nullptr; // Colorbutton2
 
     // Choose an entry as code does: the entry's handling runs even when it is current already.

@@ -108,7 +108,8 @@ Objects::Objects(EditorContext& ctx, const ObjectsHost& host, QObject* parent)
     Hints& h = *m_hints;
     const QString fieldHint = QStringLiteral("Type the text for the text object. ");
     const QString fontHint = QStringLiteral("Press this button for a selection of fonts.");
-    const QString ansiHint = QStringLiteral("Press this button for a selection of ASCII characters and symbols.");
+    const QString ansiHint =
+        QStringLiteral("Press this button for a selection of ASCII characters and symbols.");
     const QString propHint = QStringLiteral("Select a property (bold, underline, italic).");
     const QString numberingHint = QStringLiteral("Press this button for auto-incrementing serial numbers.");
     const QString importHint = QStringLiteral("Select the field from the text import file.");
@@ -125,12 +126,14 @@ Objects::Objects(EditorContext& ctx, const ObjectsHost& host, QObject* parent)
         h.addHint(m_rotated->fontProp[i], propHint);
         h.addSilent(m_text->alignCheck[i]);
     }
-    h.addHint(m_text->alignmentPanel, QStringLiteral("For multi-line text object, select the alignment method."));
+    h.addHint(m_text->alignmentPanel,
+              QStringLiteral("For multi-line text object, select the alignment method."));
     h.addHint(m_text->numberingButton, numberingHint);
     h.addHint(m_rotated->numberingButton, numberingHint);
-    for (QWidget* w : {static_cast<QWidget*>(m_text->importButton), static_cast<QWidget*>(m_graphics->importButton),
-                       static_cast<QWidget*>(m_rotated->importButton), static_cast<QWidget*>(m_text->importList),
-                       static_cast<QWidget*>(m_graphics->importList), static_cast<QWidget*>(m_rotated->importList)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(m_text->importButton), static_cast<QWidget*>(m_graphics->importButton),
+          static_cast<QWidget*>(m_rotated->importButton), static_cast<QWidget*>(m_text->importList),
+          static_cast<QWidget*>(m_graphics->importList), static_cast<QWidget*>(m_rotated->importList)})
         h.addHint(w, importHint);
     h.addHint(m_text->snapButton, snapHint);
     h.addHint(m_rotated->snapButton, snapHint);
@@ -142,7 +145,8 @@ Objects::Objects(EditorContext& ctx, const ObjectsHost& host, QObject* parent)
     h.addHint(m_rotated->colorButton, colourHint);
     h.addHint(m_line->colorButton, QStringLiteral("Click this box to select a color."));
     h.addHint(m_shape->borderColorButton, QStringLiteral("Select a BORDER color."));
-    h.addHint(m_shape->fillColorButton, QStringLiteral("Select a FILLER color.  Set the Fill Pattern to Solid."));
+    h.addHint(m_shape->fillColorButton,
+              QStringLiteral("Select a FILLER color.  Set the Fill Pattern to Solid."));
     h.addHint(m_rotated->label6, QStringLiteral("The text can be rotated 90, 180 and 270 degrees. "));
     h.addHint(m_graphics->pictureFile, QStringLiteral("Click here to change the graphics file name"));
     h.addHint(m_graphics->reproportionButton,
@@ -153,7 +157,8 @@ Objects::Objects(EditorContext& ctx, const ObjectsHost& host, QObject* parent)
     h.addHint(m_line->lineStyleList, QStringLiteral("Select the style of the line."));
     h.addHint(m_shape->thicknessList, QStringLiteral("Select the thickness of the border."));
     h.addHint(m_shape->borderStyleList,
-              QStringLiteral("Select the line style of the border.  This option is available only for thin borders."));
+              QStringLiteral(
+                  "Select the line style of the border.  This option is available only for thin borders."));
     h.addHint(m_shape->fillStyleList,
               QStringLiteral("Select the fill pattern.  Choose 'Solid' for plain color."));
     h.addHint(m_symbol->symbologyList, QStringLiteral("Select the kind of bar code."));
@@ -166,7 +171,8 @@ Objects::Objects(EditorContext& ctx, const ObjectsHost& host, QObject* parent)
     h.addHint(m_symbol->moduleSize,
               QStringLiteral("The width of the narrowest bar, or of one square, in millimetres."));
     h.addHint(m_symbol->levelList,
-              QStringLiteral("QR Code error correction: a higher level reads through more damage; the symbol grows."));
+              QStringLiteral(
+                  "QR Code error correction: a higher level reads through more damage; the symbol grows."));
     if (m_host.canvas)
         h.addCanvas(m_host.canvas, m_host.instructionsShown);
     h.addSilent(m_rotated->rotateList);
@@ -184,7 +190,9 @@ Objects::~Objects() {
         registry().remove(&m_ctx);
 }
 
-Objects* Objects::of(const EditorContext& ctx) { return registry().value(&ctx, nullptr); }
+Objects* Objects::of(const EditorContext& ctx) {
+    return registry().value(&ctx, nullptr);
+}
 
 void Objects::wireMenu() {
     if (!m_host.action)
@@ -194,10 +202,10 @@ void Objects::wireMenu() {
         ObjectKind kind;
         const char* shortcut;
     } items[] = {
-        {"mnuText", ObjectKind::Text, "Ctrl+T"},       {"mnuRotated", ObjectKind::RotatedText, "Ctrl+R"},
-        {"mnuGraphics", ObjectKind::Image, "Ctrl+G"},  {"mnuLine", ObjectKind::Line, "Ctrl+L"},
-        {"mnuSquare", ObjectKind::Square, "Ctrl+Q"},   {"mnuCircle", ObjectKind::Circle, "Ctrl+I"},
-        {"mnuPostnet", ObjectKind::Postnet, nullptr},  {"mnuBarcode", ObjectKind::BarCode, nullptr},
+        {"mnuText", ObjectKind::Text, "Ctrl+T"},      {"mnuRotated", ObjectKind::RotatedText, "Ctrl+R"},
+        {"mnuGraphics", ObjectKind::Image, "Ctrl+G"}, {"mnuLine", ObjectKind::Line, "Ctrl+L"},
+        {"mnuSquare", ObjectKind::Square, "Ctrl+Q"},  {"mnuCircle", ObjectKind::Circle, "Ctrl+I"},
+        {"mnuPostnet", ObjectKind::Postnet, nullptr}, {"mnuBarcode", ObjectKind::BarCode, nullptr},
     };
     for (const auto& item : items) {
         QAction* a = m_host.action(QLatin1String(item.name));
@@ -227,12 +235,23 @@ void Objects::wireMenu() {
 bool Objects::panelShown(PanelId panel) const {
     QWidget* w = nullptr;
     switch (panel) {
-    case PanelId::Text: w = m_text; break;
-    case PanelId::RotatedText: w = m_rotated; break;
-    case PanelId::Graphics: w = m_graphics; break;
-    case PanelId::Line: w = m_line; break;
-    case PanelId::Shape: w = m_shape; break;
-    case PanelId::None: return false;
+    case PanelId::Text:
+        w = m_text;
+        break;
+    case PanelId::RotatedText:
+        w = m_rotated;
+        break;
+    case PanelId::Graphics:
+        w = m_graphics;
+        break;
+    case PanelId::Line:
+        w = m_line;
+        break;
+    case PanelId::Shape:
+        w = m_shape;
+        break;
+    case PanelId::None:
+        return false;
     }
     if (!w)
         return false;
@@ -265,16 +284,35 @@ bool Objects::failCreation(const QString& text) {
 
 void Objects::create(ObjectKind kind) {
     switch (kind) {
-    case ObjectKind::Text: createText(); break;
-    case ObjectKind::RotatedText: createRotatedText(); break;
-    case ObjectKind::Image: createImage(); break;
-    case ObjectKind::Line: createLine(); break;
-    case ObjectKind::Square: createSquare(); break;
-    case ObjectKind::Circle: createCircle(); break;
-    case ObjectKind::BarCode: createBarcode(); break;
-    case ObjectKind::Postnet: createPostnet(); break;
-    case ObjectKind::Symbol: createSymbol(lastSymbology); break;
-    default: break;
+    case ObjectKind::Text:
+        createText();
+        break;
+    case ObjectKind::RotatedText:
+        createRotatedText();
+        break;
+    case ObjectKind::Image:
+        createImage();
+        break;
+    case ObjectKind::Line:
+        createLine();
+        break;
+    case ObjectKind::Square:
+        createSquare();
+        break;
+    case ObjectKind::Circle:
+        createCircle();
+        break;
+    case ObjectKind::BarCode:
+        createBarcode();
+        break;
+    case ObjectKind::Postnet:
+        createPostnet();
+        break;
+    case ObjectKind::Symbol:
+        createSymbol(lastSymbology);
+        break;
+    default:
+        break;
     }
 }
 
@@ -316,55 +354,88 @@ struct SlotDefaults {
 const SlotDefaults* slotDefaults(ObjectKind kind) {
     // panel, left, width, height, caption, tag, backStyle, backColor,
     //     linkItem, textControls, numbering, shapeKind
-    static const SlotDefaults text{PanelId::Text, 300, 0, 0, nullptr, "text", 0, std::nullopt,
-                                   nullptr, true, true, 0};
-    static const SlotDefaults barcode{PanelId::Text, 300, 2880, 480, "Barcode", "barcode", 1,
-                                      core::rgbColour(255, 255, 0), "1", false, true, 0};
-    static const SlotDefaults postnet{PanelId::Text, 300, 2880, 240, "Postnet", "postnet", 1,
-                                      core::rgbColour(0, 128, 0), "2", false, false, 0};
-    static const SlotDefaults line{PanelId::Line, 200, 1080, 200, nullptr, "line", 0, std::nullopt,
-                                   nullptr, false, false, 0};
-    static const SlotDefaults square{PanelId::Shape, 300, 720, 720, nullptr, "square", 0, std::nullopt,
-                                     nullptr, false, false, 0};
-    static const SlotDefaults circle{PanelId::Shape, 300, 720, 720, nullptr, "circle", 0, std::nullopt,
-                                     nullptr, false, false, 2};
+    static const SlotDefaults text{PanelId::Text, 300,     0,    0,    nullptr, "text", 0,
+                                   std::nullopt,  nullptr, true, true, 0};
+    static const SlotDefaults barcode{PanelId::Text, 300,       2880, 480,
+                                      "Barcode",     "barcode", 1,    core::rgbColour(255, 255, 0),
+                                      "1",           false,     true, 0};
+    static const SlotDefaults postnet{PanelId::Text, 300,       2880,  240,
+                                      "Postnet",     "postnet", 1,     core::rgbColour(0, 128, 0),
+                                      "2",           false,     false, 0};
+    static const SlotDefaults line{PanelId::Line, 200,     1080,  200,   nullptr, "line", 0,
+                                   std::nullopt,  nullptr, false, false, 0};
+    static const SlotDefaults square{PanelId::Shape, 300,     720,   720,   nullptr, "square", 0,
+                                     std::nullopt,   nullptr, false, false, 0};
+    static const SlotDefaults circle{PanelId::Shape, 300,     720,   720,   nullptr, "circle", 0,
+                                     std::nullopt,   nullptr, false, false, 2};
     switch (kind) {
-    case ObjectKind::Text: return &text;
-    case ObjectKind::BarCode: return &barcode;
-    case ObjectKind::Postnet: return &postnet;
-    case ObjectKind::Line: return &line;
-    case ObjectKind::Square: return &square;
-    case ObjectKind::Circle: return &circle;
-    default: return nullptr;
+    case ObjectKind::Text:
+        return &text;
+    case ObjectKind::BarCode:
+        return &barcode;
+    case ObjectKind::Postnet:
+        return &postnet;
+    case ObjectKind::Line:
+        return &line;
+    case ObjectKind::Square:
+        return &square;
+    case ObjectKind::Circle:
+        return &circle;
+    default:
+        return nullptr;
     }
 }
 
-QString latin1OrNull(const char* s) { return s ? QString::fromLatin1(s) : QString(); }
+QString latin1OrNull(const char* s) {
+    return s ? QString::fromLatin1(s) : QString();
+}
 
 // What the Edit menu calls the creation of a kind.
 QString creationText(ObjectKind kind) {
     switch (kind) {
-    case ObjectKind::Text: return QStringLiteral("New Text Object");
-    case ObjectKind::BarCode: return QStringLiteral("New Bar Code");
-    case ObjectKind::Postnet: return QStringLiteral("New PostNet Code");
-    case ObjectKind::Line: return QStringLiteral("New Line");
-    case ObjectKind::Square: return QStringLiteral("New Rectangle");
-    case ObjectKind::Circle: return QStringLiteral("New Oval");
-    case ObjectKind::RotatedText: return QStringLiteral("New Rotated Text");
-    case ObjectKind::Image: return QStringLiteral("New Image");
-    case ObjectKind::Symbol: return QStringLiteral("New Bar Code");
-    default: return QStringLiteral("New Object");
+    case ObjectKind::Text:
+        return QStringLiteral("New Text Object");
+    case ObjectKind::BarCode:
+        return QStringLiteral("New Bar Code");
+    case ObjectKind::Postnet:
+        return QStringLiteral("New PostNet Code");
+    case ObjectKind::Line:
+        return QStringLiteral("New Line");
+    case ObjectKind::Square:
+        return QStringLiteral("New Rectangle");
+    case ObjectKind::Circle:
+        return QStringLiteral("New Oval");
+    case ObjectKind::RotatedText:
+        return QStringLiteral("New Rotated Text");
+    case ObjectKind::Image:
+        return QStringLiteral("New Image");
+    case ObjectKind::Symbol:
+        return QStringLiteral("New Bar Code");
+    default:
+        return QStringLiteral("New Object");
     }
 }
 
 } // namespace
 
-void Objects::createText() { createInSlot(ObjectKind::Text); }
-void Objects::createBarcode() { createInSlot(ObjectKind::BarCode); }
-void Objects::createPostnet() { createInSlot(ObjectKind::Postnet); }
-void Objects::createLine() { createInSlot(ObjectKind::Line); }
-void Objects::createSquare() { createInSlot(ObjectKind::Square); }
-void Objects::createCircle() { createInSlot(ObjectKind::Circle); }
+void Objects::createText() {
+    createInSlot(ObjectKind::Text);
+}
+void Objects::createBarcode() {
+    createInSlot(ObjectKind::BarCode);
+}
+void Objects::createPostnet() {
+    createInSlot(ObjectKind::Postnet);
+}
+void Objects::createLine() {
+    createInSlot(ObjectKind::Line);
+}
+void Objects::createSquare() {
+    createInSlot(ObjectKind::Square);
+}
+void Objects::createCircle() {
+    createInSlot(ObjectKind::Circle);
+}
 
 void Objects::createInSlot(ObjectKind kind) {
     const SlotDefaults& d = *slotDefaults(kind);
@@ -411,9 +482,15 @@ void Objects::createInSlot(ObjectKind kind) {
     if (d.panel == PanelId::Text)
         showTextFrame(false);
     switch (d.panel) {
-    case PanelId::Text: showNewOnTextPanel(ref, kind); break;
-    case PanelId::Line: createLineOf(ref); break;
-    default: createShapeOf(ref, d.shapeKind); break;
+    case PanelId::Text:
+        showNewOnTextPanel(ref, kind);
+        break;
+    case PanelId::Line:
+        createLineOf(ref);
+        break;
+    default:
+        createShapeOf(ref, d.shapeKind);
+        break;
     }
 }
 
@@ -528,7 +605,9 @@ void Objects::createRotatedText() {
     m_rotated->field->setFocus();
 }
 
-void Objects::createImage() { createImageWith(QString(), QPointF(100, 100)); }
+void Objects::createImage() {
+    createImageWith(QString(), QPointF(100, 100));
+}
 
 void Objects::createImageFrom(const QString& file, const QPointF& at) {
     if (!file.isEmpty())
@@ -620,9 +699,11 @@ void Objects::chooseTextColour(FamilyId family) {
     if (auto ref = current(family)) {
         const QString text = QStringLiteral("Text Colour");
         if (family == FamilyId::Rotextbox)
-            change<core::RotatedTextElement>(ref->index, text, [c = *colour](core::RotatedTextElement& e) { e.foreColor = c; });
+            change<core::RotatedTextElement>(ref->index, text,
+                                             [c = *colour](core::RotatedTextElement& e) { e.foreColor = c; });
         else
-            change<core::TextElement>(ref->index, text, [c = *colour](core::TextElement& e) { e.foreColor = c; });
+            change<core::TextElement>(ref->index, text,
+                                      [c = *colour](core::TextElement& e) { e.foreColor = c; });
     }
 }
 
@@ -643,8 +724,9 @@ void Objects::loadImageFile(int index, const QString& given) {
 
     core::FileRequest request;
     request.title = QStringLiteral("Graphics File Name");
-    request.filter = QStringLiteral("Images (*.bmp;*.png;*.jpg;*.jpeg;*.gif;*.tif;*.tiff;*.webp;*.svg)|"
-                                    "*.bmp;*.png;*.jpg;*.jpeg;*.gif;*.tif;*.tiff;*.webp;*.svg|All Files (*.*)|*.*");
+    request.filter =
+        QStringLiteral("Images (*.bmp;*.png;*.jpg;*.jpeg;*.gif;*.tif;*.tiff;*.webp;*.svg)|"
+                       "*.bmp;*.png;*.jpg;*.jpeg;*.gif;*.tif;*.tiff;*.webp;*.svg|All Files (*.*)|*.*");
     const QString old = e->viewer.picture();
     if (!old.isEmpty()) {
         const QFileInfo fi(old);
@@ -703,7 +785,8 @@ void Objects::chooseFont() {
         return;
     auto& doc = m_ctx.document();
     const core::TextElement* text = cur->family == FamilyId::Textbox ? doc.text(cur->index) : nullptr;
-    const core::RotatedTextElement* rot = cur->family == FamilyId::Rotextbox ? doc.rotated(cur->index) : nullptr;
+    const core::RotatedTextElement* rot =
+        cur->family == FamilyId::Rotextbox ? doc.rotated(cur->index) : nullptr;
     if (!text && !rot)
         return;
     core::FontChoice initial;
@@ -713,7 +796,8 @@ void Objects::chooseFont() {
     initial.underline = text ? text->fontUnderline : rot->fontUnderline;
     initial.italic = text ? text->fontItalic : rot->fontItalic;
     initial.colour = lastColour;
-    const auto choice = m_ctx.dialogs().chooseFont(initial, core::ScreenFonts | core::PrinterFonts | core::FontEffects);
+    const auto choice =
+        m_ctx.dialogs().chooseFont(initial, core::ScreenFonts | core::PrinterFonts | core::FontEffects);
     if (!choice)
         return;
     lastColour = choice->colour;
@@ -740,7 +824,8 @@ void Objects::chooseFont() {
     };
     text = nullptr;
     rot = nullptr;
-    if (ref.family == FamilyId::Textbox && doc.update<core::TextElement>(ref.index, [&](core::TextElement& e) {
+    if (ref.family == FamilyId::Textbox &&
+        doc.update<core::TextElement>(ref.index, [&](core::TextElement& e) {
             apply(e);
             // A text label follows its caption in its own font, whatever the rotation list shows.
             fitToCaption(e);
@@ -853,7 +938,8 @@ bool Objects::loadPanelFor(const ElementRef& ref) {
         if (!doc.text(ref.index))
             return true;
         const bool code = kind == ObjectKind::BarCode || kind == ObjectKind::Postnet;
-        doc.update<core::TextElement>(ref.index, [code](core::TextElement& t) { t.backStyle = code ? 1 : 0; });
+        doc.update<core::TextElement>(ref.index,
+                                      [code](core::TextElement& t) { t.backStyle = code ? 1 : 0; });
         m_text->setTextControlsEnabled(!code);
         m_text->numberingButton->setEnabled(kind != ObjectKind::Postnet);
         return true;
@@ -884,7 +970,8 @@ void Objects::loadTextPanel() {
             m_text->setAlignment(alignment);
         }
     } else if (panelShown(PanelId::RotatedText)) {
-        if (const core::RotatedTextElement* r = cur->family == FamilyId::Rotextbox ? doc.rotated(cur->index) : nullptr) {
+        if (const core::RotatedTextElement* r =
+                cur->family == FamilyId::Rotextbox ? doc.rotated(cur->index) : nullptr) {
             measuringFont.name = r->fontName;
             measuringFont.size = r->fontSize;
             measuringFont.bold = r->fontBold;
@@ -916,11 +1003,17 @@ void Objects::loadTextPanel() {
     }
 }
 
-QString Objects::textPanelText() const { return m_text ? m_text->fieldText() : QString(); }
+QString Objects::textPanelText() const {
+    return m_text ? m_text->fieldText() : QString();
+}
 
-QString Objects::graphicsPanelFile() const { return m_graphics ? m_graphics->pictureFile->text() : QString(); }
+QString Objects::graphicsPanelFile() const {
+    return m_graphics ? m_graphics->pictureFile->text() : QString();
+}
 
-void Objects::formCleared() { m_text->setAlignment(0); }
+void Objects::formCleared() {
+    m_text->setAlignment(0);
+}
 
 void Objects::toggleCharacterPicker() {
     if (!m_picker->isHidden()) {

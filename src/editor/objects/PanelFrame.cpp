@@ -74,8 +74,8 @@ void PanelFrame::addStyleBoxes(QCheckBox* (&boxes)[3], const QString& nameFormat
     }
 }
 
-QListWidget* PanelFrame::addImportList(const char* name, QAbstractItemView::SelectionMode mode, int left, int top,
-                                       int width, int height) {
+QListWidget* PanelFrame::addImportList(const char* name, QAbstractItemView::SelectionMode mode, int left,
+                                       int top, int width, int height) {
     auto* list = new QListWidget(this);
     list->setObjectName(QLatin1String(name));
     list->setSelectionMode(mode);

@@ -17,24 +17,33 @@ namespace editor::objects {
 
 int RotatedTextPanel::angleOfEntry(int entry) {
     switch (entry) {
-    case 1: return 270;
-    case 2: return 90;
-    case 3: return 180;
-    default: return 0;
+    case 1:
+        return 270;
+    case 2:
+        return 90;
+    case 3:
+        return 180;
+    default:
+        return 0;
     }
 }
 
 int RotatedTextPanel::entryOfAngle(int angle) {
     switch (angle) {
-    case 270: return 1;
-    case 90: return 2;
-    case 180: return 3;
-    default: return 0;
+    case 270:
+        return 1;
+    case 90:
+        return 2;
+    case 180:
+        return 3;
+    default:
+        return 0;
     }
 }
 
 RotatedTextPanel::RotatedTextPanel(Objects& objects, QWidget* parent)
-    : PanelFrame(QStringLiteral("Rotatepanel"), QStringLiteral("Rotated Text Panel"), parent), m_objects(objects) {
+    : PanelFrame(QStringLiteral("Rotatepanel"), QStringLiteral("Rotated Text Panel"), parent),
+      m_objects(objects) {
     label7 = new QLabel(QStringLiteral("Text Edit"), this);
     label7->setObjectName(QStringLiteral("Label7"));
     place(label7, 180, 360, 1695, 195);
@@ -62,7 +71,8 @@ RotatedTextPanel::RotatedTextPanel(Objects& objects, QWidget* parent)
     place(label6, 180, 3510, 1335, 255);
     rotateList = new QComboBox(this);
     rotateList->setObjectName(QStringLiteral("Rotatelist"));
-    rotateList->addItems({QStringLiteral("None"), QStringLiteral("Down"), QStringLiteral("Up"), QStringLiteral("Upside")});
+    rotateList->addItems(
+        {QStringLiteral("None"), QStringLiteral("Down"), QStringLiteral("Up"), QStringLiteral("Upside")});
     rotateList->setCurrentIndex(0);
     place(rotateList, 180, 3720, 1095, 315);
 
@@ -86,7 +96,9 @@ void RotatedTextPanel::setFieldText(const QString& text) {
         field->setText(text);
 }
 
-void RotatedTextPanel::setStyle(int i, bool on) { fontProp[i]->setChecked(on); }
+void RotatedTextPanel::setStyle(int i, bool on) {
+    fontProp[i]->setChecked(on);
+}
 
 void RotatedTextPanel::setRotationEntry(int entry) {
     if (rotateList->currentIndex() == entry)
@@ -95,7 +107,9 @@ void RotatedTextPanel::setRotationEntry(int entry) {
         rotateList->setCurrentIndex(entry);
 }
 
-int RotatedTextPanel::rotationAngle() const { return angleOfEntry(rotateList->currentIndex()); }
+int RotatedTextPanel::rotationAngle() const {
+    return angleOfEntry(rotateList->currentIndex());
+}
 
 void RotatedTextPanel::fieldChanged() {
     auto& ctx = m_objects.context();
@@ -144,9 +158,10 @@ void RotatedTextPanel::styleToggled(int i, bool on) {
     (i == 0 ? mf.bold : i == 1 ? mf.underline : mf.italic) = on;
     if (auto ref = m_objects.current(core::FamilyId::Rotextbox)) {
         commands::History::Step step(m_objects.context().document(), QStringLiteral("Font Style"));
-        m_objects.change<core::RotatedTextElement>(ref->index, QString(), [i, on](core::RotatedTextElement& e) {
-            (i == 0 ? e.fontBold : i == 1 ? e.fontUnderline : e.fontItalic) = on;
-        });
+        m_objects.change<core::RotatedTextElement>(
+            ref->index, QString(), [i, on](core::RotatedTextElement& e) {
+                (i == 0 ? e.fontBold : i == 1 ? e.fontUnderline : e.fontItalic) = on;
+            });
         m_objects.applyRotation(*ref, rotationAngle());
     }
 }
@@ -159,8 +174,8 @@ void RotatedTextPanel::rotationChosen(int entry) {
     const int angle = angleOfEntry(entry);
     commands::History::Step step(ctx.document(), QStringLiteral("Rotation"));
     if (ref->family == core::FamilyId::Rotextbox)
-        m_objects.change<core::RotatedTextElement>(ref->index, QString(),
-                                                   [angle](core::RotatedTextElement& e) { e.angle = std::int16_t(angle); });
+        m_objects.change<core::RotatedTextElement>(
+            ref->index, QString(), [angle](core::RotatedTextElement& e) { e.angle = std::int16_t(angle); });
     m_objects.applyRotation(*ref, angle);
     m_objects.showCurrentHandles();
 }
@@ -174,7 +189,9 @@ void RotatedTextPanel::fontClicked() {
     ctx.focusUtility();
 }
 
-void RotatedTextPanel::colourClicked() { m_objects.chooseTextColour(core::FamilyId::Rotextbox); }
+void RotatedTextPanel::colourClicked() {
+    m_objects.chooseTextColour(core::FamilyId::Rotextbox);
+}
 
 void RotatedTextPanel::importClicked() {
     auto& ctx = m_objects.context();

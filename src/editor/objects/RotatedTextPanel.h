@@ -26,10 +26,10 @@ public:
     static int entryOfAngle(int angle);
 
     QLabel* label7 = nullptr;
-    QLineEdit* field = nullptr; // Field(1)
-    QPushButton* fontButton = nullptr; // Fontbutton2
-    QPushButton* ansiButton = nullptr; // Ansibutton2
-    QCheckBox* fontProp[3] = {};       // Fontprop2: bold, underline, italic
+    QLineEdit* field = nullptr;             // Field(1)
+    QPushButton* fontButton = nullptr;      // Fontbutton2
+    QPushButton* ansiButton = nullptr;      // Ansibutton2
+    QCheckBox* fontProp[3] = {};            // Fontprop2: bold, underline, italic
     QPushButton* numberingButton = nullptr; // Numberingbutton2
     QPushButton* importButton = nullptr;    // Importbutton3
     QListWidget* importList = nullptr;      // Importlist3
@@ -39,7 +39,7 @@ public:
     QPushButton* colorButton = nullptr; // Command2
 
     void setFieldText(const QString& text);
-    void setStyle(int i, bool on) ;
+    void setStyle(int i, bool on);
     // Chooses a rotation entry as code does: the rotation runs even when the entry is current.
     void setRotationEntry(int entry);
     int rotationAngle() const;

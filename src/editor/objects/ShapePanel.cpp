@@ -26,7 +26,9 @@ const core::ShapeElement* currentShape(Objects& objects, core::ElementRef* shape
 }
 } // namespace
 
-int ShapePanel::borderStyleOfEntry(int entry) { return entry >= 0 && entry < 7 ? kBorderCodes[entry] : 1; }
+int ShapePanel::borderStyleOfEntry(int entry) {
+    return entry >= 0 && entry < 7 ? kBorderCodes[entry] : 1;
+}
 
 int ShapePanel::entryOfBorderStyle(int style) {
     if (style == 0)
@@ -44,16 +46,17 @@ ShapePanel::ShapePanel(Objects& objects, QWidget* parent)
 
     thicknessList = new QListWidget(this);
     thicknessList->setObjectName(QStringLiteral("Thicknesslist"));
-    thicknessList->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("5"),
-                             QStringLiteral("7"), QStringLiteral("10"), QStringLiteral("15"), QStringLiteral("20")});
+    thicknessList->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                             QStringLiteral("5"), QStringLiteral("7"), QStringLiteral("10"),
+                             QStringLiteral("15"), QStringLiteral("20")});
     setGrey(thicknessList);
     place(thicknessList, 420, 720, 615, 1590);
 
     borderStyleList = new QListWidget(this);
     borderStyleList->setObjectName(QStringLiteral("Borderstylelist"));
     borderStyleList->addItems({QStringLiteral("Solid"), QStringLiteral("Dash"), QStringLiteral("Dot"),
-                               QStringLiteral("Dash-Dot"), QStringLiteral("Dash-Dot-Dot"), QStringLiteral("None"),
-                               QStringLiteral("Inside")});
+                               QStringLiteral("Dash-Dot"), QStringLiteral("Dash-Dot-Dot"),
+                               QStringLiteral("None"), QStringLiteral("Inside")});
     setGrey(borderStyleList);
     place(borderStyleList, 1200, 720, 1215, 1590);
     borderStyleList->setCurrentRow(0);
@@ -64,10 +67,10 @@ ShapePanel::ShapePanel(Objects& objects, QWidget* parent)
 
     fillStyleList = new QListWidget(this);
     fillStyleList->setObjectName(QStringLiteral("Fillstylelist"));
-    fillStyleList->addItems({QStringLiteral("Solid"), QStringLiteral("Transparent"), QStringLiteral("Horizontal Lines"),
-                             QStringLiteral("Vertical Lines"), QStringLiteral("Upward Diagonal"),
-                             QStringLiteral("Downward Diagonal"), QStringLiteral("Cross"),
-                             QStringLiteral("Diagonal Cross")});
+    fillStyleList->addItems({QStringLiteral("Solid"), QStringLiteral("Transparent"),
+                             QStringLiteral("Horizontal Lines"), QStringLiteral("Vertical Lines"),
+                             QStringLiteral("Upward Diagonal"), QStringLiteral("Downward Diagonal"),
+                             QStringLiteral("Cross"), QStringLiteral("Diagonal Cross")});
     setGrey(fillStyleList);
     place(fillStyleList, 420, 2700, 1995, 1200);
 
@@ -122,15 +125,17 @@ void ShapePanel::thicknessChosen(int entry) {
     core::ElementRef sref;
     if (currentShape(m_objects, &sref)) {
         const auto width = std::int16_t(thicknessList->item(entry)->text().toInt());
-        m_objects.change<core::ShapeElement>(sref.index, QStringLiteral("Border Width"), [width](core::ShapeElement& s) {
-            s.borderWidth = width;
-            // The place and size are set again in whole twips, then the width once more.
-            s.left = float(core::roundHalfEven(s.left));
-            s.top = float(core::roundHalfEven(s.top));
-            s.width = float(core::roundHalfEven(s.width));
-            s.height = float(core::roundHalfEven(s.height));
-            s.borderWidth = width;
-        });
+        m_objects.change<core::ShapeElement>(sref.index, QStringLiteral("Border Width"),
+                                             [width](core::ShapeElement& s) {
+                                                 s.borderWidth = width;
+                                                 // The place and size are set again in whole twips, then the
+                                                 // width once more.
+                                                 s.left = float(core::roundHalfEven(s.left));
+                                                 s.top = float(core::roundHalfEven(s.top));
+                                                 s.width = float(core::roundHalfEven(s.width));
+                                                 s.height = float(core::roundHalfEven(s.height));
+                                                 s.borderWidth = width;
+                                             });
     }
     m_objects.context().focusUtility();
 }
@@ -152,8 +157,9 @@ void ShapePanel::fillStyleChosen(int entry) {
         return;
     core::ElementRef sref;
     if (currentShape(m_objects, &sref)) {
-        m_objects.change<core::ShapeElement>(sref.index, QStringLiteral("Fill"),
-                                             [entry](core::ShapeElement& s) { s.fillStyle = std::int16_t(entry); });
+        m_objects.change<core::ShapeElement>(
+            sref.index, QStringLiteral("Fill"),
+            [entry](core::ShapeElement& s) { s.fillStyle = std::int16_t(entry); });
     }
     m_objects.context().focusUtility();
 }

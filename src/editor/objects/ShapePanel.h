@@ -26,7 +26,7 @@ public:
     QListWidget* borderStyleList = nullptr;
     QLabel* label3 = nullptr;
     QListWidget* fillStyleList = nullptr;
-    QPushButton* snapButton = nullptr;    // Snapbutton2
+    QPushButton* snapButton = nullptr;        // Snapbutton2
     QPushButton* borderColorButton = nullptr; // Colorbutton3
     QPushButton* fillColorButton = nullptr;   // Colorbutton4
 

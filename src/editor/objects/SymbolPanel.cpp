@@ -84,7 +84,8 @@ SymbolPanel::SymbolPanel(Objects& objects, QWidget* parent)
     place(message, 120, 4020, 2595, 1155);
 
     // Last, so that it opens over the controls below the buttons.
-    importList = addImportList("Symbolimportlist", QAbstractItemView::SingleSelection, 1485, 2280, 1230, 1500);
+    importList =
+        addImportList("Symbolimportlist", QAbstractItemView::SingleSelection, 1485, 2280, 1230, 1500);
 
     connect(symbologyList, &QComboBox::currentIndexChanged, this, [this](int entry) {
         if (entry < 0)
@@ -100,14 +101,16 @@ SymbolPanel::SymbolPanel(Objects& objects, QWidget* parent)
         const QString text = fieldText();
         apply(QStringLiteral("Typing"), [text](core::TextElement& e) { e.caption = text; });
     });
-    connect(showText, &QCheckBox::toggled, this,
-            [this](bool on) { apply(QStringLiteral("Show Text"), [on](core::TextElement& e) { e.symbol.showText = on; }); });
+    connect(showText, &QCheckBox::toggled, this, [this](bool on) {
+        apply(QStringLiteral("Show Text"), [on](core::TextElement& e) { e.symbol.showText = on; });
+    });
     connect(moduleSize, &QDoubleSpinBox::valueChanged, this, [this](double mm) {
         apply(QStringLiteral("Module Size"), [mm](core::TextElement& e) { e.symbol.moduleMm = float(mm); });
     });
     connect(levelList, &QComboBox::currentIndexChanged, this, [this](int entry) {
         if (entry >= 0)
-            apply(QStringLiteral("Error Correction"), [entry](core::TextElement& e) { e.symbol.qrLevel = entry + 1; });
+            apply(QStringLiteral("Error Correction"),
+                  [entry](core::TextElement& e) { e.symbol.qrLevel = entry + 1; });
     });
     connect(importButton, &QPushButton::clicked, this, &SymbolPanel::importClicked);
     onImportEntry(importList, [this](int row) {
@@ -139,7 +142,9 @@ void SymbolPanel::enableFor(int entry) {
     showText->setEnabled(s.linear);
 }
 
-void SymbolPanel::closeImportList() { editor::objects::closeImportList(importList, importButton); }
+void SymbolPanel::closeImportList() {
+    editor::objects::closeImportList(importList, importButton);
+}
 
 void SymbolPanel::load(const core::TextElement& e) {
     m_loading = true;
@@ -162,7 +167,9 @@ void SymbolPanel::fitToSymbol(core::TextElement& e) {
     }
 }
 
-void SymbolPanel::showMessage(const core::TextElement& e) { message->setText(print::symbolProblem(e)); }
+void SymbolPanel::showMessage(const core::TextElement& e) {
+    message->setText(print::symbolProblem(e));
+}
 
 void SymbolPanel::apply(const QString& what, const std::function<void(core::TextElement&)>& change) {
     if (m_loading)
@@ -178,7 +185,8 @@ void SymbolPanel::apply(const QString& what, const std::function<void(core::Text
     {
         // A run of typing in the data box is one step, as in the Text Panel.
         const bool typing = what == QLatin1String("Typing");
-        commands::History::Step step(doc, what, typing ? commands::Merge::Typing : commands::Merge::None, *ref);
+        commands::History::Step step(doc, what, typing ? commands::Merge::Typing : commands::Merge::None,
+                                     *ref);
         doc.update<core::TextElement>(ref->index, [&change](core::TextElement& t) {
             change(t);
             fitToSymbol(t);

@@ -38,7 +38,8 @@ TextPanel::TextPanel(Objects& objects, QWidget* parent)
     alignmentPanel = new QGroupBox(QStringLiteral("Alignment"), this);
     alignmentPanel->setObjectName(QStringLiteral("Alignmentpanel"));
     place(alignmentPanel, 1620, 1800, 1095, 1095);
-    const QString alignCaptions[3] = {QStringLiteral("Left"), QStringLiteral("Right"), QStringLiteral("Center")};
+    const QString alignCaptions[3] = {QStringLiteral("Left"), QStringLiteral("Right"),
+                                      QStringLiteral("Center")};
     const int alignTops[3] = {300, 540, 780};
     for (int i = 0; i < 3; ++i) {
         alignCheck[i] = new QRadioButton(alignCaptions[i], alignmentPanel);
@@ -81,7 +82,9 @@ QString TextPanel::fieldText() const {
     return t;
 }
 
-void TextPanel::setStyle(int i, bool on) { fontProp[i]->setChecked(on); }
+void TextPanel::setStyle(int i, bool on) {
+    fontProp[i]->setChecked(on);
+}
 
 void TextPanel::setAlignment(int i) {
     if (alignCheck[i]->isChecked())
@@ -90,7 +93,9 @@ void TextPanel::setAlignment(int i) {
         alignCheck[i]->setChecked(true);
 }
 
-void TextPanel::closeImportList() { editor::objects::closeImportList(importList, importButton); }
+void TextPanel::closeImportList() {
+    editor::objects::closeImportList(importList, importButton);
+}
 
 void TextPanel::setTextControlsEnabled(bool enabled) {
     alignmentPanel->setEnabled(enabled);
@@ -122,8 +127,8 @@ void TextPanel::fieldChanged() {
             fitToCaption(label);
         });
     } else {
-        doc.update<core::RotatedTextElement>(ref->index,
-                                             [&caption](core::RotatedTextElement& r) { r.caption = caption; });
+        doc.update<core::RotatedTextElement>(
+            ref->index, [&caption](core::RotatedTextElement& r) { r.caption = caption; });
     }
     syncAnchor(ctx, *ref);
     m_objects.showCurrentHandles();
@@ -136,10 +141,11 @@ void TextPanel::styleToggled(int i, bool on) {
     }
     auto& ctx = m_objects.context();
     if (auto ref = m_objects.current(core::FamilyId::Textbox)) {
-        m_objects.change<core::TextElement>(ref->index, QStringLiteral("Font Style"), [i, on](core::TextElement& e) {
-            (i == 0 ? e.fontBold : i == 1 ? e.fontUnderline : e.fontItalic) = on;
-            fitToCaption(e);
-        });
+        m_objects.change<core::TextElement>(
+            ref->index, QStringLiteral("Font Style"), [i, on](core::TextElement& e) {
+                (i == 0 ? e.fontBold : i == 1 ? e.fontUnderline : e.fontItalic) = on;
+                fitToCaption(e);
+            });
         followHandles(ctx, *ref);
     }
     ctx.focusUtility();
@@ -166,7 +172,9 @@ void TextPanel::fontClicked() {
     ctx.focusUtility();
 }
 
-void TextPanel::colourClicked() { m_objects.chooseTextColour(core::FamilyId::Textbox); }
+void TextPanel::colourClicked() {
+    m_objects.chooseTextColour(core::FamilyId::Textbox);
+}
 
 void TextPanel::importClicked() {
     auto& ctx = m_objects.context();

@@ -12,16 +12,21 @@ namespace editor::objects {
 const std::vector<ToolBar::Entry>& ToolBar::entries() {
     using K = core::ObjectKind;
     static const std::vector<Entry> e = {
-        {"Txt_button", K::Text, "Text"},           {"Rotate_Button", K::RotatedText, "Rotated Tx"},
-        {"Pict_button", K::Image, "Image"},        {"Line_button", K::Line, "Line"},
-        {"Rect_button", K::Square, "Box"},         {"Oval_Button", K::Circle, "Circle/Oval"},
-        {"Barcode_button", K::BarCode, "Barcode"}, {"Postnet_Button", K::Postnet, "POSTNET"},
+        {"Txt_button", K::Text, "Text"},
+        {"Rotate_Button", K::RotatedText, "Rotated Tx"},
+        {"Pict_button", K::Image, "Image"},
+        {"Line_button", K::Line, "Line"},
+        {"Rect_button", K::Square, "Box"},
+        {"Oval_Button", K::Circle, "Circle/Oval"},
+        {"Barcode_button", K::BarCode, "Barcode"},
+        {"Postnet_Button", K::Postnet, "POSTNET"},
         {"Symbol_button", K::Symbol, "Other Bar Codes"},
     };
     return e;
 }
 
-ToolBar::ToolBar(QWidget* area, const std::array<QAbstractButton*, kToolButtonCount>& existing, QObject* parent)
+ToolBar::ToolBar(QWidget* area, const std::array<QAbstractButton*, kToolButtonCount>& existing,
+                 QObject* parent)
     : QObject(parent) {
     const auto& m = core::ScreenMetrics::instance();
     // Each picture is 360 x 330 twips.
@@ -62,7 +67,9 @@ int ToolBar::indexOf(const QObject* button) const {
     return -1;
 }
 
-QString ToolBar::toolTipText(int i) const { return QLatin1String(entries().at(std::size_t(i)).tip); }
+QString ToolBar::toolTipText(int i) const {
+    return QLatin1String(entries().at(std::size_t(i)).tip);
+}
 
 void ToolBar::showPicture(int i, int picture) {
     m_shown[std::size_t(i)] = picture;

@@ -29,7 +29,8 @@ public:
     static const std::vector<Entry>& entries();
 
     // existing: the window's buttons in order (or all nullptr: they are made in area).
-    ToolBar(QWidget* area, const std::array<QAbstractButton*, kToolButtonCount>& existing, QObject* parent = nullptr);
+    ToolBar(QWidget* area, const std::array<QAbstractButton*, kToolButtonCount>& existing,
+            QObject* parent = nullptr);
 
     QAbstractButton* button(int i) const { return m_buttons.at(std::size_t(i)); }
     QAbstractButton* button(const QString& objectName) const;

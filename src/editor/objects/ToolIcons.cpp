@@ -131,7 +131,8 @@ void drawGlyph(QPainter& p, core::ObjectKind kind, const QRectF& g) {
         finder(0, 0);
         finder(6, 0);
         finder(0, 6);
-        const int modules[][2] = {{4, 1}, {4, 3}, {3, 4}, {5, 4}, {7, 4}, {4, 5}, {6, 6}, {8, 6}, {5, 7}, {7, 8}, {4, 8}};
+        const int modules[][2] = {{4, 1}, {4, 3}, {3, 4}, {5, 4}, {7, 4}, {4, 5},
+                                  {6, 6}, {8, 6}, {5, 7}, {7, 8}, {4, 8}};
         for (const auto& mod : modules)
             p.fillRect(QRectF(o.x() + mod[0] * m, o.y() + mod[1] * m, m, m), ink);
         break;

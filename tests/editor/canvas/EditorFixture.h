@@ -86,14 +86,18 @@ public:
 
     // A key pressed and released as the window system delivers it: to the control that has the
     // focus at the moment (a press may move the focus before the release).
-    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(b->windowHandle(), k, m); }
+    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::keyClick(b->windowHandle(), k, m);
+    }
     void keys(const QString& text) {
         for (QChar c : text)
             QTest::keyClick(b->windowHandle(), c.toLatin1());
     }
 
     // A text field of the property panels.
-    static bool isInput(const QWidget* w) { return w && w->property("tag").toString() == QLatin1String("input"); }
+    static bool isInput(const QWidget* w) {
+        return w && w->property("tag").toString() == QLatin1String("input");
+    }
 
     // The canvas pixel of a point in twips.
     static QPoint px(double x, double y) { return QPoint(qRound(x / 15), qRound(y / 15)); }
@@ -102,5 +106,7 @@ public:
     // The handles as a user sees them round an object: handle 7 (top left) and 3 (bottom right).
     QRectF handle(int k) const { return b->decorations().handles[k].rect; }
     bool handlesShown() const { return b->decorations().handles[0].visible; }
-    bool markersShown() const { return b->decorations().markers[0].visible && b->decorations().markers[1].visible; }
+    bool markersShown() const {
+        return b->decorations().markers[0].visible && b->decorations().markers[1].visible;
+    }
 };

@@ -19,8 +19,8 @@
 #include <QPaintEvent>
 #include <QScrollBar>
 #include <QTemporaryDir>
-#include <QToolButton>
 #include <QTest>
+#include <QToolButton>
 #include <cmath>
 #include <memory>
 
@@ -92,7 +92,8 @@ private slots:
         auto* label = b->basePanel()->findChild<QLabel*>(QStringLiteral("Instructionslabel"));
         QVERIFY(label);
         QCOMPARE(label->text(), Bizcard::welcomeText());
-        QVERIFY(Bizcard::welcomeText().startsWith(QStringLiteral("Welcome to Sorvane Lumetta.\r\n\r\nTo create a form")));
+        QVERIFY(Bizcard::welcomeText().startsWith(
+            QStringLiteral("Welcome to Sorvane Lumetta.\r\n\r\nTo create a form")));
         QVERIFY(Bizcard::welcomeText().endsWith(QStringLiteral("such as fonts, alignment, color, etc.  ")));
         QCOMPARE(b->windowTitle(), QStringLiteral("Form Editor"));
         QVERIFY(!b->state().changed());
@@ -195,7 +196,8 @@ private slots:
         b->action(QStringLiteral("mnuStandard0"))->trigger();
         QCOMPARE(r.vertical().size(), 14);
         QCOMPARE(r.horizontal().size(), 8);
-        QCOMPARE(b->windowTitle(), QStringLiteral("Form Editor (Business Cards 2'' x 3\u00bd'', 2 c, 5 r)") + QString(31, u' '));
+        QCOMPARE(b->windowTitle(), QStringLiteral("Form Editor (Business Cards 2'' x 3\u00bd'', 2 c, 5 r)") +
+                                       QString(31, u' '));
     }
 
     void localeChoosesUnitsGridAndCheckMark_data() {
@@ -232,9 +234,9 @@ private slots:
         // The grid image shows the lines in dark green on white, in pixels.
         const QImage& img = b->canvas()->gridImage();
         QCOMPARE(img.size(), b->canvas()->size());
-        QCOMPARE(img.pixelColor(24, 100), QColor(0, 128, 0));  // x = 360 twips
+        QCOMPARE(img.pixelColor(24, 100), QColor(0, 128, 0)); // x = 360 twips
         QCOMPARE(img.pixelColor(30, 100), QColor(255, 255, 255));
-        QCOMPARE(img.pixelColor(336, 100), QColor(0, 128, 0)); // the right edge, 5040 twips
+        QCOMPARE(img.pixelColor(336, 100), QColor(0, 128, 0));     // the right edge, 5040 twips
         QCOMPARE(img.pixelColor(340, 100), QColor(255, 255, 255)); // nothing beyond the label
     }
 
@@ -303,9 +305,20 @@ private slots:
 
     void menuCaptionsAndSeparators() {
         auto b = makeEditor();
-        const QStringList captions{"1/2 inch &L", "1/4 inch &M", "1/8 inch &S", "1/16 inch &VS", "",
-                                   "&1 cm ", "1/&2 cm", "1/&4 cm", "1/&8 cm", "",
-                                   "Customize (inches)", "Customize (cm)", "", "&Disabled"};
+        const QStringList captions{"1/2 inch &L",
+                                   "1/4 inch &M",
+                                   "1/8 inch &S",
+                                   "1/16 inch &VS",
+                                   "",
+                                   "&1 cm ",
+                                   "1/&2 cm",
+                                   "1/&4 cm",
+                                   "1/&8 cm",
+                                   "",
+                                   "Customize (inches)",
+                                   "Customize (cm)",
+                                   "",
+                                   "&Disabled"};
         for (int k = 1; k <= 14; ++k) {
             QAction* a = b->action(QStringLiteral("mnusnapsize%1").arg(k));
             QVERIFY(a);
@@ -536,35 +549,64 @@ private slots:
         QTest::addColumn<QKeySequence>("shortcut");
         QTest::addColumn<bool>("enabled");
         const QKeySequence none;
-        QTest::newRow("new") << "mnuNew" << "&New/Clear" << QKeySequence("Ctrl+N") << true;
-        QTest::newRow("open") << "mnuOpen" << "&Open" << QKeySequence("Ctrl+O") << true;
-        QTest::newRow("save") << "mnuSave" << "&Save" << QKeySequence("Ctrl+S") << true;
-        QTest::newRow("save as") << "mnuSaveAs" << "Save &As" << QKeySequence("Ctrl+A") << true;
-        QTest::newRow("print") << "mnuPrint" << "&Print" << QKeySequence("Ctrl+P") << true; // opens the Print Control window
-        QTest::newRow("exit") << "mnuExit" << "E&xit" << none << true;
+        QTest::newRow("new") << "mnuNew"
+                             << "&New/Clear" << QKeySequence("Ctrl+N") << true;
+        QTest::newRow("open") << "mnuOpen"
+                              << "&Open" << QKeySequence("Ctrl+O") << true;
+        QTest::newRow("save") << "mnuSave"
+                              << "&Save" << QKeySequence("Ctrl+S") << true;
+        QTest::newRow("save as") << "mnuSaveAs"
+                                 << "Save &As" << QKeySequence("Ctrl+A") << true;
+        QTest::newRow("print") << "mnuPrint"
+                               << "&Print" << QKeySequence("Ctrl+P")
+                               << true; // opens the Print Control window
+        QTest::newRow("exit") << "mnuExit"
+                              << "E&xit" << none << true;
         // Nothing to undo or redo in a new form.
-        QTest::newRow("undo") << "mnuUndo" << "&Undo" << QKeySequence("Ctrl+Z") << false;
-        QTest::newRow("redo") << "mnuRedo" << "&Redo" << QKeySequence("Ctrl+Y") << false;
-        QTest::newRow("cut") << "mnuCut" << "Cu&t" << QKeySequence("Ctrl+X") << true;
-        QTest::newRow("copy") << "mnuCopy" << "&Copy" << QKeySequence("Ctrl+C") << true;
-        QTest::newRow("paste") << "mnuPaste" << "&Paste" << QKeySequence("Ctrl+V") << true;
-        QTest::newRow("ascii") << "mnuAscii" << "&ASCII Char" << none << true;
-        QTest::newRow("private") << "mnuPrivate" << "&Private Formats" << none << true;
-        QTest::newRow("customize") << "mnuCustomize" << "&Customize" << none << true;
-        QTest::newRow("text") << "mnuText" << "&Text Object" << QKeySequence("Ctrl+T") << true;
-        QTest::newRow("rotated") << "mnuRotated" << "&Rotated Text" << QKeySequence("Ctrl+R") << true;
-        QTest::newRow("graphics") << "mnuGraphics" << "&Graphics / Image" << QKeySequence("Ctrl+G") << true;
-        QTest::newRow("line") << "mnuLine" << "&Line" << QKeySequence("Ctrl+L") << true;
-        QTest::newRow("square") << "mnuSquare" << "S&quare or Rectangle" << QKeySequence("Ctrl+Q") << true;
-        QTest::newRow("circle") << "mnuCircle" << "C&ircle or Oval" << QKeySequence("Ctrl+I") << true;
-        QTest::newRow("postnet") << "mnuPostnet" << "&PostNet Code" << none << true;
-        QTest::newRow("barcode") << "mnuBarcode" << "&Bar Code" << none << true;
-        QTest::newRow("remove") << "mnuRemove" << "&Remove  Object" << none << false;
-        QTest::newRow("refresh") << "mnuRefresh" << "&Refresh" << QKeySequence("F9") << true;
-        QTest::newRow("locked") << "mnuLocked" << "&Locked" << none << false;
-        QTest::newRow("help") << "mnuHelp" << "&Online Help" << none << true;
-        QTest::newRow("support") << "mnuSupport" << "&Technical Support" << none << true;
-        QTest::newRow("tech info") << "mnuTechInfo" << "Tech&Info" << none << true;
+        QTest::newRow("undo") << "mnuUndo"
+                              << "&Undo" << QKeySequence("Ctrl+Z") << false;
+        QTest::newRow("redo") << "mnuRedo"
+                              << "&Redo" << QKeySequence("Ctrl+Y") << false;
+        QTest::newRow("cut") << "mnuCut"
+                             << "Cu&t" << QKeySequence("Ctrl+X") << true;
+        QTest::newRow("copy") << "mnuCopy"
+                              << "&Copy" << QKeySequence("Ctrl+C") << true;
+        QTest::newRow("paste") << "mnuPaste"
+                               << "&Paste" << QKeySequence("Ctrl+V") << true;
+        QTest::newRow("ascii") << "mnuAscii"
+                               << "&ASCII Char" << none << true;
+        QTest::newRow("private") << "mnuPrivate"
+                                 << "&Private Formats" << none << true;
+        QTest::newRow("customize") << "mnuCustomize"
+                                   << "&Customize" << none << true;
+        QTest::newRow("text") << "mnuText"
+                              << "&Text Object" << QKeySequence("Ctrl+T") << true;
+        QTest::newRow("rotated") << "mnuRotated"
+                                 << "&Rotated Text" << QKeySequence("Ctrl+R") << true;
+        QTest::newRow("graphics") << "mnuGraphics"
+                                  << "&Graphics / Image" << QKeySequence("Ctrl+G") << true;
+        QTest::newRow("line") << "mnuLine"
+                              << "&Line" << QKeySequence("Ctrl+L") << true;
+        QTest::newRow("square") << "mnuSquare"
+                                << "S&quare or Rectangle" << QKeySequence("Ctrl+Q") << true;
+        QTest::newRow("circle") << "mnuCircle"
+                                << "C&ircle or Oval" << QKeySequence("Ctrl+I") << true;
+        QTest::newRow("postnet") << "mnuPostnet"
+                                 << "&PostNet Code" << none << true;
+        QTest::newRow("barcode") << "mnuBarcode"
+                                 << "&Bar Code" << none << true;
+        QTest::newRow("remove") << "mnuRemove"
+                                << "&Remove  Object" << none << false;
+        QTest::newRow("refresh") << "mnuRefresh"
+                                 << "&Refresh" << QKeySequence("F9") << true;
+        QTest::newRow("locked") << "mnuLocked"
+                                << "&Locked" << none << false;
+        QTest::newRow("help") << "mnuHelp"
+                              << "&Online Help" << none << true;
+        QTest::newRow("support") << "mnuSupport"
+                                 << "&Technical Support" << none << true;
+        QTest::newRow("tech info") << "mnuTechInfo"
+                                   << "Tech&Info" << none << true;
     }
     void menuBarItems() {
         QFETCH(QString, name);
@@ -620,8 +662,8 @@ private slots:
         front.fillColor = core::rgbColour(255, 0, 0);
         b->document().touchAll();
         QImage shot = b->canvas()->grab().toImage();
-        QCOMPARE(shot.pixelColor(30, 30), QColor(0, 0, 255));   // the back shape alone
-        QCOMPARE(shot.pixelColor(90, 90), QColor(255, 0, 0));   // overlap: the front one
+        QCOMPARE(shot.pixelColor(30, 30), QColor(0, 0, 255)); // the back shape alone
+        QCOMPARE(shot.pixelColor(90, 90), QColor(255, 0, 0)); // overlap: the front one
         b->document().bringToFront({core::FamilyId::Shapebox, 1});
         b->document().touchAll();
         shot = b->canvas()->grab().toImage();
@@ -662,7 +704,8 @@ private slots:
         b->document().update<core::TextElement>(1, [](core::TextElement& e) { e.left = 4500; });
         QTRY_VERIFY(!rec.painted.isEmpty());
         const QRect oldPlace = b->canvas()->view().pixelRect(before).adjusted(-24, -24, 24, 24);
-        const QRect newPlace = b->canvas()->view().pixelRect(b->document().bounds(ref)).adjusted(-24, -24, 24, 24);
+        const QRect newPlace =
+            b->canvas()->view().pixelRect(b->document().bounds(ref)).adjusted(-24, -24, 24, 24);
         QVERIFY(rec.painted.intersects(oldPlace));
         QVERIFY(rec.painted.intersects(newPlace));
         QVERIFY((rec.painted - QRegion(oldPlace) - QRegion(newPlace)).isEmpty());

@@ -25,7 +25,9 @@ using editor::Bizcard;
 
 namespace {
 
-QPoint px(double x, double y) { return QPoint(qRound(x / 15), qRound(y / 15)); }
+QPoint px(double x, double y) {
+    return QPoint(qRound(x / 15), qRound(y / 15));
+}
 
 } // namespace
 
@@ -96,8 +98,9 @@ class TestDragging : public QObject {
     void placeHandles(const ElementRef& ref, bool enabled) {
         const QRectF b = doc().bounds(ref);
         const double L = b.left(), T = b.top(), W = b.width(), H = b.height();
-        const QPointF at[8] = {{L + W / 2 - 48, T - 96}, {L + W, T - 96}, {L + W, T + H / 2 - 48}, {L + W, T + H},
-                               {L + W / 2 - 48, T + H},  {L - 96, T + H}, {L - 96, T + H / 2 - 48}, {L - 96, T - 96}};
+        const QPointF at[8] = {{L + W / 2 - 48, T - 96}, {L + W, T - 96},         {L + W, T + H / 2 - 48},
+                               {L + W, T + H},           {L + W / 2 - 48, T + H}, {L - 96, T + H},
+                               {L - 96, T + H / 2 - 48}, {L - 96, T - 96}};
         for (int k = 0; k < 8; ++k) {
             m_b->decorations().handles[k].rect = QRectF(at[k], QSizeF(96, 96));
             m_b->decorations().handles[k].visible = true;
@@ -470,8 +473,8 @@ private slots:
         QTest::addColumn<QRectF>("anchor");
         QTest::newRow("steep") << QLineF(200, 200, 1280, 1000) << QRectF(200, 200, 1080, 800);
         QTest::newRow("reversed") << QLineF(1280, 1000, 200, 200) << QRectF(200, 200, 1080, 800);
-        QTest::newRow("50 twips tall: 192 high, 96 above the first end") << QLineF(200, 500, 1280, 550)
-                                                                          << QRectF(200, 404, 1080, 192);
+        QTest::newRow("50 twips tall: 192 high, 96 above the first end")
+            << QLineF(200, 500, 1280, 550) << QRectF(200, 404, 1080, 192);
         QTest::newRow("vertical: 192 wide") << QLineF(700, 200, 700, 1500) << QRectF(604, 200, 192, 1300);
     }
     void fitAnchorToLine() {

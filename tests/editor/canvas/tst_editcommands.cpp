@@ -15,7 +15,9 @@ using core::FamilyId;
 
 namespace {
 
-QClipboard* clipboard() { return QGuiApplication::clipboard(); }
+QClipboard* clipboard() {
+    return QGuiApplication::clipboard();
+}
 
 } // namespace
 
@@ -201,7 +203,8 @@ private slots:
         QTest::newRow("line") << QByteArray("mnuLine") << "" << sure + "Line object?";
         QTest::newRow("rotated text") << QByteArray("mnuRotated") << "" << sure + "Rotatable Text object?";
         QTest::newRow("image") << QByteArray("mnuGraphics") << ""
-                               << sure + "graphics object (" LUMETTA_FIXTURES "/objects/raster_300x150_nores.png)?";
+                               << sure + "graphics object (" LUMETTA_FIXTURES
+                                         "/objects/raster_300x150_nores.png)?";
     }
     void removeEveryKind() {
         QFETCH(QByteArray, command);
@@ -212,10 +215,14 @@ private slots:
         const ElementRef ref = f.create(command.constData());
         QVERIFY(ref.isValid());
         f.keys(typed);
-        const int slotCount = f.doc().slotCount(), images = f.doc().imageCount(), rotated = f.doc().rotatedCount();
+        const int slotCount = f.doc().slotCount(), images = f.doc().imageCount(),
+                  rotated = f.doc().rotatedCount();
         const int before = f.doc().elementCount();
-        const int elements = ref.family == FamilyId::Textbox && (command == "mnuCircle" || command == "mnuSquare" ||
-                                                                 command == "mnuLine") ? 2 : 1;
+        const int elements =
+            ref.family == FamilyId::Textbox &&
+                    (command == "mnuCircle" || command == "mnuSquare" || command == "mnuLine")
+                ? 2
+                : 1;
         f.state().setChanged(false);
         f.dialogs.messageAnswers << core::MsgResult::Ok;
         QVERIFY(f.choose("mnuObjects", "mnuRemove"));

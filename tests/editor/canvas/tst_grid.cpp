@@ -23,8 +23,8 @@ private slots:
         // The last lines are the right and bottom edges.
         QCOMPARE(v.last().x1(), 5040.0);
         QCOMPARE(h.last().y1(), 2880.0);
-        const QList<QPair<QPointF, QString>> expected{{{1260, 0}, " 1"}, {{2700, 0}, " 2"}, {{4140, 0}, " 3"},
-                                                      {{0, 1260}, " 1"}, {{0, 2700}, " 2"}};
+        const QList<QPair<QPointF, QString>> expected{
+            {{1260, 0}, " 1"}, {{2700, 0}, " 2"}, {{4140, 0}, " 3"}, {{0, 1260}, " 1"}, {{0, 2700}, " 2"}};
         QCOMPARE(r.texts, expected);
     }
 
@@ -40,7 +40,8 @@ private slots:
         for (int i = 1; i <= 8; ++i)
             QCOMPARE(r.texts[i - 1], qMakePair(QPointF(576.0 * i - 180, 0), QStringLiteral(" %1").arg(i)));
         for (int i = 1; i <= 5; ++i)
-            QCOMPARE(r.texts[8 + i - 1], qMakePair(QPointF(0, 576.0 * i - 180), QStringLiteral(" %1").arg(i)));
+            QCOMPARE(r.texts[8 + i - 1],
+                     qMakePair(QPointF(0, 576.0 * i - 180), QStringLiteral(" %1").arg(i)));
     }
 
     // Steps below 72 (also zero and negative ones) draw only the bottom and right edges.
@@ -123,7 +124,8 @@ private slots:
         QVERIFY(r.vertical().size() <= 20000 / 72 + 1);
         QVERIFY(r.horizontal().size() <= 15000 / 72 + 1);
         for (const QLineF& l : r.lines)
-            QVERIFY(std::isfinite(l.x1()) && std::isfinite(l.y1()) && std::isfinite(l.x2()) && std::isfinite(l.y2()));
+            QVERIFY(std::isfinite(l.x1()) && std::isfinite(l.y1()) && std::isfinite(l.x2()) &&
+                    std::isfinite(l.y2()));
         QCOMPARE(yields, 1);
     }
 };

@@ -42,12 +42,18 @@ private slots:
         QTest::newRow("left 0 -> -12") << int(Qt::Key_Left) << none << 360 << 0.f << -12.f;
         QTest::newRow("up 30 -> 12") << int(Qt::Key_Up) << none << 360 << 30.f << 12.f;
         QTest::newRow("down 500 -> 504") << int(Qt::Key_Down) << none << 360 << 500.f << 504.f;
-        QTest::newRow("shift+down 500 -> 720") << int(Qt::Key_Down) << int(Qt::ShiftModifier) << 360 << 500.f << 720.f;
-        QTest::newRow("ctrl+up 500 -> 0") << int(Qt::Key_Up) << int(Qt::ControlModifier) << 360 << 500.f << 0.f;
-        QTest::newRow("alt+right 1000 -> 1080") << int(Qt::Key_Right) << int(Qt::AltModifier) << 360 << 1000.f << 1080.f;
-        QTest::newRow("shift+left metric 1000 -> 576") << int(Qt::Key_Left) << int(Qt::ShiftModifier) << 288 << 1000.f << 576.f;
-        QTest::newRow("shift+down, grid 0: 12 twips") << int(Qt::Key_Down) << int(Qt::ShiftModifier) << 0 << 500.f << 504.f;
-        QTest::newRow("shift+down, grid -360: 12 twips") << int(Qt::Key_Down) << int(Qt::ShiftModifier) << -360 << 500.f << 504.f;
+        QTest::newRow("shift+down 500 -> 720")
+            << int(Qt::Key_Down) << int(Qt::ShiftModifier) << 360 << 500.f << 720.f;
+        QTest::newRow("ctrl+up 500 -> 0")
+            << int(Qt::Key_Up) << int(Qt::ControlModifier) << 360 << 500.f << 0.f;
+        QTest::newRow("alt+right 1000 -> 1080")
+            << int(Qt::Key_Right) << int(Qt::AltModifier) << 360 << 1000.f << 1080.f;
+        QTest::newRow("shift+left metric 1000 -> 576")
+            << int(Qt::Key_Left) << int(Qt::ShiftModifier) << 288 << 1000.f << 576.f;
+        QTest::newRow("shift+down, grid 0: 12 twips")
+            << int(Qt::Key_Down) << int(Qt::ShiftModifier) << 0 << 500.f << 504.f;
+        QTest::newRow("shift+down, grid -360: 12 twips")
+            << int(Qt::Key_Down) << int(Qt::ShiftModifier) << -360 << 500.f << 504.f;
     }
     void arrowSteps() {
         QFETCH(int, key);

@@ -167,7 +167,8 @@ private slots:
         QTest::mousePress(f.b->canvas(), Qt::LeftButton, {}, EditorFixture::px(h2.x(), h2.y()));
         QTest::mouseMove(f.b->canvas(), EditorFixture::px(h2.x() + 300, h2.y()));
         QTest::mouseRelease(f.b->canvas(), Qt::LeftButton, {}, EditorFixture::px(h2.x() + 300, h2.y()));
-        QVERIFY2(f.doc().text(a.index)->width > 1700, qPrintable(QString::number(f.doc().text(a.index)->width)));
+        QVERIFY2(f.doc().text(a.index)->width > 1700,
+                 qPrintable(QString::number(f.doc().text(a.index)->width)));
         QCOMPARE(f.doc().shape(a.index)->width, f.doc().text(a.index)->width);
         QCOMPARE(f.doc().text(a.index)->dragMode, std::int16_t(0));
         QCOMPARE(f.dialogs.count(QStringLiteral("message")), 0);

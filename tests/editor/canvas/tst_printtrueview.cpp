@@ -48,9 +48,13 @@ int unmatched(const QVector<bool>& a, const QVector<bool>& b, int w, int h) {
     return n;
 }
 
-int count(const QVector<bool>& v) { return int(std::count(v.begin(), v.end(), true)); }
+int count(const QVector<bool>& v) {
+    return int(std::count(v.begin(), v.end(), true));
+}
 
-bool isRed(QRgb c) { return qRed(c) > 180 && qGreen(c) < 90 && qBlue(c) < 90; }
+bool isRed(QRgb c) {
+    return qRed(c) > 180 && qGreen(c) < 90 && qBlue(c) < 90;
+}
 
 } // namespace
 
@@ -78,8 +82,7 @@ class TestPrintTrueView : public QObject {
         out.write(bytes);
         return path;
     }
-    template <class T>
-    T* stepperChild(const char* name) {
+    template <class T> T* stepperChild(const char* name) {
         return view()->stepper()->findChild<T*>(QLatin1String(name));
     }
 
@@ -122,7 +125,8 @@ private slots:
     // last one; each record draws its own merged text.
     void stepperWalksTheRecords() {
         text(QStringLiteral("*Import*[Name]"), 200, 200);
-        print::ImportSource::of(f.doc()).choose(file("names.csv", "Name,Town\r\nAnn,Rome\r\nBob,Oslo\r\nCyd,Kiev\r\n"));
+        print::ImportSource::of(f.doc()).choose(
+            file("names.csv", "Name,Town\r\nAnn,Rome\r\nBob,Oslo\r\nCyd,Kiev\r\n"));
         f.action("mnuPreviewData")->trigger();
         QVERIFY(view()->waitForIndex(5000));
         QCoreApplication::processEvents();
@@ -200,7 +204,8 @@ private slots:
         QVERIFY(redBars > 0);
         QCOMPARE(redInside, 0);
         // Inside the card nothing is red.
-        f.doc().update<core::TextElement>(t.index, [](core::TextElement& e) { e.caption = QStringLiteral("Short"); });
+        f.doc().update<core::TextElement>(t.index,
+                                          [](core::TextElement& e) { e.caption = QStringLiteral("Short"); });
         f.doc().update<core::TextElement>(code.index, [](core::TextElement& e) { e.width = 4000; });
         const QImage fitting = view()->render(QSize(500, 300));
         bool anyRed = false;
@@ -261,10 +266,10 @@ private slots:
         surface.reset();
         const int dpi = int(96 * zoom);
         QProcess p;
-        p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi),
-                                             QStringLiteral("-aa"), QStringLiteral("no"), QStringLiteral("-aaVector"),
-                                             QStringLiteral("no"), QStringLiteral("-singlefile"), pdf,
-                                             f.dir.filePath(QStringLiteral("page"))});
+        p.start(QStringLiteral("pdftoppm"),
+                {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-aa"),
+                 QStringLiteral("no"), QStringLiteral("-aaVector"), QStringLiteral("no"),
+                 QStringLiteral("-singlefile"), pdf, f.dir.filePath(QStringLiteral("page"))});
         QVERIFY(p.waitForFinished(60000));
         QImage page(f.dir.filePath(QStringLiteral("page.png")));
         QVERIFY(!page.isNull());
@@ -275,7 +280,8 @@ private slots:
         f.b->setZoom(zoom);
         f.action("mnuPreviewData")->trigger();
         QVERIFY(view()->waitForIndex(5000));
-        const QImage shown = view()->render(QSize(w + 20, h + 20)).copy(0, 0, w, h).convertToFormat(QImage::Format_RGB32);
+        const QImage shown =
+            view()->render(QSize(w + 20, h + 20)).copy(0, 0, w, h).convertToFormat(QImage::Format_RGB32);
 
         const QVector<bool> a = ink(shown), b = ink(printed);
         const int inkShown = count(a), inkPrinted = count(b);

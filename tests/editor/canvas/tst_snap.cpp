@@ -181,7 +181,8 @@ private slots:
         QVERIFY(f.markersShown());
         QVERIFY(!f.handlesShown());
         QCOMPARE(f.b->decorations().markers[0].rect.topLeft(), QPointF(expected - 48, expected - 48));
-        QCOMPARE(f.b->decorations().markers[1].rect.topLeft(), QPointF(expected + 1440 - 48, expected + 1440 - 48));
+        QCOMPARE(f.b->decorations().markers[1].rect.topLeft(),
+                 QPointF(expected + 1440 - 48, expected + 1440 - 48));
         QVERIFY(f.state().changed());
     }
 

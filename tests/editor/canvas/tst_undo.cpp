@@ -206,7 +206,8 @@ private slots:
     // of the form: no step comes of it, and what there was to redo stays.
     void selectingIsNoStep_data() {
         QTest::addColumn<QByteArray>("command");
-        for (const char* c : {"mnuText", "mnuRotated", "mnuLine", "mnuSquare", "mnuCircle", "mnuBarcode", "mnuPostnet"})
+        for (const char* c :
+             {"mnuText", "mnuRotated", "mnuLine", "mnuSquare", "mnuCircle", "mnuBarcode", "mnuPostnet"})
             QTest::newRow(c) << QByteArray(c);
     }
     void selectingIsNoStep() {

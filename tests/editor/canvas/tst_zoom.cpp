@@ -53,8 +53,8 @@ class TestZoom : public QObject {
         return t;
     }
     void wheel(int angle, const QPoint& pos, Qt::KeyboardModifiers mods = Qt::ControlModifier) {
-        QWheelEvent e(QPointF(pos), QPointF(canvas()->mapToGlobal(pos)), QPoint(), QPoint(0, angle), Qt::NoButton,
-                      mods, Qt::NoScrollPhase, false);
+        QWheelEvent e(QPointF(pos), QPointF(canvas()->mapToGlobal(pos)), QPoint(), QPoint(0, angle),
+                      Qt::NoButton, mods, Qt::NoScrollPhase, false);
         QApplication::sendEvent(canvas(), &e);
     }
 
@@ -97,7 +97,10 @@ private slots:
         QFETCH(QString, keys);
         QFETCH(int, percent);
         for (QChar c : keys) {
-            const Qt::Key k = c == u'+' ? Qt::Key_Plus : c == u'=' ? Qt::Key_Equal : c == u'-' ? Qt::Key_Minus : Qt::Key_0;
+            const Qt::Key k = c == u'+'   ? Qt::Key_Plus
+                              : c == u'=' ? Qt::Key_Equal
+                              : c == u'-' ? Qt::Key_Minus
+                                          : Qt::Key_0;
             f.key(k, Qt::ControlModifier);
         }
         QCOMPARE(canvas()->view().zoomPercent(), percent);
@@ -176,7 +179,8 @@ private slots:
         QTest::addColumn<int>("percent");
         QTest::newRow("one notch up") << QList<int>{120} << 150;
         QTest::newRow("one notch down") << QList<int>{-120} << 75;
-        QTest::newRow("touchpad eighths add up to one step") << QList<int>{15, 15, 15, 15, 15, 15, 15, 15} << 150;
+        QTest::newRow("touchpad eighths add up to one step")
+            << QList<int>{15, 15, 15, 15, 15, 15, 15, 15} << 150;
         QTest::newRow("seven eighths do nothing") << QList<int>{15, 15, 15, 15, 15, 15, 15} << 100;
         QTest::newRow("a huge delta stops at 800 %") << QList<int>{2000000000} << 800;
         QTest::newRow("a huge negative delta stops at 25 %") << QList<int>{-2000000000} << 25;
@@ -249,8 +253,8 @@ private slots:
         f.b->formatApplied();
         f.b->setZoom(2.0);
         // A move with no button held, as the window system sends it to a tracking widget.
-        QMouseEvent move(QEvent::MouseMove, QPointF(pixel), QPointF(canvas()->mapToGlobal(pixel)), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(pixel), QPointF(canvas()->mapToGlobal(pixel)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(canvas(), &move);
         QCOMPARE(f.b->statusPosition()->text(), text);
     }

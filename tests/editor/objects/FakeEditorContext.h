@@ -44,8 +44,8 @@ public:
         utility = new QLineEdit(window.get());
         utility->setObjectName(QStringLiteral("Utility"));
         utility->setGeometry(0, 0, 1, 1);
-        QStringList names{"mnuText", "mnuRotated", "mnuGraphics", "mnuLine", "mnuSquare", "mnuCircle",
-                          "mnuPostnet", "mnuBarcode", "mnuAscii"};
+        QStringList names{"mnuText",   "mnuRotated", "mnuGraphics", "mnuLine", "mnuSquare",
+                          "mnuCircle", "mnuPostnet", "mnuBarcode",  "mnuAscii"};
         for (int i = 0; i < 11; ++i)
             names << QStringLiteral("mnuSymbol%1").arg(i);
         for (const QString& name : names) {
@@ -135,4 +135,6 @@ public:
     int utilityFocus = 0;
 };
 
-inline QString fixture(const char* name) { return QStringLiteral(LUMETTA_FIXTURES "/objects/") + QLatin1String(name); }
+inline QString fixture(const char* name) {
+    return QStringLiteral(LUMETTA_FIXTURES "/objects/") + QLatin1String(name);
+}

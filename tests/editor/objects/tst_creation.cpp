@@ -15,15 +15,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
-#include <QLabel>
-#include <QListWidget>
-#include <QPlainTextEdit>
-#include <QLineEdit>
-#include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 #include <cmath>
 
 using core::FamilyId;
@@ -56,20 +56,21 @@ private slots:
         QTest::addColumn<bool>("handlesShown");
 
         const uint black = core::kBlack;
-        QTest::newRow("text") << ObjectKind::Text << 300.0 << 100.0 << -1.0 << -1.0 << "text" << "Text Placeholder"
-                              << 0 << black << "" << 12.0 << true << PanelId::Text << true << true;
+        QTest::newRow("text") << ObjectKind::Text << 300.0 << 100.0 << -1.0 << -1.0 << "text"
+                              << "Text Placeholder" << 0 << black << "" << 12.0 << true << PanelId::Text
+                              << true << true;
         QTest::newRow("bar code") << ObjectKind::BarCode << 300.0 << 100.0 << 2880.0 << 480.0 << "barcode"
-                                  << "Barcode" << 1 << uint(core::rgbColour(255, 255, 0)) << "1" << 9.0 << false
-                                  << PanelId::Text << true << true;
+                                  << "Barcode" << 1 << uint(core::rgbColour(255, 255, 0)) << "1" << 9.0
+                                  << false << PanelId::Text << true << true;
         QTest::newRow("POSTNET") << ObjectKind::Postnet << 300.0 << 100.0 << 2880.0 << 240.0 << "postnet"
                                  << "Postnet" << 1 << uint(core::rgbColour(0, 128, 0)) << "2" << 9.0 << false
                                  << PanelId::Text << true << true;
-        QTest::newRow("square") << ObjectKind::Square << 300.0 << 100.0 << 720.0 << 720.0 << "square" << "" << 0
-                                << black << "" << 9.0 << false << PanelId::Shape << false << true;
-        QTest::newRow("circle") << ObjectKind::Circle << 300.0 << 100.0 << 720.0 << 720.0 << "circle" << "" << 0
-                                << black << "" << 9.0 << false << PanelId::Shape << false << true;
-        QTest::newRow("line") << ObjectKind::Line << 200.0 << 100.0 << 1080.0 << 200.0 << "line" << "" << 0 << black
-                              << "" << 9.0 << false << PanelId::Line << false << false;
+        QTest::newRow("square") << ObjectKind::Square << 300.0 << 100.0 << 720.0 << 720.0 << "square"
+                                << "" << 0 << black << "" << 9.0 << false << PanelId::Shape << false << true;
+        QTest::newRow("circle") << ObjectKind::Circle << 300.0 << 100.0 << 720.0 << 720.0 << "circle"
+                                << "" << 0 << black << "" << 9.0 << false << PanelId::Shape << false << true;
+        QTest::newRow("line") << ObjectKind::Line << 200.0 << 100.0 << 1080.0 << 200.0 << "line"
+                              << "" << 0 << black << "" << 9.0 << false << PanelId::Line << false << false;
     }
 
     void defaultsOfEachKind() {
@@ -205,8 +206,9 @@ private slots:
         QCOMPARE(r->fontSize, 12.0f);
         QCOMPARE(int(r->backStyle), 0);
         QCOMPARE(r->tag, QStringLiteral("rotate"));
-        const QSizeF s = editor::objects::captionSize(QStringLiteral("Text Placeholder"),
-                                                      core::elementFont(QStringLiteral("Arial"), 12, false, false, false));
+        const QSizeF s =
+            editor::objects::captionSize(QStringLiteral("Text Placeholder"),
+                                         core::elementFont(QStringLiteral("Arial"), 12, false, false, false));
         QCOMPARE(r->width, float(s.height()));
         QCOMPARE(r->height, float(s.width()));
         QVERIFY(r->height > r->width);
@@ -315,7 +317,8 @@ private slots:
         QVERIFY(!ctx.editMenuEnabled);
         QVERIFY(ctx.deco.handles[0].visible && ctx.deco.handles[0].enabled);
         QVERIFY(!QApplication::overrideCursor());
-        QCOMPARE(ctx.scripted.last(QStringLiteral("open")).file.filter.contains(QLatin1String("*.png")), true);
+        QCOMPARE(ctx.scripted.last(QStringLiteral("open")).file.filter.contains(QLatin1String("*.png")),
+                 true);
     }
 
     void unreadableImageKeepsAUsableSize_data() {
@@ -338,7 +341,8 @@ private slots:
         QCOMPARE(e->height, 720.0f);
         QVERIFY(std::isfinite(ctx.editorState.aspectRatio));
         QCOMPARE(ctx.scripted.count(QStringLiteral("message")), 1);
-        QVERIFY(ctx.scripted.last(QStringLiteral("message")).text.contains(QLatin1String("could not be read")));
+        QVERIFY(
+            ctx.scripted.last(QStringLiteral("message")).text.contains(QLatin1String("could not be read")));
     }
 
     void cancelledChoiceOnAnExistingImageResizesItToItsFile() {
@@ -353,7 +357,8 @@ private slots:
         QCOMPARE(e->width, 4320.0f);
         QCOMPARE(e->height, 2160.0f);
         QCOMPARE(e->tag, fixture("raster_300x150_100dpi.jpg"));
-        QCOMPARE(ctx.scripted.last(QStringLiteral("open")).file.fileName, QStringLiteral("raster_300x150_100dpi.jpg"));
+        QCOMPARE(ctx.scripted.last(QStringLiteral("open")).file.fileName,
+                 QStringLiteral("raster_300x150_100dpi.jpg"));
     }
 
     void handlePlaces() {
@@ -368,8 +373,8 @@ private slots:
         ctx.deco.markers[0].visible = ctx.deco.markers[1].visible = true;
         ctx.editorState.setChanged(false);
         editor::objects::showHandles(ctx, ctx.editorState.currentObject);
-        const QPointF expected[8] = {{1952, 404}, {3000, 404}, {3000, 952}, {3000, 1500},
-                                     {1952, 1500}, {904, 1500}, {904, 952}, {904, 404}};
+        const QPointF expected[8] = {{1952, 404},  {3000, 404}, {3000, 952}, {3000, 1500},
+                                     {1952, 1500}, {904, 1500}, {904, 952},  {904, 404}};
         for (int i = 0; i < 8; ++i) {
             QCOMPARE(ctx.deco.handles[i].rect, QRectF(expected[i], QSizeF(96, 96)));
             QVERIFY(ctx.deco.handles[i].visible);
@@ -407,9 +412,9 @@ private slots:
     }
 
     void handleCursors() {
-        const Qt::CursorShape expected[8] = {Qt::SizeVerCursor, Qt::SizeBDiagCursor, Qt::SizeHorCursor,
-                                             Qt::SizeFDiagCursor, Qt::SizeVerCursor, Qt::SizeBDiagCursor,
-                                             Qt::SizeHorCursor, Qt::SizeFDiagCursor};
+        const Qt::CursorShape expected[8] = {Qt::SizeVerCursor,   Qt::SizeBDiagCursor, Qt::SizeHorCursor,
+                                             Qt::SizeFDiagCursor, Qt::SizeVerCursor,   Qt::SizeBDiagCursor,
+                                             Qt::SizeHorCursor,   Qt::SizeFDiagCursor};
         for (int i = 0; i < 8; ++i)
             QCOMPARE(editor::objects::handleCursor(i), expected[i]);
     }
@@ -428,8 +433,8 @@ private slots:
         QCOMPARE(s->width, 720.0f);
         // Band: whole pixels at 15 twips per pixel, halves to even (1234.5 / 15 = 82.3).
         QCOMPARE(int(ctx.editorState.bandLeft), 82);
-        QCOMPARE(int(ctx.editorState.bandTop), 52);   // 51.8
-        QCOMPARE(int(ctx.editorState.bandRight), 282); // 4234.5 / 15 = 282.3
+        QCOMPARE(int(ctx.editorState.bandTop), 52);     // 51.8
+        QCOMPARE(int(ctx.editorState.bandRight), 282);  // 4234.5 / 15 = 282.3
         QCOMPARE(int(ctx.editorState.bandBottom), 100); // 1497 / 15 = 99.8
 
         // An older horizontal line runs 48 twips below the anchor's top; a vertical one 45 right.
@@ -453,8 +458,9 @@ private slots:
         ctx.window->show();
         auto* bar = ctx.objects->toolBar();
         QCOMPARE(bar->count(), 9);
-        const char* names[] = {"Txt_button", "Rotate_Button", "Pict_button", "Line_button", "Rect_button",
-                               "Oval_Button", "Barcode_button", "Postnet_Button", "Symbol_button"};
+        const char* names[] = {"Txt_button",     "Rotate_Button",  "Pict_button",
+                               "Line_button",    "Rect_button",    "Oval_Button",
+                               "Barcode_button", "Postnet_Button", "Symbol_button"};
         int x = -1;
         for (int i = 0; i < 9; ++i) {
             QCOMPARE(bar->button(i)->objectName(), QLatin1String(names[i]));
@@ -520,7 +526,8 @@ private slots:
         ctx.objects->createText();
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(ctx.objects->textPanel()->field));
         ctx.objects->createRotatedText();
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(ctx.objects->rotatedTextPanel()->field));
+        QTRY_COMPARE(QApplication::focusWidget(),
+                     static_cast<QWidget*>(ctx.objects->rotatedTextPanel()->field));
     }
 
     void barcodePanelControls() {
@@ -546,7 +553,8 @@ private slots:
         ctx.objects->createPostnet();
         QVERIFY(!p->numberingButton->isEnabled());
         ctx.objects->createText();
-        QVERIFY(p->alignmentPanel->isEnabled() && p->fontButton->isEnabled() && p->numberingButton->isEnabled());
+        QVERIFY(p->alignmentPanel->isEnabled() && p->fontButton->isEnabled() &&
+                p->numberingButton->isEnabled());
     }
 };
 

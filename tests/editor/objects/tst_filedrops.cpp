@@ -5,8 +5,8 @@
 #include "editor/FileDrops.h"
 
 #include "ScriptedDialogs.h"
-#include "app/MDIForm1.h"
 #include "TestEditor.h"
+#include "app/MDIForm1.h"
 #include "core/ScreenMetrics.h"
 #include "editor/Bizcard.h"
 #include "editor/canvas/Canvas.h"
@@ -25,7 +25,9 @@
 
 namespace {
 
-QString fixture(const QString& name) { return QStringLiteral(LUMETTA_FIXTURES "/images/") + name; }
+QString fixture(const QString& name) {
+    return QStringLiteral(LUMETTA_FIXTURES "/images/") + name;
+}
 
 std::unique_ptr<QMimeData> filesData(const QStringList& paths) {
     auto data = std::make_unique<QMimeData>();
@@ -91,8 +93,10 @@ private slots:
         QTest::addColumn<double>("height");
         // 300 x 150 pixels at 100 dpi: 4320 x 2160 twips; none stored counts as 400 dpi.
         QTest::newRow("PNG at 100 dpi") << fixture("png_100dpi.png") << QPoint(150, 90) << 4320.0 << 2160.0;
-        QTest::newRow("PNG without a resolution") << fixture("png_nodpi.png") << QPoint(20, 40) << 1080.0 << 540.0;
-        QTest::newRow("SVG drawing, 720 twips wide") << fixture("svg_in.svg") << QPoint(60, 60) << 720.0 << -1.0;
+        QTest::newRow("PNG without a resolution")
+            << fixture("png_nodpi.png") << QPoint(20, 40) << 1080.0 << 540.0;
+        QTest::newRow("SVG drawing, 720 twips wide")
+            << fixture("svg_in.svg") << QPoint(60, 60) << 720.0 << -1.0;
     }
     void imageDroppedOnTheCanvas() {
         QFETCH(QString, file);
@@ -166,12 +170,15 @@ private slots:
     void refusedDrops_data() {
         QTest::addColumn<QStringList>("files");
         QTest::addColumn<bool>("onTheCanvas");
-        QTest::newRow("a text file") << QStringList{QStringLiteral(LUMETTA_FIXTURES "/../../README.md")} << true;
+        QTest::newRow("a text file") << QStringList{QStringLiteral(LUMETTA_FIXTURES "/../../README.md")}
+                                     << true;
         QTest::newRow("an image beside the canvas") << QStringList{fixture("png_100dpi.png")} << false;
-        QTest::newRow("two images at once") << QStringList{fixture("png_100dpi.png"), fixture("png_nodpi.png")} << true;
+        QTest::newRow("two images at once")
+            << QStringList{fixture("png_100dpi.png"), fixture("png_nodpi.png")} << true;
         QTest::newRow("an image on another machine") << QStringList{"https://example.com/a.png"} << true;
         QTest::newRow("an image that is not there") << QStringList{fixture("missing.png")} << true;
-        QTest::newRow("a folder named like an image") << QStringList{QStringLiteral(LUMETTA_FIXTURES "/images")} << true;
+        QTest::newRow("a folder named like an image")
+            << QStringList{QStringLiteral(LUMETTA_FIXTURES "/images")} << true;
     }
     void refusedDrops() {
         QFETCH(QStringList, files);

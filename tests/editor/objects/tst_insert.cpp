@@ -24,9 +24,9 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QRadioButton>
 #include <QTimer>
 
 using core::FamilyId;
@@ -77,7 +77,8 @@ private slots:
         QTest::addColumn<QList<int>>("entries");
         QTest::addColumn<QString>("caption"); // empty: refused
         QTest::newRow("two fields") << "text" << QList<int>{2, 5} << "*Import*[2]\r\n[5]";
-        QTest::newRow("three fields in list order") << "text" << QList<int>{7, 1, 2} << "*Import*[1]\r\n[2]\r\n[7]";
+        QTest::newRow("three fields in list order")
+            << "text" << QList<int>{7, 1, 2} << "*Import*[1]\r\n[2]\r\n[7]";
         QTest::newRow("none chosen") << "text" << QList<int>{} << "*Import*";
         QTest::newRow("bar code, one field") << "barcode" << QList<int>{5} << "*Import*[5]";
         QTest::newRow("bar code, two fields") << "barcode" << QList<int>{2, 5} << "";
@@ -101,7 +102,8 @@ private slots:
         QTest::mouseClick(p->importButton, Qt::LeftButton);
         if (caption.isEmpty()) {
             QCOMPARE(ctx.scripted.count(QStringLiteral("message")), 1);
-            QCOMPARE(ctx.scripted.last(QStringLiteral("message")).text, QStringLiteral("Select only one field."));
+            QCOMPARE(ctx.scripted.last(QStringLiteral("message")).text,
+                     QStringLiteral("Select only one field."));
             QVERIFY(p->importList->isVisible());
             QCOMPARE(p->importButton->text(), QStringLiteral("&OK Import"));
             QCOMPARE(ctx.doc.text(1)->caption, QStringLiteral("old text"));
@@ -261,9 +263,10 @@ private slots:
         QTest::mouseClick(ctx.objects->textPanel()->numberingButton, Qt::LeftButton);
         const DialogCall call = ctx.scripted.last(QStringLiteral("input"));
         QCOMPARE(call.title, QStringLiteral("Automatic Numbering"));
-        QCOMPARE(call.text, QStringLiteral("Enter the starting number.  The incrementing serial number may be a "
-                                           "prefix, a suffix or it may be embedded.  Leading zeros are retained as "
-                                           "digit placeholders.\r\nExamples: 123, AA123, 123XX, AA123XX, AA0001XX."));
+        QCOMPARE(call.text,
+                 QStringLiteral("Enter the starting number.  The incrementing serial number may be a "
+                                "prefix, a suffix or it may be embedded.  Leading zeros are retained as "
+                                "digit placeholders.\r\nExamples: 123, AA123, 123XX, AA123XX, AA0001XX."));
         QCOMPARE(ctx.doc.text(1)->caption, caption);
     }
 
@@ -308,8 +311,8 @@ private slots:
         QCOMPARE(picker->size(), QSize(217, 205));
         pressPicker(picker, x, y);
         QVERIFY(!picker->isVisible());
-        const QString expected = code ? QStringLiteral("a") + QChar(char16_t(code)) + QStringLiteral("b")
-                                      : QStringLiteral("ab");
+        const QString expected =
+            code ? QStringLiteral("a") + QChar(char16_t(code)) + QStringLiteral("b") : QStringLiteral("ab");
         QCOMPARE(ctx.doc.text(1)->caption, expected);
         QCOMPARE(QApplication::focusWidget() == field || !ctx.window->isActiveWindow(), true);
     }
@@ -340,28 +343,43 @@ private slots:
     void hints_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("hint");
-        QTest::newRow("Field0") << "Field0" << "Type the text for the text object. ";
-        QTest::newRow("Fontbutton2") << "Fontbutton2" << "Press this button for a selection of fonts.";
+        QTest::newRow("Field0") << "Field0"
+                                << "Type the text for the text object. ";
+        QTest::newRow("Fontbutton2") << "Fontbutton2"
+                                     << "Press this button for a selection of fonts.";
         QTest::newRow("Ansibutton") << "Ansibutton"
                                     << "Press this button for a selection of ASCII characters and symbols.";
-        QTest::newRow("Fontprop2_1") << "Fontprop2_1" << "Select a property (bold, underline, italic).";
+        QTest::newRow("Fontprop2_1") << "Fontprop2_1"
+                                     << "Select a property (bold, underline, italic).";
         QTest::newRow("Alignmentpanel") << "Alignmentpanel"
                                         << "For multi-line text object, select the alignment method.";
-        QTest::newRow("Importlist2") << "Importlist2" << "Select the field from the text import file.";
-        QTest::newRow("Snapbutton3") << "Snapbutton3" << "Snap-to-Grid";
-        QTest::newRow("Snapbutton2") << "Snapbutton2" << "Snap the object UP and LEFT to the nearest grid line.";
-        QTest::newRow("Snapbutton") << "Snapbutton"
-                                    << "Press this button to stretch the line to the next grid line at both ends.";
-        QTest::newRow("Command2") << "Command2" << "To select a color, click this box.";
-        QTest::newRow("Colorbutton2") << "Colorbutton2" << "Click this box to select a color.";
-        QTest::newRow("Colorbutton4") << "Colorbutton4" << "Select a FILLER color.  Set the Fill Pattern to Solid.";
-        QTest::newRow("Label6") << "Label6" << "The text can be rotated 90, 180 and 270 degrees. ";
-        QTest::newRow("Picturefile") << "Picturefile" << "Click here to change the graphics file name";
-        QTest::newRow("Rotatebutton") << "Rotatebutton" << "Press this button to rotate a raster type image by 90 degrees.";
-        QTest::newRow("Borderstylelist") << "Borderstylelist"
-                                         << "Select the line style of the border.  This option is available only for "
-                                            "thin borders.";
-        QTest::newRow("Fillstylelist") << "Fillstylelist" << "Select the fill pattern.  Choose 'Solid' for plain color.";
+        QTest::newRow("Importlist2") << "Importlist2"
+                                     << "Select the field from the text import file.";
+        QTest::newRow("Snapbutton3") << "Snapbutton3"
+                                     << "Snap-to-Grid";
+        QTest::newRow("Snapbutton2") << "Snapbutton2"
+                                     << "Snap the object UP and LEFT to the nearest grid line.";
+        QTest::newRow("Snapbutton")
+            << "Snapbutton"
+            << "Press this button to stretch the line to the next grid line at both ends.";
+        QTest::newRow("Command2") << "Command2"
+                                  << "To select a color, click this box.";
+        QTest::newRow("Colorbutton2") << "Colorbutton2"
+                                      << "Click this box to select a color.";
+        QTest::newRow("Colorbutton4") << "Colorbutton4"
+                                      << "Select a FILLER color.  Set the Fill Pattern to Solid.";
+        QTest::newRow("Label6") << "Label6"
+                                << "The text can be rotated 90, 180 and 270 degrees. ";
+        QTest::newRow("Picturefile") << "Picturefile"
+                                     << "Click here to change the graphics file name";
+        QTest::newRow("Rotatebutton") << "Rotatebutton"
+                                      << "Press this button to rotate a raster type image by 90 degrees.";
+        QTest::newRow("Borderstylelist")
+            << "Borderstylelist"
+            << "Select the line style of the border.  This option is available only for "
+               "thin borders.";
+        QTest::newRow("Fillstylelist") << "Fillstylelist"
+                                       << "Select the fill pattern.  Choose 'Solid' for plain color.";
     }
     void hints() {
         QFETCH(QString, control);
@@ -431,7 +449,8 @@ private slots:
         QVERIFY(!hints->showTimer()->isActive());
         QTRY_VERIFY_WITH_TIMEOUT(!hints->yellowBox()->isVisible(), 3000);
         QCOMPARE(watch.hidden.size(), 1);
-        QVERIFY2(watch.hidden.first() - shownAt >= 898, qPrintable(QString::number(watch.hidden.first() - shownAt)));
+        QVERIFY2(watch.hidden.first() - shownAt >= 898,
+                 qPrintable(QString::number(watch.hidden.first() - shownAt)));
 
         // While it shows, moving to another button changes it at once.
         moveOver(text, QPoint(5, 5));

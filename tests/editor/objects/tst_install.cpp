@@ -19,10 +19,10 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -35,9 +35,7 @@ using editor::PanelId;
 class TestInstall : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<Bizcard> makeEditor() {
-        return makeTestEditor(m_dir.path(), m_dialogs);
-    }
+    std::unique_ptr<Bizcard> makeEditor() { return makeTestEditor(m_dir.path(), m_dialogs); }
 
     QTemporaryDir m_dir;
     ScriptedDialogs m_dialogs;
@@ -56,7 +54,8 @@ private slots:
         QCOMPARE(objects->shapePanel()->parentWidget(), b->panelFrame(PanelId::Shape));
         // The window's own tool-bar buttons carry the pictures and the commands.
         for (int i = 0; i < 8; ++i)
-            QCOMPARE(static_cast<QWidget*>(objects->toolBar()->button(i)), static_cast<QWidget*>(b->toolButton(i)));
+            QCOMPARE(static_cast<QWidget*>(objects->toolBar()->button(i)),
+                     static_cast<QWidget*>(b->toolButton(i)));
     }
 
     // Objects > Other Bar Codes: the eleven symbologies after the Bar Code item; a symbol shows the
@@ -72,8 +71,8 @@ private slots:
         QStringList items;
         for (QAction* a : menu->actions())
             items << a->text();
-        QCOMPARE(items, (QStringList{"Code 128", "GS1-128", "EAN-13", "EAN-8", "UPC-A", "UPC-E", "ITF-14", "QR Code",
-                                     "Data Matrix", "PDF417", "Aztec"}));
+        QCOMPARE(items, (QStringList{"Code 128", "GS1-128", "EAN-13", "EAN-8", "UPC-A", "UPC-E", "ITF-14",
+                                     "QR Code", "Data Matrix", "PDF417", "Aztec"}));
         auto* objectsMenu = b->findChild<QMenu*>(QStringLiteral("mnuObjects"));
         const QList<QAction*> all = objectsMenu->actions();
         QCOMPARE(all.indexOf(menu->menuAction()), all.indexOf(b->action(QStringLiteral("mnuBarcode"))) + 1);
@@ -82,7 +81,8 @@ private slots:
         QCOMPARE(b->document().objectKind(*b->state().currentObject), core::ObjectKind::Symbol);
         auto* objects = editor::objects::Objects::of(*b);
         QVERIFY(objects->symbolPanel()->isVisible());
-        QCOMPARE(static_cast<QGroupBox*>(b->panelFrame(PanelId::Text))->title(), QStringLiteral("Symbol Panel"));
+        QCOMPARE(static_cast<QGroupBox*>(b->panelFrame(PanelId::Text))->title(),
+                 QStringLiteral("Symbol Panel"));
         auto* status = b->findChild<QLabel*>(QStringLiteral("StatusObject"));
         QTRY_VERIFY(status->text().startsWith(QStringLiteral("QR Code")));
         // A QR Code of 21 modules and its quiet zone at (300, 100): the finder's corner is dark.
@@ -92,7 +92,8 @@ private slots:
 
         b->action(QStringLiteral("mnuSymbol2"))->trigger();
         objects->symbolPanel()->setFieldText(QStringLiteral("12345678901X"));
-        QTRY_VERIFY2(status->text().contains(QStringLiteral("Invalid character in data")), qPrintable(status->text()));
+        QTRY_VERIFY2(status->text().contains(QStringLiteral("Invalid character in data")),
+                     qPrintable(status->text()));
         QVERIFY(status->text().startsWith(QStringLiteral("EAN-13")));
         // Undo takes the typing back, then the creation.
         const auto ean = *b->state().currentObject;
@@ -107,7 +108,8 @@ private slots:
         b->action(QStringLiteral("mnuText"))->trigger();
         QVERIFY(objects->textPanel()->isVisible());
         QVERIFY(!objects->symbolPanel()->isVisible());
-        QCOMPARE(static_cast<QGroupBox*>(b->panelFrame(PanelId::Text))->title(), QStringLiteral("Text Panel"));
+        QCOMPARE(static_cast<QGroupBox*>(b->panelFrame(PanelId::Text))->title(),
+                 QStringLiteral("Text Panel"));
     }
 
     void menuCreatesAndTheCanvasDrawsIt() {
@@ -155,7 +157,8 @@ private slots:
         }
         const qsizetype remove = at("mnuRemove");
         QVERIFY(remove > 0 && actions[remove - 1]->isSeparator());
-        QCOMPARE(std::count_if(actions.begin(), actions.end(), [](QAction* a) { return a->isSeparator(); }), 4);
+        QCOMPARE(std::count_if(actions.begin(), actions.end(), [](QAction* a) { return a->isSeparator(); }),
+                 4);
         QVERIFY(!actions.first()->isSeparator());
         QVERIFY(!actions.last()->isSeparator());
     }
@@ -167,10 +170,14 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("menu");
-        QTest::newRow("Text Panel, Alt+F") << "mnuText" << "&Fonts" << int(Qt::Key_F) << "mnuFile";
-        QTest::newRow("Rotated Text Panel, Alt+F") << "mnuRotated" << "&Fonts" << int(Qt::Key_F) << "mnuFile";
-        QTest::newRow("Shape Panel, Alt+F") << "mnuSquare" << "&Fill Color" << int(Qt::Key_F) << "mnuFile";
-        QTest::newRow("Graphics Panel, Alt+O") << "mnuGraphics" << "R&otate" << int(Qt::Key_O) << "mnuObjects";
+        QTest::newRow("Text Panel, Alt+F") << "mnuText"
+                                           << "&Fonts" << int(Qt::Key_F) << "mnuFile";
+        QTest::newRow("Rotated Text Panel, Alt+F") << "mnuRotated"
+                                                   << "&Fonts" << int(Qt::Key_F) << "mnuFile";
+        QTest::newRow("Shape Panel, Alt+F") << "mnuSquare"
+                                            << "&Fill Color" << int(Qt::Key_F) << "mnuFile";
+        QTest::newRow("Graphics Panel, Alt+O") << "mnuGraphics"
+                                               << "R&otate" << int(Qt::Key_O) << "mnuObjects";
     }
     void menuLettersComeBeforePanelButtons() {
         QFETCH(QString, create);

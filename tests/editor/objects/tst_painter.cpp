@@ -22,7 +22,9 @@ QImage render(const core::FormDocument& doc) {
     return img;
 }
 
-bool isWhite(QRgb c) { return qRed(c) > 240 && qGreen(c) > 240 && qBlue(c) > 240; }
+bool isWhite(QRgb c) {
+    return qRed(c) > 240 && qGreen(c) > 240 && qBlue(c) > 240;
+}
 
 // Share of non-white pixels inside a pixel rectangle.
 double inkShare(const QImage& img, const QRect& r) {
@@ -75,7 +77,8 @@ private slots:
         QVERIFY2(share >= minInk && share <= maxInk, qPrintable(QString::number(share)));
         // The fill is in the fill colour and stays inside the box.
         if (pattern != 1)
-            QCOMPARE(QColor(img.pixel(150, 150)).blue() > 200 || inkShare(img, QRect(149, 149, 3, 3)) < 1, true);
+            QCOMPARE(QColor(img.pixel(150, 150)).blue() > 200 || inkShare(img, QRect(149, 149, 3, 3)) < 1,
+                     true);
         QCOMPARE(inkShare(img, QRect(90, 90, 8, 8)), 0.0);
         QCOMPARE(inkShare(img, QRect(202, 202, 8, 8)), 0.0);
     }
@@ -273,8 +276,8 @@ private slots:
         QVERIFY(!e.viewer.isEmpty());
         e.left = 300, e.top = 300, e.width = 3000, e.height = 3000; // 20,20 200x200: stretched
         const QImage img = render(doc);
-        QVERIFY(qBlue(img.pixel(40, 200)) > 200 && qRed(img.pixel(40, 200)) < 60);  // left half blue
-        QVERIFY(qRed(img.pixel(200, 40)) > 200 && qBlue(img.pixel(200, 40)) < 60);  // right half red
+        QVERIFY(qBlue(img.pixel(40, 200)) > 200 && qRed(img.pixel(40, 200)) < 60); // left half blue
+        QVERIFY(qRed(img.pixel(200, 40)) > 200 && qBlue(img.pixel(200, 40)) < 60); // right half red
         QCOMPARE(inkShare(img, QRect(222, 20, 20, 200)), 0.0);
         QCOMPARE(inkShare(img, QRect(20, 222, 200, 20)), 0.0);
         // Drawn again at another size, the picture follows.

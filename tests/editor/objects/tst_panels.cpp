@@ -37,9 +37,12 @@ void clickEntry(QListWidget* list, int row) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
 }
 
-QSizeF measured(const QString& caption, const editor::objects::MeasuringFont& f) { return captionSize(caption, f.font()); }
+QSizeF measured(const QString& caption, const editor::objects::MeasuringFont& f) {
+    return captionSize(caption, f.font());
+}
 
-core::FontChoice fontChoice(const QString& name, float size, bool bold, bool underline, bool italic, core::Colour c) {
+core::FontChoice fontChoice(const QString& name, float size, bool bold, bool underline, bool italic,
+                            core::Colour c) {
     core::FontChoice f;
     f.name = name;
     f.size = size;
@@ -82,8 +85,8 @@ private slots:
         QStringList fills;
         for (int i = 0; i < s->fillStyleList->count(); ++i)
             fills << s->fillStyleList->item(i)->text();
-        QCOMPARE(fills, (QStringList{"Solid", "Transparent", "Horizontal Lines", "Vertical Lines", "Upward Diagonal",
-                                     "Downward Diagonal", "Cross", "Diagonal Cross"}));
+        QCOMPARE(fills, (QStringList{"Solid", "Transparent", "Horizontal Lines", "Vertical Lines",
+                                     "Upward Diagonal", "Downward Diagonal", "Cross", "Diagonal Cross"}));
         QCOMPARE(s->thicknessList->item(7)->text(), QStringLiteral("20"));
         QCOMPARE(s->borderStyleList->item(6)->text(), QStringLiteral("Inside"));
         auto* l = ctx.objects->linePanel();
@@ -99,12 +102,24 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("text emptied") << "text" << "" << "Text Placeholder";
-        QTest::newRow("text only spaces") << "text" << "   " << "Text Placeholder";
-        QTest::newRow("bar code emptied") << "barcode" << "" << "Barcode";
-        QTest::newRow("POSTNET only spaces") << "postnet" << "  " << "Postnet";
-        QTest::newRow("text typed as is") << "text" << " Hello " << " Hello ";
-        QTest::newRow("bar code data") << "barcode" << "12345" << "12345";
+        QTest::newRow("text emptied") << "text"
+                                      << ""
+                                      << "Text Placeholder";
+        QTest::newRow("text only spaces") << "text"
+                                          << "   "
+                                          << "Text Placeholder";
+        QTest::newRow("bar code emptied") << "barcode"
+                                          << ""
+                                          << "Barcode";
+        QTest::newRow("POSTNET only spaces") << "postnet"
+                                             << "  "
+                                             << "Postnet";
+        QTest::newRow("text typed as is") << "text"
+                                          << " Hello "
+                                          << " Hello ";
+        QTest::newRow("bar code data") << "barcode"
+                                       << "12345"
+                                       << "12345";
     }
     void emptyTextBoxGivesThePlaceholder() {
         QFETCH(QString, kind);
@@ -149,18 +164,21 @@ private slots:
         const float width = r->width;
         QTest::keyClicks(ctx.objects->rotatedTextPanel()->field, QStringLiteral("Hello world"));
         QCOMPARE(r->caption, QStringLiteral(" Hello world "));
-        QCOMPARE(r->height, float(measured(QStringLiteral(" Hello world "), ctx.objects->measuringFont).width()));
+        QCOMPARE(r->height,
+                 float(measured(QStringLiteral(" Hello world "), ctx.objects->measuringFont).width()));
         QCOMPARE(r->width, width);
         // With "None" the width follows the text, the height stays.
         ctx.objects->rotatedTextPanel()->rotateList->setCurrentIndex(0);
         const float height = r->height;
         QTest::keyClicks(ctx.objects->rotatedTextPanel()->field, QStringLiteral("!!"));
-        QCOMPARE(r->width, float(measured(QStringLiteral(" Hello world!! "), ctx.objects->measuringFont).width()));
+        QCOMPARE(r->width,
+                 float(measured(QStringLiteral(" Hello world!! "), ctx.objects->measuringFont).width()));
         QCOMPARE(r->height, height);
         // Emptied: the placeholder comes back and is measured like typed text.
         ctx.objects->rotatedTextPanel()->field->clear();
         QCOMPARE(r->caption, QStringLiteral("Text Placeholder"));
-        QCOMPARE(r->width, float(measured(QStringLiteral("Text Placeholder"), ctx.objects->measuringFont).width()));
+        QCOMPARE(r->width,
+                 float(measured(QStringLiteral("Text Placeholder"), ctx.objects->measuringFont).width()));
     }
 
     void rotationListSwapsTheSides_data() {
@@ -250,7 +268,8 @@ private slots:
         FakeEditorContext ctx;
         ctx.objects->createRotatedText();
         ctx.editorState.setChanged(false);
-        ctx.scripted.fontAnswers << fontChoice(QStringLiteral("Times New Roman"), 18, false, true, false, core::kBlack);
+        ctx.scripted.fontAnswers << fontChoice(QStringLiteral("Times New Roman"), 18, false, true, false,
+                                               core::kBlack);
         QTest::mouseClick(ctx.objects->rotatedTextPanel()->fontButton, Qt::LeftButton);
         const core::RotatedTextElement* r = ctx.doc.rotated(1);
         QCOMPARE(r->fontName, QStringLiteral("Times New Roman"));
@@ -267,7 +286,8 @@ private slots:
     void missingFontStillMeasuresAndDraws() {
         FakeEditorContext ctx;
         ctx.objects->createText();
-        ctx.scripted.fontAnswers << fontChoice(QStringLiteral("No Such Font Anywhere"), 14, false, false, false, 0);
+        ctx.scripted.fontAnswers << fontChoice(QStringLiteral("No Such Font Anywhere"), 14, false, false,
+                                               false, 0);
         QTest::mouseClick(ctx.objects->textPanel()->fontButton, Qt::LeftButton);
         const core::TextElement* e = ctx.doc.text(1);
         QCOMPARE(e->fontName, QStringLiteral("No Such Font Anywhere"));

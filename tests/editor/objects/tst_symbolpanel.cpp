@@ -104,14 +104,15 @@ private slots:
         QCOMPARE(currentSymbol(ctx)->linkItem, QStringLiteral("158")); // QR Code at first
         // The data box takes the keyboard.
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(ctx.objects->symbolPanel()->field));
-        ctx.action("mnuSymbol2")->trigger();                           // EAN-13
+        ctx.action("mnuSymbol2")->trigger(); // EAN-13
         const auto first = *ctx.editorState.currentObject;
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(5, 5));
         const core::TextElement* e = currentSymbol(ctx);
         QCOMPARE(e->linkItem, QStringLiteral("113"));
         // On the one before, the same place and size, in front of it.
         const core::TextElement* before = ctx.doc.text(first.index);
-        QCOMPARE(QRectF(e->left, e->top, e->width, e->height), QRectF(before->left, before->top, before->width, before->height));
+        QCOMPARE(QRectF(e->left, e->top, e->width, e->height),
+                 QRectF(before->left, before->top, before->width, before->height));
         QVERIFY(e->stacking > before->stacking);
     }
 
@@ -120,11 +121,16 @@ private slots:
         QTest::addColumn<int>("entry");
         QTest::addColumn<QString>("data");
         QTest::addColumn<QString>("message");
-        QTest::newRow("letters in EAN-13") << 2 << "590123412345X" << "Invalid character in data";
-        QTest::newRow("EAN-13 check digit") << 2 << "5901234123458" << "Invalid check digit '8', expecting '7'";
-        QTest::newRow("UPC-A check digit") << 4 << "036000291453" << "Invalid check digit";
-        QTest::newRow("right EAN-13") << 2 << "5901234123457" << "";
-        QTest::newRow("Code 128 text") << 0 << "Lot 42/7" << "";
+        QTest::newRow("letters in EAN-13") << 2 << "590123412345X"
+                                           << "Invalid character in data";
+        QTest::newRow("EAN-13 check digit") << 2 << "5901234123458"
+                                            << "Invalid check digit '8', expecting '7'";
+        QTest::newRow("UPC-A check digit") << 4 << "036000291453"
+                                           << "Invalid check digit";
+        QTest::newRow("right EAN-13") << 2 << "5901234123457"
+                                      << "";
+        QTest::newRow("Code 128 text") << 0 << "Lot 42/7"
+                                       << "";
     }
     void messageAsDataIsTyped() {
         QFETCH(int, entry);
