@@ -12,7 +12,7 @@
 #include "core/Dialogs.h"
 #include "core/Fonts.h"
 #include "core/ScreenMetrics.h"
-#include "editor/Bizcard.h"
+#include "editor/FormEditorWindow.h"
 #include "editor/canvas/Canvas.h"
 #include "editor/objects/Objects.h"
 
@@ -51,9 +51,9 @@ int main(int argc, char** argv) {
 
     QuietDialogs dialogs;
     dialogs.imagePath = QStringLiteral(LUMETTA_BENCH_IMAGE);
-    editor::Bizcard::Options options;
+    editor::FormEditorWindow::Options options;
     options.dialogs = &dialogs;
-    editor::Bizcard window(options);
+    editor::FormEditorWindow window(options);
     window.show();
     app.processEvents();
     auto* objects = editor::objects::Objects::of(window);

@@ -5,7 +5,7 @@
 //   QT_QPA_PLATFORM=offscreen bench_drag [objects] [steps] [zoom%...]
 
 #include "core/ScreenMetrics.h"
-#include "editor/Bizcard.h"
+#include "editor/FormEditorWindow.h"
 #include "editor/canvas/Canvas.h"
 #include "editor/canvas/ViewTransform.h"
 
@@ -63,11 +63,11 @@ int main(int argc, char** argv) {
 
     QTemporaryDir dir;
     NoDialogs dialogs;
-    editor::Bizcard::Options o;
+    editor::FormEditorWindow::Options o;
     o.program.setLocation(dir.path(), QStringLiteral("lumetta"));
     o.dialogs = &dialogs;
     o.measurement = QLocale::ImperialUSSystem;
-    editor::Bizcard b(o);
+    editor::FormEditorWindow b(o);
     b.setQuitHandler([] {});
     b.show();
     QApplication::processEvents();

@@ -3,7 +3,7 @@
 #include "files/FormFile.h"
 
 #include "core/FormDocument.h"
-#include "editor/Bizcard.h"
+#include "editor/FormEditorWindow.h"
 #include "editor/canvas/Canvas.h"
 #include "files/FileCommands.h"
 
@@ -143,9 +143,9 @@ int main(int argc, char** argv) {
 
     // The editor's Open once the file is chosen, until the canvas has painted the form: the
     // reader, the editor's clean-up, the scroll bars and grid, and one full paint of the canvas.
-    editor::Bizcard::Options options;
+    editor::FormEditorWindow::Options options;
     options.program.setLocation(dir.path(), QStringLiteral("lumetta"));
-    editor::Bizcard editor(options);
+    editor::FormEditorWindow editor(options);
     editor.resize(1280, 900);
     editor.show();
     QCoreApplication::processEvents();

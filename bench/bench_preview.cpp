@@ -14,8 +14,8 @@
 #include "core/ScreenMetrics.h"
 #include "formats/StandardFormats.h"
 #include "print/Preview.h"
+#include "print/PrintControlWindow.h"
 #include "print/PrintJobControls.h"
-#include "print/PrintingWindow.h"
 #include "print/SheetIndex.h"
 
 #include <QPrintPreviewWidget>
@@ -126,8 +126,9 @@ int main(int argc, char** argv) {
     alone.build(importPath, 0, false, controls.quantity, 30);
     const double indexAlone = ms(t);
 
-    auto* preview = new print::Preview(doc, dialogs, 100, controls, print::PrintingWindow::pdfPrinterName(),
-                                       QPageSize(QPageSize::Letter));
+    auto* preview =
+        new print::Preview(doc, dialogs, 100, controls, print::PrintControlWindow::pdfPrinterName(),
+                           QPageSize(QPageSize::Letter));
     const double first = ms(t);
     if (preview->outcome() != print::PrintJob::Outcome::Printed) {
         std::fprintf(stderr, "the preview did not open (%d messages)\n", int(dialogs.calls.size()));

@@ -2,7 +2,7 @@
 // the Label Stock window, and one keystroke of the search with the list redrawn. Prints the
 // smallest and the median of several runs, in milliseconds.
 #include "core/ScreenMetrics.h"
-#include "editor/Bizcard.h"
+#include "editor/FormEditorWindow.h"
 #include "formats/LabelStockWindow.h"
 #include "formats/StockCatalogue.h"
 
@@ -42,9 +42,9 @@ int main(int argc, char** argv) {
         load.push_back(t.nsecsElapsed() / 1e6);
         stocks = c.stocks().size();
     }
-    editor::Bizcard::Options o;
+    editor::FormEditorWindow::Options o;
     o.program.setLocation(program.path(), QStringLiteral("lumetta"));
-    editor::Bizcard editorWindow(o);
+    editor::FormEditorWindow editorWindow(o);
     for (int run = 0; run < 9; ++run) {
         // The menu item to the window drawn on the screen, catalogue read and list filled.
         QElapsedTimer t;

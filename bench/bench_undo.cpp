@@ -4,7 +4,7 @@
 //   QT_QPA_PLATFORM=offscreen bench_undo [objects]
 
 #include "core/ScreenMetrics.h"
-#include "editor/Bizcard.h"
+#include "editor/FormEditorWindow.h"
 #include "editor/canvas/Canvas.h"
 #include "editor/commands/History.h"
 
@@ -42,11 +42,11 @@ int main(int argc, char** argv) {
 
     QTemporaryDir dir;
     NoDialogs dialogs;
-    editor::Bizcard::Options o;
+    editor::FormEditorWindow::Options o;
     o.program.setLocation(dir.path(), QStringLiteral("lumetta"));
     o.dialogs = &dialogs;
     o.measurement = QLocale::ImperialUSSystem;
-    editor::Bizcard b(o);
+    editor::FormEditorWindow b(o);
     b.setQuitHandler([] {});
     b.show();
     QApplication::processEvents();

@@ -3,7 +3,7 @@
 // draws. The bytes are loaded twice: from memory, and as a file of the scratch folder, where a
 // drawing may name its neighbours (itself, a FIFO, a folder, a link to /dev/zero, a small PNG);
 // a raster picture that loads from memory loads the same from the file.
-#include "core/ImageViewer.h"
+#include "core/Picture.h"
 
 #include "FuzzFiles.h"
 
@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 namespace {
 
 // The checks every picture passes, however it was loaded.
-void checkLoaded(core::ImageViewer& v) {
+void checkLoaded(core::Picture& v) {
     if (v.isEmpty()) {
         if (v.errCode() == 0 || v.imageWidth() != 0 || v.imageHeight() != 0)
             std::abort();
@@ -36,7 +36,7 @@ void checkLoaded(core::ImageViewer& v) {
     if (v.errCode() != 0 || v.imageWidth() <= 0 || v.imageHeight() <= 0 || !(v.resolution() >= 0))
         std::abort();
     if (v.isVector() ? (v.imageWidth() > 1000000 || v.imageHeight() > 1000000)
-                     : qint64(v.imageWidth()) * v.imageHeight() > core::ImageViewer::kMaxPixels)
+                     : qint64(v.imageWidth()) * v.imageHeight() > core::Picture::kMaxPixels)
         std::abort();
     const int w = v.imageWidth(), h = v.imageHeight();
     v.rotate(1);
@@ -61,14 +61,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)core::storedResolution(bytes);
 
     const fuzz::InScratch here;
-    core::ImageViewer v;
+    core::Picture v;
     v.loadData(bytes, QString::fromLatin1(name));
     const bool empty = v.isEmpty(), vector = v.isVector();
     const int err = v.errCode(), w = v.imageWidth(), h = v.imageHeight();
     const double dpi = v.resolution();
     checkLoaded(v);
 
-    core::ImageViewer f;
+    core::Picture f;
     f.setPicture(fuzz::writeScratch(QString::fromLatin1(name), bytes));
     // Qt's reader takes a file's suffix as a hint that bytes in memory lack (a damaged GIF header
     // still decodes from a.gif), so only a raster picture read from memory must read the same

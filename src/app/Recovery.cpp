@@ -3,7 +3,7 @@
 #include "core/Dialogs.h"
 #include "core/EditorState.h"
 #include "core/FormDocument.h"
-#include "editor/Bizcard.h"
+#include "editor/FormEditorWindow.h"
 #include "files/FileCommands.h"
 #include "files/FormFile.h"
 
@@ -67,7 +67,7 @@ QString Recovery::defaultFolder() {
     return state + QStringLiteral("/lumetta");
 }
 
-Recovery::Recovery(editor::Bizcard& editor, const QString& folder, QObject* parent)
+Recovery::Recovery(editor::FormEditorWindow& editor, const QString& folder, QObject* parent)
     : QObject(parent), m_editor(editor), m_folder(folder) {
     QDir().mkpath(m_folder);
     m_base = m_folder + QStringLiteral("/recovery-%1-%2")

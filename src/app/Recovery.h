@@ -20,7 +20,7 @@
 #include <memory>
 
 namespace editor {
-class Bizcard;
+class FormEditorWindow;
 }
 
 namespace app {
@@ -40,7 +40,7 @@ public:
         "Unsaved changes cannot be kept safe in %1: %2\nSave the form to keep them.";
 
     // folder: where recovery files live (created when missing).
-    Recovery(editor::Bizcard& editor, const QString& folder, QObject* parent = nullptr);
+    Recovery(editor::FormEditorWindow& editor, const QString& folder, QObject* parent = nullptr);
     // A clean exit: waits for a write under way and removes this program's recovery file.
     ~Recovery() override;
 
@@ -73,7 +73,7 @@ private:
     void removeFile();
     void writeFinished(bool ok, const QString& error, quint64 generation);
 
-    editor::Bizcard& m_editor;
+    editor::FormEditorWindow& m_editor;
     QString m_folder;
     QString m_base; // folder/recovery-<pid>-<start time>, without suffix
     std::unique_ptr<QLockFile> m_lock;

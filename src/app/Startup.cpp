@@ -2,7 +2,7 @@
 
 #include "core/Numbers.h"
 #include "core/Settings.h"
-#include "editor/Bizcard.h"
+#include "editor/FormEditorWindow.h"
 #include "files/FileCommands.h"
 #include "files/FormFile.h"
 
@@ -20,7 +20,7 @@ std::int16_t Startup::readBarcodeSize(const QString& settingsPath) {
                                                    QStringLiteral("BarcodeSize"), QStringLiteral("100"), 5));
 }
 
-bool Startup::openFormFile(editor::Bizcard& editor, const QString& path) {
+bool Startup::openFormFile(editor::FormEditorWindow& editor, const QString& path) {
     editor.setInstructionsVisible(false);
     // As the Open command does once its file is chosen, so formFilePath follows and Save writes
     // back to the file.

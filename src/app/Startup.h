@@ -5,7 +5,7 @@
 #include "core/ProgramValues.h"
 
 namespace editor {
-class Bizcard;
+class FormEditorWindow;
 }
 
 namespace app {
@@ -22,7 +22,7 @@ public:
     // instructions hidden, the form read, the caption "Form Editor (" + path + ")" and 31 blanks,
     // handles and markers hidden, the canvas back to its origin with the new label. A file that
     // cannot be read gets the reader's message and leaves an empty form. Returns whether it was read.
-    static bool openFormFile(editor::Bizcard& editor, const QString& path);
+    static bool openFormFile(editor::FormEditorWindow& editor, const QString& path);
 };
 
 } // namespace app

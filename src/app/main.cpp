@@ -1,13 +1,13 @@
 // The program: the main frame with the Form Editor, or one of the command-line actions.
 
 #include "app/CommandLine.h"
-#include "app/MDIForm1.h"
+#include "app/MainFrame.h"
 #include "app/Recovery.h"
 #include "app/Startup.h"
 #include "core/Fonts.h"
 #include "core/ScreenMetrics.h"
 #include "core/UserState.h"
-#include "editor/Bizcard.h"
+#include "editor/FormEditorWindow.h"
 #include "editor/canvas/Canvas.h"
 #include "help/About.h"
 #include "help/HelpViewer.h"
@@ -95,11 +95,11 @@ int main(int argc, char** argv) {
     // Recent files and the folders last used, kept beside the program or in the user's folder.
     core::UserState::instance().setStatePath(program.statePath());
 
-    app::MDIForm1 frame(program);
-    editor::Bizcard::Options options;
+    app::MainFrame frame(program);
+    editor::FormEditorWindow::Options options;
     options.program = program;
     options.room = frame.editorRoom();
-    auto* editor = new editor::Bizcard(options);
+    auto* editor = new editor::FormEditorWindow(options);
     frame.openEditor(editor);
 
     StartupStamp* stamp = nullptr;

@@ -3,7 +3,7 @@
 // and the print job read and write. Lengths are float twips; colours 32-bit values.
 
 #include "core/Colour.h"
-#include "core/ImageViewer.h"
+#include "core/Picture.h"
 #include "core/Symbology.h"
 
 #include <QString>
@@ -69,7 +69,7 @@ struct LineElement : ElementBase {
 
 // An image object; tag holds the same path or import placeholder as the picture.
 struct ImageElement : ElementBase {
-    ImageViewer viewer;
+    Picture viewer;
     bool operator==(const ImageElement&) const = default;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 // What the parts of the Form Editor (canvas, panels, creation and edit commands) reach of each
-// other. The Form Editor window (Bizcard) implements it; tests may implement it with a small fake.
+// other. The Form Editor window (FormEditorWindow) implements it; tests may implement it with a small fake.
 // Commands change the document through FormDocument and the editor state through EditorState;
 // this interface adds what belongs to the window: decorations, panels, focus, hints, caption.
 

@@ -1,6 +1,6 @@
 #include "editor/FileDrops.h"
 
-#include "editor/Bizcard.h"
+#include "editor/FormEditorWindow.h"
 #include "editor/canvas/Canvas.h"
 #include "editor/objects/Objects.h"
 #include "files/FileCommands.h"
@@ -23,11 +23,11 @@ const char* const kImageSuffixes[] = {"bmp", "png",  "jpg",  "jpeg", "gif",
 
 } // namespace
 
-FileDrops::FileDrops(Bizcard& editor) : QObject(&editor), m_editor(editor) {
+FileDrops::FileDrops(FormEditorWindow& editor) : QObject(&editor), m_editor(editor) {
     setObjectName(QStringLiteral("FileDrops"));
 }
 
-FileDrops* FileDrops::install(Bizcard& editor) {
+FileDrops* FileDrops::install(FormEditorWindow& editor) {
     auto* drops = new FileDrops(editor);
     editor.setAcceptDrops(true);
     editor.installEventFilter(drops);

@@ -12,7 +12,7 @@ class QMimeData;
 
 namespace editor {
 
-class Bizcard;
+class FormEditorWindow;
 
 class FileDrops : public QObject {
     Q_OBJECT
@@ -20,7 +20,7 @@ public:
     enum class Kind { None, Image, Form };
 
     // Lets the editor window take dropped files.
-    static FileDrops* install(Bizcard& editor);
+    static FileDrops* install(FormEditorWindow& editor);
 
     // What a drag carries: one local file with an image or form extension; else None.
     static Kind kindOf(const QMimeData* data, QString* path = nullptr);
@@ -30,11 +30,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    explicit FileDrops(Bizcard& editor);
+    explicit FileDrops(FormEditorWindow& editor);
     // What a drop at pos (editor window pixels) would do; the drop point on the label in twips.
     Kind accepts(const QMimeData* data, const QPointF& pos, QString* path, QPointF* labelTwips) const;
 
-    Bizcard& m_editor;
+    FormEditorWindow& m_editor;
 };
 
 } // namespace editor

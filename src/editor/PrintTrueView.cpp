@@ -1,6 +1,6 @@
 #include "editor/PrintTrueView.h"
 
-#include "editor/Bizcard.h"
+#include "editor/FormEditorWindow.h"
 #include "editor/canvas/Canvas.h"
 #include "print/BarSymbol.h"
 #include "print/Code39.h"
@@ -116,7 +116,7 @@ PrintTrueView::~PrintTrueView() {
         delete m_stepper.data();
 }
 
-PrintTrueView* PrintTrueView::install(Bizcard& editor, QAction* toggle) {
+PrintTrueView* PrintTrueView::install(FormEditorWindow& editor, QAction* toggle) {
     if (!toggle || !editor.canvas())
         return nullptr;
     auto* view =

@@ -37,7 +37,7 @@ class ImportSource;
 
 namespace editor {
 
-class Bizcard;
+class FormEditorWindow;
 
 namespace canvas {
 class Canvas;
@@ -55,7 +55,7 @@ public:
 
     // Connects the View menu's toggle (checkable) and puts the stepper into the editor's status
     // bar; the view is a child of the editor.
-    static PrintTrueView* install(Bizcard& editor, QAction* toggle);
+    static PrintTrueView* install(FormEditorWindow& editor, QAction* toggle);
     static PrintTrueView* of(const QObject& editor);
 
     bool active() const { return m_active; }

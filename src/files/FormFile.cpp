@@ -985,8 +985,7 @@ void findMovedImages(core::FormDocument& doc, const QString& formFolder) {
     // Part of reading the file: the document is the reader's own, nothing is recorded.
     doc.graphicsboxes.forEach([&](int index, const core::ImageElement& e) {
         const QString stored = e.viewer.picture();
-        if (stored.isEmpty() || isImportPlaceholder(stored) ||
-            e.viewer.errCode() != core::ImageViewer::NotAFile)
+        if (stored.isEmpty() || isImportPlaceholder(stored) || e.viewer.errCode() != core::Picture::NotAFile)
             return;
         const QString name = storedFileName(stored);
         if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
@@ -994,7 +993,7 @@ void findMovedImages(core::FormDocument& doc, const QString& formFolder) {
         const QString candidate = folder.filePath(name);
         if (candidate == stored || !QFileInfo(candidate).isFile())
             return;
-        core::ImageViewer found = e.viewer;
+        core::Picture found = e.viewer;
         found.setPicture(candidate);
         if (!found.isEmpty())
             doc.readerElement<core::ImageElement>(index)->viewer = found;

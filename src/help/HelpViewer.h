@@ -29,7 +29,7 @@ public:
     static HelpViewer* instance();
 
     // The topic anchor for a widget: "Window_Control" for the nearest named control inside one of
-    // the program's windows (Bizcard, Formats, Printing, Support, MDIForm1), "Window" when the
+    // the program's windows (FormEditorWindow, Formats, Printing, Support, MainFrame), "Window" when the
     // help file has no anchor for that control, "Contents" when w lies in no known window.
     static QString topicFor(QWidget* w, const QStringList& anchors);
     // The anchors (id and name attributes) of an HTML text.

@@ -62,7 +62,7 @@ void PainterSurface::deviceFillRects(const QRectF* rects, std::size_t count, con
         m_painter.drawRects(rects + i, int(std::min<std::size_t>(1 << 16, count - i)));
 }
 
-void PainterSurface::deviceImage(const core::ImageViewer& viewer, const QRectF& rect) {
+void PainterSurface::deviceImage(const core::Picture& viewer, const QRectF& rect) {
     viewer.draw(m_painter, rect);
 }
 

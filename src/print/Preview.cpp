@@ -2,8 +2,8 @@
 
 #include "core/Numbers.h"
 #include "core/ScreenMetrics.h"
+#include "print/PrintControlWindow.h"
 #include "print/PrintSurfacePainter.h"
-#include "print/PrintingWindow.h"
 #include "print/SheetIndex.h"
 
 #include <QApplication>
@@ -57,7 +57,7 @@ Preview::Preview(core::FormDocument& document, core::Dialogs& dialogs, int barco
     m_controls.header = controls.header;
     m_controls.quantity = controls.quantity;
 
-    if (printerName == PrintingWindow::pdfPrinterName())
+    if (printerName == PrintControlWindow::pdfPrinterName())
         m_target =
             PrintSurfacePainter::forPdf(QString(), paper.isValid() ? paper : QPageSize(QPageSize::Letter));
     else

@@ -318,7 +318,7 @@ void PrintSurface::bars(const QRectF* rects, std::size_t count) {
     }
 }
 
-void PrintSurface::drawImage(const core::ImageViewer& viewer, const QRectF& pageRect) {
+void PrintSurface::drawImage(const core::Picture& viewer, const QRectF& pageRect) {
     if (finite(pageRect) && ensurePage() && !viewer.isEmpty())
         deviceImage(viewer, pageRect);
 }

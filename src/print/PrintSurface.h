@@ -127,7 +127,7 @@ public:
     void bars(const QRectF* rects, std::size_t count);
 
     // --- outside components, in page twips ---
-    void drawImage(const core::ImageViewer& viewer, const QRectF& pageRect);
+    void drawImage(const core::Picture& viewer, const QRectF& pageRect);
     void drawRotated(const core::RotatedTextElement& element, const QString& text, const QRectF& pageRect);
 
     // Page position of a drawing point.
@@ -150,7 +150,7 @@ protected:
         for (std::size_t i = 0; i < count; ++i)
             deviceFillRect(rects[i], colour);
     }
-    virtual void deviceImage(const core::ImageViewer& viewer, const QRectF& rect) = 0;
+    virtual void deviceImage(const core::Picture& viewer, const QRectF& rect) = 0;
     virtual void deviceRotated(const core::RotatedTextElement& element, const QString& text,
                                const QRectF& rect, const QFont& font) = 0;
 

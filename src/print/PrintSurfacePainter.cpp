@@ -692,7 +692,7 @@ void PrintSurfacePainter::deviceFillRects(const QRectF* rects, std::size_t count
         m_painter.drawRects(m_rounded.data() + i, int(std::min(kBatch, count - i)));
 }
 
-void PrintSurfacePainter::deviceImage(const core::ImageViewer& viewer, const QRectF& rect) {
+void PrintSurfacePainter::deviceImage(const core::Picture& viewer, const QRectF& rect) {
     const QImage* scaled =
         viewer.isVector() ? nullptr : m_scaledImages.scaledFor(viewer.image(), rect, deviceDpi());
     if (!scaled) {

@@ -81,7 +81,7 @@ void PrintSurfaceRecorder::deviceFillRect(const QRectF& rect, const QColor& colo
     p.colour = colour;
 }
 
-void PrintSurfaceRecorder::deviceImage(const core::ImageViewer& viewer, const QRectF& rect) {
+void PrintSurfaceRecorder::deviceImage(const core::Picture& viewer, const QRectF& rect) {
     Primitive& p = record(Primitive::Image, rect);
     p.text = viewer.picture();
 }

@@ -55,7 +55,7 @@ protected:
     void deviceBox(const QRectF& rect, const Stroke& stroke, const Fill& fill) override;
     void deviceEllipse(const QRectF& rect, const Stroke& stroke, const Fill& fill) override;
     void deviceFillRect(const QRectF& rect, const QColor& colour) override;
-    void deviceImage(const core::ImageViewer& viewer, const QRectF& rect) override;
+    void deviceImage(const core::Picture& viewer, const QRectF& rect) override;
     void deviceRotated(const core::RotatedTextElement& element, const QString& text, const QRectF& rect,
                        const QFont& font) override;
 

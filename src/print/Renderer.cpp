@@ -338,12 +338,12 @@ void Renderer::image(int index, int n) {
     PrintSurface& s = m_surface;
     s.print(QStringLiteral(" "), true);
 
-    const core::ImageViewer* viewer = &e->viewer;
+    const core::Picture* viewer = &e->viewer;
     if (startsWithImportMarker(fileName)) {
         const QString path = imageFileName(fileName, fields ? *fields : m_noFields);
         if (path != m_mergedPath || m_mergedViewer.picture() != path) {
             m_mergedPath = path;
-            m_mergedViewer = core::ImageViewer();
+            m_mergedViewer = core::Picture();
             if (!path.isEmpty())
                 m_mergedViewer.setPicture(path);
         }

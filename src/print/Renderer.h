@@ -84,7 +84,7 @@ private:
     BarSymbol m_symbol;
     // The picture of a merged image file, kept while consecutive labels name the same file.
     QString m_mergedPath;
-    core::ImageViewer m_mergedViewer;
+    core::Picture m_mergedViewer;
     struct SymbolKey {
         int zint = 0;
         core::SymbolOptions options;

@@ -2,10 +2,10 @@
 
 #include "ScriptedDialogs.h"
 #include "app/CommandLine.h"
-#include "app/MDIForm1.h"
+#include "app/MainFrame.h"
 #include "app/Startup.h"
 #include "core/ScreenMetrics.h"
-#include "editor/Bizcard.h"
+#include "editor/FormEditorWindow.h"
 #include "files/FormFile.h"
 #include "help/HelpViewer.h"
 #include "help/Support.h"
@@ -113,11 +113,11 @@ private slots:
     void formFileArgument() {
         QTemporaryDir dir;
         ScriptedDialogs dialogs;
-        editor::Bizcard::Options o;
+        editor::FormEditorWindow::Options o;
         o.program = app::Startup::programValues(dir.path(), QStringLiteral("lumetta"));
         o.dialogs = &dialogs;
         o.measurement = QLocale::ImperialUSSystem;
-        editor::Bizcard ed(o);
+        editor::FormEditorWindow ed(o);
 
         // A form of a post card with one text, written by the form file writer.
         core::FormDocument source;
@@ -164,11 +164,11 @@ private slots:
         ScriptedDialogs dialogs;
         help::HelpViewer::setHelpFile(QStringLiteral(LUMETTA_HELP_FILE));
         core::ProgramValues program = app::Startup::programValues(dir.path(), QStringLiteral("lumetta"));
-        app::MDIForm1 frame(program);
-        editor::Bizcard::Options o;
+        app::MainFrame frame(program);
+        editor::FormEditorWindow::Options o;
         o.program = program;
         o.dialogs = &dialogs;
-        auto* ed = new editor::Bizcard(o);
+        auto* ed = new editor::FormEditorWindow(o);
         frame.openEditor(ed);
         frame.show();
         frame.activateWindow();
@@ -206,13 +206,13 @@ private slots:
         QTemporaryDir dir;
         ScriptedDialogs dialogs;
         core::ProgramValues program = app::Startup::programValues(dir.path(), QStringLiteral("lumetta"));
-        app::MDIForm1 frame(program);
+        app::MainFrame frame(program);
         QCOMPARE(frame.windowTitle(), QStringLiteral("Sorvane Lumetta 4.2"));
-        editor::Bizcard::Options o;
+        editor::FormEditorWindow::Options o;
         o.program = program;
         o.dialogs = &dialogs;
         o.measurement = QLocale::ImperialUSSystem;
-        auto* ed = new editor::Bizcard(o);
+        auto* ed = new editor::FormEditorWindow(o);
         int quits = 0;
         ed->setQuitHandler([&] { ++quits; });
         frame.openEditor(ed);

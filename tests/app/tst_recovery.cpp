@@ -21,7 +21,7 @@
 
 namespace {
 
-void createText(editor::Bizcard& editor) {
+void createText(editor::FormEditorWindow& editor) {
     QAction* text = editor.findChild<QAction*>(QStringLiteral("mnuText"));
     QVERIFY(text);
     text->trigger();

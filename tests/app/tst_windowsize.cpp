@@ -3,9 +3,9 @@
 // have (the CTest entries give the screen through QT_QPA_PLATFORM's configfile).
 
 #include "ScriptedDialogs.h"
-#include "app/MDIForm1.h"
+#include "app/MainFrame.h"
 #include "core/ScreenMetrics.h"
-#include "editor/Bizcard.h"
+#include "editor/FormEditorWindow.h"
 #include "help/About.h"
 #include "help/HelpViewer.h"
 
@@ -25,8 +25,8 @@ class TestWindowSize : public QObject {
     Q_OBJECT
     QTemporaryDir m_dir;
     ScriptedDialogs m_dialogs;
-    std::unique_ptr<app::MDIForm1> m_frame;
-    editor::Bizcard* m_editor = nullptr;
+    std::unique_ptr<app::MainFrame> m_frame;
+    editor::FormEditorWindow* m_editor = nullptr;
 
     static QRect available() { return QGuiApplication::primaryScreen()->availableGeometry(); }
     QMdiArea* area() const { return m_frame->findChild<QMdiArea*>(QStringLiteral("MDIClient")); }
@@ -73,13 +73,13 @@ private slots:
         core::ScreenMetrics::instance().refresh();
         core::ProgramValues program;
         program.setLocation(m_dir.path(), QStringLiteral("lumetta"));
-        m_frame = std::make_unique<app::MDIForm1>(program);
-        editor::Bizcard::Options o;
+        m_frame = std::make_unique<app::MainFrame>(program);
+        editor::FormEditorWindow::Options o;
         o.program = program;
         o.dialogs = &m_dialogs;
         o.measurement = QLocale::ImperialUSSystem;
         o.room = m_frame->editorRoom();
-        m_editor = new editor::Bizcard(o);
+        m_editor = new editor::FormEditorWindow(o);
         m_editor->setQuitHandler([] {});
         m_frame->openEditor(m_editor);
         m_frame->showMaximized();

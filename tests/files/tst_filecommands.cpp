@@ -4,7 +4,7 @@
 #include "ScriptedDialogs.h"
 #include "TestEditor.h"
 #include "core/ScreenMetrics.h"
-#include "editor/Bizcard.h"
+#include "editor/FormEditorWindow.h"
 #include "editor/canvas/Canvas.h"
 #include "files/FormFile.h"
 #include "formats/FormatCommands.h"
@@ -42,9 +42,9 @@ class TestFileCommands : public QObject {
     QTemporaryDir m_dir;
     ScriptedDialogs m_dialogs;
 
-    std::unique_ptr<editor::Bizcard> makeEditor() { return makeTestEditor(m_dir.path(), m_dialogs); }
-    static files::FileCommands& commands(editor::Bizcard& b) { return *files::FileCommands::of(b); }
-    static void addText(editor::Bizcard& b, const QString& caption) {
+    std::unique_ptr<editor::FormEditorWindow> makeEditor() { return makeTestEditor(m_dir.path(), m_dialogs); }
+    static files::FileCommands& commands(editor::FormEditorWindow& b) { return *files::FileCommands::of(b); }
+    static void addText(editor::FormEditorWindow& b, const QString& caption) {
         auto& t = b.document().createText(b.document().nextSlot());
         t.tag = QStringLiteral("text");
         t.caption = caption;

@@ -7,9 +7,9 @@
 #include "TestEditor.h"
 #include "core/ScreenMetrics.h"
 #include "core/UserState.h"
-#include "editor/Bizcard.h"
+#include "editor/FormEditorWindow.h"
 #include "files/FormFile.h"
-#include "print/PrintingWindow.h"
+#include "print/PrintControlWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -44,11 +44,11 @@ class TestRecentFiles : public QObject {
         return p;
     }
     // The caption of the form's one text object (slot 1 in the files made here).
-    static QString firstCaption(editor::Bizcard& b) {
+    static QString firstCaption(editor::FormEditorWindow& b) {
         const core::TextElement* t = b.document().text(1);
         return t ? t->caption : QString();
     }
-    static QStringList recentTexts(editor::Bizcard& b) {
+    static QStringList recentTexts(editor::FormEditorWindow& b) {
         QStringList out;
         for (int i = 1; i <= UserState::kMaxRecentFiles; ++i) {
             QAction* a = b.action(QStringLiteral("mnuRecent%1").arg(i));
@@ -57,15 +57,15 @@ class TestRecentFiles : public QObject {
         }
         return out;
     }
-    std::unique_ptr<editor::Bizcard> userFoldersEditor() {
+    std::unique_ptr<editor::FormEditorWindow> userFoldersEditor() {
         m_dialogs.reset();
-        editor::Bizcard::Options o;
+        editor::FormEditorWindow::Options o;
         o.program.setLocation(path(QStringLiteral("usr/bin")), QStringLiteral("lumetta"));
         o.program.userFolders = true;
         o.program.userDirectory = path(QStringLiteral("home/.config/lumetta/"));
         o.dialogs = &m_dialogs;
         o.measurement = QLocale::ImperialUSSystem;
-        auto b = std::make_unique<editor::Bizcard>(o);
+        auto b = std::make_unique<editor::FormEditorWindow>(o);
         b->setQuitHandler([] {});
         return b;
     }
@@ -266,12 +266,12 @@ private slots:
 
         // The import file of Print Control: the documents folder, then the folder last used.
         b->action(QStringLiteral("mnuPrint"))->trigger();
-        print::PrintingWindow* printing = nullptr;
+        print::PrintControlWindow* printing = nullptr;
         QTRY_VERIFY((printing = [] {
             for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* p = qobject_cast<print::PrintingWindow*>(w))
+                if (auto* p = qobject_cast<print::PrintControlWindow*>(w))
                     return p;
-            return static_cast<print::PrintingWindow*>(nullptr);
+            return static_cast<print::PrintControlWindow*>(nullptr);
         }()));
         auto* browse = printing->findChild<QPushButton*>(QStringLiteral("Browsebutton"));
         QVERIFY(browse);

@@ -2,7 +2,7 @@
 
 #include "ScriptedDialogs.h"
 #include "core/ScreenMetrics.h"
-#include "editor/Bizcard.h"
+#include "editor/FormEditorWindow.h"
 #include "editor/QtDialogs.h"
 #include "formats/FormatCommands.h"
 #include "formats/FormatTemplate.h"
@@ -37,18 +37,18 @@ class TestFormatControl : public QObject {
 
     QTemporaryDir m_dir;
     ScriptedDialogs m_dialogs;
-    std::unique_ptr<editor::Bizcard> m_editor;
+    std::unique_ptr<editor::FormEditorWindow> m_editor;
 
     // An editor with the given format and its Format Control window open; dialogs: the
     // scripted ones unless given.
     FormatControl* open(const SheetFormat& f, core::Dialogs* dialogs = nullptr) {
         m_dialogs.reset();
         m_editor.reset();
-        editor::Bizcard::Options o;
+        editor::FormEditorWindow::Options o;
         o.program.setLocation(m_dir.path(), QStringLiteral("lumetta"));
         o.dialogs = dialogs ? dialogs : &m_dialogs;
         o.measurement = QLocale::ImperialUSSystem;
-        m_editor = std::make_unique<editor::Bizcard>(o);
+        m_editor = std::make_unique<editor::FormEditorWindow>(o);
         m_editor->setQuitHandler([] {});
         m_editor->document().setFormat(f);
         m_editor->action(QStringLiteral("mnuCustomize"))->trigger();

@@ -6,7 +6,7 @@
 
 #include "ScriptedDialogs.h"
 #include "core/ScreenMetrics.h"
-#include "editor/Bizcard.h"
+#include "editor/FormEditorWindow.h"
 #include "formats/FormatCommands.h"
 
 #include <QAction>
@@ -32,16 +32,16 @@ class TestLabelStockWindow : public QObject {
     QTemporaryDir m_home;
     QTemporaryDir m_program;
     ScriptedDialogs m_dialogs;
-    std::unique_ptr<editor::Bizcard> m_editor;
+    std::unique_ptr<editor::FormEditorWindow> m_editor;
 
     LabelStockWindow* open() {
         m_dialogs.reset();
         m_editor.reset();
-        editor::Bizcard::Options o;
+        editor::FormEditorWindow::Options o;
         o.program.setLocation(m_program.path(), QStringLiteral("lumetta"));
         o.dialogs = &m_dialogs;
         o.measurement = QLocale::ImperialUSSystem;
-        m_editor = std::make_unique<editor::Bizcard>(o);
+        m_editor = std::make_unique<editor::FormEditorWindow>(o);
         m_editor->setQuitHandler([] {});
         QAction* a = m_editor->action(QStringLiteral("mnuStock"));
         if (!a || !a->isEnabled())

@@ -2,7 +2,7 @@
 
 #include "ScriptedDialogs.h"
 #include "core/ScreenMetrics.h"
-#include "editor/Bizcard.h"
+#include "editor/FormEditorWindow.h"
 #include "editor/canvas/Canvas.h"
 #include "help/HelpViewer.h"
 #include "help/Support.h"
@@ -49,10 +49,10 @@ private slots:
     void techInfoFromTheMenu() {
         QTemporaryDir dir;
         ScriptedDialogs d;
-        editor::Bizcard::Options o;
+        editor::FormEditorWindow::Options o;
         o.program.setLocation(dir.path(), QStringLiteral("lumetta"));
         o.dialogs = &d;
-        editor::Bizcard b(o);
+        editor::FormEditorWindow b(o);
         b.action(QStringLiteral("mnuTechInfo"))->trigger();
         QCOMPARE(d.count(QStringLiteral("message")), 1);
         QCOMPARE(d.last(QStringLiteral("message")).title, QStringLiteral("Technical Info"));
@@ -149,10 +149,10 @@ private slots:
     void onlineHelpOpensAtTheFocusedControl() {
         QTemporaryDir dir;
         ScriptedDialogs d;
-        editor::Bizcard::Options o;
+        editor::FormEditorWindow::Options o;
         o.program.setLocation(dir.path(), QStringLiteral("lumetta"));
         o.dialogs = &d;
-        editor::Bizcard b(o);
+        editor::FormEditorWindow b(o);
         b.show();
         b.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&b));

@@ -9,11 +9,11 @@
 #include "core/ScreenMetrics.h"
 #include "print/ImportReader.h"
 #include "print/Preview.h"
+#include "print/PrintControlWindow.h"
 #include "print/PrintJob.h"
 #include "print/PrintJobControls.h"
 #include "print/PrintSurfacePainter.h"
 #include "print/PrintSurfaceRecorder.h"
-#include "print/PrintingWindow.h"
 #include "print/SheetIndex.h"
 
 #include <QFile>
@@ -250,7 +250,7 @@ private slots:
         PrintJobControls controls;
         controls.sheets = QStringLiteral("...");
         controls.path = path;
-        QPointer<Preview> p = new Preview(doc, dialogs, 100, controls, PrintingWindow::pdfPrinterName(),
+        QPointer<Preview> p = new Preview(doc, dialogs, 100, controls, PrintControlWindow::pdfPrinterName(),
                                           QPageSize(QPageSize::Letter));
         QCOMPARE(p->outcome(), PrintJob::Outcome::Printed);
         if (!p->indexReady()) {
@@ -311,7 +311,7 @@ private slots:
             QCOMPARE(job.run(*surface, c), PrintJob::Outcome::Printed);
             QCOMPARE(job.sheetsPrinted(), 16); // 96 labels
         }
-        QPointer<Preview> p = new Preview(doc, dialogs, 100, controls, PrintingWindow::pdfPrinterName(),
+        QPointer<Preview> p = new Preview(doc, dialogs, 100, controls, PrintControlWindow::pdfPrinterName(),
                                           QPageSize(QPageSize::Letter));
         if (!p->indexReady()) {
             QSignalSpy built(p.data(), &Preview::indexBuilt);
@@ -346,7 +346,7 @@ private slots:
         PrintJobControls controls;
         controls.sheets = QStringLiteral("3");
         controls.path = dir.filePath(QStringLiteral("gone.txt"));
-        QPointer<Preview> p = new Preview(doc, dialogs, 100, controls, PrintingWindow::pdfPrinterName(),
+        QPointer<Preview> p = new Preview(doc, dialogs, 100, controls, PrintControlWindow::pdfPrinterName(),
                                           QPageSize(QPageSize::Letter));
         QCOMPARE(p->outcome(), PrintJob::Outcome::EndedInChecks);
         QCOMPARE(dialogs.count(QStringLiteral("message")), 1);

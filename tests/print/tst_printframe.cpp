@@ -2,11 +2,11 @@
 // child window, raised when chosen again, and its shortcuts acting while the focus is in it.
 
 #include "ScriptedDialogs.h"
-#include "app/MDIForm1.h"
+#include "app/MainFrame.h"
 #include "app/Startup.h"
 #include "core/ScreenMetrics.h"
-#include "editor/Bizcard.h"
-#include "print/PrintingWindow.h"
+#include "editor/FormEditorWindow.h"
+#include "print/PrintControlWindow.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -26,12 +26,12 @@ private slots:
         QTemporaryDir dir;
         ScriptedDialogs dialogs;
         core::ProgramValues program = app::Startup::programValues(dir.path(), QStringLiteral("lumetta"));
-        app::MDIForm1 frame(program);
-        editor::Bizcard::Options o;
+        app::MainFrame frame(program);
+        editor::FormEditorWindow::Options o;
         o.program = program;
         o.dialogs = &dialogs;
         o.measurement = QLocale::ImperialUSSystem;
-        auto* ed = new editor::Bizcard(o);
+        auto* ed = new editor::FormEditorWindow(o);
         frame.openEditor(ed);
         frame.show();
         QVERIFY(QTest::qWaitForWindowExposed(&frame));
@@ -40,10 +40,10 @@ private slots:
         QVERIFY(print->isEnabled());
         print->trigger();
         QCOMPARE(frame.mdiArea()->subWindowList().size(), 2);
-        auto* window = qobject_cast<print::PrintingWindow*>(frame.mdiArea()->activeSubWindow()->widget());
+        auto* window = qobject_cast<print::PrintControlWindow*>(frame.mdiArea()->activeSubWindow()->widget());
         QVERIFY(window);
         QCOMPARE(frame.mdiArea()->activeSubWindow()->windowTitle(), QStringLiteral("Print Control"));
-        QCOMPARE(frame.mdiArea()->activeSubWindow()->pos(), print::PrintingWindow::openingPlace());
+        QCOMPARE(frame.mdiArea()->activeSubWindow()->pos(), print::PrintControlWindow::openingPlace());
         // The status lines show the editor's paper stock.
         const core::SheetFormat& f = ed->document().format();
         QCOMPARE(window->statusText(), print::PrintJob::activationStatus(f.columnCount, f.rowCount));

@@ -3,19 +3,20 @@
 // dialogs (reset first), U.S. measurements, and a quit that does nothing. Not shown.
 
 #include "ScriptedDialogs.h"
-#include "editor/Bizcard.h"
+#include "editor/FormEditorWindow.h"
 
 #include <QLocale>
 #include <QString>
 #include <memory>
 
-inline std::unique_ptr<editor::Bizcard> makeTestEditor(const QString& dir, ScriptedDialogs& dialogs) {
+inline std::unique_ptr<editor::FormEditorWindow> makeTestEditor(const QString& dir,
+                                                                ScriptedDialogs& dialogs) {
     dialogs.reset();
-    editor::Bizcard::Options o;
+    editor::FormEditorWindow::Options o;
     o.program.setLocation(dir, QStringLiteral("lumetta"));
     o.dialogs = &dialogs;
     o.measurement = QLocale::ImperialUSSystem;
-    auto b = std::make_unique<editor::Bizcard>(o);
+    auto b = std::make_unique<editor::FormEditorWindow>(o);
     b->setQuitHandler([] {});
     return b;
 }

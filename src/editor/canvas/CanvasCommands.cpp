@@ -1,6 +1,6 @@
 #include "editor/canvas/CanvasCommands.h"
 
-#include "editor/Bizcard.h"
+#include "editor/FormEditorWindow.h"
 #include "editor/canvas/CanvasMouse.h"
 #include "editor/canvas/EditCommands.h"
 #include "editor/canvas/KeyMoves.h"
@@ -20,7 +20,7 @@
 
 namespace editor::canvas {
 
-CanvasCommands* CanvasCommands::install(Bizcard& window) {
+CanvasCommands* CanvasCommands::install(FormEditorWindow& window) {
     auto* self = new CanvasCommands(&window);
     EditorContext& ctx = window;
 

@@ -5,7 +5,7 @@
 #include <QObject>
 
 namespace editor {
-class Bizcard;
+class FormEditorWindow;
 }
 
 namespace editor::canvas {
@@ -18,7 +18,7 @@ class CanvasCommands : public QObject {
     Q_OBJECT
 public:
     // Installs everything into window and returns the instance (owned by the window).
-    static CanvasCommands* install(Bizcard& window);
+    static CanvasCommands* install(FormEditorWindow& window);
 
     EditCommands* editCommands() const { return m_edit; }
     KeyMoves* keyMoves() const { return m_keys; }

@@ -98,7 +98,7 @@ void GraphicsPanel::rotateImage() {
     if (!ref)
         return;
     const core::ImageElement* e = ctx.document().image(ref->index);
-    if (e->viewer.imageFlags() == core::ImageViewer::kVectorFlag) {
+    if (e->viewer.imageFlags() == core::Picture::kVectorFlag) {
         ctx.dialogs().message(QStringLiteral("Only raster images (not vector images) can be rotated."),
                               QString(), core::MsgButtons::Ok, core::MsgIcon::None);
         return;

@@ -1,6 +1,6 @@
 #include "editor/objects/Install.h"
 
-#include "editor/Bizcard.h"
+#include "editor/FormEditorWindow.h"
 #include "editor/canvas/Canvas.h"
 #include "editor/objects/Objects.h"
 
@@ -10,7 +10,7 @@
 
 namespace editor::objects {
 
-Objects* install(Bizcard& window) {
+Objects* install(FormEditorWindow& window) {
     ObjectsHost host;
     host.window = window.clientArea() ? window.clientArea() : &window;
     const PanelId panels[5] = {PanelId::Text, PanelId::RotatedText, PanelId::Graphics, PanelId::Line,

@@ -4,7 +4,7 @@
 // and the canvas drawing every element through ElementPainter.
 
 namespace editor {
-class Bizcard;
+class FormEditorWindow;
 }
 
 namespace editor::objects {
@@ -12,6 +12,6 @@ namespace editor::objects {
 class Objects;
 
 // Returns the installed instance (owned by the window).
-Objects* install(Bizcard& window);
+Objects* install(FormEditorWindow& window);
 
 } // namespace editor::objects

@@ -755,7 +755,7 @@ void Objects::loadImageFile(int index, const QString& given) {
             dpi = 400;
         const double w = pw * 1440.0 / dpi, h = ph * 1440.0 / dpi;
         double width = w, height = h;
-        if (e->viewer.imageFlags() == core::ImageViewer::kVectorFlag) {
+        if (e->viewer.imageFlags() == core::Picture::kVectorFlag) {
             width = 720;
             height = 720 * h / w;
         }

@@ -6,7 +6,7 @@
 #include "ScriptedDialogs.h"
 #include "TestEditor.h"
 #include "core/ScreenMetrics.h"
-#include "editor/Bizcard.h"
+#include "editor/FormEditorWindow.h"
 #include "editor/canvas/Canvas.h"
 #include "editor/objects/Objects.h"
 
@@ -22,7 +22,7 @@ class EditorFixture {
 public:
     QTemporaryDir dir;
     ScriptedDialogs dialogs;
-    std::unique_ptr<editor::Bizcard> b;
+    std::unique_ptr<editor::FormEditorWindow> b;
 
     // Makes the window and waits until it is the active window: activation clears the selection,
     // so tests create their objects afterwards.

@@ -4,7 +4,7 @@
 #include "GridRecorder.h"
 #include "ScriptedDialogs.h"
 #include "core/ScreenMetrics.h"
-#include "editor/Bizcard.h"
+#include "editor/FormEditorWindow.h"
 #include "editor/canvas/Canvas.h"
 #include "editor/canvas/GridMenu.h"
 #include "editor/canvas/ScrollBars.h"
@@ -24,7 +24,7 @@
 #include <cmath>
 #include <memory>
 
-using editor::Bizcard;
+using editor::FormEditorWindow;
 
 namespace {
 
@@ -44,15 +44,15 @@ class TestCanvasEditor : public QObject {
     ScriptedDialogs m_dialogs;
     int m_quits = 0;
 
-    std::unique_ptr<Bizcard> makeEditor(QLocale::MeasurementSystem ms = QLocale::ImperialUSSystem,
-                                        const QString& programDir = QString()) {
+    std::unique_ptr<FormEditorWindow> makeEditor(QLocale::MeasurementSystem ms = QLocale::ImperialUSSystem,
+                                                 const QString& programDir = QString()) {
         m_dialogs.reset();
         m_quits = 0;
-        Bizcard::Options o;
+        FormEditorWindow::Options o;
         o.program.setLocation(programDir.isEmpty() ? m_dir.path() : programDir, QStringLiteral("lumetta"));
         o.dialogs = &m_dialogs;
         o.measurement = ms;
-        auto b = std::make_unique<Bizcard>(o);
+        auto b = std::make_unique<FormEditorWindow>(o);
         b->setQuitHandler([this] { ++m_quits; });
         return b;
     }
@@ -91,10 +91,11 @@ private slots:
         QCOMPARE(b->toolBarArea()->geometry().topLeft(), QPoint(qRound((W - 240 - 9 * 360) / 15), 4));
         auto* label = b->basePanel()->findChild<QLabel*>(QStringLiteral("Instructionslabel"));
         QVERIFY(label);
-        QCOMPARE(label->text(), Bizcard::welcomeText());
-        QVERIFY(Bizcard::welcomeText().startsWith(
+        QCOMPARE(label->text(), FormEditorWindow::welcomeText());
+        QVERIFY(FormEditorWindow::welcomeText().startsWith(
             QStringLiteral("Welcome to Sorvane Lumetta.\r\n\r\nTo create a form")));
-        QVERIFY(Bizcard::welcomeText().endsWith(QStringLiteral("such as fonts, alignment, color, etc.  ")));
+        QVERIFY(FormEditorWindow::welcomeText().endsWith(
+            QStringLiteral("such as fonts, alignment, color, etc.  ")));
         QCOMPARE(b->windowTitle(), QStringLiteral("Form Editor"));
         QVERIFY(!b->state().changed());
     }
@@ -148,7 +149,7 @@ private slots:
         const auto& table = formats::standardFormats();
         QCOMPARE(int(table.size()), 11);
         int closes = 0;
-        connect(b.get(), &Bizcard::formatControlCloseRequested, this, [&] { ++closes; });
+        connect(b.get(), &FormEditorWindow::formatControlCloseRequested, this, [&] { ++closes; });
         for (int i = 0; i < 11; ++i) {
             QAction* a = b->action(QStringLiteral("mnuStandard%1").arg(i));
             QVERIFY(a);
@@ -625,7 +626,7 @@ private slots:
         auto b = makeEditor();
         b->setCaption(QStringLiteral("Form Editor (Business Cards)"));
         int requests = 0;
-        connect(b.get(), &Bizcard::formatControlRequested, this, [&] { ++requests; });
+        connect(b.get(), &FormEditorWindow::formatControlRequested, this, [&] { ++requests; });
         b->action(QStringLiteral("mnuCustomize"))->trigger();
         QCOMPARE(b->windowTitle(), QStringLiteral("Form Editor"));
         QCOMPARE(requests, 1);

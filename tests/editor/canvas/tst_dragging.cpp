@@ -5,7 +5,7 @@
 #include "ScriptedDialogs.h"
 #include "TestEditor.h"
 #include "core/ScreenMetrics.h"
-#include "editor/Bizcard.h"
+#include "editor/FormEditorWindow.h"
 #include "editor/canvas/Canvas.h"
 #include "editor/canvas/CanvasMouse.h"
 #include "editor/canvas/Resizing.h"
@@ -21,7 +21,7 @@
 
 using core::ElementRef;
 using core::FamilyId;
-using editor::Bizcard;
+using editor::FormEditorWindow;
 
 namespace {
 
@@ -36,7 +36,7 @@ class TestDragging : public QObject {
 
     QTemporaryDir m_dir;
     ScriptedDialogs m_dialogs;
-    std::unique_ptr<Bizcard> m_b;
+    std::unique_ptr<FormEditorWindow> m_b;
 
     core::FormDocument& doc() { return m_b->document(); }
     QWidget* canvas() { return m_b->canvas(); }
@@ -446,7 +446,7 @@ private slots:
     void markerDragMovesALineEnd() {
         const ElementRef a = addLine(210, 210, 1290, 210);
         m_b->state().currentObject = a;
-        Bizcard* b = m_b.get();
+        FormEditorWindow* b = m_b.get();
         editor::canvas::Dragging::placeMarkers(*b, a.index);
         editor::canvas::Resizing::fitAnchorToLine(*b);
         QCOMPARE(m_b->decorations().markers[1].rect, QRectF(1242, 162, 96, 96));

@@ -6,9 +6,9 @@
 
 #include "ScriptedDialogs.h"
 #include "TestEditor.h"
-#include "app/MDIForm1.h"
+#include "app/MainFrame.h"
 #include "core/ScreenMetrics.h"
-#include "editor/Bizcard.h"
+#include "editor/FormEditorWindow.h"
 #include "editor/canvas/Canvas.h"
 #include "editor/commands/History.h"
 #include "files/FileCommands.h"
@@ -38,7 +38,7 @@ std::unique_ptr<QMimeData> filesData(const QStringList& paths) {
     return data;
 }
 
-int imageCount(editor::Bizcard& b) {
+int imageCount(editor::FormEditorWindow& b) {
     int n = 0;
     for (int i = 1; i <= b.document().imageCount(); ++i)
         if (b.document().image(i))
@@ -54,12 +54,12 @@ class TestFileDrops : public QObject {
     ScriptedDialogs m_dialogs;
 
     // A drag entering at a point of the editor window, as the window system delivers it.
-    static bool enterAccepted(editor::Bizcard& b, const QMimeData* data, const QPoint& at) {
+    static bool enterAccepted(editor::FormEditorWindow& b, const QMimeData* data, const QPoint& at) {
         QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(&b, &enter);
         return enter.isAccepted();
     }
-    static bool drop(editor::Bizcard& b, const QMimeData* data, const QPoint& at) {
+    static bool drop(editor::FormEditorWindow& b, const QMimeData* data, const QPoint& at) {
         if (!enterAccepted(b, data, at))
             return false;
         QDropEvent event(QPointF(at), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
@@ -67,7 +67,7 @@ class TestFileDrops : public QObject {
         QCoreApplication::processEvents();
         return event.isAccepted();
     }
-    static QPoint onCanvas(editor::Bizcard& b, const QPoint& canvasPixel) {
+    static QPoint onCanvas(editor::FormEditorWindow& b, const QPoint& canvasPixel) {
         return b.canvas()->mapTo(&b, canvasPixel);
     }
     QString makeForm(const QString& name, const QString& caption) {
@@ -238,7 +238,7 @@ private slots:
         const QString form = makeForm(QStringLiteral("framed.frm"), QStringLiteral("on the frame"));
         core::ProgramValues program;
         program.setLocation(m_dir.path(), QStringLiteral("lumetta"));
-        app::MDIForm1 frame(program);
+        app::MainFrame frame(program);
         auto b = makeTestEditor(m_dir.path(), m_dialogs);
         frame.openEditor(b.get());
         frame.show();

@@ -7,7 +7,7 @@
 #include "TestEditor.h"
 #include "core/Fonts.h"
 #include "core/ScreenMetrics.h"
-#include "editor/Bizcard.h"
+#include "editor/FormEditorWindow.h"
 #include "editor/canvas/Canvas.h"
 #include "editor/objects/ElementPainter.h"
 
@@ -17,19 +17,19 @@
 #include <QTest>
 
 using core::FamilyId;
-using editor::Bizcard;
+using editor::FormEditorWindow;
 
 class TestHidden : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<Bizcard> makeEditor() {
+    std::unique_ptr<FormEditorWindow> makeEditor() {
         auto b = makeTestEditor(m_dir.path(), m_dialogs);
         b->show();
         return b;
     }
 
     // Every element drawn from the back to the front over the canvas's grid.
-    static QImage reference(Bizcard& b) {
+    static QImage reference(FormEditorWindow& b) {
         QImage img(b.canvas()->size(), QImage::Format_RGB32);
         img.fill(Qt::white);
         QPainter p(&img);
@@ -39,7 +39,7 @@ class TestHidden : public QObject {
     }
 
     // The canvas's painters, told (or not) what each element covers.
-    static void setPainters(Bizcard& b, bool withAreas) {
+    static void setPainters(FormEditorWindow& b, bool withAreas) {
         const editor::objects::ElementPainter painter(15, 15);
         auto paint = [painter](QPainter& p, const core::FormDocument& doc, const core::ElementRef& ref) {
             painter.paint(p, doc, ref);
@@ -56,7 +56,7 @@ class TestHidden : public QObject {
     }
 
     // The canvas's own paint of region.
-    static QImage shown(Bizcard& b, const QRegion& region) {
+    static QImage shown(FormEditorWindow& b, const QRegion& region) {
         QImage img(b.canvas()->size(), QImage::Format_RGB32);
         img.fill(Qt::black);
         b.canvas()->render(&img, region.boundingRect().topLeft(), region, QWidget::DrawChildren);

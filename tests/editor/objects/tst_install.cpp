@@ -5,7 +5,7 @@
 #include "TestEditor.h"
 #include "core/Fonts.h"
 #include "core/ScreenMetrics.h"
-#include "editor/Bizcard.h"
+#include "editor/FormEditorWindow.h"
 #include "editor/canvas/Canvas.h"
 #include "editor/commands/History.h"
 #include "editor/objects/Objects.h"
@@ -29,13 +29,13 @@
 #include <QToolButton>
 
 using core::FamilyId;
-using editor::Bizcard;
+using editor::FormEditorWindow;
 using editor::PanelId;
 
 class TestInstall : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<Bizcard> makeEditor() { return makeTestEditor(m_dir.path(), m_dialogs); }
+    std::unique_ptr<FormEditorWindow> makeEditor() { return makeTestEditor(m_dir.path(), m_dialogs); }
 
     QTemporaryDir m_dir;
     ScriptedDialogs m_dialogs;

@@ -1,5 +1,5 @@
 #pragma once
-// The Form Editor window, Bizcard: the canvas with its scroll bars, the column of property
+// The Form Editor window, FormEditorWindow: the canvas with its scroll bars, the column of property
 // panels with the instructions frame and the hint label, the tool bar, and the whole editor menu
 // bar. It holds the form document and the editor state and is what the editor's parts reach
 // through EditorContext. Other subsystems add their commands with one install call each in the
@@ -53,7 +53,7 @@ class WindowHost;
 
 // The file commands and format windows see it through files::FileHost and formats::FormatHost
 // only; its members of the same names serve every interface.
-class Bizcard : public QMainWindow, public EditorContext, public files::FileHost {
+class FormEditorWindow : public QMainWindow, public EditorContext, public files::FileHost {
     Q_OBJECT
 public:
     struct Options {
@@ -76,8 +76,8 @@ public:
     static constexpr double kButtonWidth = 360;
     static constexpr double kButtonHeight = 330;
 
-    explicit Bizcard(Options options, QWidget* parent = nullptr);
-    ~Bizcard() override;
+    explicit FormEditorWindow(Options options, QWidget* parent = nullptr);
+    ~FormEditorWindow() override;
 
     static QString welcomeText();
     // The fallback format used when DEFAULT.fmt cannot be read: margins 720, one label of the

@@ -1,4 +1,4 @@
-#include "core/ImageViewer.h"
+#include "core/Picture.h"
 #include "core/RegularFile.h"
 
 #include <QBuffer>
@@ -265,7 +265,7 @@ bool gifCanvasTooLarge(const ReadAt& at) {
     const auto u16 = [](const QByteArray& b, int i) {
         return qint64(quint8(b[i])) | (qint64(quint8(b[i + 1])) << 8);
     };
-    if (u16(h, 6) * u16(h, 8) > ImageViewer::kMaxPixels)
+    if (u16(h, 6) * u16(h, 8) > Picture::kMaxPixels)
         return true;
     qint64 i = 13;
     if (quint8(h[10]) & 0x80)
@@ -276,8 +276,7 @@ bool gifCanvasTooLarge(const ReadAt& at) {
             if (b.isEmpty() || b[0] != 0x2C)
                 return false; // no frame: nothing is drawn
             const QByteArray d = at(i, 10);
-            return d.size() == 10 &&
-                   (u16(d, 1) + u16(d, 5)) * (u16(d, 3) + u16(d, 7)) > ImageViewer::kMaxPixels;
+            return d.size() == 10 && (u16(d, 1) + u16(d, 5)) * (u16(d, 3) + u16(d, 7)) > Picture::kMaxPixels;
         }
         i += 2; // an extension: its label, then data blocks
         for (;;) {
@@ -428,8 +427,8 @@ QByteArray pngForDecoding(const QByteArray& file) {
 void setAllocationLimitOnce() {
     static std::once_flag once;
     std::call_once(once, [] {
-        if (QImageReader::allocationLimit() < ImageViewer::kAllocationLimitMB)
-            QImageReader::setAllocationLimit(ImageViewer::kAllocationLimitMB);
+        if (QImageReader::allocationLimit() < Picture::kAllocationLimitMB)
+            QImageReader::setAllocationLimit(Picture::kAllocationLimitMB);
     });
 }
 
@@ -455,7 +454,7 @@ double storedResolution(QIODevice& device) {
     return dpi;
 }
 
-QString ImageViewer::fileFilter() {
+QString Picture::fileFilter() {
     return QStringLiteral("Images (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp *.svg *.svgz);;"
                           "All files (*)");
 }
@@ -463,7 +462,7 @@ QString ImageViewer::fileFilter() {
 // The picture an SVG's <image> names, as the bytes of a raster file: a data: URL's own bytes,
 // or, for an SVG read from a file, a file inside that file's folder (resolved there, links
 // followed, and still inside it); never a folder, device or FIFO, nothing above kMaxFileBytes.
-QByteArray ImageViewer::svgImageBytes(const QString& href, const QString& folder) {
+QByteArray Picture::svgImageBytes(const QString& href, const QString& folder) {
     const QString ref = href.trimmed();
     if (ref.startsWith(QLatin1String("data:"), Qt::CaseInsensitive)) {
         const qsizetype comma = ref.indexOf(u',');
@@ -509,7 +508,7 @@ QByteArray ImageViewer::svgImageBytes(const QString& href, const QString& folder
 // raster picture only (no SVG inside an SVG), and handed on as an embedded PNG; an image that
 // does not load, and images past kMaxPixels in all, are left out. Everything else is copied as
 // it is. Empty when the XML does not parse.
-QByteArray ImageViewer::svgWithSafeImages(const QByteArray& data, const QString& folder) {
+QByteArray Picture::svgWithSafeImages(const QByteArray& data, const QString& folder) {
     QXmlStreamReader in(data);
     in.setNamespaceProcessing(false); // names and namespace declarations are copied as written
     QByteArray out;
@@ -550,7 +549,7 @@ QByteArray ImageViewer::svgWithSafeImages(const QByteArray& data, const QString&
                 continue;
             w.writeAttribute(n.toString(), a.value().toString());
         }
-        ImageViewer picture;
+        Picture picture;
         picture.m_rasterOnly = true;
         picture.loadData(svgImageBytes(href, folder));
         const qint64 size = qint64(picture.m_image.width()) * picture.m_image.height();
@@ -570,7 +569,7 @@ QByteArray ImageViewer::svgWithSafeImages(const QByteArray& data, const QString&
     return out;
 }
 
-void ImageViewer::clear() {
+void Picture::clear() {
     m_image = QImage();
     m_svg.reset();
     m_svgSize = QSize();
@@ -578,7 +577,7 @@ void ImageViewer::clear() {
     m_err = NoError;
 }
 
-void ImageViewer::setPicture(const QString& path) {
+void Picture::setPicture(const QString& path) {
     m_path = path;
     clear();
     if (path.isEmpty())
@@ -610,7 +609,7 @@ void ImageViewer::setPicture(const QString& path) {
     load(f, fi.suffix().toLower(), fi.size(), fi.absolutePath());
 }
 
-void ImageViewer::loadData(const QByteArray& bytes, const QString& nameHint) {
+void Picture::loadData(const QByteArray& bytes, const QString& nameHint) {
     m_path = nameHint;
     clear();
     if (bytes.size() > kMaxFileBytes) {
@@ -623,7 +622,7 @@ void ImageViewer::loadData(const QByteArray& bytes, const QString& nameHint) {
     load(buffer, QFileInfo(nameHint).suffix().toLower(), bytes.size(), QString());
 }
 
-void ImageViewer::load(QIODevice& device, const QString& suffix, qint64 size, const QString& folder) {
+void Picture::load(QIODevice& device, const QString& suffix, qint64 size, const QString& folder) {
     setAllocationLimitOnce();
     const QByteArray head = device.peek(4096);
     const QByteArray format = QImageReader::imageFormat(&device);
@@ -725,14 +724,14 @@ void ImageViewer::load(QIODevice& device, const QString& suffix, qint64 size, co
     m_dpi = resolutionOf(at);
 }
 
-int ImageViewer::imageWidth() const {
+int Picture::imageWidth() const {
     return m_svg ? m_svgSize.width() : m_image.width();
 }
-int ImageViewer::imageHeight() const {
+int Picture::imageHeight() const {
     return m_svg ? m_svgSize.height() : m_image.height();
 }
 
-void ImageViewer::rotate(int quarterTurns) {
+void Picture::rotate(int quarterTurns) {
     if (m_svg || m_image.isNull())
         return;
     const int q = ((quarterTurns % 4) + 4) % 4;
@@ -743,7 +742,7 @@ void ImageViewer::rotate(int quarterTurns) {
     m_image = m_image.transformed(t);
 }
 
-void ImageViewer::draw(QPainter& painter, const QRectF& rect) const {
+void Picture::draw(QPainter& painter, const QRectF& rect) const {
     const QRectF target = rect.normalized();
     if (isEmpty() || target.isEmpty())
         return;

@@ -1,4 +1,4 @@
-#include "print/PrintingWindow.h"
+#include "print/PrintControlWindow.h"
 
 #include "core/ScreenMetrics.h"
 #include "core/UserState.h"
@@ -56,12 +56,12 @@ QString shown(QString text) {
 }
 } // namespace
 
-QString PrintingWindow::pdfPrinterName() {
+QString PrintControlWindow::pdfPrinterName() {
     return QStringLiteral("PDF file");
 }
 
-PrintingWindow::PrintingWindow(core::FormDocument& document, core::Dialogs& dialogs,
-                               const core::ProgramValues& program, QWidget* parent)
+PrintControlWindow::PrintControlWindow(core::FormDocument& document, core::Dialogs& dialogs,
+                                       const core::ProgramValues& program, QWidget* parent)
     : QWidget(parent), m_doc(document), m_dialogs(dialogs), m_program(program), m_job(document, dialogs) {
     setObjectName(QStringLiteral("Printing"));
     setWindowTitle(QStringLiteral("Print Control"));
@@ -82,48 +82,48 @@ PrintingWindow::PrintingWindow(core::FormDocument& document, core::Dialogs& dial
         m_sheets->setText(QStringLiteral("..."));
     }
     followImportSource();
-    connect(&source, &ImportSource::changed, this, &PrintingWindow::followImportSource);
+    connect(&source, &ImportSource::changed, this, &PrintControlWindow::followImportSource);
     connect(m_header, &QCheckBox::toggled, this, [this](bool on) { ImportSource::of(m_doc).setHeader(on); });
     // A program that ends while a job runs stops the job at its next label.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { m_job.requestStop(); });
 }
 
-PrintingWindow::~PrintingWindow() {
+PrintControlWindow::~PrintControlWindow() {
     if (m_busy)
         QApplication::restoreOverrideCursor();
 }
 
-Preview* PrintingWindow::preview() const {
+Preview* PrintControlWindow::preview() const {
     return m_preview;
 }
 
-QPoint PrintingWindow::openingPlace() {
+QPoint PrintControlWindow::openingPlace() {
     const auto& m = core::ScreenMetrics::instance();
     return QPoint(px((m.screenWidthTwips() - kWidth) / 2), py(kTop));
 }
 
-void PrintingWindow::install(QAction* printItem, core::FormDocument& document, core::Dialogs& dialogs,
-                             const core::ProgramValues& program,
-                             std::function<void(QWidget*, QPoint)> showChild,
-                             std::function<void(QWidget*)> raiseChild) {
+void PrintControlWindow::install(QAction* printItem, core::FormDocument& document, core::Dialogs& dialogs,
+                                 const core::ProgramValues& program,
+                                 std::function<void(QWidget*, QPoint)> showChild,
+                                 std::function<void(QWidget*)> raiseChild) {
     if (!printItem)
         return;
     printItem->setEnabled(true);
-    auto window = std::make_shared<QPointer<PrintingWindow>>();
+    auto window = std::make_shared<QPointer<PrintControlWindow>>();
     QObject::connect(printItem, &QAction::triggered, printItem,
                      [&document, &dialogs, &program, window, showChild, raiseChild] {
                          if (*window) {
                              raiseChild(*window);
                              return;
                          }
-                         auto* w = new PrintingWindow(document, dialogs, program);
+                         auto* w = new PrintControlWindow(document, dialogs, program);
                          w->setAttribute(Qt::WA_DeleteOnClose);
                          *window = w;
                          showChild(w, openingPlace());
                      });
 }
 
-void PrintingWindow::build() {
+void PrintControlWindow::build() {
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
     setPalette(pal);
@@ -260,30 +260,30 @@ void PrintingWindow::build() {
     // The menu keys come before the fields' own (a text field would take Ctrl+U itself).
     widgets::MenuKeys::install(this, m_menuBar);
 
-    connect(m_print, &QPushButton::clicked, this, &PrintingWindow::printCommand);
-    connect(m_printAction, &QAction::triggered, this, &PrintingWindow::printCommand);
-    connect(m_previewButton, &QPushButton::clicked, this, &PrintingWindow::previewCommand);
-    connect(m_previewAction, &QAction::triggered, this, &PrintingWindow::previewCommand);
-    connect(m_stop, &QPushButton::clicked, this, &PrintingWindow::stopCommand);
-    connect(stop, &QAction::triggered, this, &PrintingWindow::stopCommand);
-    connect(m_setup, &QPushButton::clicked, this, &PrintingWindow::printerSetupCommand);
-    connect(setup, &QAction::triggered, this, &PrintingWindow::printerSetupCommand);
-    connect(m_browse, &QPushButton::clicked, this, &PrintingWindow::chooseImportFile);
-    connect(m_testSheet, &QPushButton::clicked, this, &PrintingWindow::testSheetCommand);
-    connect(m_calibrate, &QPushButton::clicked, this, &PrintingWindow::calibrateCommand);
+    connect(m_print, &QPushButton::clicked, this, &PrintControlWindow::printCommand);
+    connect(m_printAction, &QAction::triggered, this, &PrintControlWindow::printCommand);
+    connect(m_previewButton, &QPushButton::clicked, this, &PrintControlWindow::previewCommand);
+    connect(m_previewAction, &QAction::triggered, this, &PrintControlWindow::previewCommand);
+    connect(m_stop, &QPushButton::clicked, this, &PrintControlWindow::stopCommand);
+    connect(stop, &QAction::triggered, this, &PrintControlWindow::stopCommand);
+    connect(m_setup, &QPushButton::clicked, this, &PrintControlWindow::printerSetupCommand);
+    connect(setup, &QAction::triggered, this, &PrintControlWindow::printerSetupCommand);
+    connect(m_browse, &QPushButton::clicked, this, &PrintControlWindow::chooseImportFile);
+    connect(m_testSheet, &QPushButton::clicked, this, &PrintControlWindow::testSheetCommand);
+    connect(m_calibrate, &QPushButton::clicked, this, &PrintControlWindow::calibrateCommand);
     connect(m_start, &QSpinBox::valueChanged, m_sheetMap, &SheetMap::setStart);
     connect(m_sheetMap, &SheetMap::labelClicked, m_start, &QSpinBox::setValue);
-    connect(&m_doc, &core::FormDocument::formatChanged, this, &PrintingWindow::followFormat);
+    connect(&m_doc, &core::FormDocument::formatChanged, this, &PrintControlWindow::followFormat);
     followFormat();
-    connect(m_close, &QPushButton::clicked, this, &PrintingWindow::closeWindow);
-    connect(exit, &QAction::triggered, this, &PrintingWindow::closeWindow);
-    connect(online, &QAction::triggered, this, &PrintingWindow::onlineHelp);
+    connect(m_close, &QPushButton::clicked, this, &PrintControlWindow::closeWindow);
+    connect(exit, &QAction::triggered, this, &PrintControlWindow::closeWindow);
+    connect(online, &QAction::triggered, this, &PrintControlWindow::onlineHelp);
 
     setPrinterName(m_printer);
     setFixedSize(sizeHint());
 }
 
-void PrintingWindow::setPrinterName(const QString& name) {
+void PrintControlWindow::setPrinterName(const QString& name) {
     if (name != m_printer)
         m_surface.reset();
     m_printer = name.isEmpty() ? pdfPrinterName() : name;
@@ -292,7 +292,7 @@ void PrintingWindow::setPrinterName(const QString& name) {
 
 // --- events ---
 
-bool PrintingWindow::eventFilter(QObject* watched, QEvent* event) {
+bool PrintControlWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_filePanel && event->type() == QEvent::MouseButtonRelease) {
         if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
             chooseImportFile();
@@ -314,25 +314,25 @@ bool PrintingWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-bool PrintingWindow::event(QEvent* event) {
+bool PrintControlWindow::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate)
         activated();
     return QWidget::event(event);
 }
 
-void PrintingWindow::showEvent(QShowEvent* event) {
+void PrintControlWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // Inside the main frame the window is a child: its sub-window tells of each activation.
     if (!m_subWindowHooked) {
         if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-            connect(sub, &QMdiSubWindow::aboutToActivate, this, &PrintingWindow::activated);
+            connect(sub, &QMdiSubWindow::aboutToActivate, this, &PrintControlWindow::activated);
             m_subWindowHooked = true;
         }
     }
     activated();
 }
 
-void PrintingWindow::closeEvent(QCloseEvent* event) {
+void PrintControlWindow::closeEvent(QCloseEvent* event) {
     if (m_job.running()) {
         // The job stops at its next label and then the window closes.
         m_job.requestStop();
@@ -345,7 +345,7 @@ void PrintingWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
-void PrintingWindow::closeWindow() {
+void PrintControlWindow::closeWindow() {
     // As a child of the main frame the sub-window closes with it (asking this window first).
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
         sub->close();
@@ -353,21 +353,21 @@ void PrintingWindow::closeWindow() {
         close();
 }
 
-void PrintingWindow::followFormat() {
+void PrintControlWindow::followFormat() {
     const core::SheetFormat& f = m_doc.format();
     m_sheetMap->setFormat(f);
     m_start->setMaximum(m_sheetMap->labels());
     m_sheetMap->setStart(m_start->value());
 }
 
-QPointF PrintingWindow::shiftForPrinter() const {
+QPointF PrintControlWindow::shiftForPrinter() const {
     // A PDF is never shifted; a printer by its calibration.
     if (m_printer == pdfPrinterName())
         return QPointF();
     return Calibration::toTwips(Calibration::offsetMm(m_printer));
 }
 
-bool PrintingWindow::chosenPrinterReady() {
+bool PrintControlWindow::chosenPrinterReady() {
     if (m_printer == pdfPrinterName())
         return true;
     const PrinterStatus printer = checkPrinter(m_printer);
@@ -378,7 +378,7 @@ bool PrintingWindow::chosenPrinterReady() {
     return false;
 }
 
-void PrintingWindow::testSheetCommand() {
+void PrintControlWindow::testSheetCommand() {
     if (m_job.running() || !chosenPrinterReady())
         return;
     PrintSurfacePainter& s = surface();
@@ -393,7 +393,7 @@ void PrintingWindow::testSheetCommand() {
                                      : QStringLiteral("Sent the test sheet to printer %1").arg(m_printer));
 }
 
-void PrintingWindow::calibrateCommand() {
+void PrintControlWindow::calibrateCommand() {
     if (m_job.running() || !chosenPrinterReady())
         return;
     PrintSurfacePainter& s = surface();
@@ -435,14 +435,14 @@ void PrintingWindow::calibrateCommand() {
                                  .arg(m_printer, QString::number(*dx), QString::number(*dy)));
 }
 
-void PrintingWindow::activated() {
+void PrintControlWindow::activated() {
     const core::SheetFormat& f = m_doc.format();
     setStatus(PrintJob::activationStatus(f.columnCount, f.rowCount));
 }
 
 // --- commands ---
 
-QString PrintingWindow::choosePdfPath() {
+QString PrintControlWindow::choosePdfPath() {
     // Every job to a PDF asks where it goes, offering the file of the last job (or the one
     // Printer Set-up chose), and replaces a file only when the user agrees.
     core::FileRequest r;
@@ -465,7 +465,7 @@ QString PrintingWindow::choosePdfPath() {
     return *path;
 }
 
-PrintSurfacePainter& PrintingWindow::surface() {
+PrintSurfacePainter& PrintControlWindow::surface() {
     // One surface per printer, kept from job to job: the drawing state carries over. A new
     // paper (a catalogue stock's, chosen since) needs a new one.
     const QPageSize stockPaper = PrintSurfacePainter::stockPageSize(m_doc.format());
@@ -486,7 +486,7 @@ PrintSurfacePainter& PrintingWindow::surface() {
     return *m_surface;
 }
 
-void PrintingWindow::setRunning(bool running) {
+void PrintControlWindow::setRunning(bool running) {
     m_print->setEnabled(!running);
     m_printAction->setEnabled(!running);
     m_previewButton->setEnabled(!running);
@@ -495,7 +495,7 @@ void PrintingWindow::setRunning(bool running) {
     m_progress->setVisible(running);
 }
 
-void PrintingWindow::printCommand() {
+void PrintControlWindow::printCommand() {
     if (m_job.running())
         return;
     if (m_printer != pdfPrinterName()) {
@@ -539,19 +539,19 @@ void PrintingWindow::printCommand() {
     m_progress->setValue(m_progress->maximum());
     if (m_closeAfterJob) {
         m_closeAfterJob = false;
-        QTimer::singleShot(0, this, &PrintingWindow::closeWindow);
+        QTimer::singleShot(0, this, &PrintControlWindow::closeWindow);
     }
 }
 
-void PrintingWindow::stopCommand() {
+void PrintControlWindow::stopCommand() {
     m_job.requestStop();
 }
 
-QString PrintingWindow::statusBarText() const {
+QString PrintControlWindow::statusBarText() const {
     return m_statusBar->currentMessage();
 }
 
-void PrintingWindow::chooseImportFile() {
+void PrintControlWindow::chooseImportFile() {
     core::FileRequest r;
     r.filter =
         QStringLiteral("Text Import File (*.txt)|*.txt|Comma-separated values (*.csv)|*.csv|All files (*)|*");
@@ -570,7 +570,7 @@ void PrintingWindow::chooseImportFile() {
     ImportSource::of(m_doc).choose(*path);
 }
 
-void PrintingWindow::followImportSource() {
+void PrintControlWindow::followImportSource() {
     const ImportSource& source = ImportSource::of(m_doc);
     {
         const QSignalBlocker block(m_header);
@@ -595,7 +595,7 @@ void PrintingWindow::followImportSource() {
     m_copies->setCurrentIndex(std::max(0, m_copies->findData(current)));
 }
 
-void PrintingWindow::printerSetupCommand() {
+void PrintControlWindow::printerSetupCommand() {
     // The set-up dialog asks the print system for its printers: one that hangs would freeze the
     // window for minutes, so it is asked first, with a bound.
     const PrinterStatus system =
@@ -624,7 +624,7 @@ void PrintingWindow::printerSetupCommand() {
                           core::MsgButtons::Ok, core::MsgIcon::None);
 }
 
-void PrintingWindow::previewCommand() {
+void PrintControlWindow::previewCommand() {
     if (m_job.running())
         return;
     if (m_preview)
@@ -655,7 +655,7 @@ void PrintingWindow::previewCommand() {
     fitAndPlace();
 }
 
-QWidget* PrintingWindow::childFrame() const {
+QWidget* PrintControlWindow::childFrame() const {
     // A child window of the main frame is held in a sub-window that draws its caption and border.
     for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
         if (w->windowType() == Qt::SubWindow)
@@ -666,7 +666,7 @@ QWidget* PrintingWindow::childFrame() const {
     return nullptr;
 }
 
-QRect PrintingWindow::outerFrame() const {
+QRect PrintControlWindow::outerFrame() const {
     if (isWindow())
         return frameGeometry();
     const QWidget* frame = childFrame();
@@ -675,7 +675,7 @@ QRect PrintingWindow::outerFrame() const {
     return QRect(frame->mapToGlobal(QPoint(0, 0)), frame->size());
 }
 
-QRect PrintingWindow::previewArea() const {
+QRect PrintControlWindow::previewArea() const {
     QRect area;
     if (QScreen* s = screen())
         area = s->availableGeometry();
@@ -692,44 +692,44 @@ QRect PrintingWindow::previewArea() const {
     return area;
 }
 
-void PrintingWindow::onlineHelp() {
+void PrintControlWindow::onlineHelp() {
     QWidget* focus = QApplication::focusWidget();
     help::HelpViewer::showHelpFor(focus && isAncestorOf(focus) ? focus : this);
 }
 
 // --- PrintJobHost ---
 
-QString PrintingWindow::sheetsText() const {
+QString PrintControlWindow::sheetsText() const {
     return m_sheets->text();
 }
-void PrintingWindow::setSheetsText(const QString& text) {
+void PrintControlWindow::setSheetsText(const QString& text) {
     m_sheets->setText(text);
 }
-QString PrintingWindow::importPath() const {
+QString PrintControlWindow::importPath() const {
     return m_filePanel->text();
 }
-void PrintingWindow::setImportPath(const QString& path) {
+void PrintControlWindow::setImportPath(const QString& path) {
     m_filePanel->setText(path);
 }
-bool PrintingWindow::cropMarksChecked() const {
+bool PrintControlWindow::cropMarksChecked() const {
     return m_marker->isChecked();
 }
-char PrintingWindow::importSeparator() const {
+char PrintControlWindow::importSeparator() const {
     return ImportSource::of(m_doc).separator();
 }
-bool PrintingWindow::firstRecordHoldsNames() const {
+bool PrintControlWindow::firstRecordHoldsNames() const {
     return m_header->isChecked();
 }
-QString PrintingWindow::quantityField() const {
+QString PrintControlWindow::quantityField() const {
     return m_copies->currentData().toString();
 }
 
-void PrintingWindow::setStatus(const QString& text) {
+void PrintControlWindow::setStatus(const QString& text) {
     m_status = text;
     m_statusBox->setText(shown(text));
 }
 
-void PrintingWindow::setBusy(bool busy) {
+void PrintControlWindow::setBusy(bool busy) {
     if (busy == m_busy)
         return;
     m_busy = busy;
@@ -739,11 +739,11 @@ void PrintingWindow::setBusy(bool busy) {
         QApplication::restoreOverrideCursor();
 }
 
-void PrintingWindow::yield() {
+void PrintControlWindow::yield() {
     QCoreApplication::processEvents();
 }
 
-void PrintingWindow::progress(int sheet, int sheets, int label, int labels) {
+void PrintControlWindow::progress(int sheet, int sheets, int label, int labels) {
     if (sheets > 0) {
         // Per mille of all the job's labels.
         const double done = ((sheet - 1) + double(label) / std::max(1, labels)) / sheets;
@@ -758,7 +758,7 @@ void PrintingWindow::progress(int sheet, int sheets, int label, int labels) {
 
 // A job that printed one row or column for a count below 1 leaves that count in the form: the
 // status lines, the Format Control window and a saved form show what was printed.
-void PrintingWindow::sheetCountsRaised(int rows, int columns) {
+void PrintControlWindow::sheetCountsRaised(int rows, int columns) {
     core::SheetFormat f = m_doc.format();
     f.rowCount = std::int16_t(rows);
     f.columnCount = std::int16_t(columns);

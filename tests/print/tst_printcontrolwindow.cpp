@@ -7,7 +7,7 @@
 #include "help/HelpViewer.h"
 #include "print/ImportSource.h"
 #include "print/Preview.h"
-#include "print/PrintingWindow.h"
+#include "print/PrintControlWindow.h"
 
 #include "print/SheetMap.h"
 #include <QAction>
@@ -48,7 +48,7 @@ struct Fixture {
     ScriptedDialogs dialogs;
     core::ProgramValues program;
     QTemporaryDir dir;
-    std::unique_ptr<PrintingWindow> window;
+    std::unique_ptr<PrintControlWindow> window;
 
     Fixture() {
         core::SheetFormat f;
@@ -61,8 +61,8 @@ struct Fixture {
         f.cropMarks = 1;
         doc.setFormat(f);
         program.setLocation(dir.path() + u'/', QStringLiteral("lumetta"));
-        window = std::make_unique<PrintingWindow>(doc, dialogs, program);
-        window->setPrinterName(PrintingWindow::pdfPrinterName());
+        window = std::make_unique<PrintControlWindow>(doc, dialogs, program);
+        window->setPrinterName(PrintControlWindow::pdfPrinterName());
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -100,7 +100,7 @@ int pdfPages(const QString& pdf) {
 }
 } // namespace
 
-class TestPrintingWindow : public QObject {
+class TestPrintControlWindow : public QObject {
     Q_OBJECT
     QTemporaryDir m_memory;
 private slots:
@@ -297,7 +297,7 @@ private slots:
         ImportSource::of(doc).choose(QStringLiteral("/data/list.csv"));
         ScriptedDialogs dialogs;
         core::ProgramValues program;
-        PrintingWindow window(doc, dialogs, program);
+        PrintControlWindow window(doc, dialogs, program);
         QCOMPARE(window.findChild<QLabel*>(QStringLiteral("Filepanel"))->text(),
                  QStringLiteral("/data/list.csv"));
         QCOMPARE(window.findChild<QLineEdit*>(QStringLiteral("Field11"))->text(), QStringLiteral("..."));
@@ -305,7 +305,7 @@ private slots:
         // A form without merge fields is not offered a file it would refuse.
         core::FormDocument plain;
         ImportSource::of(plain).choose(QStringLiteral("/data/list.csv"));
-        PrintingWindow other(plain, dialogs, program);
+        PrintControlWindow other(plain, dialogs, program);
         QCOMPARE(other.findChild<QLabel*>(QStringLiteral("Filepanel"))->text(), QString());
     }
 
@@ -320,7 +320,7 @@ private slots:
         QFETCH(bool, message);
         Fixture fx;
         core::PrintSetup s;
-        s.printerName = PrintingWindow::pdfPrinterName();
+        s.printerName = PrintControlWindow::pdfPrinterName();
         s.copies = copies;
         fx.dialogs.printSetupAnswers.append(s);
         QTest::mouseClick(fx.child<QPushButton>("Setupbutton"), Qt::LeftButton);
@@ -333,7 +333,7 @@ private slots:
         fx.dialogs.printSetupAnswers.append(std::nullopt);
         fx.action("printersetupmenu")->trigger();
         QCOMPARE(fx.dialogs.count("message"), message ? 1 : 0);
-        QCOMPARE(fx.window->printerName(), PrintingWindow::pdfPrinterName());
+        QCOMPARE(fx.window->printerName(), PrintControlWindow::pdfPrinterName());
     }
 
     // A print system that does not answer is told, and no job starts (the window never waits
@@ -586,7 +586,7 @@ private slots:
         // Printer Set-up chose "PDF file" with a file of its own.
         const QString chosen = fx.dir.filePath(QStringLiteral("print.pdf"));
         core::PrintSetup setup;
-        setup.printerName = PrintingWindow::pdfPrinterName();
+        setup.printerName = PrintControlWindow::pdfPrinterName();
         setup.outputFile = chosen;
         fx.dialogs.printSetupAnswers.append(setup);
         fx.action("printersetupmenu")->trigger();
@@ -716,8 +716,8 @@ private slots:
         auto* area = new QMdiArea(&frame);
         frame.setCentralWidget(area);
         frame.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
-        auto* window = new PrintingWindow(doc, dialogs, program);
-        window->setPrinterName(PrintingWindow::pdfPrinterName());
+        auto* window = new PrintControlWindow(doc, dialogs, program);
+        window->setPrinterName(PrintControlWindow::pdfPrinterName());
         QMdiSubWindow* sub = area->addSubWindow(window);
         frame.show();
         QVERIFY(QTest::qWaitForWindowExposed(&frame));
@@ -854,5 +854,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPrintingWindow)
-#include "tst_printingwindow.moc"
+QTEST_MAIN(TestPrintControlWindow)
+#include "tst_printcontrolwindow.moc"

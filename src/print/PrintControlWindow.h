@@ -34,7 +34,7 @@ class Preview;
 class SheetMap;
 class PrintSurfacePainter;
 
-class PrintingWindow : public QWidget, private PrintJobHost {
+class PrintControlWindow : public QWidget, private PrintJobHost {
     Q_OBJECT
 public:
     // Size and place in twips.
@@ -48,9 +48,9 @@ public:
     // The printer entry that writes a PDF file.
     static QString pdfPrinterName();
 
-    PrintingWindow(core::FormDocument& document, core::Dialogs& dialogs, const core::ProgramValues& program,
-                   QWidget* parent = nullptr);
-    ~PrintingWindow() override;
+    PrintControlWindow(core::FormDocument& document, core::Dialogs& dialogs,
+                       const core::ProgramValues& program, QWidget* parent = nullptr);
+    ~PrintControlWindow() override;
 
     // Connects the Form Editor's Print item: it opens the window on the editor's form as a child
     // of the main frame (through showChild) or raises the open one. The form, dialogs and program

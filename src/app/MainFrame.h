@@ -13,22 +13,22 @@ class QMdiArea;
 class QMdiSubWindow;
 
 namespace editor {
-class Bizcard;
+class FormEditorWindow;
 }
 
 namespace app {
 
-class MDIForm1 : public QMainWindow, public editor::WindowHost {
+class MainFrame : public QMainWindow, public editor::WindowHost {
     Q_OBJECT
 public:
-    explicit MDIForm1(const core::ProgramValues& program, QWidget* parent = nullptr);
+    explicit MainFrame(const core::ProgramValues& program, QWidget* parent = nullptr);
 
     // The room for the Form Editor's child window (its menu bar and client, in pixels): the
     // available screen less the frame's decoration and the child window's own frame.
     QSize editorRoom() const;
     // Opens the Form Editor as the first child window.
-    void openEditor(editor::Bizcard* editor);
-    editor::Bizcard* editor() const;
+    void openEditor(editor::FormEditorWindow* editor);
+    editor::FormEditorWindow* editor() const;
     QMdiArea* mdiArea() const { return m_area; }
     QMdiSubWindow* editorWindow() const;
 
@@ -43,7 +43,7 @@ protected:
 private:
     QMdiSubWindow* subWindowOf(QWidget* window) const;
     QMdiArea* m_area = nullptr;
-    QPointer<editor::Bizcard> m_editor;
+    QPointer<editor::FormEditorWindow> m_editor;
     QPointer<QMdiSubWindow> m_editorWindow;
     QPointer<QMdiSubWindow> m_lastActive;
 };

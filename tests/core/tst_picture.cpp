@@ -1,4 +1,4 @@
-#include "core/ImageViewer.h"
+#include "core/Picture.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -16,7 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-using core::ImageViewer;
+using core::Picture;
 
 namespace {
 
@@ -68,7 +68,7 @@ void fixtureColumns() {
 
 // Loads a fixture into v and checks that it reads without error as a picture with these flags
 // and this size.
-void checkLoads(ImageViewer& v, const QString& file, int flags, int width, int height) {
+void checkLoads(Picture& v, const QString& file, int flags, int width, int height) {
     v.setPicture(fixture(file));
     QCOMPARE(v.errCode(), 0);
     QVERIFY(!v.isEmpty());
@@ -79,7 +79,7 @@ void checkLoads(ImageViewer& v, const QString& file, int flags, int width, int h
 
 } // namespace
 
-class TestImageViewer : public QObject {
+class TestPicture : public QObject {
     Q_OBJECT
 private slots:
     void rasterFiles_data() {
@@ -106,7 +106,7 @@ private slots:
         QFETCH(int, width);
         QFETCH(int, height);
         QFETCH(double, dpi);
-        ImageViewer v;
+        Picture v;
         checkLoads(v, file, 0, width, height);
         if (QTest::currentTestFailed())
             return;
@@ -124,7 +124,7 @@ private slots:
 
     void exifOrientationIsApplied() {
         // A camera's "turn to show" flag: the picture and its size are as a viewer shows them.
-        ImageViewer v;
+        Picture v;
         v.setPicture(fixture("jpeg_exif_orientation6.jpg"));
         QCOMPARE(v.errCode(), 0);
         QCOMPARE(v.imageWidth(), 150);
@@ -147,7 +147,7 @@ private slots:
         const QByteArray bytes = fileBytes(path);
         QVERIFY(bytes.startsWith("II*"));
         QVERIFY(qFromLittleEndian<quint32>(bytes.constData() + 4) > 65536);
-        ImageViewer v;
+        Picture v;
         v.setPicture(path);
         QCOMPARE(v.errCode(), 0);
         QCOMPARE(v.resolution(), 150.0);
@@ -190,8 +190,8 @@ private slots:
         QFETCH(int, width);
         QFETCH(int, height);
         QFETCH(double, dpi);
-        ImageViewer v;
-        checkLoads(v, file, ImageViewer::kVectorFlag, width, height);
+        Picture v;
+        checkLoads(v, file, Picture::kVectorFlag, width, height);
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(v.resolution(), dpi);
@@ -203,27 +203,27 @@ private slots:
     void badInputGivesAnEmptyPicture_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("error");
-        QTest::newRow("missing") << "missing" << int(ImageViewer::NotAFile);
-        QTest::newRow("import placeholder") << "*Import*[1]" << int(ImageViewer::NotAFile);
-        QTest::newRow("directory") << "directory" << int(ImageViewer::NotAFile);
-        QTest::newRow("/dev/zero") << "/dev/zero" << int(ImageViewer::NotAFile);
-        QTest::newRow("FIFO") << "fifo" << int(ImageViewer::NotAFile);
-        QTest::newRow("empty file") << "empty" << int(ImageViewer::NotAnImage);
-        QTest::newRow("text named .png") << "not_an_image.png" << int(ImageViewer::NotAnImage);
-        QTest::newRow("truncated PNG") << "truncated.png" << int(ImageViewer::DecodeFailed);
-        QTest::newRow("truncated JPEG") << "truncated.jpg" << int(ImageViewer::DecodeFailed);
-        QTest::newRow("truncated GIF") << "truncated.gif" << int(ImageViewer::DecodeFailed);
-        QTest::newRow("PNG bomb 50000 x 50000") << "bomb_50000.png" << int(ImageViewer::TooLarge);
-        QTest::newRow("GIF bomb 50000 x 50000") << "bomb_50000.gif" << int(ImageViewer::TooLarge);
+        QTest::newRow("missing") << "missing" << int(Picture::NotAFile);
+        QTest::newRow("import placeholder") << "*Import*[1]" << int(Picture::NotAFile);
+        QTest::newRow("directory") << "directory" << int(Picture::NotAFile);
+        QTest::newRow("/dev/zero") << "/dev/zero" << int(Picture::NotAFile);
+        QTest::newRow("FIFO") << "fifo" << int(Picture::NotAFile);
+        QTest::newRow("empty file") << "empty" << int(Picture::NotAnImage);
+        QTest::newRow("text named .png") << "not_an_image.png" << int(Picture::NotAnImage);
+        QTest::newRow("truncated PNG") << "truncated.png" << int(Picture::DecodeFailed);
+        QTest::newRow("truncated JPEG") << "truncated.jpg" << int(Picture::DecodeFailed);
+        QTest::newRow("truncated GIF") << "truncated.gif" << int(Picture::DecodeFailed);
+        QTest::newRow("PNG bomb 50000 x 50000") << "bomb_50000.png" << int(Picture::TooLarge);
+        QTest::newRow("GIF bomb 50000 x 50000") << "bomb_50000.gif" << int(Picture::TooLarge);
         // Found by fuzzing: 136 bytes whose logical screen of 8481 x 8481 the reader's size() does
         // not report; refused before the decoder makes a canvas of 288 MB (or, at 9000 x 9000,
         // 9500 x 9500, runs into the allocation limit and reports a decoding failure).
-        QTest::newRow("GIF screen 8481 x 8481") << "gif_screen_8481.gif" << int(ImageViewer::TooLarge);
-        QTest::newRow("GIF screen 9500 x 9500") << "gif_screen_9500.gif" << int(ImageViewer::TooLarge);
-        QTest::newRow("broken SVG") << "svg_broken.svg" << int(ImageViewer::NotAnImage);
-        QTest::newRow("truncated SVGZ") << "truncated.svgz" << int(ImageViewer::NotAnImage);
+        QTest::newRow("GIF screen 8481 x 8481") << "gif_screen_8481.gif" << int(Picture::TooLarge);
+        QTest::newRow("GIF screen 9500 x 9500") << "gif_screen_9500.gif" << int(Picture::TooLarge);
+        QTest::newRow("broken SVG") << "svg_broken.svg" << int(Picture::NotAnImage);
+        QTest::newRow("truncated SVGZ") << "truncated.svgz" << int(Picture::NotAnImage);
         // 40 KB that inflate to 40 MB: refused while inflating, at 32 MB.
-        QTest::newRow("SVGZ bomb") << "bomb_40mb.svgz" << int(ImageViewer::TooLarge);
+        QTest::newRow("SVGZ bomb") << "bomb_40mb.svgz" << int(Picture::TooLarge);
     }
     void badInputGivesAnEmptyPicture() {
         QFETCH(QString, kind);
@@ -246,7 +246,7 @@ private slots:
         else
             path = fixture(kind);
 
-        ImageViewer v;
+        Picture v;
         v.setPicture(fixture("png_100dpi.png")); // a picture that the failed load must clear
         v.setPicture(path);                      // a FIFO or /dev/zero would block or never end here
         QCOMPARE(v.errCode(), error);
@@ -265,7 +265,7 @@ private slots:
 
         // The same bytes through loadData.
         if (QFileInfo(path).isFile()) {
-            ImageViewer b;
+            Picture b;
             b.loadData(fileBytes(path), path);
             QCOMPARE(b.errCode(), error);
             QVERIFY(b.isEmpty());
@@ -281,9 +281,9 @@ private slots:
         const pid_t child = ::fork();
         QVERIFY(child >= 0);
         if (child == 0) {
-            ImageViewer v;
+            Picture v;
             v.setPicture(path);
-            ::_exit(v.errCode() == ImageViewer::DecodeFailed && v.isEmpty() ? 0 : 3);
+            ::_exit(v.errCode() == Picture::DecodeFailed && v.isEmpty() ? 0 : 3);
         }
         int status = 0;
         struct rusage usage {};
@@ -311,7 +311,7 @@ private slots:
             return c;
         };
         png.insert(8 + 25, chunk(text) + chunk(priv)); // after IHDR
-        ImageViewer v;
+        Picture v;
         v.loadData(png, QStringLiteral("noted.png"));
         QCOMPARE(v.errCode(), 0);
         QCOMPARE(QSize(v.imageWidth(), v.imageHeight()), QSize(300, 150));
@@ -372,7 +372,7 @@ private slots:
         // hostile ones are tried from the SVG's own folder, the good ones from elsewhere.
         const QString cwd = QDir::currentPath();
         QDir::setCurrent(drawn ? QDir::rootPath() : QFileInfo(path).absolutePath());
-        ImageViewer v;
+        Picture v;
         v.setPicture(path);
         QDir::setCurrent(cwd);
         QCOMPARE(v.errCode(), 0);
@@ -391,7 +391,7 @@ private slots:
 
     // An SVG given as bytes has no folder: only embedded pictures are drawn.
     void svgBytesDrawNoFile() {
-        ImageViewer v;
+        Picture v;
         v.loadData(fileBytes(fixture("svg_image_beside.svg")), fixture("svg_image_beside.svg"));
         QCOMPARE(v.errCode(), 0);
         QImage out(100, 50, QImage::Format_RGB32);
@@ -424,7 +424,7 @@ private slots:
                                "<s:rect x=\"50\" y=\"0\" width=\"50\" height=\"50\" fill=\"&fill;\"/>"
                                "<s:text>" +
                                e + "</s:text></s:svg>";
-        ImageViewer v;
+        Picture v;
         v.loadData(svg, QStringLiteral("prefixed.svg"));
         QCOMPARE(v.errCode(), 0);
         QImage out(100, 50, QImage::Format_RGB32);
@@ -438,7 +438,7 @@ private slots:
     }
 
     void emptyTextClearsWithoutError() {
-        ImageViewer v;
+        Picture v;
         v.setPicture(fixture("png_100dpi.png"));
         v.setPicture(QString());
         QVERIFY(v.isEmpty());
@@ -447,7 +447,7 @@ private slots:
     }
 
     void quarterTurns() {
-        ImageViewer v;
+        Picture v;
         v.setPicture(fixture("png_100dpi.png"));
         const QImage original = v.image();
         v.rotate(1);
@@ -471,7 +471,7 @@ private slots:
         v.rotate(2);
         QCOMPARE(argb(v.image()), argb(original));
         v.rotate(-1);
-        ImageViewer three;
+        Picture three;
         three.setPicture(fixture("png_100dpi.png"));
         three.rotate(3);
         QCOMPARE(argb(v.image()), argb(three.image()));
@@ -485,7 +485,7 @@ private slots:
     }
     void drawsStretchedIntoARectangle() {
         QFETCH(QString, file);
-        ImageViewer v;
+        Picture v;
         v.setPicture(fixture(file));
         QCOMPARE(v.errCode(), 0);
         QImage canvas(100, 200, QImage::Format_RGB32);
@@ -509,7 +509,7 @@ private slots:
     }
     void drawsOnAPdfPage() {
         QFETCH(QString, file);
-        ImageViewer v;
+        Picture v;
         v.setPicture(fixture(file));
         QTemporaryDir dir;
         const QString pdf = dir.filePath("page.pdf");
@@ -542,14 +542,14 @@ private slots:
     }
 
     void copiesShareThePicture() {
-        ImageViewer a;
+        Picture a;
         a.setPicture(fixture("png_100dpi.png"));
-        ImageViewer b = a;
+        Picture b = a;
         b.rotate(1);
         QCOMPARE(a.imageWidth(), 300); // turning a copy leaves the original
         QCOMPARE(b.imageWidth(), 150);
     }
 };
 
-QTEST_MAIN(TestImageViewer)
-#include "tst_imageviewer.moc"
+QTEST_MAIN(TestPicture)
+#include "tst_picture.moc"

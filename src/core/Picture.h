@@ -27,7 +27,7 @@ class QSvgRenderer;
 
 namespace core {
 
-class ImageViewer {
+class Picture {
 public:
     // errCode() after a load.
     enum Error {
@@ -89,7 +89,7 @@ public:
     static QString fileFilter();
 
     // The same picture (the same decoded image or vector drawing, not equal pixels) and settings.
-    bool operator==(const ImageViewer& o) const {
+    bool operator==(const Picture& o) const {
         return m_path == o.m_path && m_image.cacheKey() == o.m_image.cacheKey() && m_svg == o.m_svg &&
                m_svgSize == o.m_svgSize && m_dpi == o.m_dpi && m_err == o.m_err &&
                autoRefresh == o.autoRefresh && displayMode == o.displayMode && zoomPercent == o.zoomPercent;

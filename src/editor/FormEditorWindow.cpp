@@ -1,4 +1,4 @@
-#include "editor/Bizcard.h"
+#include "editor/FormEditorWindow.h"
 
 #include "core/Fonts.h"
 #include "core/ScreenMetrics.h"
@@ -27,7 +27,7 @@
 #include "help/Support.h"
 #include "help/TechInfo.h"
 #include "print/ImportSource.h"
-#include "print/PrintingWindow.h"
+#include "print/PrintControlWindow.h"
 #include "print/SymbolObject.h"
 
 #include "formats/FormatTemplate.h"
@@ -100,7 +100,7 @@ const char* const kButtonNames[9] = {"Txt_button",     "Rotate_Button",  "Pict_b
 
 } // namespace
 
-QString Bizcard::welcomeText() {
+QString FormEditorWindow::welcomeText() {
     return QStringLiteral("Welcome to Sorvane Lumetta.\r\n\r\n") +
            QStringLiteral("To create a form, first select the format from the Formats menu, then simply pick "
                           "the 'objects' ") +
@@ -111,7 +111,7 @@ QString Bizcard::welcomeText() {
            QStringLiteral("it, and give it special effects, such as fonts, alignment, color, etc.  ");
 }
 
-Bizcard::Bizcard(Options options, QWidget* parent)
+FormEditorWindow::FormEditorWindow(Options options, QWidget* parent)
     : QMainWindow(parent), m_program(std::move(options.program)) {
     setObjectName(QStringLiteral("Bizcard"));
     if (options.dialogs) {
@@ -139,7 +139,7 @@ Bizcard::Bizcard(Options options, QWidget* parent)
     objects::install(*this);
     // Snap buttons, keys, Locked, the edit commands and Remove Object.
     canvas::CanvasCommands::install(*this);
-    print::PrintingWindow::install(
+    print::PrintControlWindow::install(
         action(QStringLiteral("mnuPrint")), m_document, *m_dialogs, m_program,
         [this](QWidget* w, QPoint at) { showChildWindow(w, at); },
         [this](QWidget* w) { raiseChildWindow(w); });
@@ -173,7 +173,7 @@ Bizcard::Bizcard(Options options, QWidget* parent)
         if (!changed && !m_history->isApplying())
             m_history->setClean();
     });
-    connect(m_history, &commands::History::applied, this, &Bizcard::historyApplied);
+    connect(m_history, &commands::History::applied, this, &FormEditorWindow::historyApplied);
 
     // New, Open, Save, Save As; Customize and Private Formats with the Format Control window.
     files::FileCommands::install(*this);
@@ -196,7 +196,7 @@ Bizcard::Bizcard(Options options, QWidget* parent)
         });
 }
 
-Bizcard::~Bizcard() {
+FormEditorWindow::~FormEditorWindow() {
     // Before the document it records goes.
     delete m_history;
     m_history = nullptr;
@@ -204,7 +204,7 @@ Bizcard::~Bizcard() {
         delete m_support.data();
 }
 
-void Bizcard::fitEditorInto(const QSize& room) {
+void FormEditorWindow::fitEditorInto(const QSize& room) {
     // The menu bar's height as it will be once the menus are in.
     QMenuBar probe;
     probe.addMenu(QStringLiteral("&File"));
@@ -221,7 +221,7 @@ void Bizcard::fitEditorInto(const QSize& room) {
     m_editorHeight = std::max(minHeight, std::min<double>(m_editorHeight, height));
 }
 
-void Bizcard::buildLayout() {
+void FormEditorWindow::buildLayout() {
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("BizcardClient"));
     m_client->setFixedSize(px(m_editorWidth), py(m_editorHeight));
@@ -307,8 +307,8 @@ void Bizcard::buildLayout() {
     }
 }
 
-QAction* Bizcard::addItem(QMenu* menu, const QString& name, const QString& caption,
-                          const QKeySequence& shortcut, bool enabled) {
+QAction* FormEditorWindow::addItem(QMenu* menu, const QString& name, const QString& caption,
+                                   const QKeySequence& shortcut, bool enabled) {
     auto* a = new QAction(caption, menu);
     a->setObjectName(name);
     if (!shortcut.isEmpty())
@@ -318,7 +318,7 @@ QAction* Bizcard::addItem(QMenu* menu, const QString& name, const QString& capti
     return a;
 }
 
-void Bizcard::buildMenus() {
+void FormEditorWindow::buildMenus() {
     QMenuBar* bar = menuBar();
 
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
@@ -332,7 +332,7 @@ void Bizcard::buildMenus() {
     addItem(file, QStringLiteral("mnuPrint"), QStringLiteral("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P));
     file->addSeparator();
     QAction* exit = addItem(file, QStringLiteral("mnuExit"), QStringLiteral("E&xit"), QKeySequence(), true);
-    connect(exit, &QAction::triggered, this, &Bizcard::exitCommand);
+    connect(exit, &QAction::triggered, this, &FormEditorWindow::exitCommand);
 
     QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
     edit->setObjectName(QStringLiteral("mnuEdit"));
@@ -434,7 +434,7 @@ void Bizcard::buildMenus() {
     });
     QAction* support = addItem(helpMenu, QStringLiteral("mnuSupport"), QStringLiteral("&Technical Support"),
                                QKeySequence(), true);
-    connect(support, &QAction::triggered, this, &Bizcard::showSupport);
+    connect(support, &QAction::triggered, this, &FormEditorWindow::showSupport);
     QAction* info =
         addItem(helpMenu, QStringLiteral("mnuTechInfo"), QStringLiteral("Tech&Info"), QKeySequence(), true);
     connect(info, &QAction::triggered, this, [this] { help::TechInfo::show(dialogs(), program()); });
@@ -448,7 +448,7 @@ void Bizcard::buildMenus() {
     });
 }
 
-core::SheetFormat Bizcard::fallbackFormat(bool metric) const {
+core::SheetFormat FormEditorWindow::fallbackFormat(bool metric) const {
     core::SheetFormat f;
     f.inchUnits = !metric;
     f.mmUnits = metric;
@@ -466,7 +466,7 @@ core::SheetFormat Bizcard::fallbackFormat(bool metric) const {
     return f;
 }
 
-void Bizcard::loadDefaultFormat(bool metric) {
+void FormEditorWindow::loadDefaultFormat(bool metric) {
     core::SheetFormat f = fallbackFormat(metric);
     core::SheetFormat read = f;
     read.columnGap = 0;
@@ -477,20 +477,20 @@ void Bizcard::loadDefaultFormat(bool metric) {
     m_document.setFormat(f);
 }
 
-QAction* Bizcard::action(const QString& objectName) const {
+QAction* FormEditorWindow::action(const QString& objectName) const {
     return findChild<QAction*>(objectName);
 }
 
-QWidget* Bizcard::panelFrame(PanelId panel) const {
+QWidget* FormEditorWindow::panelFrame(PanelId panel) const {
     const int i = panelSlot(panel);
     return i < 0 ? nullptr : m_panels[std::size_t(i)];
 }
 
-QWidget* Bizcard::basePanel() const {
+QWidget* FormEditorWindow::basePanel() const {
     return m_basepanel;
 }
 
-void Bizcard::showChildWindow(QWidget* window, const QPoint& topLeft) {
+void FormEditorWindow::showChildWindow(QWidget* window, const QPoint& topLeft) {
     if (m_host) {
         m_host->showChild(window, topLeft);
         return;
@@ -500,7 +500,7 @@ void Bizcard::showChildWindow(QWidget* window, const QPoint& topLeft) {
     window->show();
 }
 
-void Bizcard::raiseChildWindow(QWidget* window) {
+void FormEditorWindow::raiseChildWindow(QWidget* window) {
     if (m_host) {
         m_host->raiseChild(window);
         return;
@@ -510,7 +510,7 @@ void Bizcard::raiseChildWindow(QWidget* window) {
     window->activateWindow();
 }
 
-bool Bizcard::confirmClose() {
+bool FormEditorWindow::confirmClose() {
     if (!m_state.changed())
         return true;
     return dialogs().message(QStringLiteral("The changes have not been saved.  OK to discard?"),
@@ -518,7 +518,7 @@ bool Bizcard::confirmClose() {
                              core::MsgIcon::Question) == core::MsgResult::Ok;
 }
 
-void Bizcard::exitCommand() {
+void FormEditorWindow::exitCommand() {
     if (!confirmClose())
         return;
     m_state.setChanged(false);
@@ -526,7 +526,7 @@ void Bizcard::exitCommand() {
         m_quit();
 }
 
-void Bizcard::closeEvent(QCloseEvent* event) {
+void FormEditorWindow::closeEvent(QCloseEvent* event) {
     if (!confirmClose()) {
         event->ignore();
         return;
@@ -538,13 +538,13 @@ void Bizcard::closeEvent(QCloseEvent* event) {
         m_quit();
 }
 
-bool Bizcard::event(QEvent* event) {
+bool FormEditorWindow::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate && isWindow())
         activated();
     return QMainWindow::event(event);
 }
 
-void Bizcard::showEvent(QShowEvent* event) {
+void FormEditorWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!m_shown) {
         m_shown = true;
@@ -552,11 +552,11 @@ void Bizcard::showEvent(QShowEvent* event) {
     }
 }
 
-double Bizcard::zoom() const {
+double FormEditorWindow::zoom() const {
     return m_canvas->view().zoom();
 }
 
-void Bizcard::setZoom(double zoom, std::optional<QPoint> anchor) {
+void FormEditorWindow::setZoom(double zoom, std::optional<QPoint> anchor) {
     // The anchor is a canvas point; the scroll bars place the canvas in the client.
     std::optional<QPoint> at;
     if (anchor)
@@ -565,7 +565,7 @@ void Bizcard::setZoom(double zoom, std::optional<QPoint> anchor) {
     updateStatus();
 }
 
-void Bizcard::buildStatusBar() {
+void FormEditorWindow::buildStatusBar() {
     // Inside the client, right below the canvas's horizontal scroll bar: the client fills the
     // screen's height, so a bar at the window's foot would lie off screen.
     auto* bar = new QStatusBar(m_client);
@@ -589,7 +589,7 @@ void Bizcard::buildStatusBar() {
     m_statusTimer = new QTimer(this);
     m_statusTimer->setSingleShot(true);
     m_statusTimer->setInterval(0);
-    connect(m_statusTimer, &QTimer::timeout, this, &Bizcard::updateStatus);
+    connect(m_statusTimer, &QTimer::timeout, this, &FormEditorWindow::updateStatus);
     // Many element changes at once (a removal of everything, an Open) update it once.
     auto later = [this] { m_statusTimer->start(); };
     connect(&m_document, &core::FormDocument::elementChanged, this, later);
@@ -611,14 +611,14 @@ void Bizcard::buildStatusBar() {
     updateStatus();
 }
 
-QString Bizcard::lengthText(double twips) const {
+QString FormEditorWindow::lengthText(double twips) const {
     // The window's unit: inches with three decimals, millimetres with one.
     if (m_document.format().mmUnits)
         return QStringLiteral("%1 mm").arg(twips / core::kTwipsPerMillimetre, 0, 'f', 1);
     return QStringLiteral("%1 in").arg(twips / core::kTwipsPerInch, 0, 'f', 3);
 }
 
-void Bizcard::updatePointerStatus() {
+void FormEditorWindow::updatePointerStatus() {
     if (!m_pointer) {
         m_statusPosition->clear();
         return;
@@ -627,7 +627,7 @@ void Bizcard::updatePointerStatus() {
         QStringLiteral("X %1   Y %2").arg(lengthText(m_pointer->x()), lengthText(m_pointer->y())));
 }
 
-QString Bizcard::kindName(core::ObjectKind kind) {
+QString FormEditorWindow::kindName(core::ObjectKind kind) {
     switch (kind) {
     case core::ObjectKind::Text:
         return QStringLiteral("Text");
@@ -655,7 +655,7 @@ QString Bizcard::kindName(core::ObjectKind kind) {
     return QString();
 }
 
-void Bizcard::updateStatus() {
+void FormEditorWindow::updateStatus() {
     if (!m_statusZoom)
         return;
     m_statusTimer->stop();
@@ -687,7 +687,7 @@ void Bizcard::updateStatus() {
         (problem.isEmpty() ? QString() : QStringLiteral("   ") + problem));
 }
 
-void Bizcard::activated() {
+void FormEditorWindow::activated() {
     core::ScreenMetrics::instance().refresh();
     m_canvas->setScreenMetrics(core::ScreenMetrics::instance().twipsPerPixelX(),
                                core::ScreenMetrics::instance().twipsPerPixelY());
@@ -700,7 +700,7 @@ void Bizcard::activated() {
     updateStatus();
 }
 
-void Bizcard::applyStandardFormat(int index) {
+void FormEditorWindow::applyStandardFormat(int index) {
     const auto& table = formats::standardFormats();
     if (index < 0 || index >= int(table.size()))
         return;
@@ -716,11 +716,11 @@ void Bizcard::applyStandardFormat(int index) {
     emit formatControlCloseRequested();
 }
 
-help::Support* Bizcard::supportWindow() const {
+help::Support* FormEditorWindow::supportWindow() const {
     return m_support;
 }
 
-void Bizcard::showSupport() {
+void FormEditorWindow::showSupport() {
     if (m_support) {
         raiseChildWindow(m_support);
         return;
@@ -734,7 +734,7 @@ void Bizcard::showSupport() {
     showChildWindow(m_support, QPoint(px(left), py(top)));
 }
 
-void Bizcard::historyApplied() {
+void FormEditorWindow::historyApplied() {
     // The form was put back as it was: the selection, its handles and its panel go (the object
     // may be gone, or elsewhere), the label may have another size.
     m_decorations.hideHandles();
@@ -752,17 +752,17 @@ void Bizcard::historyApplied() {
 
 // --- EditorContext ---
 
-void Bizcard::decorationsChanged() {
+void FormEditorWindow::decorationsChanged() {
     m_canvas->decorationsChanged();
 }
 
-void Bizcard::hideDecorations() {
+void FormEditorWindow::hideDecorations() {
     m_decorations.hideHandles();
     m_decorations.hideMarkers();
     decorationsChanged();
 }
 
-void Bizcard::showPanel(PanelId panel) {
+void FormEditorWindow::showPanel(PanelId panel) {
     const int shown = panelSlot(panel);
     for (int i = 0; i < 5; ++i)
         m_panels[std::size_t(i)]->setVisible(i == shown);
@@ -770,34 +770,34 @@ void Bizcard::showPanel(PanelId panel) {
         m_basepanel->hide();
 }
 
-void Bizcard::focusUtility() {
+void FormEditorWindow::focusUtility() {
     m_utility->setFocus();
 }
 
-void Bizcard::setComment(const QString& text) {
+void FormEditorWindow::setComment(const QString& text) {
     m_comment->setText(text);
 }
 
-void Bizcard::setInstructionsVisible(bool visible) {
+void FormEditorWindow::setInstructionsVisible(bool visible) {
     m_basepanel->setVisible(visible);
 }
 
-void Bizcard::setCaption(const QString& caption) {
+void FormEditorWindow::setCaption(const QString& caption) {
     // A caption is shown as it is: Qt's "[*]" placeholder is escaped.
     QString t = caption;
     t.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
     setWindowTitle(t);
 }
 
-void Bizcard::showHandles() {
+void FormEditorWindow::showHandles() {
     objects::showHandles(*this, m_state.currentObject);
 }
 
-void Bizcard::syncAnchor(const core::ElementRef& ref) {
+void FormEditorWindow::syncAnchor(const core::ElementRef& ref) {
     objects::syncAnchor(*this, ref);
 }
 
-void Bizcard::selectObject(const core::ElementRef& ref) {
+void FormEditorWindow::selectObject(const core::ElementRef& ref) {
     const core::ElementBase* e = m_document.element(ref);
     if (!e) {
         m_state.clearSelection();
@@ -809,7 +809,7 @@ void Bizcard::selectObject(const core::ElementRef& ref) {
     updateStatus();
 }
 
-void Bizcard::clearForm() {
+void FormEditorWindow::clearForm() {
     m_document.clearForm();
     if (objects::Objects* o = objects::Objects::of(*this))
         o->formCleared();
@@ -822,21 +822,21 @@ void Bizcard::clearForm() {
     m_canvas->update();
 }
 
-void Bizcard::formatApplied() {
+void FormEditorWindow::formatApplied() {
     m_scroll->resetToOrigin();
     m_scroll->setupScrollBars();
     redrawCanvas();
 }
 
-void Bizcard::redrawCanvas() {
+void FormEditorWindow::redrawCanvas() {
     m_canvas->redrawCanvas();
 }
 
-void Bizcard::setCanvasVisible(bool visible) {
+void FormEditorWindow::setCanvasVisible(bool visible) {
     m_canvas->setVisible(visible);
 }
 
-void Bizcard::refresh() {
+void FormEditorWindow::refresh() {
     m_scroll->setupScrollBars();
     redrawCanvas();
 }

@@ -1,7 +1,7 @@
-#include "app/MDIForm1.h"
+#include "app/MainFrame.h"
 
-#include "editor/Bizcard.h"
 #include "editor/FileDrops.h"
+#include "editor/FormEditorWindow.h"
 #include "files/FileCommands.h"
 #include "help/HelpViewer.h"
 
@@ -19,7 +19,7 @@
 
 namespace app {
 
-MDIForm1::MDIForm1(const core::ProgramValues& program, QWidget* parent) : QMainWindow(parent) {
+MainFrame::MainFrame(const core::ProgramValues& program, QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(program.productTitle);
     m_area = new QMdiArea(this);
@@ -60,7 +60,7 @@ MDIForm1::MDIForm1(const core::ProgramValues& program, QWidget* parent) : QMainW
     });
 }
 
-QSize MDIForm1::editorRoom() const {
+QSize MainFrame::editorRoom() const {
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!s)
         return {};
@@ -81,14 +81,14 @@ QSize MDIForm1::editorRoom() const {
                  available.height() - frame.top() - frame.bottom() - child.top() - child.bottom());
 }
 
-editor::Bizcard* MDIForm1::editor() const {
+editor::FormEditorWindow* MainFrame::editor() const {
     return m_editor;
 }
-QMdiSubWindow* MDIForm1::editorWindow() const {
+QMdiSubWindow* MainFrame::editorWindow() const {
     return m_editorWindow;
 }
 
-void MDIForm1::openEditor(editor::Bizcard* editor) {
+void MainFrame::openEditor(editor::FormEditorWindow* editor) {
     m_editor = editor;
     editor->setWindowHost(this);
     // The editor has no close box: it lives as long as the program.
@@ -100,14 +100,14 @@ void MDIForm1::openEditor(editor::Bizcard* editor) {
     m_area->setActiveSubWindow(m_editorWindow);
 }
 
-QMdiSubWindow* MDIForm1::subWindowOf(QWidget* window) const {
+QMdiSubWindow* MainFrame::subWindowOf(QWidget* window) const {
     for (QMdiSubWindow* w : m_area->subWindowList())
         if (w->widget() == window)
             return w;
     return nullptr;
 }
 
-void MDIForm1::showChild(QWidget* window, const QPoint& topLeft) {
+void MainFrame::showChild(QWidget* window, const QPoint& topLeft) {
     if (subWindowOf(window)) {
         raiseChild(window);
         return;
@@ -133,7 +133,7 @@ void MDIForm1::showChild(QWidget* window, const QPoint& topLeft) {
     m_area->setActiveSubWindow(sub);
 }
 
-void MDIForm1::raiseChild(QWidget* window) {
+void MainFrame::raiseChild(QWidget* window) {
     if (QMdiSubWindow* sub = subWindowOf(window)) {
         sub->showNormal();
         sub->raise();
@@ -141,7 +141,7 @@ void MDIForm1::raiseChild(QWidget* window) {
     }
 }
 
-bool MDIForm1::eventFilter(QObject* watched, QEvent* event) {
+bool MainFrame::eventFilter(QObject* watched, QEvent* event) {
     if (watched != m_area->viewport())
         return QMainWindow::eventFilter(watched, event);
     switch (event->type()) {
@@ -174,7 +174,7 @@ bool MDIForm1::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
-void MDIForm1::closeEvent(QCloseEvent* event) {
+void MainFrame::closeEvent(QCloseEvent* event) {
     if (m_editor && !m_editor->confirmClose()) {
         event->ignore();
         return;
