@@ -8,6 +8,7 @@
 //                                           file, the window showing sheet 1,000 is saved there,
 //                                           and zoomed in beside it (picture-zoomed.png)
 
+#include "BenchLabels.h"
 #include "ScriptedDialogs.h"
 #include "core/Fonts.h"
 #include "core/FormDocument.h"
@@ -30,38 +31,8 @@
 
 namespace {
 
-long peakKilobytes() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_maxrss;
-}
-
 void buildForm(core::FormDocument& doc) {
-    core::SheetFormat f = doc.format();
-    formats::applyStandardFormat(3, f); // Small Labels, 3 x 10
-    doc.setFormat(f);
-    int frame = doc.nextSlot();
-    core::TextElement& anchor = doc.createText(frame);
-    anchor.tag = QStringLiteral("square");
-    core::ShapeElement& box = doc.createShape(frame);
-    box.tag = QStringLiteral("square");
-    box.left = 60;
-    box.top = 60;
-    box.width = 3660;
-    box.height = 1320;
-    core::TextElement& t = doc.createText(doc.nextSlot());
-    t.tag = QStringLiteral("text");
-    t.caption = QStringLiteral("*Import*[1]\r\n[2]\r\n[3]");
-    t.left = 150;
-    t.top = 120;
-    t.fontSize = 8;
-    t.foreColor = core::kBlack;
-    core::TextElement& b = doc.createText(doc.nextSlot());
-    b.tag = QStringLiteral("barcode");
-    b.caption = QStringLiteral("*Import*[4]");
-    b.left = 300;
-    b.top = 820;
-    b.foreColor = core::kBlack;
+    bench::buildLabels(doc, QStringLiteral("*Import*[1]\r\n[2]\r\n[3]"), QStringLiteral("*Import*[4]"));
     core::TextElement& n = doc.createText(doc.nextSlot());
     n.tag = QStringLiteral("text");
     n.caption = QStringLiteral("*Numbering* 000001");
@@ -154,7 +125,7 @@ int main(int argc, char** argv) {
     std::printf("labels %d  sheets %d  first sheet %.1f ms  index %.1f ms (built alone %.1f ms)  "
                 "sheet 1000 %.1f ms  sheet 999 %.1f ms  last sheet %.1f ms  peak memory %.1f MB\n",
                 labels, preview->pageCount(), first, index, indexAlone, sheet1000, previous, last,
-                peakKilobytes() / 1024.0);
+                bench::peakKilobytes() / 1024.0);
     if (argc >= 3) {
         // The window as a user sees it, at sheet 1,000.
         preview->showPage(1000);

@@ -5,6 +5,7 @@
 //   bench_print            runs 1,000 and 30,000 labels, each in a process of its own
 //   bench_print N [dir]    one run of N labels (files in dir, default a temporary directory)
 
+#include "BenchLabels.h"
 #include "ScriptedDialogs.h"
 #include "core/Fonts.h"
 #include "core/FormDocument.h"
@@ -25,42 +26,8 @@
 
 namespace {
 
-long peakKilobytes() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_maxrss;
-}
-
 void buildForm(core::FormDocument& doc) {
-    core::SheetFormat f = doc.format();
-    formats::applyStandardFormat(3, f); // Small Labels, 3 x 10
-    doc.setFormat(f);
-    int frame = doc.nextSlot();
-    core::TextElement& anchor = doc.createText(frame);
-    anchor.tag = QStringLiteral("square");
-    core::ShapeElement& box = doc.createShape(frame);
-    box.tag = QStringLiteral("square");
-    box.left = 60;
-    box.top = 60;
-    box.width = 3660;
-    box.height = 1320;
-
-    int text = doc.nextSlot();
-    core::TextElement& t = doc.createText(text);
-    t.tag = QStringLiteral("text");
-    t.caption = QStringLiteral("*Import*[1]\r\n[2]\r\n[3]");
-    t.left = 150;
-    t.top = 120;
-    t.fontSize = 8;
-    t.foreColor = core::kBlack;
-
-    int bar = doc.nextSlot();
-    core::TextElement& b = doc.createText(bar);
-    b.tag = QStringLiteral("barcode");
-    b.caption = QStringLiteral("*Import*[4]");
-    b.left = 300;
-    b.top = 820;
-    b.foreColor = core::kBlack;
+    bench::buildLabels(doc, QStringLiteral("*Import*[1]\r\n[2]\r\n[3]"), QStringLiteral("*Import*[4]"));
 }
 
 int runOnce(int labels, const QString& dir) {
@@ -101,7 +68,7 @@ int runOnce(int labels, const QString& dir) {
     const qint64 bytes = QFileInfo(pdfPath).size();
     std::printf("labels %d  sheets %d  time %.3f s  labels/s %.0f  peak memory %.1f MB  PDF %lld bytes  "
                 "bytes/label %.1f\n",
-                labels, job.sheetsPrinted(), seconds, labels / seconds, peakKilobytes() / 1024.0,
+                labels, job.sheetsPrinted(), seconds, labels / seconds, bench::peakKilobytes() / 1024.0,
                 static_cast<long long>(bytes), double(bytes) / labels);
     return 0;
 }

@@ -5,6 +5,7 @@
 //   bench_spreadsheet              30,000 labels, one copy a record, then three copies a record
 //   bench_spreadsheet N COPIES     one run of N labels of COPIES copies each
 
+#include "BenchLabels.h"
 #include "ScriptedDialogs.h"
 #include "core/Fonts.h"
 #include "core/FormDocument.h"
@@ -25,42 +26,9 @@
 
 namespace {
 
-long peakKilobytes() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_maxrss;
-}
-
 void buildForm(core::FormDocument& doc) {
-    core::SheetFormat f = doc.format();
-    formats::applyStandardFormat(3, f); // Small Labels, 3 x 10
-    doc.setFormat(f);
-    int frame = doc.nextSlot();
-    core::TextElement& anchor = doc.createText(frame);
-    anchor.tag = QStringLiteral("square");
-    core::ShapeElement& box = doc.createShape(frame);
-    box.tag = QStringLiteral("square");
-    box.left = 60;
-    box.top = 60;
-    box.width = 3660;
-    box.height = 1320;
-
-    int text = doc.nextSlot();
-    core::TextElement& t = doc.createText(text);
-    t.tag = QStringLiteral("text");
-    t.caption = QStringLiteral("*Import*[Customer]\r\n[Street]\r\n[Town]");
-    t.left = 150;
-    t.top = 120;
-    t.fontSize = 8;
-    t.foreColor = core::kBlack;
-
-    int bar = doc.nextSlot();
-    core::TextElement& b = doc.createText(bar);
-    b.tag = QStringLiteral("barcode");
-    b.caption = QStringLiteral("*Import*[Code]");
-    b.left = 300;
-    b.top = 820;
-    b.foreColor = core::kBlack;
+    bench::buildLabels(doc, QStringLiteral("*Import*[Customer]\r\n[Street]\r\n[Town]"),
+                       QStringLiteral("*Import*[Code]"));
 }
 
 int runOnce(int labels, int copies, const QString& dir) {
@@ -106,7 +74,7 @@ int runOnce(int labels, int copies, const QString& dir) {
     std::printf(
         "copies %d  labels %d  sheets %d  time %.3f s  labels/s %.0f  peak memory %.1f MB  PDF %lld bytes  "
         "bytes/label %.1f\n",
-        copies, labels, job.sheetsPrinted(), seconds, labels / seconds, peakKilobytes() / 1024.0,
+        copies, labels, job.sheetsPrinted(), seconds, labels / seconds, bench::peakKilobytes() / 1024.0,
         static_cast<long long>(bytes), double(bytes) / labels);
     return 0;
 }
