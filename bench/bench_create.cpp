@@ -14,7 +14,7 @@
 #include "core/ScreenMetrics.h"
 #include "editor/FormEditorWindow.h"
 #include "editor/canvas/Canvas.h"
-#include "editor/objects/Objects.h"
+#include "editor/objects/ObjectCommands.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
     editor::FormEditorWindow window(options);
     window.show();
     app.processEvents();
-    auto* objects = editor::objects::Objects::of(window);
+    auto* objects = editor::objects::ObjectCommands::of(window);
     if (!objects) {
         std::fprintf(stderr, "no objects installed in the editor\n");
         return 1;

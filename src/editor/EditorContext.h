@@ -69,6 +69,11 @@ public:
     virtual void setInstructionsVisible(bool visible) = 0;
     // The editor window's caption.
     virtual void setCaption(const QString& caption) = 0;
+    // What a panel shows of the current object, for the messages that name it: the Text Panel's
+    // text, the Graphics Panel's file name (empty for the other panels and while it is hidden).
+    virtual QString panelText(PanelId panel) const = 0;
+    // Enables or disables the Edit menu (and with it the keys of its entries).
+    virtual void setEditMenuEnabled(bool enabled) = 0;
 
     // --- editor commands shared between the canvas, the panels and the file commands ---
     // Places the sizing handles (or line-end markers) around the current object and marks the

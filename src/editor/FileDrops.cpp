@@ -2,7 +2,7 @@
 
 #include "editor/FormEditorWindow.h"
 #include "editor/canvas/Canvas.h"
-#include "editor/objects/Objects.h"
+#include "editor/objects/ObjectCommands.h"
 #include "files/FileCommands.h"
 
 #include <QDragEnterEvent>
@@ -107,7 +107,7 @@ bool FileDrops::eventFilter(QObject* watched, QEvent* event) {
             if (kind == Kind::Form) {
                 if (files::FileCommands* commands = files::FileCommands::of(m_editor))
                     commands->openAsking(path);
-            } else if (objects::Objects* objects = objects::Objects::of(m_editor)) {
+            } else if (objects::ObjectCommands* objects = objects::ObjectCommands::of(m_editor)) {
                 objects->createImageFrom(path, at);
             }
         });

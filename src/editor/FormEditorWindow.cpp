@@ -4,21 +4,21 @@
 #include "core/ScreenMetrics.h"
 #include "core/Symbology.h"
 #include "core/Units.h"
+#include "editor/CanvasCommands.h"
 #include "editor/FileDrops.h"
+#include "editor/Handles.h"
+#include "editor/ObjectsInstall.h"
 #include "editor/PrintTrueView.h"
 #include "editor/QtDialogs.h"
 #include "editor/WindowHost.h"
 #include "editor/canvas/Canvas.h"
-#include "editor/canvas/CanvasCommands.h"
 #include "editor/canvas/CanvasMouse.h"
 #include "editor/canvas/GridMenu.h"
 #include "editor/canvas/ScrollBars.h"
 #include "editor/canvas/ViewTransform.h"
+#include "editor/commands/Anchors.h"
 #include "editor/commands/History.h"
-#include "editor/objects/Anchors.h"
-#include "editor/objects/Handles.h"
-#include "editor/objects/Install.h"
-#include "editor/objects/Objects.h"
+#include "editor/objects/ObjectCommands.h"
 #include "files/FileCommands.h"
 #include "formats/FormatCommands.h"
 #include "formats/LabelStockWindow.h"
@@ -136,9 +136,9 @@ FormEditorWindow::FormEditorWindow(Options options, QWidget* parent)
     buildStatusBar();
     // Ctrl+A and the other menu keys run their items even from Utility or a panel's text field.
     widgets::MenuKeys::install(this, menuBar());
-    objects::install(*this);
+    installObjects(*this);
     // Snap buttons, keys, Locked, the edit commands and Remove Object.
-    canvas::CanvasCommands::install(*this);
+    CanvasCommands::install(*this);
     print::PrintControlWindow::install(
         action(QStringLiteral("mnuPrint")), m_document, *m_dialogs, m_program,
         [this](QWidget* w, QPoint at) { showChildWindow(w, at); },
@@ -790,11 +790,11 @@ void FormEditorWindow::setCaption(const QString& caption) {
 }
 
 void FormEditorWindow::showHandles() {
-    objects::showHandles(*this, m_state.currentObject);
+    editor::showHandles(*this, m_state.currentObject);
 }
 
 void FormEditorWindow::syncAnchor(const core::ElementRef& ref) {
-    objects::syncAnchor(*this, ref);
+    commands::syncAnchor(*this, ref);
 }
 
 void FormEditorWindow::selectObject(const core::ElementRef& ref) {
@@ -809,9 +809,28 @@ void FormEditorWindow::selectObject(const core::ElementRef& ref) {
     updateStatus();
 }
 
+QString FormEditorWindow::panelText(PanelId panel) const {
+    const objects::ObjectCommands* o = objects::ObjectCommands::of(*this);
+    if (!o)
+        return QString();
+    switch (panel) {
+    case PanelId::Text:
+        return o->textPanelText();
+    case PanelId::Graphics:
+        return o->graphicsPanelFile();
+    default:
+        return QString();
+    }
+}
+
+void FormEditorWindow::setEditMenuEnabled(bool enabled) {
+    if (QMenu* edit = findChild<QMenu*>(QStringLiteral("mnuEdit")))
+        edit->menuAction()->setEnabled(enabled);
+}
+
 void FormEditorWindow::clearForm() {
     m_document.clearForm();
-    if (objects::Objects* o = objects::Objects::of(*this))
+    if (objects::ObjectCommands* o = objects::ObjectCommands::of(*this))
         o->formCleared();
     m_decorations.hideHandles();
     m_decorations.hideMarkers();

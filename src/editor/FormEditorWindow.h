@@ -139,6 +139,8 @@ public:
     void setComment(const QString& text) override;
     void setInstructionsVisible(bool visible) override;
     void setCaption(const QString& caption) override;
+    QString panelText(PanelId panel) const override;
+    void setEditMenuEnabled(bool enabled) override;
     void showHandles() override;
     void syncAnchor(const core::ElementRef& ref) override;
     void selectObject(const core::ElementRef& ref) override;

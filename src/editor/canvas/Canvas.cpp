@@ -4,10 +4,10 @@
 #include "core/Fonts.h"
 #include "core/ScreenMetrics.h"
 #include "editor/EditorContext.h"
+#include "editor/Handles.h"
+#include "editor/canvas/ElementPainter.h"
 #include "editor/canvas/Grid.h"
 #include "editor/canvas/GridSurface.h"
-#include "editor/objects/ElementPainter.h"
-#include "editor/objects/Handles.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -136,12 +136,12 @@ Canvas::Canvas(EditorContext& context, QWidget* parent) : QWidget(parent), m_con
     // Every family draws through the objects' painter, which also tells what an element covers
     // so that elements hidden under opaque ones in front can be left out.
     auto paint = [this](QPainter& p, const core::FormDocument& doc, const core::ElementRef& ref) {
-        objects::ElementPainter(m_view.screenTwipsPerPixelX(), m_view.screenTwipsPerPixelY())
+        canvas::ElementPainter(m_view.screenTwipsPerPixelX(), m_view.screenTwipsPerPixelY())
             .paint(p, doc, ref);
     };
     auto areas = [this](const core::FormDocument& doc, const core::ElementRef& ref) {
-        const objects::ElementPainter::Area a =
-            objects::ElementPainter(m_view.screenTwipsPerPixelX(), m_view.screenTwipsPerPixelY())
+        const canvas::ElementPainter::Area a =
+            canvas::ElementPainter(m_view.screenTwipsPerPixelX(), m_view.screenTwipsPerPixelY())
                 .area(doc, ref);
         return ElementArea{a.reach, a.opaque};
     };
@@ -403,7 +403,7 @@ void Canvas::paintDecorations(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing, false);
     // Drawn in the order they are brought to the front, so that on a small object the handle
     // that takes the mouse is the one on top.
-    for (int k : objects::kHandleFrontOrder) {
+    for (int k : kHandleFrontOrder) {
         const auto& h = d.handles[k];
         if (!h.visible)
             continue;

@@ -1,10 +1,10 @@
 #include "editor/canvas/CanvasMouse.h"
 
 #include "editor/EditorContext.h"
+#include "editor/Handles.h"
 #include "editor/canvas/Canvas.h"
 #include "editor/canvas/HitTest.h"
 #include "editor/commands/History.h"
-#include "editor/objects/Handles.h"
 
 #include <QMouseEvent>
 
@@ -84,7 +84,7 @@ void CanvasMouse::updateOutline(const QPoint& pointer) {
 void CanvasMouse::updateCursor(const QPointF& tw) {
     const Decorations& d = m_context.decorations();
     if (int h = HitTest::handleAt(d, tw); h >= 0 && d.handles[h].enabled)
-        m_canvas.setCursor(objects::handleCursor(h));
+        m_canvas.setCursor(handleCursor(h));
     else if (HitTest::markerAt(d, tw) >= 0)
         m_canvas.setCursor(Qt::CrossCursor);
     else

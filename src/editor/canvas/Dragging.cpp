@@ -2,9 +2,9 @@
 
 #include "core/Numbers.h"
 #include "editor/EditorContext.h"
+#include "editor/Handles.h"
+#include "editor/commands/Anchors.h"
 #include "editor/commands/History.h"
-#include "editor/objects/Anchors.h"
-#include "editor/objects/Handles.h"
 
 #include <QAction>
 #include <algorithm>
@@ -121,10 +121,10 @@ void Dragging::drop(const core::ElementRef& source, const std::optional<core::El
             }
             m_context.decorationsChanged();
         } else {
-            objects::setBand(st, QRectF(s->left, s->top, s->width, s->height));
+            commands::setBand(st, QRectF(s->left, s->top, s->width, s->height));
             // Round the dropped object (the current one, unless a grab at its very corner let
             // another object take hold).
-            objects::showHandles(m_context, source);
+            showHandles(m_context, source);
             if (isTag(s, "square") || isTag(s, "circle")) {
                 fitShapeToAnchor(m_context);
                 if (const core::ElementBase* c = st.currentObject ? doc.element(*st.currentObject) : nullptr)

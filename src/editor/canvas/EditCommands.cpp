@@ -2,9 +2,8 @@
 
 #include "core/FormDocument.h"
 #include "editor/EditorContext.h"
+#include "editor/Handles.h"
 #include "editor/commands/History.h"
-#include "editor/objects/Handles.h"
-#include "editor/objects/Objects.h"
 
 #include <QAction>
 #include <QApplication>
@@ -245,15 +244,14 @@ QString EditCommands::removalQuestion() const {
     const auto& cur = m_ctx.state().currentObject;
     if (!cur)
         return QString();
-    const objects::Objects* objects = objects::Objects::of(m_ctx);
     switch (m_ctx.document().objectKind(*cur)) {
     case ObjectKind::Image: {
-        const QString file = objects ? objects->graphicsPanelFile() : QString();
+        const QString file = m_ctx.panelText(PanelId::Graphics);
         return QStringLiteral("Are you sure you want to delete this graphics object (") + file +
                QStringLiteral(")?");
     }
     case ObjectKind::Text: {
-        QString text = objects ? objects->textPanelText() : QString();
+        QString text = m_ctx.panelText(PanelId::Text);
         if (text.isEmpty())
             text = QStringLiteral("empty");
         return QStringLiteral("Are you sure you want to delete this text object (") + text +
@@ -306,10 +304,9 @@ void EditCommands::removeObject() {
 }
 
 void EditCommands::cleanUp() {
-    objects::hideHandlesAndMarkers(m_ctx);
+    hideHandlesAndMarkers(m_ctx);
     m_ctx.showPanel(PanelId::None);
-    if (objects::Objects* objects = objects::Objects::of(m_ctx))
-        objects->setEditMenuEnabled(false);
+    m_ctx.setEditMenuEnabled(false);
     // The hidden panel took the focus with it: the keys act on the canvas again.
     m_ctx.focusUtility();
     refreshObjectsMenu();

@@ -4,8 +4,8 @@
 #include "core/ScreenMetrics.h"
 #include "editor/EditorContext.h"
 #include "editor/canvas/Dragging.h"
+#include "editor/commands/Anchors.h"
 #include "editor/commands/History.h"
-#include "editor/objects/Anchors.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,7 +46,7 @@ void Resizing::handlePress(int k) {
         return;
     d.hideHandles();
     // The band starts from the object's bounds as they are now.
-    objects::setBand(m_context.state(), QRectF(e->left, e->top, e->width, e->height));
+    commands::setBand(m_context.state(), QRectF(e->left, e->top, e->width, e->height));
     m_resizing = true;
     showBand(m_context, true);
 }

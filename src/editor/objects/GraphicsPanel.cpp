@@ -1,9 +1,9 @@
 #include "editor/objects/GraphicsPanel.h"
 
 #include "core/FormDocument.h"
-#include "editor/objects/Anchors.h"
+#include "editor/commands/Anchors.h"
 #include "editor/objects/InsertCommands.h"
-#include "editor/objects/Objects.h"
+#include "editor/objects/ObjectCommands.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -13,7 +13,7 @@
 
 namespace editor::objects {
 
-GraphicsPanel::GraphicsPanel(Objects& objects, QWidget* parent)
+GraphicsPanel::GraphicsPanel(ObjectCommands& objects, QWidget* parent)
     : PanelFrame(QStringLiteral("Graphicspanel"), QStringLiteral("Graphics Panel"), parent),
       m_objects(objects) {
     theLabel = new QLabel(QStringLiteral("Graphics File Name"), this);
@@ -85,7 +85,7 @@ void GraphicsPanel::reproportion() {
         m_objects.change<core::ImageElement>(
             ref->index, QString(), [ratio](core::ImageElement& i) { i.height = float(i.width / ratio); });
     }
-    setBand(ctx.state(), ctx.document().bounds(*ref));
+    commands::setBand(ctx.state(), ctx.document().bounds(*ref));
     m_objects.showCurrentHandles();
     if (e->width != 0)
         ctx.state().aspectRatio = double(e->height) / double(e->width);
@@ -108,7 +108,7 @@ void GraphicsPanel::rotateImage() {
         i.viewer.rotate(1);
         std::swap(i.width, i.height);
     });
-    syncAnchor(ctx, *ref);
+    commands::syncAnchor(ctx, *ref);
     m_objects.showCurrentHandles();
 }
 

@@ -10,12 +10,12 @@ class QPushButton;
 
 namespace editor::objects {
 
-class Objects;
+class ObjectCommands;
 
 class GraphicsPanel : public PanelFrame {
     Q_OBJECT
 public:
-    GraphicsPanel(Objects& objects, QWidget* parent);
+    GraphicsPanel(ObjectCommands& objects, QWidget* parent);
 
     QLabel* theLabel = nullptr;          // Thelabel(1), "Graphics File Name"
     QLabel* pictureFile = nullptr;       // Picturefile
@@ -40,7 +40,7 @@ protected:
 private:
     void importClicked();
 
-    Objects& m_objects;
+    ObjectCommands& m_objects;
 };
 
 } // namespace editor::objects

@@ -1,7 +1,7 @@
 #include "editor/objects/LinePanel.h"
 
 #include "core/FormDocument.h"
-#include "editor/objects/Objects.h"
+#include "editor/objects/ObjectCommands.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -9,11 +9,11 @@
 
 namespace editor::objects {
 
-LinePanel::LinePanel(Objects& objects, QWidget* parent)
+LinePanel::LinePanel(ObjectCommands& objects, QWidget* parent)
     : PanelFrame(QStringLiteral("Linepanel"), QStringLiteral("Line Panel"), parent), m_objects(objects) {
-    label4 = new QLabel(QStringLiteral("Line Width and Style"), this);
-    label4->setObjectName(QStringLiteral("Label4"));
-    place(label4, 420, 960, 1995, 255);
+    widthHeading = new QLabel(QStringLiteral("Line Width and Style"), this);
+    widthHeading->setObjectName(QStringLiteral("Label4"));
+    place(widthHeading, 420, 960, 1995, 255);
 
     lineWidthList = new QListWidget(this);
     lineWidthList->setObjectName(QStringLiteral("Linewidthlist"));

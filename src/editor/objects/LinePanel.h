@@ -9,14 +9,14 @@ class QPushButton;
 
 namespace editor::objects {
 
-class Objects;
+class ObjectCommands;
 
 class LinePanel : public PanelFrame {
     Q_OBJECT
 public:
-    LinePanel(Objects& objects, QWidget* parent);
+    LinePanel(ObjectCommands& objects, QWidget* parent);
 
-    QLabel* label4 = nullptr;
+    QLabel* widthHeading = nullptr;
     QListWidget* lineWidthList = nullptr;
     QListWidget* lineStyleList = nullptr;
     QPushButton* snapButton = nullptr;  // Snapbutton
@@ -31,7 +31,7 @@ private:
     void styleChosen(int entry);
     void colourClicked();
 
-    Objects& m_objects;
+    ObjectCommands& m_objects;
 };
 
 } // namespace editor::objects

@@ -1,10 +1,10 @@
 #include "editor/objects/RotatedTextPanel.h"
 
 #include "core/FormDocument.h"
-#include "editor/objects/Anchors.h"
-#include "editor/objects/Handles.h"
+#include "editor/Handles.h"
+#include "editor/commands/Anchors.h"
 #include "editor/objects/InsertCommands.h"
-#include "editor/objects/Objects.h"
+#include "editor/objects/ObjectCommands.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -41,12 +41,12 @@ int RotatedTextPanel::entryOfAngle(int angle) {
     }
 }
 
-RotatedTextPanel::RotatedTextPanel(Objects& objects, QWidget* parent)
+RotatedTextPanel::RotatedTextPanel(ObjectCommands& objects, QWidget* parent)
     : PanelFrame(QStringLiteral("Rotatepanel"), QStringLiteral("Rotated Text Panel"), parent),
       m_objects(objects) {
-    label7 = new QLabel(QStringLiteral("Text Edit"), this);
-    label7->setObjectName(QStringLiteral("Label7"));
-    place(label7, 180, 360, 1695, 195);
+    textEditHeading = new QLabel(QStringLiteral("Text Edit"), this);
+    textEditHeading->setObjectName(QStringLiteral("Label7"));
+    place(textEditHeading, 180, 360, 1695, 195);
 
     field = new QLineEdit(this);
     field->setObjectName(QStringLiteral("Field1"));
@@ -66,9 +66,9 @@ RotatedTextPanel::RotatedTextPanel(Objects& objects, QWidget* parent)
     place(importButton, 1620, 3030, 1092, 312);
     importList = addImportList("Importlist3", QAbstractItemView::MultiSelection, 2100, 3420, 615, 810);
 
-    label6 = new QLabel(QStringLiteral("Rotation"), this);
-    label6->setObjectName(QStringLiteral("Label6"));
-    place(label6, 180, 3510, 1335, 255);
+    rotationHeading = new QLabel(QStringLiteral("Rotation"), this);
+    rotationHeading->setObjectName(QStringLiteral("Label6"));
+    place(rotationHeading, 180, 3510, 1335, 255);
     rotateList = new QComboBox(this);
     rotateList->setObjectName(QStringLiteral("Rotatelist"));
     rotateList->addItems(
@@ -131,7 +131,7 @@ void RotatedTextPanel::fieldChanged() {
     // the object never keeps the size of the text that was removed.
     if (ref->family == core::FamilyId::Rotextbox) {
         const bool shown = m_objects.panelShown(PanelId::RotatedText);
-        const double length = captionSize(caption, m_objects.measuringFont.font()).width();
+        const double length = commands::captionSize(caption, m_objects.measuringFont.font()).width();
         const int a = rotationAngle();
         doc.update<core::RotatedTextElement>(ref->index, [&](core::RotatedTextElement& e) {
             e.caption = caption;
@@ -145,11 +145,11 @@ void RotatedTextPanel::fieldChanged() {
     } else {
         doc.update<core::TextElement>(ref->index, [&caption](core::TextElement& e) {
             e.caption = caption;
-            fitToCaption(e);
+            commands::fitToCaption(e);
         });
     }
     if (blank)
-        syncAnchor(ctx, *ref);
+        commands::syncAnchor(ctx, *ref);
     m_objects.showCurrentHandles();
 }
 

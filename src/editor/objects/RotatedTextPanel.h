@@ -13,30 +13,30 @@ class QPushButton;
 
 namespace editor::objects {
 
-class Objects;
+class ObjectCommands;
 
 class RotatedTextPanel : public PanelFrame {
     Q_OBJECT
 public:
-    RotatedTextPanel(Objects& objects, QWidget* parent);
+    RotatedTextPanel(ObjectCommands& objects, QWidget* parent);
 
     // The angle of a rotation list entry: "None" 0, "Down" 270, "Up" 90, "Upside" 180.
     static int angleOfEntry(int entry);
     // The entry that shows an angle (anything but 270, 90 and 180 shows "None").
     static int entryOfAngle(int angle);
 
-    QLabel* label7 = nullptr;
-    QLineEdit* field = nullptr;             // Field(1)
+    QLabel* textEditHeading = nullptr;
+    QLineEdit* field = nullptr;             // the caption as typed
     QPushButton* fontButton = nullptr;      // Fontbutton2
     QPushButton* ansiButton = nullptr;      // Ansibutton2
     QCheckBox* fontProp[3] = {};            // Fontprop2: bold, underline, italic
     QPushButton* numberingButton = nullptr; // Numberingbutton2
     QPushButton* importButton = nullptr;    // Importbutton3
     QListWidget* importList = nullptr;      // Importlist3
-    QLabel* label6 = nullptr;               // "Rotation"
+    QLabel* rotationHeading = nullptr;      // "Rotation"
     QComboBox* rotateList = nullptr;
-    QPushButton* snapButton = nullptr;  // Command3
-    QPushButton* colorButton = nullptr; // Command2
+    QPushButton* snapButton = nullptr;
+    QPushButton* colorButton = nullptr;
 
     void setFieldText(const QString& text);
     void setStyle(int i, bool on);
@@ -54,7 +54,7 @@ private:
     void importListChosen(int row);
     void numberingClicked();
 
-    Objects& m_objects;
+    ObjectCommands& m_objects;
 };
 
 } // namespace editor::objects

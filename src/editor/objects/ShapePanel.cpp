@@ -2,7 +2,7 @@
 
 #include "core/FormDocument.h"
 #include "core/Numbers.h"
-#include "editor/objects/Objects.h"
+#include "editor/objects/ObjectCommands.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -15,7 +15,7 @@ constexpr int kBorderCodes[7] = {1, 2, 3, 4, 5, 0, 6};
 constexpr int kTransparentEntry = 1;
 constexpr int kInsideEntry = 6;
 
-const core::ShapeElement* currentShape(Objects& objects, core::ElementRef* shapeRef) {
+const core::ShapeElement* currentShape(ObjectCommands& objects, core::ElementRef* shapeRef) {
     if (auto ref = objects.current(core::FamilyId::Textbox)) {
         if (const core::ShapeElement* s = objects.context().document().shape(ref->index)) {
             *shapeRef = {core::FamilyId::Shapebox, ref->index};
@@ -38,11 +38,11 @@ int ShapePanel::entryOfBorderStyle(int style) {
     return 6;
 }
 
-ShapePanel::ShapePanel(Objects& objects, QWidget* parent)
+ShapePanel::ShapePanel(ObjectCommands& objects, QWidget* parent)
     : PanelFrame(QStringLiteral("Shapepanel"), QStringLiteral("Shape Panel"), parent), m_objects(objects) {
-    label2 = new QLabel(QStringLiteral("Border Width and Style"), this);
-    label2->setObjectName(QStringLiteral("Label2"));
-    place(label2, 420, 480, 2115, 195);
+    borderHeading = new QLabel(QStringLiteral("Border Width and Style"), this);
+    borderHeading->setObjectName(QStringLiteral("Label2"));
+    place(borderHeading, 420, 480, 2115, 195);
 
     thicknessList = new QListWidget(this);
     thicknessList->setObjectName(QStringLiteral("Thicknesslist"));
@@ -61,9 +61,9 @@ ShapePanel::ShapePanel(Objects& objects, QWidget* parent)
     place(borderStyleList, 1200, 720, 1215, 1590);
     borderStyleList->setCurrentRow(0);
 
-    label3 = new QLabel(QStringLiteral("Fill Pattern"), this);
-    label3->setObjectName(QStringLiteral("Label3"));
-    place(label3, 420, 2460, 1215, 195);
+    fillHeading = new QLabel(QStringLiteral("Fill Pattern"), this);
+    fillHeading->setObjectName(QStringLiteral("Label3"));
+    place(fillHeading, 420, 2460, 1215, 195);
 
     fillStyleList = new QListWidget(this);
     fillStyleList->setObjectName(QStringLiteral("Fillstylelist"));

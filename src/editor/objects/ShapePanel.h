@@ -10,21 +10,21 @@ class QPushButton;
 
 namespace editor::objects {
 
-class Objects;
+class ObjectCommands;
 
 class ShapePanel : public PanelFrame {
     Q_OBJECT
 public:
-    ShapePanel(Objects& objects, QWidget* parent);
+    ShapePanel(ObjectCommands& objects, QWidget* parent);
 
     // Border style code of a Borderstylelist entry (1, 2, 3, 4, 5, 0, 6) and back.
     static int borderStyleOfEntry(int entry);
     static int entryOfBorderStyle(int style);
 
-    QLabel* label2 = nullptr;
+    QLabel* borderHeading = nullptr;
     QListWidget* thicknessList = nullptr;
     QListWidget* borderStyleList = nullptr;
-    QLabel* label3 = nullptr;
+    QLabel* fillHeading = nullptr;
     QListWidget* fillStyleList = nullptr;
     QPushButton* snapButton = nullptr;        // Snapbutton2
     QPushButton* borderColorButton = nullptr; // Colorbutton3
@@ -42,7 +42,7 @@ private:
     void borderColourClicked();
     void fillColourClicked();
 
-    Objects& m_objects;
+    ObjectCommands& m_objects;
 };
 
 } // namespace editor::objects

@@ -2,10 +2,10 @@
 
 #include "core/FormDocument.h"
 #include "core/Symbology.h"
+#include "editor/commands/Anchors.h"
 #include "editor/commands/History.h"
-#include "editor/objects/Anchors.h"
 #include "editor/objects/InsertCommands.h"
-#include "editor/objects/Objects.h"
+#include "editor/objects/ObjectCommands.h"
 #include "print/SymbolObject.h"
 
 #include <QCheckBox>
@@ -32,7 +32,7 @@ QLabel* caption(QWidget* parent, const char* name, const QString& text) {
 }
 } // namespace
 
-SymbolPanel::SymbolPanel(Objects& objects, QWidget* parent)
+SymbolPanel::SymbolPanel(ObjectCommands& objects, QWidget* parent)
     : PanelFrame(QStringLiteral("Symbolpanel"), QStringLiteral("Symbol Panel"), parent), m_objects(objects) {
     place(caption(this, "Symbologylabel", QStringLiteral("Symbology")), 180, 300, 2400, 195);
     symbologyList = new QComboBox(this);
@@ -191,7 +191,7 @@ void SymbolPanel::apply(const QString& what, const std::function<void(core::Text
             change(t);
             fitToSymbol(t);
         });
-        syncAnchor(ctx, *ref);
+        commands::syncAnchor(ctx, *ref);
         m_objects.showCurrentHandles();
     }
     if ((e = doc.text(ref->index))) {

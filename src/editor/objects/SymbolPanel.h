@@ -22,12 +22,12 @@ struct TextElement;
 
 namespace editor::objects {
 
-class Objects;
+class ObjectCommands;
 
 class SymbolPanel : public PanelFrame {
     Q_OBJECT
 public:
-    SymbolPanel(Objects& objects, QWidget* parent);
+    SymbolPanel(ObjectCommands& objects, QWidget* parent);
 
     QComboBox* symbologyList = nullptr;
     QPlainTextEdit* field = nullptr;
@@ -62,7 +62,7 @@ private:
     void importClicked();
     void numberingClicked();
 
-    Objects& m_objects;
+    ObjectCommands& m_objects;
     bool m_loading = false;
 };
 

@@ -1,10 +1,10 @@
 #include "editor/objects/TextPanel.h"
 
 #include "core/FormDocument.h"
-#include "editor/objects/Anchors.h"
-#include "editor/objects/Handles.h"
+#include "editor/Handles.h"
+#include "editor/commands/Anchors.h"
 #include "editor/objects/InsertCommands.h"
-#include "editor/objects/Objects.h"
+#include "editor/objects/ObjectCommands.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -16,11 +16,11 @@
 
 namespace editor::objects {
 
-TextPanel::TextPanel(Objects& objects, QWidget* parent)
+TextPanel::TextPanel(ObjectCommands& objects, QWidget* parent)
     : PanelFrame(QStringLiteral("Textpanel"), QStringLiteral("Text Panel"), parent), m_objects(objects) {
-    label1 = new QLabel(QStringLiteral("Text Edit"), this);
-    label1->setObjectName(QStringLiteral("Label1"));
-    place(label1, 180, 360, 1695, 195);
+    textEditHeading = new QLabel(QStringLiteral("Text Edit"), this);
+    textEditHeading->setObjectName(QStringLiteral("Label1"));
+    place(textEditHeading, 180, 360, 1695, 195);
 
     field = new QPlainTextEdit(this);
     field->setObjectName(QStringLiteral("Field0"));
@@ -124,13 +124,13 @@ void TextPanel::fieldChanged() {
     if (ref->family == core::FamilyId::Textbox) {
         doc.update<core::TextElement>(ref->index, [&caption](core::TextElement& label) {
             label.caption = caption;
-            fitToCaption(label);
+            commands::fitToCaption(label);
         });
     } else {
         doc.update<core::RotatedTextElement>(
             ref->index, [&caption](core::RotatedTextElement& r) { r.caption = caption; });
     }
-    syncAnchor(ctx, *ref);
+    commands::syncAnchor(ctx, *ref);
     m_objects.showCurrentHandles();
 }
 
@@ -144,7 +144,7 @@ void TextPanel::styleToggled(int i, bool on) {
         m_objects.change<core::TextElement>(
             ref->index, QStringLiteral("Font Style"), [i, on](core::TextElement& e) {
                 (i == 0 ? e.fontBold : i == 1 ? e.fontUnderline : e.fontItalic) = on;
-                fitToCaption(e);
+                commands::fitToCaption(e);
             });
         followHandles(ctx, *ref);
     }
@@ -166,7 +166,7 @@ void TextPanel::fontClicked() {
     auto& ctx = m_objects.context();
     m_objects.chooseFont();
     if (ctx.state().currentObject) {
-        syncAnchor(ctx, *ctx.state().currentObject);
+        commands::syncAnchor(ctx, *ctx.state().currentObject);
         m_objects.showCurrentHandles();
     }
     ctx.focusUtility();

@@ -14,15 +14,15 @@ class QRadioButton;
 
 namespace editor::objects {
 
-class Objects;
+class ObjectCommands;
 
 class TextPanel : public PanelFrame {
     Q_OBJECT
 public:
-    TextPanel(Objects& objects, QWidget* parent);
+    TextPanel(ObjectCommands& objects, QWidget* parent);
 
-    QLabel* label1 = nullptr;
-    QPlainTextEdit* field = nullptr; // Field(0)
+    QLabel* textEditHeading = nullptr;
+    QPlainTextEdit* field = nullptr; // the object's caption as typed
     QPushButton* fontButton = nullptr;
     QPushButton* ansiButton = nullptr;
     QCheckBox* fontProp[3] = {}; // bold, underline, italic
@@ -57,7 +57,7 @@ private:
     void importListChosen(int row);
     void numberingClicked();
 
-    Objects& m_objects;
+    ObjectCommands& m_objects;
 };
 
 } // namespace editor::objects

@@ -5,7 +5,7 @@
 // pictures and the behaviour) or be made here in the tool-bar strip.
 
 #include "core/ObjectKind.h"
-#include "editor/objects/ObjectsHost.h"
+#include "editor/objects/ObjectCommandsHost.h"
 
 #include <QObject>
 #include <QPixmap>

@@ -8,7 +8,7 @@
 #include "core/ScreenMetrics.h"
 #include "editor/FormEditorWindow.h"
 #include "editor/canvas/Canvas.h"
-#include "editor/objects/Objects.h"
+#include "editor/objects/ObjectCommands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,7 +40,7 @@ public:
 
     core::FormDocument& doc() { return b->document(); }
     core::EditorState& state() { return b->state(); }
-    editor::objects::Objects* objects() { return editor::objects::Objects::of(*b); }
+    editor::objects::ObjectCommands* objects() { return editor::objects::ObjectCommands::of(*b); }
     QAction* action(const char* name) { return b->action(QLatin1String(name)); }
     QMenu* menu(const char* name) { return b->findChild<QMenu*>(QLatin1String(name)); }
 

@@ -7,9 +7,9 @@
 #include "ScriptedDialogs.h"
 #include "core/ScreenMetrics.h"
 #include "editor/EditorContext.h"
-#include "editor/objects/Anchors.h"
-#include "editor/objects/Handles.h"
-#include "editor/objects/Objects.h"
+#include "editor/Handles.h"
+#include "editor/commands/Anchors.h"
+#include "editor/objects/ObjectCommands.h"
 
 #include <QAction>
 #include <QFrame>
@@ -54,7 +54,7 @@ public:
             a->setEnabled(false);
             window->addAction(a);
         }
-        editor::objects::ObjectsHost host;
+        editor::objects::ObjectCommandsHost host;
         host.window = window.get();
         for (int i = 0; i < 5; ++i)
             host.panelFrames[i] = frames[i];
@@ -63,7 +63,7 @@ public:
         host.instructionsShown = [this] { return !basePanel->isHidden(); };
         host.action = [this](const QString& name) { return window->findChild<QAction*>(name); };
         host.setEditMenuEnabled = [this](bool on) { editMenuEnabled = on; };
-        objects = std::make_unique<editor::objects::Objects>(*this, host);
+        objects = std::make_unique<editor::objects::ObjectCommands>(*this, host);
     }
     ~FakeEditorContext() override { objects.reset(); }
 
@@ -96,8 +96,14 @@ public:
     void setComment(const QString& text) override { comment->setText(text); }
     void setInstructionsVisible(bool visible) override { basePanel->setVisible(visible); }
     void setCaption(const QString& caption) override { window->setWindowTitle(caption); }
-    void showHandles() override { editor::objects::showHandles(*this, editorState.currentObject); }
-    void syncAnchor(const core::ElementRef& ref) override { editor::objects::syncAnchor(*this, ref); }
+    QString panelText(editor::PanelId panel) const override {
+        return panel == editor::PanelId::Text       ? objects->textPanelText()
+               : panel == editor::PanelId::Graphics ? objects->graphicsPanelFile()
+                                                    : QString();
+    }
+    void setEditMenuEnabled(bool enabled) override { objects->setEditMenuEnabled(enabled); }
+    void showHandles() override { editor::showHandles(*this, editorState.currentObject); }
+    void syncAnchor(const core::ElementRef& ref) override { editor::commands::syncAnchor(*this, ref); }
     void selectObject(const core::ElementRef& ref) override {
         editorState.currentObject = ref;
         editor::objects::loadPanelFor(*this, ref);
@@ -128,7 +134,7 @@ public:
     QWidget* toolBarArea = nullptr;
     QLabel* comment = nullptr;
     QLineEdit* utility = nullptr;
-    std::unique_ptr<editor::objects::Objects> objects;
+    std::unique_ptr<editor::objects::ObjectCommands> objects;
     editor::PanelId shownPanel = editor::PanelId::None;
     bool editMenuEnabled = true;
     int decorationChanges = 0;

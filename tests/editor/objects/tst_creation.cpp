@@ -100,7 +100,7 @@ private slots:
         QCOMPARE(e->left, float(left));
         QCOMPARE(e->top, float(top));
         if (width < 0) {
-            const QSizeF s = editor::objects::captionSize(caption, editor::objects::textFont(*e));
+            const QSizeF s = editor::commands::captionSize(caption, editor::commands::textFont(*e));
             QCOMPARE(e->width, float(s.width()));
             QCOMPARE(e->height, float(s.height()));
             QVERIFY(e->width > 1000 && e->height > 200);
@@ -206,9 +206,9 @@ private slots:
         QCOMPARE(r->fontSize, 12.0f);
         QCOMPARE(int(r->backStyle), 0);
         QCOMPARE(r->tag, QStringLiteral("rotate"));
-        const QSizeF s =
-            editor::objects::captionSize(QStringLiteral("Text Placeholder"),
-                                         core::elementFont(QStringLiteral("Arial"), 12, false, false, false));
+        const QSizeF s = editor::commands::captionSize(
+            QStringLiteral("Text Placeholder"),
+            core::elementFont(QStringLiteral("Arial"), 12, false, false, false));
         QCOMPARE(r->width, float(s.height()));
         QCOMPARE(r->height, float(s.width()));
         QVERIFY(r->height > r->width);
@@ -372,7 +372,7 @@ private slots:
         e->height = 1000;
         ctx.deco.markers[0].visible = ctx.deco.markers[1].visible = true;
         ctx.editorState.setChanged(false);
-        editor::objects::showHandles(ctx, ctx.editorState.currentObject);
+        editor::showHandles(ctx, ctx.editorState.currentObject);
         const QPointF expected[8] = {{1952, 404},  {3000, 404}, {3000, 952}, {3000, 1500},
                                      {1952, 1500}, {904, 1500}, {904, 952},  {904, 404}};
         for (int i = 0; i < 8; ++i) {
@@ -385,11 +385,11 @@ private slots:
 
         // Every call sets changed, also when nothing moved.
         ctx.editorState.setChanged(false);
-        editor::objects::showHandles(ctx, ctx.editorState.currentObject);
+        editor::showHandles(ctx, ctx.editorState.currentObject);
         QVERIFY(ctx.editorState.changed());
         // No object: nothing happens.
         ctx.editorState.setChanged(false);
-        editor::objects::showHandles(ctx, std::nullopt);
+        editor::showHandles(ctx, std::nullopt);
         QVERIFY(!ctx.editorState.changed());
     }
 
@@ -408,7 +408,7 @@ private slots:
     void handleColoursByTag() {
         QFETCH(QString, tag);
         QFETCH(bool, live);
-        QCOMPARE(editor::objects::handlesResize(tag), live);
+        QCOMPARE(editor::handlesResize(tag), live);
     }
 
     void handleCursors() {
@@ -416,7 +416,7 @@ private slots:
                                              Qt::SizeFDiagCursor, Qt::SizeVerCursor,   Qt::SizeBDiagCursor,
                                              Qt::SizeHorCursor,   Qt::SizeFDiagCursor};
         for (int i = 0; i < 8; ++i)
-            QCOMPARE(editor::objects::handleCursor(i), expected[i]);
+            QCOMPARE(editor::handleCursor(i), expected[i]);
     }
 
     void syncAnchorMovesShapesAndOldLines() {
@@ -426,7 +426,7 @@ private slots:
         a->left = 1234.5f;
         a->top = 777;
         a->width = 3000; // the shape's size is not changed here
-        editor::objects::syncAnchor(ctx, {FamilyId::Textbox, 1});
+        editor::commands::syncAnchor(ctx, {FamilyId::Textbox, 1});
         const core::ShapeElement* s = ctx.doc.shape(1);
         QCOMPARE(s->left, 1234.5f);
         QCOMPARE(s->top, 777.0f);
@@ -442,15 +442,15 @@ private slots:
         h.tag = QStringLiteral("hline");
         h.left = 100, h.top = 200, h.width = 1000, h.height = 192;
         ctx.doc.createLine(5);
-        editor::objects::syncAnchor(ctx, {FamilyId::Textbox, 5});
+        editor::commands::syncAnchor(ctx, {FamilyId::Textbox, 5});
         QCOMPARE(QLineF(ctx.doc.line(5)->x1, ctx.doc.line(5)->y1, ctx.doc.line(5)->x2, ctx.doc.line(5)->y2),
                  QLineF(100, 248, 1100, 248));
         h.tag = QStringLiteral("vline");
-        editor::objects::syncAnchor(ctx, {FamilyId::Textbox, 5});
+        editor::commands::syncAnchor(ctx, {FamilyId::Textbox, 5});
         QCOMPARE(QLineF(ctx.doc.line(5)->x1, ctx.doc.line(5)->y1, ctx.doc.line(5)->x2, ctx.doc.line(5)->y2),
                  QLineF(145, 200, 145, 392));
         // A missing object is skipped.
-        editor::objects::syncAnchor(ctx, {FamilyId::Textbox, 99});
+        editor::commands::syncAnchor(ctx, {FamilyId::Textbox, 99});
     }
 
     void toolBarButtonsPressAndCreate() {

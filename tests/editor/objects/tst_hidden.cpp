@@ -9,7 +9,7 @@
 #include "core/ScreenMetrics.h"
 #include "editor/FormEditorWindow.h"
 #include "editor/canvas/Canvas.h"
-#include "editor/objects/ElementPainter.h"
+#include "editor/canvas/ElementPainter.h"
 
 #include <QPainter>
 #include <QRandomGenerator>
@@ -34,13 +34,13 @@ class TestHidden : public QObject {
         img.fill(Qt::white);
         QPainter p(&img);
         p.drawImage(QPoint(0, 0), b.canvas()->gridImage());
-        editor::objects::ElementPainter(15, 15).paintAll(p, b.document());
+        editor::canvas::ElementPainter(15, 15).paintAll(p, b.document());
         return img;
     }
 
     // The canvas's painters, told (or not) what each element covers.
     static void setPainters(FormEditorWindow& b, bool withAreas) {
-        const editor::objects::ElementPainter painter(15, 15);
+        const editor::canvas::ElementPainter painter(15, 15);
         auto paint = [painter](QPainter& p, const core::FormDocument& doc, const core::ElementRef& ref) {
             painter.paint(p, doc, ref);
         };
@@ -208,7 +208,7 @@ private slots:
         core::FormDocument doc;
         QRandomGenerator rng(20261219);
         fillAtRandom(doc, rng);
-        const editor::objects::ElementPainter painter(15, 15);
+        const editor::canvas::ElementPainter painter(15, 15);
         int opaque = 0;
         for (const core::ElementRef& ref : doc.stackingOrder()) {
             QImage white(400, 300, QImage::Format_RGB32), black(400, 300, QImage::Format_RGB32);

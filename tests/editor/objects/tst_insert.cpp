@@ -419,7 +419,7 @@ private slots:
         const QString hint = ctx.comment->text();
         QVERIFY(!hint.isEmpty());
         moveOver(ctx.objects->textPanel()->alignCheck[1]);
-        moveOver(ctx.objects->textPanel()->label1);
+        moveOver(ctx.objects->textPanel()->textEditHeading);
         moveOver(ctx.objects->rotatedTextPanel()->rotateList);
         QCOMPARE(ctx.comment->text(), hint);
     }

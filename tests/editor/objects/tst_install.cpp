@@ -8,7 +8,7 @@
 #include "editor/FormEditorWindow.h"
 #include "editor/canvas/Canvas.h"
 #include "editor/commands/History.h"
-#include "editor/objects/Objects.h"
+#include "editor/objects/ObjectCommands.h"
 #include "editor/objects/ShapePanel.h"
 #include "editor/objects/SymbolPanel.h"
 #include "editor/objects/TextPanel.h"
@@ -48,7 +48,7 @@ private slots:
 
     void panelsSitInTheWindowsFrames() {
         auto b = makeEditor();
-        auto* objects = editor::objects::Objects::of(*b);
+        auto* objects = editor::objects::ObjectCommands::of(*b);
         QVERIFY(objects);
         QCOMPARE(objects->textPanel()->parentWidget(), b->panelFrame(PanelId::Text));
         QCOMPARE(objects->shapePanel()->parentWidget(), b->panelFrame(PanelId::Shape));
@@ -79,7 +79,7 @@ private slots:
 
         b->action(QStringLiteral("mnuSymbol7"))->trigger();
         QCOMPARE(b->document().objectKind(*b->state().currentObject), core::ObjectKind::Symbol);
-        auto* objects = editor::objects::Objects::of(*b);
+        auto* objects = editor::objects::ObjectCommands::of(*b);
         QVERIFY(objects->symbolPanel()->isVisible());
         QCOMPARE(static_cast<QGroupBox*>(b->panelFrame(PanelId::Text))->title(),
                  QStringLiteral("Symbol Panel"));
@@ -210,7 +210,7 @@ private slots:
 
     void selectingFillsThePanel() {
         auto b = makeEditor();
-        auto* objects = editor::objects::Objects::of(*b);
+        auto* objects = editor::objects::ObjectCommands::of(*b);
         objects->createText();
         QTest::keyClicks(objects->textPanel()->field, QStringLiteral("First"));
         objects->createSquare();

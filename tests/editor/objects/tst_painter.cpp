@@ -4,7 +4,7 @@
 #include "core/FormDocument.h"
 #include "core/RotatedText.h"
 #include "core/ScreenMetrics.h"
-#include "editor/objects/ElementPainter.h"
+#include "editor/canvas/ElementPainter.h"
 
 #include <QPainter>
 #include <QTest>
@@ -17,7 +17,7 @@ QImage render(const core::FormDocument& doc) {
     QImage img(400, 300, QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
-    editor::objects::ElementPainter(15, 15).paintAll(p, doc);
+    editor::canvas::ElementPainter(15, 15).paintAll(p, doc);
     p.end();
     return img;
 }
@@ -326,7 +326,7 @@ private slots:
         QImage img(400, 300, QImage::Format_RGB32);
         img.fill(Qt::white);
         QPainter p(&img);
-        editor::objects::ElementPainter(15, 15).paintAll(p, doc, QRectF(300, 0, 50, 50));
+        editor::canvas::ElementPainter(15, 15).paintAll(p, doc, QRectF(300, 0, 50, 50));
         p.end();
         QCOMPARE(inkShare(img, QRect(0, 0, 400, 300)), 0.0);
     }

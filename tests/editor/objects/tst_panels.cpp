@@ -27,7 +27,7 @@
 
 using core::FamilyId;
 using editor::PanelId;
-using editor::objects::captionSize;
+using editor::commands::captionSize;
 
 namespace {
 
@@ -79,7 +79,7 @@ private slots:
         auto* r = ctx.objects->rotatedTextPanel();
         QCOMPARE(r->rotateList->count(), 4);
         QCOMPARE(r->rotateList->currentText(), QStringLiteral("None"));
-        QCOMPARE(r->label6->text(), QStringLiteral("Rotation"));
+        QCOMPARE(r->rotationHeading->text(), QStringLiteral("Rotation"));
         QCOMPARE(r->colorButton->objectName(), QStringLiteral("Command2"));
         auto* s = ctx.objects->shapePanel();
         QStringList fills;
@@ -137,7 +137,7 @@ private slots:
         QCOMPARE(ctx.doc.text(1)->caption, caption);
         const core::TextElement* e = ctx.doc.text(1);
         if (kind == QLatin1String("text")) // the label follows its caption
-            QCOMPARE(e->width, float(captionSize(caption, editor::objects::textFont(*e)).width()));
+            QCOMPARE(e->width, float(captionSize(caption, editor::commands::textFont(*e)).width()));
         else // a code keeps its box
             QCOMPARE(e->width, 2880.0f);
         QVERIFY(ctx.editorState.changed());
@@ -153,7 +153,8 @@ private slots:
         QTest::keyClicks(field, QStringLiteral("two"));
         const core::TextElement* e = ctx.doc.text(1);
         QCOMPARE(e->caption, QStringLiteral("one\r\ntwo"));
-        QVERIFY(e->height > 1.9 * captionSize(QStringLiteral("one"), editor::objects::textFont(*e)).height());
+        QVERIFY(e->height >
+                1.9 * captionSize(QStringLiteral("one"), editor::commands::textFont(*e)).height());
     }
 
     void rotatedTextBoxAddsABlankEachSideAndGrowsAlongTheText() {
@@ -253,7 +254,7 @@ private slots:
         QVERIFY(e->fontBold && e->fontItalic && !e->fontUnderline);
         QVERIFY(p->fontProp[0]->isChecked() && p->fontProp[2]->isChecked());
         // The text panel's Fonts button shows the handles round the new size.
-        QCOMPARE(e->width, float(captionSize(e->caption, editor::objects::textFont(*e)).width()));
+        QCOMPARE(e->width, float(captionSize(e->caption, editor::commands::textFont(*e)).width()));
         QCOMPARE(ctx.deco.handles[1].rect.left(), double(e->left + e->width));
         QVERIFY(ctx.deco.handles[1].visible);
         QCOMPARE(ctx.objects->measuringFont.size, 20.0);
@@ -503,7 +504,7 @@ private slots:
         const core::TextElement* e = ctx.doc.text(1);
         QVERIFY(e->fontBold);
         QVERIFY(e->width > plain);
-        QCOMPARE(e->width, float(captionSize(e->caption, editor::objects::textFont(*e)).width()));
+        QCOMPARE(e->width, float(captionSize(e->caption, editor::commands::textFont(*e)).width()));
         QCOMPARE(ctx.deco.handles[2].rect.left(), double(e->left + e->width)); // the handles follow
     }
 

@@ -6,7 +6,7 @@
 
 #include "core/Fonts.h"
 #include "core/Symbology.h"
-#include "editor/objects/ElementPainter.h"
+#include "editor/canvas/ElementPainter.h"
 #include "editor/objects/SymbolPanel.h"
 #include "editor/objects/TextPanel.h"
 #include "editor/objects/ToolBar.h"
@@ -271,7 +271,7 @@ private slots:
             QImage img(400, 300, QImage::Format_RGB32);
             img.fill(Qt::white);
             QPainter p(&img);
-            editor::objects::ElementPainter(15, 15).paintAll(p, doc);
+            editor::canvas::ElementPainter(15, 15).paintAll(p, doc);
             return img;
         };
         const double module = 1440 / 25.4 / 15; // pixels

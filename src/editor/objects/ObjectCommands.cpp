@@ -1,13 +1,13 @@
-#include "editor/objects/Objects.h"
+#include "editor/objects/ObjectCommands.h"
 
 #include "core/FormDocument.h"
 #include "core/Numbers.h"
 #include "core/ScreenMetrics.h"
 #include "core/UserState.h"
-#include "editor/objects/Anchors.h"
+#include "editor/Handles.h"
+#include "editor/commands/Anchors.h"
 #include "editor/objects/CharacterPicker.h"
 #include "editor/objects/GraphicsPanel.h"
-#include "editor/objects/Handles.h"
 #include "editor/objects/Hints.h"
 #include "editor/objects/InsertCommands.h"
 #include "editor/objects/LinePanel.h"
@@ -46,8 +46,8 @@ using core::ObjectKind;
 
 namespace {
 
-QHash<const EditorContext*, Objects*>& registry() {
-    static QHash<const EditorContext*, Objects*> r;
+QHash<const EditorContext*, ObjectCommands*>& registry() {
+    static QHash<const EditorContext*, ObjectCommands*> r;
     return r;
 }
 
@@ -61,7 +61,7 @@ struct WaitCursor {
 
 } // namespace
 
-Objects::Objects(EditorContext& ctx, const ObjectsHost& host, QObject* parent)
+ObjectCommands::ObjectCommands(EditorContext& ctx, const ObjectCommandsHost& host, QObject* parent)
     : QObject(parent), m_ctx(ctx), m_host(host) {
     m_hints = new Hints(ctx, host.window, this);
     m_text = new TextPanel(*this, host.panelFrames[0]);
@@ -83,7 +83,7 @@ Objects::Objects(EditorContext& ctx, const ObjectsHost& host, QObject* parent)
     connect(&source, &print::ImportSource::changed, this, nameLists);
     nameLists();
 
-    connect(m_toolBar, &ToolBar::createRequested, this, &Objects::create);
+    connect(m_toolBar, &ToolBar::createRequested, this, &ObjectCommands::create);
     connect(m_picker, &CharacterPicker::picked, this, [this](int code) {
         const QString ch = code >= CharacterPicker::kFirstCode && code <= CharacterPicker::kLastCode
                                ? QString(singleByteCharacter(code))
@@ -147,7 +147,8 @@ Objects::Objects(EditorContext& ctx, const ObjectsHost& host, QObject* parent)
     h.addHint(m_shape->borderColorButton, QStringLiteral("Select a BORDER color."));
     h.addHint(m_shape->fillColorButton,
               QStringLiteral("Select a FILLER color.  Set the Fill Pattern to Solid."));
-    h.addHint(m_rotated->label6, QStringLiteral("The text can be rotated 90, 180 and 270 degrees. "));
+    h.addHint(m_rotated->rotationHeading,
+              QStringLiteral("The text can be rotated 90, 180 and 270 degrees. "));
     h.addHint(m_graphics->pictureFile, QStringLiteral("Click here to change the graphics file name"));
     h.addHint(m_graphics->reproportionButton,
               QStringLiteral("Click this button to re-adjust the image to its proper proportions."));
@@ -185,16 +186,16 @@ Objects::Objects(EditorContext& ctx, const ObjectsHost& host, QObject* parent)
     registry().insert(&m_ctx, this);
 }
 
-Objects::~Objects() {
+ObjectCommands::~ObjectCommands() {
     if (registry().value(&m_ctx) == this)
         registry().remove(&m_ctx);
 }
 
-Objects* Objects::of(const EditorContext& ctx) {
+ObjectCommands* ObjectCommands::of(const EditorContext& ctx) {
     return registry().value(&ctx, nullptr);
 }
 
-void Objects::wireMenu() {
+void ObjectCommands::wireMenu() {
     if (!m_host.action)
         return;
     const struct {
@@ -226,13 +227,13 @@ void Objects::wireMenu() {
     }
     if (QAction* a = m_host.action(QStringLiteral("mnuAscii"))) {
         a->setEnabled(true);
-        connect(a, &QAction::triggered, this, &Objects::toggleCharacterPicker);
+        connect(a, &QAction::triggered, this, &ObjectCommands::toggleCharacterPicker);
     }
 }
 
 // --- shared helpers ---
 
-bool Objects::panelShown(PanelId panel) const {
+bool ObjectCommands::panelShown(PanelId panel) const {
     QWidget* w = nullptr;
     switch (panel) {
     case PanelId::Text:
@@ -258,31 +259,31 @@ bool Objects::panelShown(PanelId panel) const {
     return m_host.window ? w->isVisibleTo(m_host.window) : !w->isHidden();
 }
 
-std::optional<ElementRef> Objects::current(FamilyId family) const {
+std::optional<ElementRef> ObjectCommands::current(FamilyId family) const {
     const auto& cur = m_ctx.state().currentObject;
     if (!cur || cur->family != family || !m_ctx.document().exists(*cur))
         return std::nullopt;
     return cur;
 }
 
-void Objects::showCurrentHandles() {
+void ObjectCommands::showCurrentHandles() {
     if (m_ctx.state().currentObject)
         m_ctx.showHandles();
 }
 
-void Objects::setEditMenuEnabled(bool enabled) {
+void ObjectCommands::setEditMenuEnabled(bool enabled) {
     if (m_host.setEditMenuEnabled)
         m_host.setEditMenuEnabled(enabled);
 }
 
-bool Objects::failCreation(const QString& text) {
+bool ObjectCommands::failCreation(const QString& text) {
     m_ctx.dialogs().message(text, QString(), core::MsgButtons::Ok, core::MsgIcon::Exclamation);
     return false;
 }
 
 // --- creation ---
 
-void Objects::create(ObjectKind kind) {
+void ObjectCommands::create(ObjectKind kind) {
     switch (kind) {
     case ObjectKind::Text:
         createText();
@@ -321,11 +322,11 @@ const QString kFullForm = QStringLiteral("No more objects of this kind can be ad
 }
 
 // Steps 6 to 9 of the created kinds: front, handles; repaint: the element drawn for the object.
-void Objects::bringUpWithHandles(const ElementRef& ref, const ElementRef& repaint) {
+void ObjectCommands::bringUpWithHandles(const ElementRef& ref, const ElementRef& repaint) {
     auto& doc = m_ctx.document();
     doc.bringToFront(ref);
     hideHandlesAndMarkers(m_ctx);
-    syncAnchor(m_ctx, ref);
+    commands::syncAnchor(m_ctx, ref);
     m_ctx.showHandles();
     doc.update(ref, [](core::ElementBase& e) { e.dragMode = 1; });
     if (!(repaint == ref))
@@ -418,26 +419,26 @@ QString creationText(ObjectKind kind) {
 
 } // namespace
 
-void Objects::createText() {
+void ObjectCommands::createText() {
     createInSlot(ObjectKind::Text);
 }
-void Objects::createBarcode() {
+void ObjectCommands::createBarcode() {
     createInSlot(ObjectKind::BarCode);
 }
-void Objects::createPostnet() {
+void ObjectCommands::createPostnet() {
     createInSlot(ObjectKind::Postnet);
 }
-void Objects::createLine() {
+void ObjectCommands::createLine() {
     createInSlot(ObjectKind::Line);
 }
-void Objects::createSquare() {
+void ObjectCommands::createSquare() {
     createInSlot(ObjectKind::Square);
 }
-void Objects::createCircle() {
+void ObjectCommands::createCircle() {
     createInSlot(ObjectKind::Circle);
 }
 
-void Objects::createInSlot(ObjectKind kind) {
+void ObjectCommands::createInSlot(ObjectKind kind) {
     const SlotDefaults& d = *slotDefaults(kind);
     const bool plainText = kind == ObjectKind::Text;
     auto& doc = m_ctx.document();
@@ -474,7 +475,7 @@ void Objects::createInSlot(ObjectKind kind) {
     e.tag = QString::fromLatin1(d.tag);
     e.visible = true;
     if (plainText)
-        fitToCaption(e);
+        commands::fitToCaption(e);
     m_ctx.state().aspectRatio = e.width != 0 ? double(e.height) / e.width : 0;
 
     m_ctx.setInstructionsVisible(false);
@@ -495,7 +496,7 @@ void Objects::createInSlot(ObjectKind kind) {
 }
 
 // The rest of the text, bar code and POSTNET commands: the Text Panel set for the new object.
-void Objects::showNewOnTextPanel(const ElementRef& ref, ObjectKind kind) {
+void ObjectCommands::showNewOnTextPanel(const ElementRef& ref, ObjectKind kind) {
     const SlotDefaults& d = *slotDefaults(kind);
     const bool plainText = kind == ObjectKind::Text;
     if (plainText) {
@@ -517,7 +518,7 @@ void Objects::showNewOnTextPanel(const ElementRef& ref, ObjectKind kind) {
     m_text->field->setFocus();
 }
 
-void Objects::showTextFrame(bool symbol) {
+void ObjectCommands::showTextFrame(bool symbol) {
     m_ctx.showPanel(PanelId::Text);
     m_text->setVisible(!symbol);
     m_symbol->setVisible(symbol);
@@ -526,7 +527,7 @@ void Objects::showTextFrame(bool symbol) {
         frame->setTitle(symbol ? QStringLiteral("Symbol Panel") : QStringLiteral("Text Panel"));
 }
 
-void Objects::createSymbol(int entry) {
+void ObjectCommands::createSymbol(int entry) {
     if (entry < 0 || entry >= core::symbologyCount())
         return;
     auto& doc = m_ctx.document();
@@ -567,7 +568,7 @@ void Objects::createSymbol(int entry) {
     m_symbol->field->setFocus();
 }
 
-void Objects::createRotatedText() {
+void ObjectCommands::createRotatedText() {
     auto& doc = m_ctx.document();
     commands::History::Step step(doc, creationText(ObjectKind::RotatedText));
     const int index = doc.nextRotated();
@@ -605,16 +606,16 @@ void Objects::createRotatedText() {
     m_rotated->field->setFocus();
 }
 
-void Objects::createImage() {
+void ObjectCommands::createImage() {
     createImageWith(QString(), QPointF(100, 100));
 }
 
-void Objects::createImageFrom(const QString& file, const QPointF& at) {
+void ObjectCommands::createImageFrom(const QString& file, const QPointF& at) {
     if (!file.isEmpty())
         createImageWith(file, at);
 }
 
-void Objects::createImageWith(const QString& file, const QPointF& at) {
+void ObjectCommands::createImageWith(const QString& file, const QPointF& at) {
     auto& doc = m_ctx.document();
     commands::History::Step step(doc, creationText(ObjectKind::Image));
     const int index = doc.nextImage();
@@ -650,7 +651,7 @@ void Objects::createImageWith(const QString& file, const QPointF& at) {
 }
 
 // The rest of the line command: the visible line in the anchor's slot.
-void Objects::createLineOf(const ElementRef& ref) {
+void ObjectCommands::createLineOf(const ElementRef& ref) {
     auto& doc = m_ctx.document();
     const int slot = ref.index;
     setEditMenuEnabled(false);
@@ -671,7 +672,7 @@ void Objects::createLineOf(const ElementRef& ref) {
 }
 
 // The rest of the square and circle commands: the visible shape in the anchor's slot.
-void Objects::createShapeOf(const ElementRef& ref, int shapeKind) {
+void ObjectCommands::createShapeOf(const ElementRef& ref, int shapeKind) {
     auto& doc = m_ctx.document();
     const core::TextElement* a = doc.text(ref.index);
     setEditMenuEnabled(false);
@@ -692,7 +693,7 @@ void Objects::createShapeOf(const ElementRef& ref, int shapeKind) {
     bringUpWithHandles(ref, {FamilyId::Shapebox, ref.index});
 }
 
-void Objects::chooseTextColour(FamilyId family) {
+void ObjectCommands::chooseTextColour(FamilyId family) {
     const auto colour = chooseColour();
     if (!colour)
         return;
@@ -707,14 +708,14 @@ void Objects::chooseTextColour(FamilyId family) {
     }
 }
 
-QString Objects::askNumbering() {
+QString ObjectCommands::askNumbering() {
     const auto answer = m_ctx.dialogs().input(numberingPrompt(), numberingTitle(), QString());
     return answer ? numberingPlaceholder(*answer) : QString();
 }
 
 // --- images ---
 
-void Objects::loadImageFile(int index, const QString& given) {
+void ObjectCommands::loadImageFile(int index, const QString& given) {
     auto& doc = m_ctx.document();
     if (!doc.image(index))
         return;
@@ -771,7 +772,7 @@ void Objects::loadImageFile(int index, const QString& given) {
 
 // --- font and colour dialogs ---
 
-std::optional<core::Colour> Objects::chooseColour() {
+std::optional<core::Colour> ObjectCommands::chooseColour() {
     m_ctx.focusUtility();
     const auto c = m_ctx.dialogs().chooseColour(lastColour);
     if (c)
@@ -779,7 +780,7 @@ std::optional<core::Colour> Objects::chooseColour() {
     return c;
 }
 
-void Objects::chooseFont() {
+void ObjectCommands::chooseFont() {
     const auto& cur = m_ctx.state().currentObject;
     if (!cur)
         return;
@@ -828,7 +829,7 @@ void Objects::chooseFont() {
         doc.update<core::TextElement>(ref.index, [&](core::TextElement& e) {
             apply(e);
             // A text label follows its caption in its own font, whatever the rotation list shows.
-            fitToCaption(e);
+            commands::fitToCaption(e);
         }))
         text = doc.text(ref.index);
     if (ref.family == FamilyId::Rotextbox &&
@@ -842,15 +843,15 @@ void Objects::chooseFont() {
         applyRotation(ref, m_rotated->rotationAngle());
 }
 
-void Objects::applyRotation(const ElementRef& ref, int angle) {
+void ObjectCommands::applyRotation(const ElementRef& ref, int angle) {
     auto& doc = m_ctx.document();
     commands::History::Step step(doc, QStringLiteral("Rotation"));
     if (ref.family == FamilyId::Textbox) {
-        doc.update<core::TextElement>(ref.index, [](core::TextElement& t) { fitToCaption(t); });
+        doc.update<core::TextElement>(ref.index, [](core::TextElement& t) { commands::fitToCaption(t); });
     } else if (ref.family == FamilyId::Rotextbox) {
         const QFont font = measuringFont.font();
         doc.update<core::RotatedTextElement>(ref.index, [&font, angle](core::RotatedTextElement& e) {
-            const QSizeF s = captionSize(e.caption, font);
+            const QSizeF s = commands::captionSize(e.caption, font);
             if (angle == 90 || angle == 270) {
                 e.width = float(s.height());
                 e.height = float(s.width());
@@ -864,7 +865,7 @@ void Objects::applyRotation(const ElementRef& ref, int angle) {
 
 // --- selection ---
 
-bool Objects::loadPanelFor(const ElementRef& ref) {
+bool ObjectCommands::loadPanelFor(const ElementRef& ref) {
     auto& doc = m_ctx.document();
     const core::ElementBase* base = doc.element(ref);
     if (!base) {
@@ -947,7 +948,7 @@ bool Objects::loadPanelFor(const ElementRef& ref) {
     }
 }
 
-void Objects::loadTextPanel() {
+void ObjectCommands::loadTextPanel() {
     const auto& cur = m_ctx.state().currentObject;
     if (!cur)
         return;
@@ -1003,19 +1004,19 @@ void Objects::loadTextPanel() {
     }
 }
 
-QString Objects::textPanelText() const {
+QString ObjectCommands::textPanelText() const {
     return m_text ? m_text->fieldText() : QString();
 }
 
-QString Objects::graphicsPanelFile() const {
+QString ObjectCommands::graphicsPanelFile() const {
     return m_graphics ? m_graphics->pictureFile->text() : QString();
 }
 
-void Objects::formCleared() {
+void ObjectCommands::formCleared() {
     m_text->setAlignment(0);
 }
 
-void Objects::toggleCharacterPicker() {
+void ObjectCommands::toggleCharacterPicker() {
     if (!m_picker->isHidden()) {
         m_picker->hide();
         return;
@@ -1027,7 +1028,7 @@ void Objects::toggleCharacterPicker() {
 }
 
 bool loadPanelFor(EditorContext& ctx, const ElementRef& ref) {
-    Objects* o = Objects::of(ctx);
+    ObjectCommands* o = ObjectCommands::of(ctx);
     return o ? o->loadPanelFor(ref) : false;
 }
 

@@ -4,14 +4,14 @@
 // and the canvas drawing every element through ElementPainter.
 
 namespace editor {
+
 class FormEditorWindow;
+
+namespace objects {
+class ObjectCommands;
 }
 
-namespace editor::objects {
-
-class Objects;
-
 // Returns the installed instance (owned by the window).
-Objects* install(FormEditorWindow& window);
+objects::ObjectCommands* installObjects(FormEditorWindow& window);
 
-} // namespace editor::objects
+} // namespace editor

@@ -1,4 +1,4 @@
-#include "editor/objects/Anchors.h"
+#include "editor/commands/Anchors.h"
 
 #include "core/EditorState.h"
 #include "core/Fonts.h"
@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace editor::objects {
+namespace editor::commands {
 
 namespace {
 std::int16_t px16(double twips, double tpp) {
@@ -94,4 +94,4 @@ void fitToCaption(core::TextElement& e) {
     e.height = float(s.height());
 }
 
-} // namespace editor::objects
+} // namespace editor::commands

@@ -1,4 +1,4 @@
-#include "editor/canvas/CanvasCommands.h"
+#include "editor/CanvasCommands.h"
 
 #include "editor/FormEditorWindow.h"
 #include "editor/canvas/CanvasMouse.h"
@@ -8,7 +8,7 @@
 #include "editor/canvas/Snap.h"
 #include "editor/objects/GraphicsPanel.h"
 #include "editor/objects/LinePanel.h"
-#include "editor/objects/Objects.h"
+#include "editor/objects/ObjectCommands.h"
 #include "editor/objects/RotatedTextPanel.h"
 #include "editor/objects/ShapePanel.h"
 #include "editor/objects/TextPanel.h"
@@ -18,7 +18,9 @@
 #include <QPushButton>
 #include <QShortcut>
 
-namespace editor::canvas {
+namespace editor {
+
+using namespace canvas;
 
 CanvasCommands* CanvasCommands::install(FormEditorWindow& window) {
     auto* self = new CanvasCommands(&window);
@@ -74,7 +76,7 @@ CanvasCommands* CanvasCommands::install(FormEditorWindow& window) {
         connect(mouse, &CanvasMouse::lockedObjectClicked, self->m_locking, &Locking::lockedObjectClicked);
 
     // The Snap-to-Grid buttons of the five panels.
-    if (objects::Objects* o = objects::Objects::of(ctx)) {
+    if (objects::ObjectCommands* o = objects::ObjectCommands::of(ctx)) {
         auto hook = [self, &ctx](QPushButton* b, void (*snap)(EditorContext&)) {
             if (b)
                 connect(b, &QPushButton::clicked, self, [&ctx, snap] { snap(ctx); });
@@ -93,4 +95,4 @@ CanvasCommands* CanvasCommands::install(FormEditorWindow& window) {
     return self;
 }
 
-} // namespace editor::canvas
+} // namespace editor

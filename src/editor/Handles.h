@@ -13,7 +13,7 @@ namespace editor {
 class EditorContext;
 }
 
-namespace editor::objects {
+namespace editor {
 
 // Side of a handle and of a line-end marker, in twips.
 inline constexpr double kHandleSize = 96;
@@ -49,4 +49,4 @@ void hideHandlesAndMarkers(EditorContext& ctx);
 // are the end point less 48 twips) and hides the handles.
 void showLineMarkers(EditorContext& ctx, int slot);
 
-} // namespace editor::objects
+} // namespace editor

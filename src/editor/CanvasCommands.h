@@ -5,14 +5,14 @@
 #include <QObject>
 
 namespace editor {
+
 class FormEditorWindow;
-}
 
-namespace editor::canvas {
-
+namespace canvas {
 class EditCommands;
 class KeyMoves;
 class Locking;
+} // namespace canvas
 
 class CanvasCommands : public QObject {
     Q_OBJECT
@@ -20,16 +20,16 @@ public:
     // Installs everything into window and returns the instance (owned by the window).
     static CanvasCommands* install(FormEditorWindow& window);
 
-    EditCommands* editCommands() const { return m_edit; }
-    KeyMoves* keyMoves() const { return m_keys; }
-    Locking* locking() const { return m_locking; }
+    canvas::EditCommands* editCommands() const { return m_edit; }
+    canvas::KeyMoves* keyMoves() const { return m_keys; }
+    canvas::Locking* locking() const { return m_locking; }
 
 private:
     explicit CanvasCommands(QObject* parent) : QObject(parent) {}
 
-    EditCommands* m_edit = nullptr;
-    KeyMoves* m_keys = nullptr;
-    Locking* m_locking = nullptr;
+    canvas::EditCommands* m_edit = nullptr;
+    canvas::KeyMoves* m_keys = nullptr;
+    canvas::Locking* m_locking = nullptr;
 };
 
-} // namespace editor::canvas
+} // namespace editor

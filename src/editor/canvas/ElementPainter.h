@@ -14,7 +14,7 @@ namespace core {
 class FormDocument;
 }
 
-namespace editor::objects {
+namespace editor::canvas {
 
 class ElementPainter {
 public:
@@ -46,4 +46,4 @@ private:
     double m_ty = 15;
 };
 
-} // namespace editor::objects
+} // namespace editor::canvas

@@ -2,7 +2,7 @@
 // The objects side of the Form Editor: the eight creation commands, the tool bar, the five
 // property panels, the hints and tool tips, the insert commands and the character picker, with
 // the state they share (measuring font, last colour chosen, panelLoading). One instance serves one
-// editor window; it is installed with the window's places (ObjectsHost) and found again from the
+// editor window; it is installed with the window's places (ObjectCommandsHost) and found again from the
 // window's EditorContext.
 
 #include "core/Colour.h"
@@ -10,7 +10,7 @@
 #include "editor/EditorContext.h"
 #include "editor/commands/History.h"
 #include "editor/objects/MeasuringFont.h"
-#include "editor/objects/ObjectsHost.h"
+#include "editor/objects/ObjectCommandsHost.h"
 
 #include <QObject>
 #include <QRectF>
@@ -28,17 +28,17 @@ class ToolBar;
 class Hints;
 class CharacterPicker;
 
-class Objects : public QObject {
+class ObjectCommands : public QObject {
     Q_OBJECT
 public:
-    Objects(EditorContext& ctx, const ObjectsHost& host, QObject* parent = nullptr);
-    ~Objects() override;
+    ObjectCommands(EditorContext& ctx, const ObjectCommandsHost& host, QObject* parent = nullptr);
+    ~ObjectCommands() override;
 
     // The instance installed for an editor window, or nullptr.
-    static Objects* of(const EditorContext& ctx);
+    static ObjectCommands* of(const EditorContext& ctx);
 
     EditorContext& context() { return m_ctx; }
-    const ObjectsHost& host() const { return m_host; }
+    const ObjectCommandsHost& host() const { return m_host; }
 
     // --- creation commands (Objects menu and tool bar) ---
     void create(core::ObjectKind kind);
@@ -141,7 +141,7 @@ private:
     void showTextFrame(bool symbol);
 
     EditorContext& m_ctx;
-    ObjectsHost m_host;
+    ObjectCommandsHost m_host;
     TextPanel* m_text = nullptr;
     RotatedTextPanel* m_rotated = nullptr;
     GraphicsPanel* m_graphics = nullptr;

@@ -1,17 +1,21 @@
-#include "editor/objects/Install.h"
+#include "editor/ObjectsInstall.h"
 
 #include "editor/FormEditorWindow.h"
 #include "editor/canvas/Canvas.h"
-#include "editor/objects/Objects.h"
+#include "editor/objects/ObjectCommands.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QToolButton>
 
-namespace editor::objects {
+namespace editor {
 
-Objects* install(FormEditorWindow& window) {
-    ObjectsHost host;
+using objects::kToolButtonCount;
+using objects::ObjectCommands;
+using objects::ObjectCommandsHost;
+
+ObjectCommands* installObjects(FormEditorWindow& window) {
+    ObjectCommandsHost host;
     host.window = window.clientArea() ? window.clientArea() : &window;
     const PanelId panels[5] = {PanelId::Text, PanelId::RotatedText, PanelId::Graphics, PanelId::Line,
                                PanelId::Shape};
@@ -23,13 +27,10 @@ Objects* install(FormEditorWindow& window) {
     host.canvas = window.canvas();
     host.instructionsShown = [&window] { return window.basePanel() && !window.basePanel()->isHidden(); };
     host.action = [&window](const QString& name) { return window.action(name); };
-    host.setEditMenuEnabled = [&window](bool on) {
-        if (QMenu* edit = window.findChild<QMenu*>(QStringLiteral("mnuEdit")))
-            edit->menuAction()->setEnabled(on);
-    };
-    auto* objects = new Objects(window, host, &window);
+    host.setEditMenuEnabled = [&window](bool on) { window.setEditMenuEnabled(on); };
+    auto* objects = new ObjectCommands(window, host, &window);
 
     return objects;
 }
 
-} // namespace editor::objects
+} // namespace editor

@@ -1,8 +1,8 @@
-#include "editor/objects/Handles.h"
+#include "editor/Handles.h"
 
 #include "editor/EditorContext.h"
 
-namespace editor::objects {
+namespace editor {
 
 std::array<QRectF, 8> handleRects(const QRectF& b) {
     const double L = b.left(), T = b.top(), W = b.width(), H = b.height();
@@ -92,4 +92,4 @@ void showLineMarkers(EditorContext& ctx, int slot) {
     ctx.decorationsChanged();
 }
 
-} // namespace editor::objects
+} // namespace editor

@@ -16,7 +16,7 @@ namespace editor::objects {
 // The tool-bar buttons: the eight of the object kinds of old and the bar codes of libzint.
 inline constexpr int kToolButtonCount = 9;
 
-struct ObjectsHost {
+struct ObjectCommandsHost {
     QWidget* window = nullptr;
     // Text, Rotated Text, Graphics, Line, Shape (the order of editor::PanelId after None).
     QWidget* panelFrames[5] = {};

@@ -18,7 +18,7 @@ namespace editor {
 class EditorContext;
 }
 
-namespace editor::objects {
+namespace editor::commands {
 
 // The band rectangle of bounds (twips) in whole canvas pixels, halves rounded to even.
 QRect bandRect(const QRectF& bounds);
@@ -39,4 +39,4 @@ QSizeF captionSize(const QString& caption, const QFont& font);
 // An auto-sized label takes the size of its caption in its own font (plus its border).
 void fitToCaption(core::TextElement& e);
 
-} // namespace editor::objects
+} // namespace editor::commands

@@ -1,11 +1,11 @@
-#include "editor/objects/ElementPainter.h"
+#include "editor/canvas/ElementPainter.h"
 
 #include "core/Fonts.h"
 #include "core/FormDocument.h"
 #include "core/RotatedText.h"
 #include "core/ScreenMetrics.h"
 #include "core/Styles.h"
-#include "editor/objects/Anchors.h"
+#include "editor/commands/Anchors.h"
 #include "print/PainterSurface.h"
 #include "print/SymbolObject.h"
 
@@ -18,7 +18,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace editor::objects {
+namespace editor::canvas {
 
 namespace {
 
@@ -533,4 +533,4 @@ void ElementPainter::paintAll(QPainter& p, const core::FormDocument& doc, const 
     }
 }
 
-} // namespace editor::objects
+} // namespace editor::canvas
