@@ -17,6 +17,7 @@
 #include "editor/canvas/ScrollBars.h"
 #include "editor/canvas/ViewTransform.h"
 #include "editor/commands/Anchors.h"
+#include "editor/commands/Format.h"
 #include "editor/commands/History.h"
 #include "editor/objects/ObjectCommands.h"
 #include "files/FileCommands.h"
@@ -706,7 +707,7 @@ void FormEditorWindow::applyStandardFormat(int index) {
         return;
     core::SheetFormat f = m_document.format();
     formats::applyStandardFormat(index, f);
-    m_document.setFormat(f);
+    commands::changeFormat(m_document, f, QStringLiteral("Standard Format"));
     // A standard format starts a fresh history.
     m_history->clear();
     formatApplied();

@@ -4,6 +4,7 @@
 #include "core/ScreenMetrics.h"
 #include "core/Units.h"
 #include "core/UserState.h"
+#include "editor/commands/Format.h"
 #include "formats/FormatTemplate.h"
 #include "help/HelpViewer.h"
 #include "widgets/MenuKeys.h"
@@ -200,8 +201,7 @@ void FormatControl::buildWindow() {
     connect(m_cropMarks, &QCheckBox::toggled, this, [this](bool on) {
         core::SheetFormat f = m_editor.document().format();
         f.cropMarks = on ? 1 : 0;
-        if (!(f == m_editor.document().format()))
-            m_editor.document().setFormat(f);
+        editor::commands::changeFormat(m_editor.document(), f, QStringLiteral("Crop Marks"));
     });
 
     const struct {
@@ -350,7 +350,7 @@ bool FormatControl::apply() {
     count(5, f.columnCount);
     length(6, f.columnGap, 0);
     length(7, f.rowGap, 0);
-    m_editor.document().setFormat(f);
+    editor::commands::changeFormat(m_editor.document(), f, QStringLiteral("Format"));
     m_editor.formatApplied();
     return true;
 }

@@ -1,5 +1,7 @@
 #include "formats/LabelStockWindow.h"
 
+#include "editor/commands/Format.h"
+
 #include <QAbstractTableModel>
 #include <QAction>
 #include <QCoreApplication>
@@ -397,7 +399,7 @@ bool LabelStockWindow::applyCurrent() {
     }
     core::SheetFormat f = m_editor.document().format();
     s->applyTo(f);
-    m_editor.document().setFormat(f);
+    editor::commands::changeFormat(m_editor.document(), f, QStringLiteral("Label Stock"));
     m_editor.formatApplied();
     m_editor.setCaption(s->editorCaption());
     if (m_onApplied)

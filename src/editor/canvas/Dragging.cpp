@@ -3,8 +3,7 @@
 #include "core/Numbers.h"
 #include "editor/EditorContext.h"
 #include "editor/Handles.h"
-#include "editor/commands/Anchors.h"
-#include "editor/commands/History.h"
+#include "editor/commands/Geometry.h"
 
 #include <QAction>
 #include <algorithm>
@@ -65,26 +64,14 @@ void Dragging::placeMarkers(EditorContext& context, int slot) {
 }
 
 void Dragging::fitShapeToAnchor(EditorContext& context) {
-    const auto& cur = context.state().currentObject;
-    if (!cur || cur->family != core::FamilyId::Textbox)
-        return;
-    core::FormDocument& doc = context.document();
-    const core::TextElement* a = doc.text(cur->index);
-    if (!a)
-        return;
-    doc.update<core::ShapeElement>(cur->index, [a](core::ShapeElement& s) {
-        s.left = a->left;
-        s.top = a->top;
-        s.width = a->width;
-        s.height = a->height;
-    });
+    if (const auto& cur = context.state().currentObject)
+        commands::fitShapeToAnchor(context.document(), *cur);
 }
 
 void Dragging::drop(const core::ElementRef& source, const std::optional<core::ElementRef>& target,
                     const QPointF& p) {
     core::FormDocument& doc = m_context.document();
     core::EditorState& st = m_context.state();
-    commands::History::Step step(doc, QStringLiteral("Move"), commands::Merge::Move, source);
     // A movable object was dropped, so the current object is not locked.
     if (m_locked)
         m_locked->setChecked(false);
@@ -94,46 +81,21 @@ void Dragging::drop(const core::ElementRef& source, const std::optional<core::El
     if (target && (target->family == core::FamilyId::Textbox || target->family == core::FamilyId::Rotextbox))
         m_context.focusUtility();
 
-    const core::ElementBase* s = doc.element(source);
-    if (s) {
-        st.oldLeft = whole16(s->left);
-        st.oldTop = whole16(s->top);
+    if (const core::ElementBase* s = doc.element(source)) {
         const double tl = t ? t->left : 0, tt = t ? t->top : 0;
-        doc.update(source, [&](core::ElementBase& e) {
-            e.left = core::finiteFloat(tl + p.x() - st.grabX);
-            e.top = core::finiteFloat(tt + p.y() - st.grabY);
-        });
-
-        if (isTag(s, "line")) {
-            // The line moves with its anchor; its markers go with its ends.
-            const int slot = st.currentObject ? st.currentObject->index : source.index;
-            const float dx = s->left - st.oldLeft, dy = s->top - st.oldTop;
-            doc.update<core::LineElement>(slot, [dx, dy](core::LineElement& l) {
-                l.x1 += dx;
-                l.x2 += dx;
-                l.y1 += dy;
-                l.y2 += dy;
-            });
-            placeMarkers(m_context, slot);
+        const bool line = isTag(s, "line");
+        commands::dropObject(doc, st, source, QPointF(tl + p.x() - st.grabX, tt + p.y() - st.grabY));
+        if (line) {
+            // The line's markers go with its ends.
+            placeMarkers(m_context, st.currentObject ? st.currentObject->index : source.index);
             if (target && target->family == core::FamilyId::Textbox) {
                 m_context.decorations().markers[0].visible = true;
                 m_context.decorations().markers[1].visible = true;
             }
             m_context.decorationsChanged();
         } else {
-            commands::setBand(st, QRectF(s->left, s->top, s->width, s->height));
-            // Round the dropped object (the current one, unless a grab at its very corner let
-            // another object take hold).
             showHandles(m_context, source);
-            if (isTag(s, "square") || isTag(s, "circle")) {
-                fitShapeToAnchor(m_context);
-                if (const core::ElementBase* c = st.currentObject ? doc.element(*st.currentObject) : nullptr)
-                    st.aspectRatio = c->width != 0 ? double(c->height) / double(c->width) : 0;
-                doc.bringToFront({core::FamilyId::Shapebox, source.index});
-            }
         }
-        // The anchor stays in front of its shape.
-        doc.bringToFront(source);
     }
     st.grabX = 0;
     st.grabY = 0;

@@ -3,6 +3,7 @@
 #include "core/FormDocument.h"
 #include "editor/EditorContext.h"
 #include "editor/Handles.h"
+#include "editor/commands/Geometry.h"
 #include "editor/commands/History.h"
 
 #include <QAction>
@@ -295,8 +296,7 @@ void EditCommands::removeObject() {
                 return;
         } else {
             // Shapes and lines lose their Shapebox or Linebox first, then the anchor.
-            commands::History::Step step(doc, QStringLiteral("Remove Object"));
-            doc.removeObject(*cur);
+            commands::removeObject(doc, *cur);
             m_ctx.state().clearSelection();
         }
     }

@@ -7,7 +7,7 @@
 #include "editor/canvas/EditCommands.h"
 #include "editor/canvas/Resizing.h"
 #include "editor/canvas/Snap.h"
-#include "editor/commands/History.h"
+#include "editor/commands/Geometry.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -54,7 +54,7 @@ void KeyMoves::keyReleased(int key, Qt::KeyboardModifiers modifiers, QWidget* fo
     if (key != Qt::Key_Left && key != Qt::Key_Right && key != Qt::Key_Up && key != Qt::Key_Down)
         return; // no other key moves anything
     const bool grid = modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    const int step = grid ? Snap::gridStep(m_ctx.state().gridSize) : Snap::kSmallStep;
+    const int step = grid ? commands::gridStep(m_ctx.state().gridSize) : commands::kSmallStep;
     const auto& cur = m_ctx.state().currentObject;
     if (!cur || !m_ctx.document().exists(*cur))
         return;
@@ -64,61 +64,35 @@ void KeyMoves::keyReleased(int key, Qt::KeyboardModifiers modifiers, QWidget* fo
         moveObject(key, step);
 }
 
+namespace {
+
+commands::Nudge nudgeOf(int key) {
+    switch (key) {
+    case Qt::Key_Left:
+        return commands::Nudge::Left;
+    case Qt::Key_Right:
+        return commands::Nudge::Right;
+    case Qt::Key_Up:
+        return commands::Nudge::Up;
+    default:
+        return commands::Nudge::Down;
+    }
+}
+
+} // namespace
+
 void KeyMoves::moveObject(int key, int step) {
-    const core::ElementRef ref = *m_ctx.state().currentObject;
-    core::FormDocument& doc = m_ctx.document();
     // A run of arrow keys on one object is one step.
-    commands::History::Step undoStep(doc, QStringLiteral("Move"), commands::Merge::Keys, ref);
-    doc.update(ref, [key, step](core::ElementBase& e) {
-        switch (key) {
-        case Qt::Key_Left:
-            e.left = core::finiteFloat(Snap::stepBack(e.left, step));
-            break;
-        case Qt::Key_Right:
-            e.left = core::finiteFloat(Snap::stepForward(e.left, step));
-            break;
-        case Qt::Key_Up:
-            e.top = core::finiteFloat(Snap::stepBack(e.top, step));
-            break;
-        case Qt::Key_Down:
-            e.top = core::finiteFloat(Snap::stepForward(e.top, step));
-            break;
-        default:
-            break;
-        }
-    });
-    m_ctx.syncAnchor(ref);
+    const core::ElementRef ref = *m_ctx.state().currentObject;
+    commands::nudgeObject(m_ctx.document(), m_ctx.state(), ref, nudgeOf(key), step);
     m_ctx.showHandles();
 }
 
 void KeyMoves::moveLine(int key, int step) {
-    const int slot = m_ctx.state().currentObject->index;
-    core::FormDocument& doc = m_ctx.document();
-    if (!doc.line(slot))
+    const core::ElementRef anchor = *m_ctx.state().currentObject;
+    if (!commands::nudgeLine(m_ctx.document(), anchor, nudgeOf(key), step))
         return;
-    commands::History::Step undoStep(doc, QStringLiteral("Move"), commands::Merge::Keys,
-                                     *m_ctx.state().currentObject);
-    auto back = [step](float& v) { v = core::finiteFloat(Snap::stepBack(v, step)); };
-    auto forward = [step](float& v) { v = core::finiteFloat(Snap::stepForward(v, step)); };
-    doc.update<core::LineElement>(slot, [&](core::LineElement& l) {
-        switch (key) {
-        case Qt::Key_Left:
-            back(l.x1), back(l.x2);
-            break;
-        case Qt::Key_Right:
-            forward(l.x1), forward(l.x2);
-            break;
-        case Qt::Key_Up:
-            back(l.y1), back(l.y2);
-            break;
-        case Qt::Key_Down:
-            forward(l.y1), forward(l.y2);
-            break;
-        default:
-            break;
-        }
-    });
-    Dragging::placeMarkers(m_ctx, slot);
+    Dragging::placeMarkers(m_ctx, anchor.index);
     Resizing::fitAnchorToLine(m_ctx);
     // A line gets no handles, so nothing else marks the move as a change to save.
     m_ctx.state().setChanged(true);

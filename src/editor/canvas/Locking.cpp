@@ -2,7 +2,7 @@
 
 #include "core/FormDocument.h"
 #include "editor/EditorContext.h"
-#include "editor/commands/History.h"
+#include "editor/commands/Geometry.h"
 
 #include <QAction>
 #include <QMenu>
@@ -48,9 +48,7 @@ void Locking::lockedCommand() {
         return;
     }
     const bool lock = e->dragMode != 0;
-    commands::History::Step step(m_ctx.document(), lock ? QStringLiteral("Lock") : QStringLiteral("Unlock"));
-    m_ctx.document().update(*m_ctx.state().currentObject,
-                            [lock](core::ElementBase& el) { el.dragMode = lock ? 0 : 1; });
+    commands::setLocked(m_ctx.document(), *m_ctx.state().currentObject, lock);
     m_locked->setChecked(lock);
 }
 
@@ -64,8 +62,7 @@ void Locking::lockedObjectClicked(const core::ElementRef& ref) {
     if (answer != core::MsgResult::Yes)
         return;
     // The question may have run other events: look the object up again.
-    commands::History::Step step(m_ctx.document(), QStringLiteral("Unlock"));
-    m_ctx.document().update(ref, [](core::ElementBase& el) { el.dragMode = 1; });
+    commands::setLocked(m_ctx.document(), ref, false);
     if (m_locked)
         m_locked->setChecked(false);
 }

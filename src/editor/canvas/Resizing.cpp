@@ -5,7 +5,7 @@
 #include "editor/EditorContext.h"
 #include "editor/canvas/Dragging.h"
 #include "editor/commands/Anchors.h"
-#include "editor/commands/History.h"
+#include "editor/commands/Geometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,10 +27,6 @@ void showBand(EditorContext& ctx, bool visible) {
     d.band = bandOf(ctx.state());
     d.bandVisible = visible;
     ctx.decorationsChanged();
-}
-
-bool isShapeTag(const QString& tag) {
-    return tag == QLatin1String("square") || tag == QLatin1String("circle");
 }
 
 } // namespace
@@ -111,7 +107,6 @@ void Resizing::handleRelease(int k) {
     const core::ElementBase* e = cur ? doc.element(*cur) : nullptr;
     if (!e)
         return;
-    commands::History::Step step(doc, QStringLiteral("Resize"), commands::Merge::Resize, *cur);
     // An inverted band is turned round; an empty one keeps one pixel.
     int l = std::min(s.bandLeft, s.bandRight), r = std::max(s.bandLeft, s.bandRight);
     int t = std::min(s.bandTop, s.bandBottom), b = std::max(s.bandTop, s.bandBottom);
@@ -124,17 +119,11 @@ void Resizing::handleRelease(int k) {
     s.bandRight = std::int16_t(std::min(r, 32767));
     s.bandBottom = std::int16_t(std::min(b, 32767));
     const auto& m = core::ScreenMetrics::instance();
-    doc.update(*cur, [&s, &m](core::ElementBase& el) {
-        el.left = float(s.bandLeft * m.twipsPerPixelX());
-        el.top = float(s.bandTop * m.twipsPerPixelY());
-        el.width = float((s.bandRight - s.bandLeft) * m.twipsPerPixelX());
-        el.height = float((s.bandBottom - s.bandTop) * m.twipsPerPixelY());
-    });
+    commands::resizeObject(doc, *cur,
+                           QRectF(s.bandLeft * m.twipsPerPixelX(), s.bandTop * m.twipsPerPixelY(),
+                                  (s.bandRight - s.bandLeft) * m.twipsPerPixelX(),
+                                  (s.bandBottom - s.bandTop) * m.twipsPerPixelY()));
     s.aspectRatio = e->width != 0 ? double(e->height) / double(e->width) : 0;
-    if (cur->family == core::FamilyId::Textbox && isShapeTag(e->tag)) {
-        Dragging::fitShapeToAnchor(m_context);
-        s.aspectRatio = e->width != 0 ? double(e->height) / double(e->width) : 0;
-    }
     m_context.showHandles();
 }
 
@@ -152,24 +141,15 @@ void Resizing::markerMove(int k, const QPointF& p, Qt::MouseButtons buttons) {
     core::FormDocument& doc = m_context.document();
     if (!doc.line(cur->index))
         return;
-    // One drag of a line end is one step.
-    commands::History::Step step(doc, QStringLiteral("Move Line End"), commands::Merge::LineEnd, *cur);
-    // The line runs from the other marker's centre to the pointer.
+    // The line runs from the other marker's centre to the pointer; one drag of a line end is one
+    // step.
     const QRectF& fixed = d.markers[1 - k].rect;
     const QRectF& dragged = d.markers[k].rect;
-    doc.update<core::LineElement>(cur->index, [&](core::LineElement& l) {
-        l.x1 = core::finiteFloat(fixed.left() + 48);
-        l.y1 = core::finiteFloat(fixed.top() + 48);
-        l.x2 = core::finiteFloat(dragged.left() + p.x());
-        l.y2 = core::finiteFloat(dragged.top() + p.y());
-    });
+    commands::setLineEnds(doc, *cur, fixed.topLeft() + QPointF(48, 48), dragged.topLeft() + p);
 }
 
 void Resizing::markerRelease(int k, const QPointF& p, Qt::MouseButton button) {
     if (button == Qt::LeftButton && (k == 0 || k == 1)) {
-        const auto& cur = m_context.state().currentObject;
-        commands::History::Step step(m_context.document(), QStringLiteral("Move Line End"),
-                                     commands::Merge::LineEnd, cur.value_or(core::ElementRef{}));
         Decorations::Marker& m = m_context.decorations().markers[k];
         m.colour = 0x000080u;
         m.rect.translate(p.x() - 48, p.y() - 48);
@@ -179,37 +159,8 @@ void Resizing::markerRelease(int k, const QPointF& p, Qt::MouseButton button) {
 }
 
 void Resizing::fitAnchorToLine(EditorContext& context) {
-    const auto& cur = context.state().currentObject;
-    core::FormDocument& doc = context.document();
-    if (cur && cur->family == core::FamilyId::Textbox) {
-        const core::LineElement* l = doc.line(cur->index);
-        if (l && doc.text(cur->index)) {
-            doc.update<core::TextElement>(cur->index, [l](core::TextElement& a) {
-                if (l->x2 > l->x1) {
-                    a.left = l->x1;
-                    a.width = l->x2 - l->x1;
-                } else if (l->x1 > l->x2) {
-                    a.left = l->x2;
-                    a.width = l->x1 - l->x2;
-                }
-                if (l->y2 > l->y1) {
-                    a.top = l->y1;
-                    a.height = l->y2 - l->y1;
-                } else if (l->y1 > l->y2) {
-                    a.top = l->y2;
-                    a.height = l->y1 - l->y2;
-                }
-                if (std::fabs(l->y1 - l->y2) < 96) {
-                    a.top = l->y1 - 96;
-                    a.height = 192;
-                }
-                if (std::fabs(l->x1 - l->x2) < 96) {
-                    a.left = l->x1 - 96;
-                    a.width = 192;
-                }
-            });
-        }
-    }
+    if (const auto& cur = context.state().currentObject)
+        commands::fitAnchorToLine(context.document(), *cur);
     Decorations& d = context.decorations();
     d.markers[0].visible = true;
     d.markers[1].visible = true;

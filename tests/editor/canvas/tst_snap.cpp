@@ -5,6 +5,7 @@
 #include "Arrange.h"
 #include "EditorFixture.h"
 #include "editor/canvas/Snap.h"
+#include "editor/commands/Geometry.h"
 #include "editor/objects/GraphicsPanel.h"
 #include "editor/objects/LinePanel.h"
 #include "editor/objects/RotatedTextPanel.h"
@@ -77,10 +78,10 @@ private slots:
         QFETCH(double, value);
         QFETCH(int, grid);
         QFETCH(double, expected);
-        const double got = rule == 0   ? Snap::snapDown(value, grid)
-                           : rule == 1 ? Snap::snapLineEnd(value, grid)
-                           : rule == 2 ? Snap::stepBack(value, grid)
-                                       : Snap::stepForward(value, grid);
+        const double got = rule == 0   ? editor::commands::snapDown(value, grid)
+                           : rule == 1 ? editor::commands::snapLineEnd(value, grid)
+                           : rule == 2 ? editor::commands::stepBack(value, grid)
+                                       : editor::commands::stepForward(value, grid);
         QCOMPARE(got, expected);
     }
 

@@ -3,6 +3,7 @@
 // a new form.
 
 #include "core/FormDocument.h"
+#include "editor/commands/Format.h"
 #include "editor/commands/History.h"
 
 #include <QTest>
@@ -159,10 +160,11 @@ private slots:
         History h(doc);
         core::SheetFormat f = doc.format();
         f.labelWidth = 9999;
-        {
-            History::Step step(&h, QStringLiteral("Format"));
-            doc.setFormat(f);
-        }
+        QVERIFY(editor::commands::changeFormat(doc, f, QStringLiteral("Format")));
+        // The same format again changes nothing and leaves nothing more to undo.
+        QVERIFY(!editor::commands::changeFormat(doc, f, QStringLiteral("Format")));
+        QCOMPARE(h.count(), 1);
+        QCOMPARE(h.undoText(), QStringLiteral("Format"));
         h.undo();
         QCOMPARE(doc.format().labelWidth, core::SheetFormat().labelWidth);
         h.redo();
