@@ -106,15 +106,12 @@ void FileCommands::openRecent(int index) {
 }
 
 bool FileCommands::openAsking(const QString& path) {
-    const bool wasChanged = m_editor.state().changed();
-    if (!discardChanges())
+    if (!mayDiscardChanges())
         return false;
     m_editor.setInstructionsVisible(false);
-    // A file that was not read leaves the form as it was, unsaved changes included.
-    if (openPath(path))
-        return true;
-    m_editor.state().setChanged(wasChanged);
-    return false;
+    // A file that was not read leaves the form as it was, unsaved changes included (and with
+    // them the undo history's record of the form last saved).
+    return openPath(path);
 }
 
 FileCommands* FileCommands::of(const QWidget& window) {
@@ -134,14 +131,18 @@ void FileCommands::setFormFilePath(const QString& path) {
     emit formFilePathChanged(path);
 }
 
+bool FileCommands::mayDiscardChanges() {
+    if (!m_editor.state().changed())
+        return true;
+    const auto answer =
+        m_editor.dialogs().message(QString::fromLatin1(kDiscardQuestion), QString::fromLatin1(kDiscardTitle),
+                                   core::MsgButtons::OkCancel, core::MsgIcon::Question);
+    return answer == core::MsgResult::Ok;
+}
+
 bool FileCommands::discardChanges() {
-    if (m_editor.state().changed()) {
-        const auto answer = m_editor.dialogs().message(QString::fromLatin1(kDiscardQuestion),
-                                                       QString::fromLatin1(kDiscardTitle),
-                                                       core::MsgButtons::OkCancel, core::MsgIcon::Question);
-        if (answer != core::MsgResult::Ok)
-            return false;
-    }
+    if (!mayDiscardChanges())
+        return false;
     m_editor.state().setChanged(false);
     return true;
 }
@@ -157,8 +158,7 @@ void FileCommands::newClear() {
 }
 
 void FileCommands::open() {
-    const bool wasChanged = m_editor.state().changed();
-    if (!discardChanges())
+    if (!mayDiscardChanges())
         return;
     m_editor.setInstructionsVisible(false);
     core::FileRequest request;
@@ -168,10 +168,12 @@ void FileCommands::open() {
     const std::optional<QString> path = m_editor.dialogs().openFile(request);
     if (path && !path->isEmpty()) {
         core::UserState::instance().rememberFolderOf(core::FileKind::Forms, *path);
-        // A file that was not read leaves the form as it was, unsaved changes included.
-        if (!openPath(*path))
-            m_editor.state().setChanged(wasChanged);
+        // A file that was not read leaves the form as it was, unsaved changes included (and
+        // with them the undo history's record of the form last saved).
+        openPath(*path);
     } else {
+        // The changes were given up: the form stays, counted as unchanged.
+        m_editor.state().setChanged(false);
         afterOpen();
     }
 }

@@ -84,6 +84,10 @@ signals:
     void formFilePathChanged(const QString& path);
 
 private:
+    // With unsaved changes, asks whether to give them up; true when there are none or the user
+    // agrees. The form still counts as changed: the caller decides when it no longer does.
+    bool mayDiscardChanges();
+    // mayDiscardChanges, and then the form counts as unchanged.
     bool discardChanges();
     // Save As from step 2 on: extension, optional overwrite question, write, caption.
     void writeTo(QString path, bool askOverwrite);

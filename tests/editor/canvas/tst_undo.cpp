@@ -8,6 +8,7 @@
 #include "editor/objects/TextPanel.h"
 #include "files/FormFile.h"
 
+#include <QFile>
 #include <QPlainTextEdit>
 
 using core::ElementRef;
@@ -254,6 +255,38 @@ private slots:
         f.key(Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(f.doc().elementCount(), 0);
         QVERIFY(!editor::commands::History::of(f.doc())->canUndo());
+    }
+
+    // A refused Open keeps the form and its history as they were: the clean state is still the
+    // file last saved, so undo and redo never make an unsaved form look saved.
+    void failedOpenKeepsTheCleanState() {
+        const ElementRef t = f.create("mnuText");
+        const QString path = f.dir.filePath(QStringLiteral("saved.frm"));
+        save(path);
+        const float x0 = f.doc().text(t.index)->left;
+        const QPoint from = centreOf(t);
+        drag(from, from + QPoint(100, 0));
+        QVERIFY(f.state().changed());
+
+        const QString bad = f.dir.filePath(QStringLiteral("bad.frm"));
+        QFile out(bad);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("name,street\r\nAnn,Elm\r\n");
+        out.close();
+        f.dialogs.messageAnswers << core::MsgResult::Ok << core::MsgResult::Ok; // discard; the refusal
+        f.dialogs.fileAnswers << bad;
+        f.key(Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(f.doc().text(t.index)->left, x0 + 1500);
+        QVERIFY(f.state().changed());
+
+        // Undo goes back to the saved form; redo away from it.
+        f.b->focusUtility();
+        f.key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f.doc().text(t.index)->left, x0);
+        QVERIFY(!f.state().changed());
+        f.key(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(f.doc().text(t.index)->left, x0 + 1500);
+        QVERIFY(f.state().changed());
     }
 };
 
