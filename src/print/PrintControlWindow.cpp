@@ -2,6 +2,7 @@
 
 #include "core/ScreenMetrics.h"
 #include "core/UserState.h"
+#include "editor/commands/Format.h"
 #include "help/HelpViewer.h"
 #include "print/Calibration.h"
 #include "print/ImportSource.h"
@@ -762,7 +763,7 @@ void PrintControlWindow::sheetCountsRaised(int rows, int columns) {
     core::SheetFormat f = m_doc.format();
     f.rowCount = std::int16_t(rows);
     f.columnCount = std::int16_t(columns);
-    m_doc.setFormat(f);
+    editor::commands::changeFormat(m_doc, f, QStringLiteral("Rows and Columns"));
 }
 
 } // namespace print
