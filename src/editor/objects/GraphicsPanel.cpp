@@ -1,7 +1,7 @@
 #include "editor/objects/GraphicsPanel.h"
 
 #include "core/FormDocument.h"
-#include "editor/commands/Anchors.h"
+#include "editor/commands/Properties.h"
 #include "editor/objects/InsertCommands.h"
 #include "editor/objects/ObjectCommands.h"
 
@@ -77,18 +77,8 @@ void GraphicsPanel::reproportion() {
     if (!ref)
         return;
     auto& ctx = m_objects.context();
-    commands::History::Step step(ctx.document(), QStringLiteral("Reproportion"));
-    const core::ImageElement* e = ctx.document().image(ref->index);
-    const int pw = e->viewer.imageWidth(), ph = e->viewer.imageHeight();
-    if (pw > 0 && ph > 0) {
-        const double ratio = double(pw) / double(ph);
-        m_objects.change<core::ImageElement>(
-            ref->index, QString(), [ratio](core::ImageElement& i) { i.height = float(i.width / ratio); });
-    }
-    commands::setBand(ctx.state(), ctx.document().bounds(*ref));
+    commands::reproportion(ctx.document(), ctx.state(), ref->index);
     m_objects.showCurrentHandles();
-    if (e->width != 0)
-        ctx.state().aspectRatio = double(e->height) / double(e->width);
 }
 
 void GraphicsPanel::rotateImage() {
@@ -103,12 +93,7 @@ void GraphicsPanel::rotateImage() {
                               QString(), core::MsgButtons::Ok, core::MsgIcon::None);
         return;
     }
-    commands::History::Step step(ctx.document(), QStringLiteral("Rotate Image"));
-    m_objects.change<core::ImageElement>(ref->index, QString(), [](core::ImageElement& i) {
-        i.viewer.rotate(1);
-        std::swap(i.width, i.height);
-    });
-    commands::syncAnchor(ctx, *ref);
+    commands::rotateImage(ctx.document(), ctx.state(), ref->index);
     m_objects.showCurrentHandles();
 }
 
@@ -124,13 +109,8 @@ void GraphicsPanel::importClicked() {
         n = importList->row(chosen.first());
     const QString name = imageImportPlaceholder(n);
     setFileName(name);
-    if (auto ref = m_objects.current(core::FamilyId::Graphicsbox)) {
-        m_objects.change<core::ImageElement>(ref->index, QStringLiteral("Import Image"),
-                                             [&name](core::ImageElement& i) {
-                                                 i.viewer.setPicture(name);
-                                                 i.tag = name;
-                                             });
-    }
+    if (auto ref = m_objects.current(core::FamilyId::Graphicsbox))
+        commands::importImage(m_objects.context().document(), ref->index, name);
     importButton->setText(QStringLiteral("&Import"));
     importList->hide();
 }

@@ -102,10 +102,4 @@ QChar singleByteCharacter(int code) {
     return QChar(char16_t(code));
 }
 
-QString emptiedCaption(const QString& tag) {
-    return tag == QLatin1String("barcode")   ? QStringLiteral("Barcode")
-           : tag == QLatin1String("postnet") ? QStringLiteral("Postnet")
-                                             : QStringLiteral("Text Placeholder");
-}
-
 } // namespace editor::objects

@@ -39,10 +39,6 @@ QString numberingTitle();
 // The text that an answer writes, or an empty text when the answer is blank.
 QString numberingPlaceholder(const QString& answer);
 
-// The caption an emptied text box gives back to the object with this tag: "Barcode", "Postnet"
-// or "Text Placeholder".
-QString emptiedCaption(const QString& tag);
-
 // The character with a code of the single-byte (Windows-1252) character set; 161..255 here.
 QChar singleByteCharacter(int code);
 

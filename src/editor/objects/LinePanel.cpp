@@ -1,6 +1,7 @@
 #include "editor/objects/LinePanel.h"
 
 #include "core/FormDocument.h"
+#include "editor/commands/Properties.h"
 #include "editor/objects/ObjectCommands.h"
 
 #include <QLabel>
@@ -68,9 +69,8 @@ void LinePanel::widthChosen(int entry) {
     }
     auto& ctx = m_objects.context();
     if (auto ref = m_objects.current(core::FamilyId::Textbox)) {
-        const auto width = std::int16_t(lineWidthList->item(entry)->text().toInt());
-        m_objects.change<core::LineElement>(ref->index, QStringLiteral("Line Width"),
-                                            [width](core::LineElement& l) { l.borderWidth = width; });
+        const int width = lineWidthList->item(entry)->text().toInt();
+        commands::setLineWidth(ctx.document(), ref->index, width);
     }
     ctx.focusUtility();
 }
@@ -79,11 +79,8 @@ void LinePanel::styleChosen(int entry) {
     if (entry < 0)
         return;
     auto& ctx = m_objects.context();
-    if (auto ref = m_objects.current(core::FamilyId::Textbox)) {
-        m_objects.change<core::LineElement>(
-            ref->index, QStringLiteral("Line Style"),
-            [entry](core::LineElement& l) { l.borderStyle = std::int16_t(entry + 1); });
-    }
+    if (auto ref = m_objects.current(core::FamilyId::Textbox))
+        commands::setLineStyle(ctx.document(), ref->index, entry + 1);
     ctx.focusUtility();
 }
 
@@ -91,10 +88,8 @@ void LinePanel::colourClicked() {
     const auto colour = m_objects.chooseColour();
     if (!colour)
         return;
-    if (auto ref = m_objects.current(core::FamilyId::Textbox)) {
-        m_objects.change<core::LineElement>(ref->index, QStringLiteral("Line Colour"),
-                                            [c = *colour](core::LineElement& l) { l.borderColor = c; });
-    }
+    if (auto ref = m_objects.current(core::FamilyId::Textbox))
+        commands::setLineColour(m_objects.context().document(), ref->index, *colour);
 }
 
 } // namespace editor::objects

@@ -6,6 +6,8 @@
 #include "core/UserState.h"
 #include "editor/Handles.h"
 #include "editor/commands/Anchors.h"
+#include "editor/commands/Creation.h"
+#include "editor/commands/Properties.h"
 #include "editor/objects/CharacterPicker.h"
 #include "editor/objects/GraphicsPanel.h"
 #include "editor/objects/Hints.h"
@@ -321,99 +323,35 @@ namespace {
 const QString kFullForm = QStringLiteral("No more objects of this kind can be added to the form.");
 }
 
-// Steps 6 to 9 of the created kinds: front, handles; repaint: the element drawn for the object.
-void ObjectCommands::bringUpWithHandles(const ElementRef& ref, const ElementRef& repaint) {
-    auto& doc = m_ctx.document();
-    doc.bringToFront(ref);
+// The new object brought up: front, handles; drawn: the element drawn for the object.
+void ObjectCommands::bringUpWithHandles(commands::Creation& creation, const ElementRef& ref,
+                                        const ElementRef& drawn) {
+    creation.bringUp(ref, drawn);
     hideHandlesAndMarkers(m_ctx);
-    commands::syncAnchor(m_ctx, ref);
     m_ctx.showHandles();
-    doc.update(ref, [](core::ElementBase& e) { e.dragMode = 1; });
-    if (!(repaint == ref))
-        doc.update(repaint, [](core::ElementBase&) {});
 }
 
 namespace {
 
-// What the creation command of a kind that lives in a text label slot puts into the label: the
-// text, bar code and POSTNET objects themselves, the invisible anchors of lines and shapes.
-struct SlotDefaults {
+// How the creation command of a kind that lives in a text label slot shows its new object.
+struct SlotPanel {
     PanelId panel;
-    float left;
-    float width; // 0: fitted to the caption in its font (the plain text kind)
-    float height;
-    const char* caption; // nullptr: empty
-    const char* tag;
-    std::int16_t backStyle;
-    std::optional<core::Colour> backColor;
-    const char* linkItem;   // the Text Panel kinds; nullptr: empty
-    bool textControls;      // the Text Panel kinds: style, alignment, font and colour controls
-    bool numbering;         // the Text Panel kinds: the Numbering button
-    std::int16_t shapeKind; // the Shape Panel kinds
+    bool textControls; // the Text Panel kinds: style, alignment, font and colour controls
+    bool numbering;    // the Text Panel kinds: the Numbering button
 };
 
-const SlotDefaults* slotDefaults(ObjectKind kind) {
-    // panel, left, width, height, caption, tag, backStyle, backColor,
-    //     linkItem, textControls, numbering, shapeKind
-    static const SlotDefaults text{PanelId::Text, 300,     0,    0,    nullptr, "text", 0,
-                                   std::nullopt,  nullptr, true, true, 0};
-    static const SlotDefaults barcode{PanelId::Text, 300,       2880, 480,
-                                      "Barcode",     "barcode", 1,    core::rgbColour(255, 255, 0),
-                                      "1",           false,     true, 0};
-    static const SlotDefaults postnet{PanelId::Text, 300,       2880,  240,
-                                      "Postnet",     "postnet", 1,     core::rgbColour(0, 128, 0),
-                                      "2",           false,     false, 0};
-    static const SlotDefaults line{PanelId::Line, 200,     1080,  200,   nullptr, "line", 0,
-                                   std::nullopt,  nullptr, false, false, 0};
-    static const SlotDefaults square{PanelId::Shape, 300,     720,   720,   nullptr, "square", 0,
-                                     std::nullopt,   nullptr, false, false, 0};
-    static const SlotDefaults circle{PanelId::Shape, 300,     720,   720,   nullptr, "circle", 0,
-                                     std::nullopt,   nullptr, false, false, 2};
+SlotPanel slotPanel(ObjectKind kind) {
     switch (kind) {
     case ObjectKind::Text:
-        return &text;
+        return {PanelId::Text, true, true};
     case ObjectKind::BarCode:
-        return &barcode;
+        return {PanelId::Text, false, true};
     case ObjectKind::Postnet:
-        return &postnet;
+        return {PanelId::Text, false, false};
     case ObjectKind::Line:
-        return &line;
-    case ObjectKind::Square:
-        return &square;
-    case ObjectKind::Circle:
-        return &circle;
+        return {PanelId::Line, false, false};
     default:
-        return nullptr;
-    }
-}
-
-QString latin1OrNull(const char* s) {
-    return s ? QString::fromLatin1(s) : QString();
-}
-
-// What the Edit menu calls the creation of a kind.
-QString creationText(ObjectKind kind) {
-    switch (kind) {
-    case ObjectKind::Text:
-        return QStringLiteral("New Text Object");
-    case ObjectKind::BarCode:
-        return QStringLiteral("New Bar Code");
-    case ObjectKind::Postnet:
-        return QStringLiteral("New PostNet Code");
-    case ObjectKind::Line:
-        return QStringLiteral("New Line");
-    case ObjectKind::Square:
-        return QStringLiteral("New Rectangle");
-    case ObjectKind::Circle:
-        return QStringLiteral("New Oval");
-    case ObjectKind::RotatedText:
-        return QStringLiteral("New Rotated Text");
-    case ObjectKind::Image:
-        return QStringLiteral("New Image");
-    case ObjectKind::Symbol:
-        return QStringLiteral("New Bar Code");
-    default:
-        return QStringLiteral("New Object");
+        return {PanelId::Shape, false, false};
     }
 }
 
@@ -439,65 +377,35 @@ void ObjectCommands::createCircle() {
 }
 
 void ObjectCommands::createInSlot(ObjectKind kind) {
-    const SlotDefaults& d = *slotDefaults(kind);
-    const bool plainText = kind == ObjectKind::Text;
-    auto& doc = m_ctx.document();
-    commands::History::Step step(doc, creationText(kind));
-    const int slot = doc.nextSlot();
-    if (slot == 0) {
+    // The panel's setting up for the new object belongs to the creation's step.
+    commands::Creation creation(m_ctx.document(), m_ctx.state(), kind);
+    const auto ref = creation.newLabel();
+    if (!ref) {
         failCreation(kFullForm);
         return;
     }
-    const ElementRef ref{FamilyId::Textbox, slot};
-    core::TextElement& e = doc.createText(slot);
-    m_ctx.state().currentObject = ref;
-    e.left = d.left;
-    e.top = 100;
-    if (plainText) { // sized from its caption in this font below
-        e.fontName = QStringLiteral("Arial");
-        e.fontSize = 12;
-        e.fontBold = e.fontUnderline = e.fontItalic = false;
-    } else {
-        e.width = d.width;
-        e.height = d.height;
-    }
-    e.caption = plainText ? kPlaceholder : latin1OrNull(d.caption);
-    e.backStyle = d.backStyle;
-    if (d.backColor)
-        e.backColor = *d.backColor;
-    if (d.panel == PanelId::Text) {
-        e.alignment = 0;
-        e.linkItem = latin1OrNull(d.linkItem);
-    } else {
-        e.borderStyle = 0;
-    }
-    e.autoSize = plainText;
-    e.tag = QString::fromLatin1(d.tag);
-    e.visible = true;
-    if (plainText)
-        commands::fitToCaption(e);
-    m_ctx.state().aspectRatio = e.width != 0 ? double(e.height) / e.width : 0;
-
+    const SlotPanel p = slotPanel(kind);
     m_ctx.setInstructionsVisible(false);
-    m_ctx.showPanel(d.panel);
-    if (d.panel == PanelId::Text)
+    m_ctx.showPanel(p.panel);
+    if (p.panel == PanelId::Text)
         showTextFrame(false);
-    switch (d.panel) {
+    switch (p.panel) {
     case PanelId::Text:
-        showNewOnTextPanel(ref, kind);
+        showNewOnTextPanel(creation, *ref, kind);
         break;
     case PanelId::Line:
-        createLineOf(ref);
+        createLineOf(creation, *ref);
         break;
     default:
-        createShapeOf(ref, d.shapeKind);
+        createShapeOf(creation, *ref);
         break;
     }
 }
 
 // The rest of the text, bar code and POSTNET commands: the Text Panel set for the new object.
-void ObjectCommands::showNewOnTextPanel(const ElementRef& ref, ObjectKind kind) {
-    const SlotDefaults& d = *slotDefaults(kind);
+void ObjectCommands::showNewOnTextPanel(commands::Creation& creation, const ElementRef& ref,
+                                        ObjectKind kind) {
+    const SlotPanel p = slotPanel(kind);
     const bool plainText = kind == ObjectKind::Text;
     if (plainText) {
         m_text->importList->setCurrentRow(-1);
@@ -505,8 +413,8 @@ void ObjectCommands::showNewOnTextPanel(const ElementRef& ref, ObjectKind kind) 
     } else {
         m_text->closeImportList();
     }
-    m_text->setTextControlsEnabled(d.textControls);
-    m_text->numberingButton->setEnabled(d.numbering);
+    m_text->setTextControlsEnabled(p.textControls);
+    m_text->numberingButton->setEnabled(p.numbering);
     for (int i = 0; i < 3; ++i)
         m_text->setStyle(i, false);
     m_text->setAlignment(0);
@@ -514,7 +422,7 @@ void ObjectCommands::showNewOnTextPanel(const ElementRef& ref, ObjectKind kind) 
         m_rotated->setRotationEntry(0);
     m_text->setFieldText(QString());
     setEditMenuEnabled(true);
-    bringUpWithHandles(ref, ref);
+    bringUpWithHandles(creation, ref, ref);
     m_text->field->setFocus();
 }
 
@@ -530,66 +438,33 @@ void ObjectCommands::showTextFrame(bool symbol) {
 void ObjectCommands::createSymbol(int entry) {
     if (entry < 0 || entry >= core::symbologyCount())
         return;
-    auto& doc = m_ctx.document();
-    commands::History::Step step(doc, creationText(ObjectKind::Symbol));
-    const int slot = doc.nextSlot();
-    if (slot == 0) {
+    commands::Creation creation(m_ctx.document(), m_ctx.state(), ObjectKind::Symbol);
+    const auto ref = creation.newSymbol(entry, &SymbolPanel::fitToSymbol);
+    if (!ref) {
         failCreation(kFullForm);
         return;
     }
     lastSymbology = entry;
-    const core::Symbology& kind = core::symbologyAt(entry);
-    const ElementRef ref{FamilyId::Textbox, slot};
-    core::TextElement& e = doc.createText(slot);
-    m_ctx.state().currentObject = ref;
-    e.left = 300;
-    e.top = 100;
-    e.caption = QString::fromLatin1(kind.sampleData);
-    e.tag = QStringLiteral("symbol");
-    e.linkItem = core::symbolLinkItem(kind.zint);
-    e.symbol = core::SymbolOptions();
-    e.symbol.ean8 = kind.ean8;
-    // EAN's nominal module for the linear codes; half a millimetre reads well for the others.
-    e.symbol.moduleMm = kind.linear ? 0.33f : 0.5f;
-    e.backStyle = 0;
-    e.borderStyle = 0;
-    e.alignment = 0;
-    e.autoSize = false;
-    e.visible = true;
-    SymbolPanel::fitToSymbol(e);
-    m_ctx.state().aspectRatio = e.width != 0 ? double(e.height) / e.width : 0;
-
     m_ctx.setInstructionsVisible(false);
     m_text->closeImportList();
     showTextFrame(true);
-    m_symbol->load(e);
+    if (const core::TextElement* e = m_ctx.document().text(ref->index))
+        m_symbol->load(*e);
     setEditMenuEnabled(true);
-    bringUpWithHandles(ref, ref);
+    bringUpWithHandles(creation, *ref, *ref);
     m_symbol->field->setFocus();
 }
 
 void ObjectCommands::createRotatedText() {
     auto& doc = m_ctx.document();
-    commands::History::Step step(doc, creationText(ObjectKind::RotatedText));
-    const int index = doc.nextRotated();
-    if (index == 0)
+    commands::Creation creation(doc, m_ctx.state(), ObjectKind::RotatedText);
+    const auto ref = creation.newRotatedText();
+    if (!ref)
         return; // failures of this command are not reported
-    const ElementRef ref{FamilyId::Rotextbox, index};
-    core::RotatedTextElement& e = doc.createRotated(index);
-    m_ctx.state().currentObject = ref;
     measuringFont.name = QStringLiteral("Arial");
     measuringFont.size = 12;
     measuringFont.bold = false;
     measuringFont.underline = false;
-    e.left = 300;
-    e.top = 100;
-    e.caption = kPlaceholder;
-    e.fontName = QStringLiteral("Arial");
-    e.fontSize = 12;
-    e.fontBold = e.fontUnderline = e.fontItalic = false;
-    e.backStyle = 0;
-    e.tag = QStringLiteral("rotate");
-    e.visible = true;
 
     m_ctx.setInstructionsVisible(false);
     m_ctx.showPanel(PanelId::RotatedText);
@@ -600,9 +475,9 @@ void ObjectCommands::createRotatedText() {
         m_rotated->setStyle(i, false);
     m_rotated->setFieldText(QString());
     setEditMenuEnabled(true);
-    if (const core::RotatedTextElement* r = doc.rotated(index))
+    if (const core::RotatedTextElement* r = doc.rotated(ref->index))
         m_ctx.state().aspectRatio = r->width != 0 ? double(r->height) / r->width : 0;
-    bringUpWithHandles(ref, ref);
+    bringUpWithHandles(creation, *ref, *ref);
     m_rotated->field->setFocus();
 }
 
@@ -617,29 +492,19 @@ void ObjectCommands::createImageFrom(const QString& file, const QPointF& at) {
 
 void ObjectCommands::createImageWith(const QString& file, const QPointF& at) {
     auto& doc = m_ctx.document();
-    commands::History::Step step(doc, creationText(ObjectKind::Image));
-    const int index = doc.nextImage();
-    if (index == 0) {
+    commands::Creation creation(doc, m_ctx.state(), ObjectKind::Image);
+    const auto ref = creation.newImage(at);
+    if (!ref) {
         failCreation(kFullForm);
         return;
     }
-    const ElementRef ref{FamilyId::Graphicsbox, index};
-    core::ImageElement& e = doc.createImage(index);
-    m_ctx.state().currentObject = ref;
-    e.left = core::finiteFloat(at.x(), 1.0e7f, 100);
-    e.top = core::finiteFloat(at.y(), 1.0e7f, 100);
-    e.width = 720;
-    e.height = 720;
-    e.tag.clear();
-    e.visible = true;
-    loadImageFile(index, file);
+    loadImageFile(ref->index, file);
     // The hourglass from the loaded file to the end of the command.
     WaitCursor wait;
-    const core::ImageElement* img = doc.image(index);
+    const core::ImageElement* img = doc.image(ref->index);
     if (!img || img->viewer.picture().isEmpty()) {
         // No file chosen: the index stays empty and nothing is current.
-        doc.removeElement(ref);
-        m_ctx.state().clearSelection();
+        creation.discard(*ref);
         return;
     }
     m_ctx.state().aspectRatio = img->width != 0 ? double(img->height) / img->width : 0;
@@ -647,65 +512,37 @@ void ObjectCommands::createImageWith(const QString& file, const QPointF& at) {
     m_ctx.showPanel(PanelId::Graphics);
     m_graphics->setFileName(img->tag);
     setEditMenuEnabled(false);
-    bringUpWithHandles(ref, ref);
+    bringUpWithHandles(creation, *ref, *ref);
 }
 
 // The rest of the line command: the visible line in the anchor's slot.
-void ObjectCommands::createLineOf(const ElementRef& ref) {
-    auto& doc = m_ctx.document();
+void ObjectCommands::createLineOf(commands::Creation& creation, const ElementRef& ref) {
     const int slot = ref.index;
     setEditMenuEnabled(false);
-    core::LineElement& l = doc.createLine(slot);
-    l.x1 = 200;
-    l.y1 = 200;
-    l.x2 = 1280;
-    l.y2 = 200;
-    l.borderColor = core::kWindowTextColour;
+    creation.addLine(slot);
     m_line->setWidthEntry(0);
     m_line->setStyleEntry(0);
-    l.visible = true;
     // The anchor takes the mouse: it lies in front of its line.
-    doc.bringToFront(ref);
+    creation.bringUpLine(slot);
     showLineMarkers(m_ctx, slot);
-    doc.update<core::TextElement>(slot, [](core::TextElement& a) { a.dragMode = 1; });
-    doc.update<core::LineElement>(slot, [](core::LineElement&) {});
 }
 
 // The rest of the square and circle commands: the visible shape in the anchor's slot.
-void ObjectCommands::createShapeOf(const ElementRef& ref, int shapeKind) {
-    auto& doc = m_ctx.document();
-    const core::TextElement* a = doc.text(ref.index);
+void ObjectCommands::createShapeOf(commands::Creation& creation, const ElementRef& ref) {
     setEditMenuEnabled(false);
-    core::ShapeElement& s = doc.createShape(ref.index);
-    s.shape = std::int16_t(shapeKind);
-    s.tag = a->tag;
-    s.left = a->left;
-    s.top = a->top;
-    s.borderColor = core::kBlack;
-    s.borderStyle = 1;
-    s.borderWidth = 1;
-    s.fillColor = core::kWhite;
-    s.fillStyle = 1;
-    s.visible = true;
+    creation.addShape(ref.index);
     m_shape->setFillStyleEntry(1);   // "Transparent"
     m_shape->setBorderStyleEntry(0); // "Solid"
     m_shape->setThicknessEntry(0);   // "1", which enables the border style list
-    bringUpWithHandles(ref, {FamilyId::Shapebox, ref.index});
+    bringUpWithHandles(creation, ref, {FamilyId::Shapebox, ref.index});
 }
 
 void ObjectCommands::chooseTextColour(FamilyId family) {
     const auto colour = chooseColour();
     if (!colour)
         return;
-    if (auto ref = current(family)) {
-        const QString text = QStringLiteral("Text Colour");
-        if (family == FamilyId::Rotextbox)
-            change<core::RotatedTextElement>(ref->index, text,
-                                             [c = *colour](core::RotatedTextElement& e) { e.foreColor = c; });
-        else
-            change<core::TextElement>(ref->index, text,
-                                      [c = *colour](core::TextElement& e) { e.foreColor = c; });
-    }
+    if (auto ref = current(family))
+        commands::setTextColour(m_ctx.document(), *ref, *colour);
 }
 
 QString ObjectCommands::askNumbering() {
@@ -717,12 +554,9 @@ QString ObjectCommands::askNumbering() {
 
 void ObjectCommands::loadImageFile(int index, const QString& given) {
     auto& doc = m_ctx.document();
-    if (!doc.image(index))
+    const core::ImageElement* e = doc.image(index);
+    if (!e)
         return;
-    // The dialog and the loading work on a copy, which then replaces the element in one step.
-    core::ImageElement copy = *doc.image(index);
-    core::ImageElement* e = &copy;
-
     core::FileRequest request;
     request.title = QStringLiteral("Graphics File Name");
     request.filter =
@@ -736,38 +570,21 @@ void ObjectCommands::loadImageFile(int index, const QString& given) {
     } else if (m_ctx.program().userFolders) {
         request.directory = core::dialogDirectory(m_ctx.program(), core::FileKind::Images);
     }
-    if (const auto path = given.isEmpty() ? m_ctx.dialogs().openFile(request) : std::optional<QString>(given);
-        path && !path->isEmpty()) {
-        core::UserState::instance().rememberFolderOf(core::FileKind::Images, *path);
-        e->viewer.setPicture(*path);
-        if (e->viewer.isEmpty())
-            m_ctx.dialogs().message(QStringLiteral("The file \"%1\" could not be read as an image.")
-                                        .arg(QFileInfo(*path).fileName()),
-                                    QString(), core::MsgButtons::Ok, core::MsgIcon::Exclamation);
+    QString path;
+    if (const auto chosen =
+            given.isEmpty() ? m_ctx.dialogs().openFile(request) : std::optional<QString>(given);
+        chosen && !chosen->isEmpty()) {
+        path = *chosen;
+        core::UserState::instance().rememberFolderOf(core::FileKind::Images, path);
     }
-    e->viewer.zoomPercent = 100;
-
-    // Natural size at the stored resolution (none stored counts as 400 dpi); a vector drawing is
-    // 720 twips wide. An image that could not be read keeps its size.
-    const int pw = e->viewer.imageWidth(), ph = e->viewer.imageHeight();
-    if (!e->viewer.isEmpty() && pw > 0 && ph > 0) {
-        double dpi = e->viewer.resolution();
-        if (!(dpi > 0) || !std::isfinite(dpi))
-            dpi = 400;
-        const double w = pw * 1440.0 / dpi, h = ph * 1440.0 / dpi;
-        double width = w, height = h;
-        if (e->viewer.imageFlags() == core::Picture::kVectorFlag) {
-            width = 720;
-            height = 720 * h / w;
-        }
-        // Never below one twip or beyond what a float place can hold.
-        e->width = core::finiteFloat(std::max(width, 1.0), 1.0e7f, 720);
-        e->height = core::finiteFloat(std::max(height, 1.0), 1.0e7f, 720);
-    }
-    e->tag = e->viewer.picture();
+    commands::loadImage(doc, index, path);
+    if (!(e = doc.image(index)))
+        return;
+    if (!path.isEmpty() && e->viewer.isEmpty())
+        m_ctx.dialogs().message(
+            QStringLiteral("The file \"%1\" could not be read as an image.").arg(QFileInfo(path).fileName()),
+            QString(), core::MsgButtons::Ok, core::MsgIcon::Exclamation);
     m_graphics->setFileName(e->tag);
-    commands::History::Step step(doc, QStringLiteral("Load Image"));
-    doc.update<core::ImageElement>(index, [&copy](core::ImageElement& i) { i = copy; });
 }
 
 // --- font and colour dialogs ---
@@ -803,64 +620,38 @@ void ObjectCommands::chooseFont() {
         return;
     lastColour = choice->colour;
     const core::ElementRef ref = *cur;
-    commands::History::Step step(doc, QStringLiteral("Font"));
-    // The style boxes of the visible panel take the choice; their handling applies it.
-    if (panelShown(PanelId::Text)) {
+    // Italic comes through the style boxes of the object's own panel, when it is shown.
+    const bool textShown = panelShown(PanelId::Text),
+               rotatedShown = !textShown && panelShown(PanelId::RotatedText);
+    commands::FontValues values;
+    values.name = choice->name;
+    values.size = commands::fontPointSize(choice->size);
+    values.bold = choice->bold;
+    values.underline = choice->underline;
+    values.colour = choice->colour;
+    if ((textShown && ref.family == FamilyId::Textbox) || (rotatedShown && ref.family == FamilyId::Rotextbox))
+        values.italic = choice->italic;
+    measuringFont.size = values.size;
+    measuringFont.name = choice->name;
+    measuringFont.bold = choice->bold;
+    measuringFont.underline = choice->underline;
+    if (rotatedShown)
+        measuringFont.italic = choice->italic;
+    commands::setFont(doc, ref, values, sizing(m_rotated->rotationAngle()));
+    // The style boxes of the visible panel show the choice (the font step has applied it).
+    if (textShown) {
         m_text->setStyle(0, choice->bold);
         m_text->setStyle(1, choice->underline);
         m_text->setStyle(2, choice->italic);
-    } else if (panelShown(PanelId::RotatedText)) {
+    } else if (rotatedShown) {
         m_rotated->setStyle(0, choice->bold);
         m_rotated->setStyle(1, choice->underline);
         m_rotated->setStyle(2, choice->italic);
     }
-    const float size = std::clamp(core::finiteFloat(choice->size, 1000, 12), 1.0f, 1000.0f);
-    // The style box handlers may have run on the element; look it up again.
-    auto apply = [&choice, size](auto& e) {
-        e.foreColor = choice->colour;
-        e.fontSize = size;
-        e.fontName = choice->name;
-        e.fontBold = choice->bold;
-        e.fontUnderline = choice->underline;
-    };
-    text = nullptr;
-    rot = nullptr;
-    if (ref.family == FamilyId::Textbox &&
-        doc.update<core::TextElement>(ref.index, [&](core::TextElement& e) {
-            apply(e);
-            // A text label follows its caption in its own font, whatever the rotation list shows.
-            commands::fitToCaption(e);
-        }))
-        text = doc.text(ref.index);
-    if (ref.family == FamilyId::Rotextbox &&
-        doc.update<core::RotatedTextElement>(ref.index, [&](core::RotatedTextElement& e) { apply(e); }))
-        rot = doc.rotated(ref.index);
-    measuringFont.size = size;
-    measuringFont.name = choice->name;
-    measuringFont.bold = choice->bold;
-    measuringFont.underline = choice->underline;
-    if (rot)
-        applyRotation(ref, m_rotated->rotationAngle());
 }
 
-void ObjectCommands::applyRotation(const ElementRef& ref, int angle) {
-    auto& doc = m_ctx.document();
-    commands::History::Step step(doc, QStringLiteral("Rotation"));
-    if (ref.family == FamilyId::Textbox) {
-        doc.update<core::TextElement>(ref.index, [](core::TextElement& t) { commands::fitToCaption(t); });
-    } else if (ref.family == FamilyId::Rotextbox) {
-        const QFont font = measuringFont.font();
-        doc.update<core::RotatedTextElement>(ref.index, [&font, angle](core::RotatedTextElement& e) {
-            const QSizeF s = commands::captionSize(e.caption, font);
-            if (angle == 90 || angle == 270) {
-                e.width = float(s.height());
-                e.height = float(s.width());
-            } else {
-                e.width = float(s.width());
-                e.height = float(s.height());
-            }
-        });
-    }
+commands::TextSizing ObjectCommands::sizing(int angle) const {
+    return {measuringFont.font(), angle};
 }
 
 // --- selection ---
@@ -939,8 +730,7 @@ bool ObjectCommands::loadPanelFor(const ElementRef& ref) {
         if (!doc.text(ref.index))
             return true;
         const bool code = kind == ObjectKind::BarCode || kind == ObjectKind::Postnet;
-        doc.update<core::TextElement>(ref.index,
-                                      [code](core::TextElement& t) { t.backStyle = code ? 1 : 0; });
+        commands::setCodeBackStyle(doc, ref.index, code);
         m_text->setTextControlsEnabled(!code);
         m_text->numberingButton->setEnabled(kind != ObjectKind::Postnet);
         return true;

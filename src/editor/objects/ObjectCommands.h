@@ -8,13 +8,17 @@
 #include "core/Colour.h"
 #include "core/ObjectKind.h"
 #include "editor/EditorContext.h"
-#include "editor/commands/History.h"
+#include "editor/commands/Properties.h"
 #include "editor/objects/MeasuringFont.h"
 #include "editor/objects/ObjectCommandsHost.h"
 
 #include <QObject>
 #include <QRectF>
 #include <optional>
+
+namespace editor::commands {
+class Creation;
+}
 
 namespace editor::objects {
 
@@ -74,9 +78,8 @@ public:
     // The Numbering command of the text panels: asks for the numbering; the text the answer
     // writes, or an empty text on cancel or a blank answer.
     QString askNumbering();
-    // Sizes a rotated text from its caption in the measuring font for an angle; a text label
-    // fits its caption in its own font.
-    void applyRotation(const core::ElementRef& ref, int angle);
+    // How a rotated text is sized for an angle: from its caption in the measuring font.
+    commands::TextSizing sizing(int angle) const;
 
     MeasuringFont measuringFont;
     core::Colour lastColour = core::kBlack;
@@ -115,27 +118,20 @@ public:
 
     // The current object, when it is an element of the given family that exists.
     std::optional<core::ElementRef> current(core::FamilyId family) const;
-    // Changes element index of type T with f as one undoable step named text (inside another
-    // step it joins that one); false when the element does not exist.
-    template <class T, class F>
-    bool change(int index, const QString& text, F&& f, commands::Merge merge = commands::Merge::None,
-                core::ElementRef mergeOn = {}) {
-        commands::History::Step step(m_ctx.document(), text, merge, mergeOn);
-        return m_ctx.document().update<T>(index, std::forward<F>(f));
-    }
     // showHandles on the current object.
     void showCurrentHandles();
     void setEditMenuEnabled(bool enabled);
 
 private:
     bool failCreation(const QString& text);
-    void bringUpWithHandles(const core::ElementRef& ref, const core::ElementRef& repaint);
+    void bringUpWithHandles(commands::Creation& creation, const core::ElementRef& ref,
+                            const core::ElementRef& drawn);
     // The commands of the kinds that live in a text label slot, from their table of defaults.
     void createInSlot(core::ObjectKind kind);
     void createImageWith(const QString& file, const QPointF& at);
-    void showNewOnTextPanel(const core::ElementRef& ref, core::ObjectKind kind);
-    void createLineOf(const core::ElementRef& anchor);
-    void createShapeOf(const core::ElementRef& anchor, int shapeKind);
+    void showNewOnTextPanel(commands::Creation& creation, const core::ElementRef& ref, core::ObjectKind kind);
+    void createLineOf(commands::Creation& creation, const core::ElementRef& anchor);
+    void createShapeOf(commands::Creation& creation, const core::ElementRef& anchor);
     void wireMenu();
     // The Text Panel's frame holds the Text Panel or the Symbol Panel: shows it with the one.
     void showTextFrame(bool symbol);

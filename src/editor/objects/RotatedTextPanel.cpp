@@ -2,7 +2,7 @@
 
 #include "core/FormDocument.h"
 #include "editor/Handles.h"
-#include "editor/commands/Anchors.h"
+#include "editor/commands/Properties.h"
 #include "editor/objects/InsertCommands.h"
 #include "editor/objects/ObjectCommands.h"
 
@@ -113,71 +113,30 @@ int RotatedTextPanel::rotationAngle() const {
 
 void RotatedTextPanel::fieldChanged() {
     auto& ctx = m_objects.context();
-    auto& doc = ctx.document();
     const auto ref = ctx.state().currentObject;
     if (!ref)
         return;
-    const QString text = field->text();
-    const core::ElementBase* el = doc.element(*ref);
-    if (!el || (ref->family != core::FamilyId::Textbox && ref->family != core::FamilyId::Rotextbox))
-        return;
-    const bool blank = text.trimmed().isEmpty();
-    const QString caption = blank ? emptiedCaption(el->tag) : QLatin1Char(' ') + text + QLatin1Char(' ');
-    // A run of typing in one object is one step.
-    commands::History::Step step(doc, QStringLiteral("Typing"), commands::Merge::Typing, *ref);
-    // The caption's length runs along the reading direction: with "Down" or "Up" it is the
-    // height, otherwise the width; the other dimension is the one-line height of the last
-    // rotation. The placeholder that comes back for an emptied box is measured the same way, so
-    // the object never keeps the size of the text that was removed.
-    if (ref->family == core::FamilyId::Rotextbox) {
-        const bool shown = m_objects.panelShown(PanelId::RotatedText);
-        const double length = commands::captionSize(caption, m_objects.measuringFont.font()).width();
-        const int a = rotationAngle();
-        doc.update<core::RotatedTextElement>(ref->index, [&](core::RotatedTextElement& e) {
-            e.caption = caption;
-            if (!shown)
-                return;
-            if (a == 270 || a == 90)
-                e.height = float(length);
-            else
-                e.width = float(length);
-        });
-    } else {
-        doc.update<core::TextElement>(ref->index, [&caption](core::TextElement& e) {
-            e.caption = caption;
-            commands::fitToCaption(e);
-        });
-    }
-    if (blank)
-        commands::syncAnchor(ctx, *ref);
-    m_objects.showCurrentHandles();
+    // The caption's length runs along the reading direction while the panel shows the rotation.
+    std::optional<commands::TextSizing> sizing;
+    if (m_objects.panelShown(PanelId::RotatedText))
+        sizing = m_objects.sizing(rotationAngle());
+    if (commands::typeRotatedText(ctx.document(), ctx.state(), *ref, field->text(), sizing))
+        m_objects.showCurrentHandles();
 }
 
 void RotatedTextPanel::styleToggled(int i, bool on) {
     auto& mf = m_objects.measuringFont;
     (i == 0 ? mf.bold : i == 1 ? mf.underline : mf.italic) = on;
-    if (auto ref = m_objects.current(core::FamilyId::Rotextbox)) {
-        commands::History::Step step(m_objects.context().document(), QStringLiteral("Font Style"));
-        m_objects.change<core::RotatedTextElement>(
-            ref->index, QString(), [i, on](core::RotatedTextElement& e) {
-                (i == 0 ? e.fontBold : i == 1 ? e.fontUnderline : e.fontItalic) = on;
-            });
-        m_objects.applyRotation(*ref, rotationAngle());
-    }
+    if (auto ref = m_objects.current(core::FamilyId::Rotextbox))
+        commands::setFontStyle(m_objects.context().document(), *ref, commands::FontStyle(i), on,
+                               m_objects.sizing(rotationAngle()));
 }
 
 void RotatedTextPanel::rotationChosen(int entry) {
     auto& ctx = m_objects.context();
     const auto ref = ctx.state().currentObject;
-    if (!ref || !ctx.document().exists(*ref))
-        return;
-    const int angle = angleOfEntry(entry);
-    commands::History::Step step(ctx.document(), QStringLiteral("Rotation"));
-    if (ref->family == core::FamilyId::Rotextbox)
-        m_objects.change<core::RotatedTextElement>(
-            ref->index, QString(), [angle](core::RotatedTextElement& e) { e.angle = std::int16_t(angle); });
-    m_objects.applyRotation(*ref, angle);
-    m_objects.showCurrentHandles();
+    if (ref && commands::setRotation(ctx.document(), *ref, m_objects.sizing(angleOfEntry(entry))))
+        m_objects.showCurrentHandles();
 }
 
 void RotatedTextPanel::fontClicked() {

@@ -1,7 +1,7 @@
 #include "editor/objects/ShapePanel.h"
 
 #include "core/FormDocument.h"
-#include "core/Numbers.h"
+#include "editor/commands/Properties.h"
 #include "editor/objects/ObjectCommands.h"
 
 #include <QLabel>
@@ -123,20 +123,9 @@ void ShapePanel::thicknessChosen(int entry) {
         borderStyleList->setEnabled(false);
     }
     core::ElementRef sref;
-    if (currentShape(m_objects, &sref)) {
-        const auto width = std::int16_t(thicknessList->item(entry)->text().toInt());
-        m_objects.change<core::ShapeElement>(sref.index, QStringLiteral("Border Width"),
-                                             [width](core::ShapeElement& s) {
-                                                 s.borderWidth = width;
-                                                 // The place and size are set again in whole twips, then the
-                                                 // width once more.
-                                                 s.left = float(core::roundHalfEven(s.left));
-                                                 s.top = float(core::roundHalfEven(s.top));
-                                                 s.width = float(core::roundHalfEven(s.width));
-                                                 s.height = float(core::roundHalfEven(s.height));
-                                                 s.borderWidth = width;
-                                             });
-    }
+    if (currentShape(m_objects, &sref))
+        commands::setBorderWidth(m_objects.context().document(), sref.index,
+                                 thicknessList->item(entry)->text().toInt());
     m_objects.context().focusUtility();
 }
 
@@ -144,11 +133,8 @@ void ShapePanel::borderStyleChosen(int entry) {
     if (entry < 0)
         return;
     core::ElementRef sref;
-    if (currentShape(m_objects, &sref)) {
-        const auto style = std::int16_t(borderStyleOfEntry(entry));
-        m_objects.change<core::ShapeElement>(sref.index, QStringLiteral("Border Style"),
-                                             [style](core::ShapeElement& s) { s.borderStyle = style; });
-    }
+    if (currentShape(m_objects, &sref))
+        commands::setBorderStyle(m_objects.context().document(), sref.index, borderStyleOfEntry(entry));
     m_objects.context().focusUtility();
 }
 
@@ -156,11 +142,8 @@ void ShapePanel::fillStyleChosen(int entry) {
     if (entry < 0)
         return;
     core::ElementRef sref;
-    if (currentShape(m_objects, &sref)) {
-        m_objects.change<core::ShapeElement>(
-            sref.index, QStringLiteral("Fill"),
-            [entry](core::ShapeElement& s) { s.fillStyle = std::int16_t(entry); });
-    }
+    if (currentShape(m_objects, &sref))
+        commands::setFillStyle(m_objects.context().document(), sref.index, entry);
     m_objects.context().focusUtility();
 }
 
@@ -169,26 +152,21 @@ void ShapePanel::borderColourClicked() {
     if (!colour)
         return;
     core::ElementRef sref;
-    if (currentShape(m_objects, &sref)) {
-        m_objects.change<core::ShapeElement>(sref.index, QStringLiteral("Border Colour"),
-                                             [c = *colour](core::ShapeElement& s) { s.borderColor = c; });
-    }
+    if (currentShape(m_objects, &sref))
+        commands::setBorderColour(m_objects.context().document(), sref.index, *colour);
 }
 
 void ShapePanel::fillColourClicked() {
     const auto colour = m_objects.chooseColour();
     if (!colour)
         return;
-    core::ElementRef sref;
-    // The colour and the solid fill it may bring are one step.
-    commands::History::Step step(m_objects.context().document(), QStringLiteral("Fill Colour"));
-    if (currentShape(m_objects, &sref)) {
-        m_objects.change<core::ShapeElement>(sref.index, QString(),
-                                             [c = *colour](core::ShapeElement& s) { s.fillColor = c; });
-    }
-    // A fill colour shows only with a pattern: a transparent fill turns solid.
+    // A fill colour shows only with a pattern: a transparent fill turns solid, in the same step.
     const int row = fillStyleList->currentRow();
-    if (row == kTransparentEntry || row < 0)
+    const bool solid = row == kTransparentEntry || row < 0;
+    core::ElementRef sref;
+    if (currentShape(m_objects, &sref))
+        commands::setFillColour(m_objects.context().document(), sref.index, *colour, solid);
+    if (solid)
         setFillStyleEntry(0);
 }
 

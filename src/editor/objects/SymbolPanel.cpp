@@ -2,8 +2,7 @@
 
 #include "core/FormDocument.h"
 #include "core/Symbology.h"
-#include "editor/commands/Anchors.h"
-#include "editor/commands/History.h"
+#include "editor/commands/Properties.h"
 #include "editor/objects/InsertCommands.h"
 #include "editor/objects/ObjectCommands.h"
 #include "print/SymbolObject.h"
@@ -91,26 +90,30 @@ SymbolPanel::SymbolPanel(ObjectCommands& objects, QWidget* parent)
         if (entry < 0)
             return;
         enableFor(entry);
-        apply(QStringLiteral("Symbology"), [entry](core::TextElement& e) {
-            const core::Symbology& s = core::symbologyAt(entry);
-            e.linkItem = core::symbolLinkItem(s.zint);
-            e.symbol.ean8 = s.ean8;
+        apply([entry](core::FormDocument& doc, core::EditorState& state, int slot) {
+            return commands::setSymbology(doc, state, slot, entry, &fitToSymbol);
         });
     });
     connect(field, &QPlainTextEdit::textChanged, this, [this] {
-        const QString text = fieldText();
-        apply(QStringLiteral("Typing"), [text](core::TextElement& e) { e.caption = text; });
+        apply([text = fieldText()](core::FormDocument& doc, core::EditorState& state, int slot) {
+            return commands::setSymbolData(doc, state, slot, text, &fitToSymbol);
+        });
     });
     connect(showText, &QCheckBox::toggled, this, [this](bool on) {
-        apply(QStringLiteral("Show Text"), [on](core::TextElement& e) { e.symbol.showText = on; });
+        apply([on](core::FormDocument& doc, core::EditorState& state, int slot) {
+            return commands::setSymbolShowText(doc, state, slot, on, &fitToSymbol);
+        });
     });
     connect(moduleSize, &QDoubleSpinBox::valueChanged, this, [this](double mm) {
-        apply(QStringLiteral("Module Size"), [mm](core::TextElement& e) { e.symbol.moduleMm = float(mm); });
+        apply([mm](core::FormDocument& doc, core::EditorState& state, int slot) {
+            return commands::setSymbolModule(doc, state, slot, mm, &fitToSymbol);
+        });
     });
     connect(levelList, &QComboBox::currentIndexChanged, this, [this](int entry) {
         if (entry >= 0)
-            apply(QStringLiteral("Error Correction"),
-                  [entry](core::TextElement& e) { e.symbol.qrLevel = entry + 1; });
+            apply([entry](core::FormDocument& doc, core::EditorState& state, int slot) {
+                return commands::setSymbolLevel(doc, state, slot, entry + 1, &fitToSymbol);
+            });
     });
     connect(importButton, &QPushButton::clicked, this, &SymbolPanel::importClicked);
     onImportEntry(importList, [this](int row) {
@@ -171,33 +174,16 @@ void SymbolPanel::showMessage(const core::TextElement& e) {
     message->setText(print::symbolProblem(e));
 }
 
-void SymbolPanel::apply(const QString& what, const std::function<void(core::TextElement&)>& change) {
+void SymbolPanel::apply(const Operation& op) {
     if (m_loading)
         return;
     auto& ctx = m_objects.context();
-    auto& doc = ctx.document();
     const auto ref = m_objects.current(core::FamilyId::Textbox);
-    if (!ref)
+    if (!ref || !op(ctx.document(), ctx.state(), ref->index))
         return;
-    const core::TextElement* e = doc.text(ref->index);
-    if (!e || e->tag != QLatin1String("symbol"))
-        return;
-    {
-        // A run of typing in the data box is one step, as in the Text Panel.
-        const bool typing = what == QLatin1String("Typing");
-        commands::History::Step step(doc, what, typing ? commands::Merge::Typing : commands::Merge::None,
-                                     *ref);
-        doc.update<core::TextElement>(ref->index, [&change](core::TextElement& t) {
-            change(t);
-            fitToSymbol(t);
-        });
-        commands::syncAnchor(ctx, *ref);
-        m_objects.showCurrentHandles();
-    }
-    if ((e = doc.text(ref->index))) {
-        ctx.state().aspectRatio = e->width != 0 ? double(e->height) / e->width : 0;
+    m_objects.showCurrentHandles();
+    if (const core::TextElement* e = ctx.document().text(ref->index))
         showMessage(*e);
-    }
 }
 
 void SymbolPanel::importClicked() {

@@ -18,7 +18,9 @@ class QPushButton;
 
 namespace core {
 struct TextElement;
-}
+class FormDocument;
+class EditorState;
+} // namespace core
 
 namespace editor::objects {
 
@@ -53,9 +55,10 @@ public:
     static void fitToSymbol(core::TextElement& e);
 
 private:
-    // Applies a change to the current symbol object as an undoable step named what, fits its size
-    // and shows the message.
-    void apply(const QString& what, const std::function<void(core::TextElement&)>& change);
+    // An operation of the command layer on the symbol object at a slot; false when it is none.
+    using Operation = std::function<bool(core::FormDocument&, core::EditorState&, int)>;
+    // Runs op on the current object (not while the panel is being filled) and shows the message.
+    void apply(const Operation& op);
     void showMessage(const core::TextElement& e);
     // Error correction for QR Code only, the human-readable line for the linear codes only.
     void enableFor(int entry);

@@ -3,6 +3,7 @@
 #include "core/FormDocument.h"
 #include "editor/Handles.h"
 #include "editor/commands/Anchors.h"
+#include "editor/commands/Properties.h"
 #include "editor/objects/InsertCommands.h"
 #include "editor/objects/ObjectCommands.h"
 
@@ -110,28 +111,9 @@ void TextPanel::setTextControlsEnabled(bool enabled) {
 
 void TextPanel::fieldChanged() {
     auto& ctx = m_objects.context();
-    auto& doc = ctx.document();
     const auto ref = ctx.state().currentObject;
-    if (!ref)
-        return;
-    const QString text = fieldText();
-    const core::ElementBase* e = doc.element(*ref);
-    if (!e || (ref->family != core::FamilyId::Textbox && ref->family != core::FamilyId::Rotextbox))
-        return;
-    const QString caption = text.trimmed().isEmpty() ? emptiedCaption(e->tag) : text;
-    // A run of typing in one object is one step.
-    commands::History::Step step(doc, QStringLiteral("Typing"), commands::Merge::Typing, *ref);
-    if (ref->family == core::FamilyId::Textbox) {
-        doc.update<core::TextElement>(ref->index, [&caption](core::TextElement& label) {
-            label.caption = caption;
-            commands::fitToCaption(label);
-        });
-    } else {
-        doc.update<core::RotatedTextElement>(
-            ref->index, [&caption](core::RotatedTextElement& r) { r.caption = caption; });
-    }
-    commands::syncAnchor(ctx, *ref);
-    m_objects.showCurrentHandles();
+    if (ref && commands::typeText(ctx.document(), ctx.state(), *ref, fieldText()))
+        m_objects.showCurrentHandles();
 }
 
 void TextPanel::styleToggled(int i, bool on) {
@@ -141,11 +123,7 @@ void TextPanel::styleToggled(int i, bool on) {
     }
     auto& ctx = m_objects.context();
     if (auto ref = m_objects.current(core::FamilyId::Textbox)) {
-        m_objects.change<core::TextElement>(
-            ref->index, QStringLiteral("Font Style"), [i, on](core::TextElement& e) {
-                (i == 0 ? e.fontBold : i == 1 ? e.fontUnderline : e.fontItalic) = on;
-                commands::fitToCaption(e);
-            });
+        commands::setFontStyle(ctx.document(), *ref, commands::FontStyle(i), on, {});
         followHandles(ctx, *ref);
     }
     ctx.focusUtility();
@@ -155,10 +133,8 @@ void TextPanel::alignmentToggled(int i, bool on) {
     if (!on)
         return;
     auto& ctx = m_objects.context();
-    if (auto ref = m_objects.current(core::FamilyId::Textbox)) {
-        m_objects.change<core::TextElement>(ref->index, QStringLiteral("Alignment"),
-                                            [i](core::TextElement& e) { e.alignment = std::int16_t(i); });
-    }
+    if (auto ref = m_objects.current(core::FamilyId::Textbox))
+        commands::setAlignment(ctx.document(), ref->index, i);
     ctx.focusUtility();
 }
 
