@@ -475,6 +475,7 @@ void FormEditorWindow::loadDefaultFormat(bool metric) {
     read.cropMarks = 0;
     if (formats::readDefaultFormat(m_program.defaultFormatPath(), read))
         f = read;
+    // The form's starting format: set before its history begins, so not a step.
     m_document.setFormat(f);
 }
 
