@@ -44,8 +44,9 @@ const QString kDots = QStringLiteral("...");
 
 Preview::Preview(core::FormDocument& document, core::Dialogs& dialogs, int barcodeSize,
                  const PrintJobControls& controls, const QString& printerName, const QPageSize& paper,
-                 QWidget* parent)
-    : QDialog(parent), m_doc(document), m_dialogs(dialogs), m_barcodeSize(barcodeSize) {
+                 int startLabel, QWidget* parent)
+    : QDialog(parent), m_doc(document), m_dialogs(dialogs), m_barcodeSize(barcodeSize),
+      m_startLabel(startLabel) {
     setObjectName(QStringLiteral("Preview"));
     setWindowTitle(QStringLiteral("Print Preview - ") + printerName);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -171,6 +172,7 @@ void Preview::startIndex() {
     const bool header = m_controls.header;
     const QString quantity = m_controls.quantity;
     const int labels = m_labelsPerSheet;
+    index->setStartLabel(m_startLabel);
     m_indexThread = QThread::create([=] {
         if (!index->build(path, separator, header, quantity, labels, cancel.get(), error.get()) &&
             error->isEmpty())
@@ -269,6 +271,7 @@ PrintJob::Outcome Preview::printSheet(int sheet, QPrinter* printer) {
     controls.quantity = m_controls.quantity;
     PrintJob job(m_doc, m_dialogs);
     job.barcodeSize = m_barcodeSize;
+    job.startLabel = m_startLabel;
     job.sheetLimit = 1;
     job.leaveOutBadSymbols = m_leaveOutSymbols;
     // The first sheet's job checked every record's quantity; the file is the same.
@@ -278,8 +281,10 @@ PrintJob::Outcome Preview::printSheet(int sheet, QPrinter* printer) {
         if (m_index) {
             job.startAt = m_index->start(sheet);
         } else {
+            // The first sheet held the labels from the start label on.
+            const int first = m_labelsPerSheet - std::clamp(m_startLabel, 1, m_labelsPerSheet) + 1;
             job.startAt.sheet = sheet;
-            job.startAt.labelsBefore = std::int64_t(sheet - 1) * m_labelsPerSheet;
+            job.startAt.labelsBefore = first + std::int64_t(sheet - 2) * m_labelsPerSheet;
         }
     }
     PrintSurfacePainter surface(printer, m_target->offset());

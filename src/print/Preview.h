@@ -35,9 +35,10 @@ class SheetIndex;
 class Preview : public QDialog {
     Q_OBJECT
 public:
+    // startLabel: where the first sheet begins ("Start at label"), as the job would print it.
     Preview(core::FormDocument& document, core::Dialogs& dialogs, int barcodeSize,
             const PrintJobControls& controls, const QString& printerName, const QPageSize& paper,
-            QWidget* parent = nullptr);
+            int startLabel = 1, QWidget* parent = nullptr);
     ~Preview() override;
 
     QPrintPreviewWidget* view() const { return m_view; }
@@ -96,6 +97,7 @@ private:
     bool m_leaveOutSymbols = false;
     bool m_indexReady = false;
     int m_labelsPerSheet = 1;
+    int m_startLabel = 1;
     std::shared_ptr<SheetIndex> m_index; // built in m_indexThread, read here once it is done
     std::shared_ptr<std::atomic<bool>> m_cancelIndex;
     QThread* m_indexThread = nullptr;

@@ -638,7 +638,8 @@ void PrintControlWindow::previewCommand() {
     controls.header = firstRecordHoldsNames();
     controls.quantity = quantityField();
     auto* p = new Preview(m_doc, m_dialogs, m_program.barcodeSize, controls, m_printer,
-                          PrintSurfacePainter::pageSizeFor(m_paper, m_doc.format(), QPageSize()), this);
+                          PrintSurfacePainter::pageSizeFor(m_paper, m_doc.format(), QPageSize()),
+                          m_start->value(), this);
     m_preview = p;
     // Beside this window, not over it: both stay in sight (inside the main frame when this window
     // is one of its child windows).

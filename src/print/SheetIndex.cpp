@@ -12,6 +12,7 @@ bool SheetIndex::build(const QString& path, char separator, bool header, const Q
                        int labelsPerSheet, const std::atomic<bool>* cancel, QString* error) {
     m_starts.clear();
     m_labels = std::max(1, labelsPerSheet);
+    m_firstSheetLabels = m_labels - std::clamp(m_startLabel, 1, m_labels) + 1;
     ImportReader reader;
     reader.setSeparator(separator);
     if (!reader.open(path, error))
@@ -27,7 +28,7 @@ bool SheetIndex::build(const QString& path, char separator, bool header, const Q
     }
     const int quantity = quantityField.trimmed().isEmpty() ? 0 : quantityFieldIndex(quantityField, fields);
 
-    std::int64_t labelsBefore = 0;   // labels the records read so far fill
+    std::int64_t filled = 0;         // labels the records read so far fill
     std::int64_t nextSheetLabel = 0; // the first label of the next sheet, counted from 0
     std::int64_t number = 0;
     while (!reader.atEnd()) {
@@ -41,18 +42,22 @@ bool SheetIndex::build(const QString& path, char separator, bool header, const Q
             splitFields(record, fields, sep);
             copies = std::max(1, copiesFor(fields.field(quantity)));
         }
-        const std::int64_t end = labelsBefore + copies;
-        for (; nextSheetLabel < end; nextSheetLabel += m_labels)
-            m_starts.push_back({offset, number, int(nextSheetLabel - labelsBefore)});
-        labelsBefore = end;
+        const std::int64_t end = filled + copies;
+        for (; nextSheetLabel < end; nextSheetLabel = labelsBefore(sheetCount() + 1))
+            m_starts.push_back({offset, number, int(nextSheetLabel - filled)});
+        filled = end;
     }
     return true;
+}
+
+std::int64_t SheetIndex::labelsBefore(std::int64_t sheet) const {
+    return sheet <= 1 ? 0 : m_firstSheetLabels + (sheet - 2) * m_labels;
 }
 
 PrintJob::SheetStart SheetIndex::start(std::int64_t sheet) const {
     PrintJob::SheetStart s;
     s.sheet = std::max<std::int64_t>(1, sheet);
-    s.labelsBefore = (s.sheet - 1) * m_labels;
+    s.labelsBefore = labelsBefore(s.sheet);
     if (s.sheet <= sheetCount()) {
         const Entry& e = m_starts[std::size_t(s.sheet - 1)];
         s.recordOffset = e.offset;

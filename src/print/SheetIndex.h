@@ -21,6 +21,9 @@ public:
     // cancel becomes true. false, with the reader's reason in *error, when the file cannot be read.
     bool build(const QString& path, char separator, bool header, const QString& quantityField,
                int labelsPerSheet, const std::atomic<bool>* cancel = nullptr, QString* error = nullptr);
+    // The job's first sheet begins at this label (1 to labelsPerSheet, as "Start at label" says):
+    // it holds the labels from there on. Set before build; 1 unless set.
+    void setStartLabel(int label) { m_startLabel = label; }
 
     // Sheets that have a record for their first label.
     std::int64_t sheetCount() const { return std::int64_t(m_starts.size()); }
@@ -34,8 +37,13 @@ private:
         std::int64_t record;
         int copiesDone;
     };
+    // The labels before sheet (the first sheet may begin past its first label).
+    std::int64_t labelsBefore(std::int64_t sheet) const;
+
     std::vector<Entry> m_starts;
     int m_labels = 1;
+    int m_startLabel = 1;
+    int m_firstSheetLabels = 1;
 };
 
 } // namespace print

@@ -151,32 +151,37 @@ private slots:
 
     // A job started at sheet N prints on its one sheet exactly what the whole job prints on
     // page N: the records (also a record whose copies run over a sheet's end), the serial
-    // numbers, and the last, partly filled sheet.
+    // numbers, the last, partly filled sheet, and a first sheet begun past its first label.
     void jobStartedAtASheetPrintsThatSheet_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<bool>("header");
         QTest::addColumn<QString>("quantity");
         QTest::addColumn<QString>("sheets");
+        QTest::addColumn<int>("startLabel");
         QByteArray plain;
         for (int i = 1; i <= 40; ++i)
             plain += QStringLiteral("\"Name %1\",\"Street %1\"\r\n").arg(i).toUtf8();
-        QTest::newRow("one label a record") << plain << false << QString() << QStringLiteral("...");
+        QTest::newRow("one label a record") << plain << false << QString() << QStringLiteral("...") << 1;
+        QTest::newRow("started at label 5") << plain << false << QString() << QStringLiteral("...") << 5;
         QByteArray copies = "name;copies\n";
         for (int i = 1; i <= 25; ++i)
             copies += QStringLiteral("N%1;%2\n").arg(i).arg(i % 4 == 0 ? 9 : i % 3 + 1).toUtf8();
         QTest::newRow("copies across sheets, names")
-            << copies << true << QStringLiteral("copies") << QStringLiteral("...");
+            << copies << true << QStringLiteral("copies") << QStringLiteral("...") << 1;
+        QTest::newRow("copies, started at the last label")
+            << copies << true << QStringLiteral("copies") << QStringLiteral("...") << 6;
         QByteArray multiline = "\xEF\xBB\xBF";
         for (int i = 1; i <= 17; ++i)
             multiline += QStringLiteral("\"Name\r\n%1\",x\r\n\r\n").arg(i).toUtf8();
         QTest::newRow("quoted line breaks, blank lines")
-            << multiline << false << QString() << QStringLiteral("4");
+            << multiline << false << QString() << QStringLiteral("4") << 3;
     }
     void jobStartedAtASheetPrintsThatSheet() {
         QFETCH(QByteArray, file);
         QFETCH(bool, header);
         QFETCH(QString, quantity);
         QFETCH(QString, sheets);
+        QFETCH(int, startLabel);
         QTemporaryDir dir;
         const QString path = writeFile(dir.filePath(QStringLiteral("import.txt")), file);
         core::FormDocument doc;
@@ -194,11 +199,13 @@ private slots:
         {
             PrintJobControls c = controlsFor();
             PrintJob job(doc, dialogs);
+            job.startLabel = startLabel;
             QCOMPARE(job.run(whole, c), PrintJob::Outcome::Printed);
         }
         const int pages = pageCount(whole);
         QVERIFY(pages >= 3);
         SheetIndex index;
+        index.setStartLabel(startLabel);
         QVERIFY(index.build(path, 0, header, quantity, 6));
         if (sheets == QStringLiteral("..."))
             QCOMPARE(index.sheetCount(), std::int64_t(pages));
@@ -206,6 +213,7 @@ private slots:
             PrintSurfaceRecorder one;
             PrintJobControls c = controlsFor();
             PrintJob job(doc, dialogs);
+            job.startLabel = startLabel;
             job.startAt = index.start(sheet);
             job.sheetLimit = 1;
             QCOMPARE(job.run(one, c), PrintJob::Outcome::Printed);
@@ -333,6 +341,48 @@ private slots:
                     a, renderPdfPage(whole, 1, dir.filePath(QStringLiteral("f%1").arg(sheet))));
                 QVERIFY(other > 0.0002);
             }
+        }
+        delete p;
+    }
+
+    // "Start at label": the preview's first sheet begins there and the later sheets' serial
+    // numbers follow on from it, as the job prints them.
+    void previewBeginsAtTheStartLabel() {
+        QTemporaryDir dir;
+        core::FormDocument doc;
+        buildForm(doc, QStringLiteral("Card"));
+        ScriptedDialogs dialogs;
+        PrintJobControls controls;
+        controls.sheets = QStringLiteral("3");
+        const auto wholeJob = [&](const QString& path, int startLabel) {
+            auto surface = PrintSurfacePainter::forPdf(path, QPageSize(QPageSize::Letter));
+            PrintJobControls c = controls;
+            PrintJob job(doc, dialogs);
+            job.startLabel = startLabel;
+            return job.run(*surface, c);
+        };
+        const QString whole = dir.filePath(QStringLiteral("whole.pdf"));
+        const QString plain = dir.filePath(QStringLiteral("plain.pdf"));
+        QCOMPARE(wholeJob(whole, 4), PrintJob::Outcome::Printed);
+        QCOMPARE(wholeJob(plain, 1), PrintJob::Outcome::Printed);
+        QPointer<Preview> p = new Preview(doc, dialogs, 100, controls, PrintControlWindow::pdfPrinterName(),
+                                          QPageSize(QPageSize::Letter), 4);
+        QCOMPARE(p->outcome(), PrintJob::Outcome::Printed);
+        QCOMPARE(p->pageCount(), 3);
+        for (int sheet : {1, 3}) {
+            const QString one = dir.filePath(QStringLiteral("sheet%1.pdf").arg(sheet));
+            auto target = PrintSurfacePainter::forPdf(one, QPageSize(QPageSize::Letter));
+            QCOMPARE(p->printSheet(sheet, target->printer()), PrintJob::Outcome::Printed);
+            const QImage shown = renderPdfPage(one, 1, dir.filePath(QStringLiteral("s%1").arg(sheet)));
+            const QImage printed =
+                renderPdfPage(whole, sheet, dir.filePath(QStringLiteral("w%1").arg(sheet)));
+            QVERIFY(!shown.isNull());
+            const double same = differentPixels(printed, shown);
+            QVERIFY2(same < 0.0002, qPrintable(QStringLiteral("sheet %1: %2").arg(sheet).arg(same)));
+            // A job begun at the first label prints something else on the same sheet.
+            const double other = differentPixels(
+                renderPdfPage(plain, sheet, dir.filePath(QStringLiteral("p%1").arg(sheet))), shown);
+            QVERIFY(other > 0.0002);
         }
         delete p;
     }
