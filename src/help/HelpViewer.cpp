@@ -26,9 +26,9 @@ QPointer<HelpViewer>& theViewer() {
 }
 
 const QSet<QString>& windowNames() {
-    static const QSet<QString> names{QStringLiteral("Bizcard"), QStringLiteral("Formats"),
+    static const QSet<QString> names{QStringLiteral("Bizcard"),  QStringLiteral("Formats"),
                                      QStringLiteral("Printing"), QStringLiteral("Support"),
-                                     QStringLiteral("MDIForm1")};
+                                     QStringLiteral("MDIForm1"), QStringLiteral("Stocks")};
     return names;
 }
 

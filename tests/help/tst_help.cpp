@@ -116,7 +116,14 @@ private slots:
                               "Bizcard_Field0",
                               "Formats_Field0",
                               "Formats_Measurebox1",
-                              "Printing_Printbutton"})
+                              "Printing_Printbutton",
+                              "Printing_Startbox",
+                              "Bizcard_mnuView",
+                              "Bizcard_EditorStatus",
+                              "Bizcard_Symbolpanel",
+                              "Bizcard_Symbologylist",
+                              "Stocks",
+                              "Stocks_Stocksearch"})
             QVERIFY2(anchors.contains(QString::fromLatin1(a)), a);
         QCOMPARE(anchors.removeDuplicates(), qsizetype(0));
     }
@@ -137,6 +144,17 @@ private slots:
         QWidget field(&formats);
         field.setObjectName(QStringLiteral("Leftmargin"));
         QWidget stray;
+        // The Label Stock window opens over the editor: its own topics win.
+        QWidget stocks(&bizcard);
+        stocks.setObjectName(QStringLiteral("Stocks"));
+        QWidget search(&stocks);
+        search.setObjectName(QStringLiteral("Stocksearch"));
+        QWidget notes(&stocks);
+        notes.setObjectName(QStringLiteral("Stocknotes"));
+        QCOMPARE(help::HelpViewer::topicFor(&search, anchors + QStringList{"Stocks", "Stocks_Stocksearch"}),
+                 QStringLiteral("Stocks_Stocksearch"));
+        QCOMPARE(help::HelpViewer::topicFor(&notes, anchors + QStringList{"Stocks"}),
+                 QStringLiteral("Stocks"));
         QCOMPARE(help::HelpViewer::topicFor(&unnamed, anchors), QStringLiteral("Bizcard_Textpanel"));
         QCOMPARE(help::HelpViewer::topicFor(&box, anchors), QStringLiteral("Bizcard_Textpanel"));
         QCOMPARE(help::HelpViewer::topicFor(&other, anchors), QStringLiteral("Bizcard"));
