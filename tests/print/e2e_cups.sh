@@ -13,7 +13,7 @@ set -u
 lumetta=$1
 fixtures=$2
 SKIP=77
-. "$(dirname "${BASH_SOURCE[0]}")/../e2e/e2e_common.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/cupsd_common.sh"
 
 skip() { echo "SKIPPED: $*"; cleanup; exit $SKIP; }
 fail() {
@@ -23,25 +23,12 @@ fail() {
   cleanup
   exit 1
 }
-cupsd_pid=
-work=
 outfile=
-cupsd_job=
-asroot=()
-# ps sees a process of root's too, where kill -0 may not.
-running() { ps -p "$1" >/dev/null 2>&1; }
-cupsd_gone() { ! running "$cupsd_pid"; }
 cleanup() {
-  if [ -n "$cupsd_pid" ]; then
-    "${asroot[@]}" kill "$cupsd_pid" 2>/dev/null
-    e2e_wait 20 cupsd_gone || "${asroot[@]}" kill -KILL "$cupsd_pid" 2>/dev/null
-    cupsd_pid=
-  fi
-  [ -n "$cupsd_job" ] && wait "$cupsd_job" 2>/dev/null
-  cupsd_job=
+  cupsd_stop
   [ -n "$outfile" ] && { rm -f "$outfile" 2>/dev/null || "${asroot[@]}" rm -f "$outfile"; }
-  [ -n "$work" ] && "${asroot[@]}" rm -rf "$work"
-  outfile= work=
+  outfile=
+  cupsd_remove_work
 }
 
 if [ "$(id -u)" -ne 0 ]; then
@@ -55,63 +42,10 @@ done
 "${asroot[@]}" test -x /usr/lib/cups/backend/cups-pdf || skip "the cups-pdf backend is not installed (printer-driver-cups-pdf)"
 [ -f /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd ] || skip "the cups-pdf PPD is not installed"
 
-work=$(mktemp -d /tmp/lumetta-cups.XXXXXX)
-chmod 755 "$work"
-mkdir -p "$work/etc/ppd" "$work/spool" "$work/tmp" "$work/cache" "$work/state" "$work/log" "$work/run"
-chmod 1777 "$work/tmp"
-chmod 710 "$work/spool"
-"${asroot[@]}" chgrp lp "$work/spool" 2>/dev/null
-sock="$work/run/cups.sock"
-
-cat >"$work/etc/cupsd.conf" <<CONF
-Listen $sock
-LogLevel warn
-WebInterface No
-Browsing No
-DefaultAuthType None
-<Location />
-  Order allow,deny
-  Allow all
-</Location>
-<Location /admin>
-  Order allow,deny
-  Allow all
-</Location>
-<Policy default>
-  <Limit All>
-    Order deny,allow
-  </Limit>
-</Policy>
-CONF
-cat >"$work/etc/cups-files.conf" <<CONF
-ServerRoot $work/etc
-RequestRoot $work/spool
-TempDir $work/tmp
-CacheDir $work/cache
-StateDir $work/state
-AccessLog $work/log/access_log
-ErrorLog $work/log/error_log
-PageLog $work/log/page_log
-Sandboxing Relaxed
-CONF
-
-# cupsd writes its own process id first (exec keeps it), so that it is stopped by its id.
-"${asroot[@]}" sh -c 'echo $$ >"$1"; exec cupsd -f -c "$2" -s "$3"' sh "$work/run/cupsd.pid" \
-  "$work/etc/cupsd.conf" "$work/etc/cups-files.conf" >"$work/log/cupsd.out" 2>&1 &
-cupsd_job=$!
-socket_or_exit() { [ -S "$sock" ] || ! running "$cupsd_job"; }
-e2e_wait 30 socket_or_exit
-cupsd_pid=$(cat "$work/run/cupsd.pid" 2>/dev/null)
-if ! running "$cupsd_job"; then
-  cupsd_pid=
-  skip "cupsd would not start: $(tail -3 "$work/log/cupsd.out" "$work/log/error_log" 2>/dev/null | tr '\n' ' ')"
-fi
-[ -S "$sock" ] || skip "cupsd did not open its socket $sock within 30 s"
-export CUPS_SERVER="$sock"
+cupsd_start lumetta-cups
 
 queue=LumettaPDF
-"${asroot[@]}" env CUPS_SERVER="$sock" lpadmin -p "$queue" -E -v cups-pdf:/ -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd >"$work/log/lpadmin.out" 2>&1 ||
-  skip "cannot add a cups-pdf queue: $(cat "$work/log/lpadmin.out")"
+cupsd_add_queue "$queue"
 lpstat -p "$queue" >/dev/null 2>&1 || skip "the queue $queue did not appear"
 
 # cups-pdf names its file after the job, which is named after the form.

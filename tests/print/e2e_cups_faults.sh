@@ -13,16 +13,11 @@ lumetta=$1
 fixtures=$2
 SKIP=77
 
-cupsd_pid=
-work=
+. "$(dirname "${BASH_SOURCE[0]}")/cupsd_common.sh"
+
 cleanup() {
-  if [ -n "$cupsd_pid" ]; then
-    kill -CONT "$cupsd_pid" 2>/dev/null
-    kill "$cupsd_pid" 2>/dev/null
-    wait "$cupsd_pid" 2>/dev/null
-    cupsd_pid=
-  fi
-  [ -n "$work" ] && rm -rf "$work"
+  cupsd_stop
+  cupsd_remove_work
 }
 skip() { echo "SKIPPED: $*"; cleanup; exit $SKIP; }
 fail() {
@@ -38,68 +33,16 @@ for tool in cupsd lpadmin lpstat lp cupsreject timeout; do
 done
 [ -x /usr/lib/cups/backend/cups-pdf ] || skip "the cups-pdf backend is not installed (printer-driver-cups-pdf)"
 
-work=$(mktemp -d /tmp/lumetta-cups-faults.XXXXXX)
-chmod 755 "$work"
-mkdir -p "$work/etc/ppd" "$work/spool" "$work/tmp" "$work/cache" "$work/state" "$work/log" "$work/run"
-chmod 1777 "$work/tmp"
-chmod 710 "$work/spool"
-chgrp lp "$work/spool" 2>/dev/null
-sock="$work/run/cups.sock"
-cat >"$work/etc/cupsd.conf" <<CONF
-Listen $sock
-LogLevel warn
-WebInterface No
-Browsing No
-DefaultAuthType None
-<Location />
-  Order allow,deny
-  Allow all
-</Location>
-<Location /admin>
-  Order allow,deny
-  Allow all
-</Location>
-<Policy default>
-  <Limit All>
-    Order deny,allow
-  </Limit>
-</Policy>
-CONF
-cat >"$work/etc/cups-files.conf" <<CONF
-ServerRoot $work/etc
-RequestRoot $work/spool
-TempDir $work/tmp
-CacheDir $work/cache
-StateDir $work/state
-AccessLog $work/log/access_log
-ErrorLog $work/log/error_log
-PageLog $work/log/page_log
-Sandboxing Relaxed
-CONF
-cupsd -f -c "$work/etc/cupsd.conf" -s "$work/etc/cups-files.conf" >"$work/log/cupsd.out" 2>&1 &
-cupsd_pid=$!
-for _ in $(seq 1 100); do
-  [ -S "$sock" ] && break
-  kill -0 "$cupsd_pid" 2>/dev/null || { cupsd_pid=; skip "cupsd would not start: $(tail -3 "$work/log/cupsd.out" 2>/dev/null | tr '\n' ' ')"; }
-  sleep 0.1
-done
-[ -S "$sock" ] || skip "cupsd did not open its socket $sock"
-export CUPS_SERVER="$sock"
+cupsd_start lumetta-cups-faults
 
-add_queue() { # name [lpadmin options]
-  local name=$1
-  shift
-  lpadmin -p "$name" -E -v cups-pdf:/ -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd "$@" >"$work/log/lpadmin.out" 2>&1 ||
-    skip "cannot add a cups-pdf queue: $(cat "$work/log/lpadmin.out")"
-}
-add_queue Rejecting
+cupsd_add_queue Rejecting
 cupsreject Rejecting || skip "cupsreject failed"
 # A quota of 1 KB an hour: the first job uses it up, the next is refused when it is sent.
-add_queue Quota -o job-quota-period=3600 -o job-k-limit=1
+cupsd_add_queue Quota -o job-quota-period=3600 -o job-k-limit=1
 head -c 4000 /dev/zero | tr '\0' 'x' >"$work/filler.txt"
 lp -d Quota "$work/filler.txt" >/dev/null 2>&1 || skip "the quota queue took no first job"
 lp -d Quota "$work/filler.txt" >/dev/null 2>&1 && skip "this cupsd keeps no quota"
-add_queue Fine
+cupsd_add_queue Fine
 
 form="$fixtures/cards.frm"
 records="$fixtures/cards.txt"
@@ -125,9 +68,7 @@ expect Fine "The printer Fine does not answer."
 kill -CONT "$cupsd_pid"
 
 # A cupsd that is gone.
-kill "$cupsd_pid"
-wait "$cupsd_pid" 2>/dev/null
-cupsd_pid=
+cupsd_stop
 expect Fine "The printer Fine does not answer."
 
 echo "PASSED: a rejecting queue, a refused job, a hung and a stopped print system each end with exit 1 and their message"
