@@ -2,47 +2,31 @@
 // through XDG_DATA_DIRS) and, where glabels-data is installed, Avery 5160 of the real one:
 // Poppler's tools read back the page size and where every label's text landed.
 
+#include "RunProgram.h"
+
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
+using testsupport::haveTools;
+using testsupport::Run;
+using testsupport::run;
+
 const QString kPrint = QStringLiteral(LUMETTA_FIXTURES "/stocks/print");
 const QString kFixtureData = QStringLiteral(LUMETTA_FIXTURES "/stocks/catalogue");
 
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
 // dataDirs: XDG_DATA_DIRS for the program (empty: as the system has it).
-Run run(const QString& program, const QStringList& args, const QString& dataDirs = QString()) {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+Run lumetta(const QStringList& args, const QString& dataDirs = QString()) {
+    QProcessEnvironment env;
     if (!dataDirs.isEmpty())
         env.insert(QStringLiteral("XDG_DATA_DIRS"), dataDirs);
     // The user's own stock folder stays out of it.
     static QTemporaryDir home;
     env.insert(QStringLiteral("XDG_DATA_HOME"), home.path());
-    p.setProcessEnvironment(env);
-    p.start(program, args);
-    Run r;
-    if (!p.waitForFinished(120000))
-        return r;
-    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = QString::fromLocal8Bit(p.readAllStandardOutput());
-    r.err = QString::fromLocal8Bit(p.readAllStandardError());
-    return r;
-}
-Run lumetta(const QStringList& args, const QString& dataDirs = QString()) {
-    return run(QStringLiteral(LUMETTA_PROGRAM), args, dataDirs);
+    return run(QStringLiteral(LUMETTA_PROGRAM), args, env);
 }
 
 struct Word {
@@ -66,9 +50,8 @@ QString pageSize(const QString& pdf) {
     QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Page size:\\s+([^\\n]+)")).match(r.out);
     return m.hasMatch() ? m.captured(1).trimmed() : QString();
 }
-bool haveTools() {
-    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() &&
-           !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty();
+bool havePoppler() {
+    return haveTools({QStringLiteral("pdftotext"), QStringLiteral("pdfinfo")});
 }
 constexpr double kPointsPerMm = 72.0 / 25.4;
 } // namespace
@@ -97,7 +80,7 @@ private slots:
     // A metric stock on A4: the PDF is A4, the text of label (c, r) lands at the stock's margins
     // plus its pitches from the paper's corner.
     void printOnAFixtureStock() {
-        if (!haveTools())
+        if (!havePoppler())
             QSKIP("Poppler's tools (poppler-utils) are not installed");
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("r7163.pdf"));
@@ -150,7 +133,7 @@ private slots:
     void avery5160FromTheInstalledCatalogue() {
         if (!QFile::exists(QStringLiteral("/usr/share/libglabels-3.0/templates/avery-us-templates.xml")))
             QSKIP("glabels-data is not installed");
-        if (!haveTools())
+        if (!havePoppler())
             QSKIP("Poppler's tools (poppler-utils) are not installed");
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("5160.pdf"));
@@ -179,7 +162,7 @@ private slots:
     // --offset moves every mark of the job by exactly the offset; --start 7 leaves six positions
     // empty and puts record 1 at position 7; --test-sheet numbers every label.
     void startOffsetAndTestSheet() {
-        if (!haveTools())
+        if (!havePoppler())
             QSKIP("Poppler's tools (poppler-utils) are not installed");
         QTemporaryDir dir;
         const QString plain = dir.filePath(QStringLiteral("plain.pdf")),

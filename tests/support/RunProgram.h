@@ -1,7 +1,8 @@
 #pragma once
 // Runs another program for the end-to-end tests: without a display (what is run must need none)
 // and without the tests' platform setting, waiting at most two minutes. Gives its exit status
-// (-1 when it crashed or ran too long) and both outputs.
+// (-1 when it crashed or ran too long) and both outputs. Variables in extraEnv are added to (or
+// replace those of) the environment it inherits.
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -17,11 +18,14 @@ struct Run {
     QString err;
 };
 
-inline Run run(const QString& program, const QStringList& args) {
+inline Run run(const QString& program, const QStringList& args,
+               const QProcessEnvironment& extraEnv = QProcessEnvironment()) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    for (const QString& name : extraEnv.keys())
+        env.insert(name, extraEnv.value(name));
     p.setProcessEnvironment(env);
     p.start(program, args);
     Run r;
