@@ -1,11 +1,19 @@
 #pragma once
-// What the printing benchmarks share: the process's peak memory, and the Small Labels form they
-// print (3 x 10 labels, each a frame, a three-line merged text and a Code 39 bar code).
+// What the printing benchmarks share: the process's peak memory, the Small Labels format (3 x 10
+// a sheet), the form most of them print on it (each label a frame, a three-line merged text and a
+// Code 39 bar code) and a timed run of the print job to a PDF.
 
+#include "ScriptedDialogs.h"
 #include "core/FormDocument.h"
 #include "formats/StandardFormats.h"
+#include "print/PrintJob.h"
+#include "print/PrintJobHost.h"
+#include "print/PrintSurfacePainter.h"
 
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QString>
+#include <cstdio>
 #include <sys/resource.h>
 
 namespace bench {
@@ -16,11 +24,15 @@ inline long peakKilobytes() {
     return u.ru_maxrss;
 }
 
-// text: the caption of the merged text; barcode: the bar code's.
-inline void buildLabels(core::FormDocument& doc, const QString& text, const QString& barcode) {
+inline void useSmallLabels(core::FormDocument& doc) {
     core::SheetFormat f = doc.format();
     formats::applyStandardFormat(3, f); // Small Labels, 3 x 10
     doc.setFormat(f);
+}
+
+// text: the caption of the merged text; barcode: the bar code's.
+inline void buildLabels(core::FormDocument& doc, const QString& text, const QString& barcode) {
+    useSmallLabels(doc);
     const int frame = doc.nextSlot();
     core::TextElement& anchor = doc.createText(frame);
     anchor.tag = QStringLiteral("square");
@@ -45,6 +57,45 @@ inline void buildLabels(core::FormDocument& doc, const QString& text, const QStr
     b.left = 300;
     b.top = 820;
     b.foreColor = core::kBlack;
+}
+
+struct PrintedJob {
+    bool printed = false;
+    double seconds = 0;
+    int sheets = 0;
+    qint64 pdfBytes = 0;
+};
+
+// Prints doc's job as host sets it up to a US Letter PDF at pdfPath and times the job alone.
+// printed: it ended as printed with at least `labels` labels (else it says so on stderr).
+inline PrintedJob printToPdf(const core::FormDocument& doc, print::PrintJobHost& host, const QString& pdfPath,
+                             std::int64_t labels) {
+    ScriptedDialogs dialogs;
+    print::PrintJob job(doc, dialogs);
+    auto surface = print::PrintSurfacePainter::forPdf(pdfPath, QPageSize(QPageSize::Letter));
+
+    QElapsedTimer timer;
+    timer.start();
+    const auto outcome = job.run(*surface, host);
+    PrintedJob r;
+    r.seconds = timer.nsecsElapsed() / 1e9;
+    if (outcome != print::PrintJob::Outcome::Printed || job.labelCounter() < labels) {
+        std::fprintf(stderr, "the job did not print (%d messages)\n", int(dialogs.calls.size()));
+        return r;
+    }
+    r.printed = true;
+    r.sheets = job.sheetsPrinted();
+    r.pdfBytes = QFileInfo(pdfPath).size();
+    return r;
+}
+
+// One line of figures: lead (e.g. "QR "), then the labels, sheets, time, labels a second, peak
+// memory and PDF bytes, in all and a label.
+inline void printFigures(const char* lead, int labels, const PrintedJob& job) {
+    std::printf("%slabels %d  sheets %d  time %.3f s  labels/s %.0f  peak memory %.1f MB  PDF %lld bytes  "
+                "bytes/label %.1f\n",
+                lead, labels, job.sheets, job.seconds, labels / job.seconds, peakKilobytes() / 1024.0,
+                static_cast<long long>(job.pdfBytes), double(job.pdfBytes) / labels);
 }
 
 } // namespace bench

@@ -6,23 +6,16 @@
 //   bench_print N [dir]    one run of N labels (files in dir, default a temporary directory)
 
 #include "BenchLabels.h"
-#include "ScriptedDialogs.h"
 #include "core/Fonts.h"
 #include "core/FormDocument.h"
 #include "core/ScreenMetrics.h"
-#include "formats/StandardFormats.h"
-#include "print/PrintJob.h"
 #include "print/PrintJobControls.h"
-#include "print/PrintSurfacePainter.h"
 
-#include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
-#include <sys/resource.h>
 
 namespace {
 
@@ -50,26 +43,13 @@ int runOnce(int labels, const QString& dir) {
 
     core::FormDocument doc;
     buildForm(doc);
-    ScriptedDialogs dialogs;
-    print::PrintJob job(doc, dialogs);
     print::PrintJobControls controls;
     controls.path = importPath;
     controls.sheets = QStringLiteral("...");
-    auto surface = print::PrintSurfacePainter::forPdf(pdfPath, QPageSize(QPageSize::Letter));
-
-    QElapsedTimer timer;
-    timer.start();
-    const auto outcome = job.run(*surface, controls);
-    const double seconds = timer.nsecsElapsed() / 1e9;
-    if (outcome != print::PrintJob::Outcome::Printed || job.labelCounter() < labels) {
-        std::fprintf(stderr, "the job did not print (%d messages)\n", int(dialogs.calls.size()));
+    const bench::PrintedJob job = bench::printToPdf(doc, controls, pdfPath, labels);
+    if (!job.printed)
         return 1;
-    }
-    const qint64 bytes = QFileInfo(pdfPath).size();
-    std::printf("labels %d  sheets %d  time %.3f s  labels/s %.0f  peak memory %.1f MB  PDF %lld bytes  "
-                "bytes/label %.1f\n",
-                labels, job.sheetsPrinted(), seconds, labels / seconds, bench::peakKilobytes() / 1024.0,
-                static_cast<long long>(bytes), double(bytes) / labels);
+    bench::printFigures("", labels, job);
     return 0;
 }
 

@@ -6,18 +6,14 @@
 //   bench_symbols            30,000 labels, then bench_print 30000 (when it lies beside this one)
 //   bench_symbols N [dir]    one run of N labels (files in dir, default a temporary directory)
 
-#include "ScriptedDialogs.h"
+#include "BenchLabels.h"
 #include "core/Fonts.h"
 #include "core/FormDocument.h"
 #include "core/ScreenMetrics.h"
 #include "core/Symbology.h"
-#include "formats/StandardFormats.h"
-#include "print/PrintJob.h"
 #include "print/PrintJobControls.h"
-#include "print/PrintSurfacePainter.h"
 #include "print/Symbol.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -25,20 +21,12 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cstdio>
-#include <sys/resource.h>
 
 namespace {
 
-long peakKilobytes() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_maxrss;
-}
-
+// Not BenchLabels' form: a single QR Code object, sized to its symbol.
 void buildForm(core::FormDocument& doc) {
-    core::SheetFormat f = doc.format();
-    formats::applyStandardFormat(3, f); // Small Labels, 3 x 10
-    doc.setFormat(f);
+    bench::useSmallLabels(doc);
     core::TextElement& q = doc.createText(doc.nextSlot());
     q.tag = QStringLiteral("symbol");
     q.linkItem = core::symbolLinkItem(58);
@@ -76,26 +64,13 @@ int runOnce(int labels, const QString& dir) {
     }
     core::FormDocument doc;
     buildForm(doc);
-    ScriptedDialogs dialogs;
-    print::PrintJob job(doc, dialogs);
     print::PrintJobControls controls;
     controls.path = importPath;
     controls.sheets = QStringLiteral("...");
-    auto surface = print::PrintSurfacePainter::forPdf(pdfPath, QPageSize(QPageSize::Letter));
-
-    QElapsedTimer timer;
-    timer.start();
-    const auto outcome = job.run(*surface, controls);
-    const double seconds = timer.nsecsElapsed() / 1e9;
-    if (outcome != print::PrintJob::Outcome::Printed || job.labelCounter() < labels) {
-        std::fprintf(stderr, "the job did not print (%d messages)\n", int(dialogs.calls.size()));
+    const bench::PrintedJob job = bench::printToPdf(doc, controls, pdfPath, labels);
+    if (!job.printed)
         return 1;
-    }
-    const qint64 bytes = QFileInfo(pdfPath).size();
-    std::printf("QR labels %d  sheets %d  time %.3f s  labels/s %.0f  peak memory %.1f MB  PDF %lld bytes  "
-                "bytes/label %.1f\n",
-                labels, job.sheetsPrinted(), seconds, labels / seconds, peakKilobytes() / 1024.0,
-                static_cast<long long>(bytes), double(bytes) / labels);
+    bench::printFigures("QR ", labels, job);
     std::fflush(stdout);
     return 0;
 }
