@@ -745,6 +745,15 @@ void FormEditorWindow::historyApplied() {
     decorationsChanged();
     showPanel(PanelId::None);
     m_state.clearSelection();
+    // The object the step concerned is selected again where it now is, as a click would select
+    // it, so that what changed is seen and can be worked on at once.
+    if (const auto subject = m_history->subject(); subject && m_document.exists(*subject)) {
+        selectObject(*subject);
+        if (m_document.objectKind(*subject) == core::ObjectKind::Line)
+            showLineMarkers(*this, subject->index);
+        else
+            editor::showHandles(*this, subject);
+    }
     m_utility->setFocus();
     m_scroll->setupScrollBars();
     redrawCanvas();

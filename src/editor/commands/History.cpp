@@ -120,6 +120,24 @@ private:
         }
         if (m_formatBefore && m_formatAfter)
             doc.restoreFormat(undo ? *m_formatBefore : *m_formatAfter);
+        m_history.m_subject = subject();
+    }
+
+    // The one object the step concerned, as it is selected (a shape or line by its anchor), when
+    // there is one: the object a merge follows, or else the only object among its elements.
+    std::optional<core::ElementRef> subject() const {
+        if (m_on.isValid())
+            return m_on;
+        std::optional<core::ElementRef> one;
+        for (const Entry& e : m_entries) {
+            core::ElementRef object = e.ref;
+            if (object.family == core::FamilyId::Shapebox || object.family == core::FamilyId::Linebox)
+                object.family = core::FamilyId::Textbox;
+            if (one && !(*one == object))
+                return std::nullopt;
+            one = object;
+        }
+        return one;
     }
 
     History& m_history;

@@ -64,6 +64,9 @@ public:
     bool isClean() const { return m_stack.isClean(); }
     // True while undo or redo puts the form back, and while applied() runs: nothing is recorded.
     bool isApplying() const { return m_applying; }
+    // The object the step last undone or redone concerned, when it concerned one (as it is
+    // selected: a shape or line by its anchor); it may no longer exist.
+    std::optional<core::ElementRef> subject() const { return m_subject; }
     // Ends the runs that merge: the next step starts a step of its own whatever its kind (a
     // press on the canvas does this, so two drags of one object are two steps).
     void endRun() { ++m_run; }
@@ -95,6 +98,7 @@ private:
     bool m_afterClear = false;
     // Steps merge only within one run.
     quint64 m_run = 0;
+    std::optional<core::ElementRef> m_subject;
 };
 
 } // namespace editor::commands

@@ -4,6 +4,8 @@
 
 #include "EditorFixture.h"
 #include "core/FormDocument.h"
+#include "editor/Handles.h"
+#include "editor/commands/Format.h"
 #include "editor/commands/History.h"
 #include "editor/objects/TextPanel.h"
 #include "files/FormFile.h"
@@ -144,10 +146,56 @@ private slots:
         QVERIFY(f.doc().exists({FamilyId::Shapebox, t.index}));
         QCOMPARE(redoText(), QStringLiteral("&Redo Remove Object"));
         QCOMPARE(undoText(), QStringLiteral("&Undo New Rectangle"));
-        // The object came back unselected: no handles round an old place.
-        QVERIFY(!f.handlesShown());
+        // The object came back selected, its handles round where it is.
+        QCOMPARE(f.state().currentObject, std::optional<ElementRef>(t));
+        QVERIFY(f.handlesShown());
+        QCOMPARE(f.b->decorations().handles[3].rect, editor::handleRects(f.doc().bounds(t))[3]);
         f.key(Qt::Key_Y, Qt::ControlModifier);
         QVERIFY(!f.doc().exists(t));
+        // Nothing is left selected once the object is gone again.
+        QVERIFY(!f.state().currentObject);
+        QVERIFY(!f.handlesShown());
+    }
+
+    // After undo and redo the object the step concerned is selected where it now is, as a click
+    // selects it: handles round a moved text (its panel shown), markers on a line's ends; a step
+    // of the sheet format selects nothing.
+    void theUndoneObjectIsSelected() {
+        const ElementRef t = f.create("mnuText");
+        f.clickCanvas(4500, 2600); // empty label: nothing selected
+        const QPoint from = centreOf(t);
+        drag(from, from + QPoint(60, 40));
+        f.clickCanvas(4500, 2600);
+        QVERIFY(!f.state().currentObject);
+        f.key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f.state().currentObject, std::optional<ElementRef>(t));
+        QVERIFY(f.handlesShown());
+        QCOMPARE(f.b->decorations().handles[0].rect, editor::handleRects(f.doc().bounds(t))[0]);
+        QVERIFY(!f.b->findChild<QWidget*>(QStringLiteral("Textpanel"))->isHidden());
+        f.key(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(f.b->decorations().handles[0].rect, editor::handleRects(f.doc().bounds(t))[0]);
+
+        // A line's creation, undone and redone: its end markers come back on its ends.
+        const ElementRef l = f.create("mnuLine");
+        f.clickCanvas(4500, 2600);
+        f.key(Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(!f.doc().exists(l));
+        QVERIFY(!f.state().currentObject);
+        QVERIFY(!f.markersShown());
+        f.key(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(f.state().currentObject, std::optional<ElementRef>(l));
+        QVERIFY(f.markersShown());
+        const core::LineElement* line = f.doc().line(l.index);
+        QCOMPARE(f.b->decorations().markers[0].rect.center(), QPointF(line->x1, line->y1));
+
+        // A step of the sheet format concerns no object.
+        f.b->applyStandardFormat(0);
+        core::SheetFormat wider = f.doc().format();
+        wider.labelWidth += 720;
+        editor::commands::changeFormat(f.doc(), wider, QStringLiteral("Format"));
+        f.key(Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(!f.state().currentObject);
+        QVERIFY(!f.handlesShown());
     }
 
     // Two drags of one object are two steps.
