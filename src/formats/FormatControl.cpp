@@ -110,13 +110,17 @@ private:
 
 } // namespace
 
+FormatControl::~FormatControl() {
+    disconnect(m_focusWatch);
+}
+
 FormatControl::FormatControl(FormatHost& editor, QWidget& editorWindow)
     : QWidget(&editorWindow, Qt::Window | Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), m_editor(editor),
       m_editorWindow(editorWindow) {
     setObjectName(QStringLiteral("Formats"));
     setWindowTitle(QStringLiteral("Format Control"));
     buildWindow();
-    connect(qApp, &QApplication::focusChanged, this, &FormatControl::focusMoved);
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, &FormatControl::focusMoved);
     m_watch = new DeactivationWatch(this);
     qApp->installEventFilter(m_watch);
 }

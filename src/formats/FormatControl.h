@@ -32,6 +32,9 @@ public:
     // editorWindow is brought to the front by OK; it is the window's parent until the main
     // frame takes it as a child window.
     FormatControl(FormatHost& editor, QWidget& editorWindow);
+    // Lets go of the application's focus signal first: closing the widget moves the focus, and
+    // that must not reach a window that is half destroyed.
+    ~FormatControl() override;
 
     // Window commands (the buttons and the File menu).
     bool apply(); // false when a field was empty ("Missing data")
@@ -74,6 +77,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    QMetaObject::Connection m_focusWatch;
     void buildWindow();
     void fillFields(bool withCropMarks);
     void unitChosen(bool inches);
