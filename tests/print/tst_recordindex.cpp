@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <atomic>
 
 using print::Fields;
 using print::RecordIndex;
@@ -51,10 +52,11 @@ private slots:
         for (int i = 1; i <= records; ++i)
             bytes += "R" + QByteArray::number(i) + ";\"two\r\nlines\"\r\n" + (i % 7 ? "" : "\r\n\r\n");
         RecordIndex index;
-        bool done = false;
+        // Called on the indexing thread just after the index counts as complete.
+        std::atomic<bool> done = false;
         QVERIFY(index.start(write("r.csv", bytes), 0, header, [&done] { done = true; }));
         QVERIFY(waitComplete(index));
-        QVERIFY(done);
+        QTRY_VERIFY(done.load());
         QCOMPARE(index.count(), records);
         if (records > 0 || header)
             QCOMPARE(index.separator(), ';');
