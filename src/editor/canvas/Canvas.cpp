@@ -133,7 +133,7 @@ Canvas::Canvas(EditorContext& context, QWidget* parent) : QWidget(parent), m_con
     setMouseTracking(true);
     const auto& metrics = core::ScreenMetrics::instance();
     m_view = ViewTransform(metrics.twipsPerPixelX(), metrics.twipsPerPixelY());
-    // Every family draws through the objects' painter, which also tells what an element covers
+    // Every family draws through the element painter, which also tells what an element covers
     // so that elements hidden under opaque ones in front can be left out.
     auto paint = [this](QPainter& p, const core::FormDocument& doc, const core::ElementRef& ref) {
         canvas::ElementPainter(m_view.screenTwipsPerPixelX(), m_view.screenTwipsPerPixelY())
