@@ -3,6 +3,7 @@
 // a sheet), the form most of them print on it (each label a frame, a three-line merged text and a
 // Code 39 bar code) and a timed run of the print job to a PDF.
 
+#include "PeakMemory.h"
 #include "ScriptedDialogs.h"
 #include "core/FormDocument.h"
 #include "formats/StandardFormats.h"
@@ -14,15 +15,8 @@
 #include <QFileInfo>
 #include <QString>
 #include <cstdio>
-#include <sys/resource.h>
 
 namespace bench {
-
-inline long peakKilobytes() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_maxrss;
-}
 
 inline void useSmallLabels(core::FormDocument& doc) {
     core::SheetFormat f = doc.format();

@@ -1,6 +1,7 @@
 // Cost per label of the print logic: reading and splitting one import record, merging a
 // three-line text template, forming a six-digit serial text and the bars of its Code 39 symbol
 // and of a POSTNET code. Prints figures; asserts nothing.
+#include "PeakMemory.h"
 #include "print/Code39.h"
 #include "print/Fields.h"
 #include "print/ImportReader.h"
@@ -12,15 +13,8 @@
 #include <QElapsedTimer>
 #include <cstdio>
 #include <cstring>
-#include <sys/resource.h>
 
 namespace {
-
-long peakRssKiB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
 
 // bench_merge --file PATH: reads every record of an import file and splits it.
 int readFile(const char* path) {
@@ -47,7 +41,7 @@ int readFile(const char* path) {
                 "%.1f ms in all, peak memory %ld KiB\n",
                 path, reader.encoding() == print::ImportReader::Encoding::Utf8 ? "UTF-8" : "Windows-1252",
                 openNs / 1e6, records, truncated, static_cast<long long>(longest), timer.nsecsElapsed() / 1e6,
-                peakRssKiB());
+                bench::peakKilobytes());
     return 0;
 }
 
@@ -110,6 +104,6 @@ int main(int argc, char** argv) {
                 readNs / n / 1e3, mergeNs / n / 1e3, serialNs / n / 1e3, barsNs / n / 1e3,
                 (readNs + mergeNs + serialNs + barsNs) / n / 1e3);
     std::printf("bars per label: %.1f, merged characters per label: %.1f, peak memory %ld KiB\n",
-                double(bars) / n, double(chars) / n, peakRssKiB());
+                double(bars) / n, double(chars) / n, bench::peakKilobytes());
     return 0;
 }
