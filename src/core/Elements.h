@@ -22,6 +22,9 @@ struct ElementBase {
     std::int16_t dragMode = 1;  // 1 movable, 0 locked
     std::uint64_t stacking = 0; // higher draws in front; set by FormDocument
     bool operator==(const ElementBase&) const = default;
+
+    // Height over width, which the corner handles keep; 0 for an element without width.
+    double aspectRatio() const { return width != 0 ? double(height) / double(width) : 0; }
 };
 
 // A text label: text, bar code and POSTNET objects, and the invisible anchors of shapes and lines.

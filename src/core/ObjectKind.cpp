@@ -49,4 +49,32 @@ QString tagOfKind(ObjectKind kind) {
     }
 }
 
+QString kindName(ObjectKind kind) {
+    switch (kind) {
+    case ObjectKind::Text:
+        return QStringLiteral("Text");
+    case ObjectKind::BarCode:
+        return QStringLiteral("Bar Code");
+    case ObjectKind::Postnet:
+        return QStringLiteral("PostNet Code");
+    case ObjectKind::Square:
+        return QStringLiteral("Rectangle");
+    case ObjectKind::Circle:
+        return QStringLiteral("Oval");
+    case ObjectKind::Line:
+    case ObjectKind::HorizontalLine:
+    case ObjectKind::VerticalLine:
+        return QStringLiteral("Line");
+    case ObjectKind::RotatedText:
+        return QStringLiteral("Rotated Text");
+    case ObjectKind::Image:
+        return QStringLiteral("Image");
+    case ObjectKind::Symbol:
+        return QStringLiteral("Bar Code");
+    case ObjectKind::None:
+        break;
+    }
+    return QString();
+}
+
 } // namespace core

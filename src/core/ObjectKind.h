@@ -35,6 +35,10 @@ ObjectKind kindFromTag(const QString& tag);
 // The tag of a kind ("text", "barcode", "square", ..., "rotate"); empty for Image and None.
 QString tagOfKind(ObjectKind kind);
 
+// What a kind is called where an object is named to the user ("Text", "Bar Code", "Rectangle",
+// "Oval", ...); empty for None. Bar codes of every symbology are "Bar Code".
+QString kindName(ObjectKind kind);
+
 // Kinds whose Textbox is the anchor of a Shapebox or Linebox.
 inline bool isShapeKind(ObjectKind k) {
     return k == ObjectKind::Square || k == ObjectKind::Circle;

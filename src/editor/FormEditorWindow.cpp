@@ -629,34 +629,6 @@ void FormEditorWindow::updatePointerStatus() {
         QStringLiteral("X %1   Y %2").arg(lengthText(m_pointer->x()), lengthText(m_pointer->y())));
 }
 
-QString FormEditorWindow::kindName(core::ObjectKind kind) {
-    switch (kind) {
-    case core::ObjectKind::Text:
-        return QStringLiteral("Text");
-    case core::ObjectKind::BarCode:
-        return QStringLiteral("Bar Code");
-    case core::ObjectKind::Postnet:
-        return QStringLiteral("PostNet Code");
-    case core::ObjectKind::Square:
-        return QStringLiteral("Rectangle");
-    case core::ObjectKind::Circle:
-        return QStringLiteral("Oval");
-    case core::ObjectKind::Line:
-    case core::ObjectKind::HorizontalLine:
-    case core::ObjectKind::VerticalLine:
-        return QStringLiteral("Line");
-    case core::ObjectKind::RotatedText:
-        return QStringLiteral("Rotated Text");
-    case core::ObjectKind::Image:
-        return QStringLiteral("Image");
-    case core::ObjectKind::Symbol:
-        return QStringLiteral("Bar Code");
-    case core::ObjectKind::None:
-        break;
-    }
-    return QString();
-}
-
 void FormEditorWindow::updateStatus() {
     if (!m_statusZoom)
         return;
@@ -673,7 +645,7 @@ void FormEditorWindow::updateStatus() {
     QRectF b = m_document.bounds(*cur);
     if (core::isLineKind(kind) && m_document.line(cur->index))
         b = m_document.bounds({core::FamilyId::Linebox, cur->index});
-    QString name = kindName(kind);
+    QString name = core::kindName(kind);
     QString problem;
     if (kind == core::ObjectKind::Symbol) {
         // A symbol names its symbology, and says why its data cannot be encoded, as it is typed.
@@ -815,7 +787,7 @@ void FormEditorWindow::selectObject(const core::ElementRef& ref) {
         return;
     }
     m_state.currentObject = ref;
-    m_state.aspectRatio = e->width != 0 ? double(e->height) / double(e->width) : 0;
+    m_state.aspectRatio = e->aspectRatio();
     objects::loadPanelFor(*this, ref);
     updateStatus();
 }

@@ -171,8 +171,6 @@ public:
     QLabel* statusZoom() const { return m_statusZoom; }
     // Shows the current object's kind and size and the zoom again.
     void updateStatus();
-    // The status bar's name of an object kind ("Text", "Rectangle", ...).
-    static QString kindName(core::ObjectKind kind);
 
 signals:
     // "&Customize": the Format Control window opens (its caption is set already).

@@ -50,7 +50,7 @@ void Dragging::dragOver(const core::ElementRef& target, const QPointF& p) {
         return;
     s.currentObject = target;
     if (target.family == core::FamilyId::Textbox || target.family == core::FamilyId::Graphicsbox)
-        s.aspectRatio = e->width != 0 ? double(e->height) / double(e->width) : 0;
+        s.aspectRatio = e->aspectRatio();
     m_context.selectObject(target);
 }
 

@@ -123,7 +123,7 @@ void Resizing::handleRelease(int k) {
                            QRectF(s.bandLeft * m.twipsPerPixelX(), s.bandTop * m.twipsPerPixelY(),
                                   (s.bandRight - s.bandLeft) * m.twipsPerPixelX(),
                                   (s.bandBottom - s.bandTop) * m.twipsPerPixelY()));
-    s.aspectRatio = e->width != 0 ? double(e->height) / double(e->width) : 0;
+    s.aspectRatio = e->aspectRatio();
     m_context.showHandles();
 }
 

@@ -63,34 +63,18 @@ QString latin1OrNull(const char* s) {
     return s ? QString::fromLatin1(s) : QString();
 }
 
-template <class T> void setAspect(core::EditorState& state, const T& e) {
-    state.aspectRatio = e.width != 0 ? double(e.height) / e.width : 0;
-}
-
 } // namespace
 
 QString creationText(ObjectKind kind) {
     switch (kind) {
     case ObjectKind::Text:
         return QStringLiteral("New Text Object");
-    case ObjectKind::BarCode:
-        return QStringLiteral("New Bar Code");
-    case ObjectKind::Postnet:
-        return QStringLiteral("New PostNet Code");
-    case ObjectKind::Line:
-        return QStringLiteral("New Line");
-    case ObjectKind::Square:
-        return QStringLiteral("New Rectangle");
-    case ObjectKind::Circle:
-        return QStringLiteral("New Oval");
-    case ObjectKind::RotatedText:
-        return QStringLiteral("New Rotated Text");
-    case ObjectKind::Image:
-        return QStringLiteral("New Image");
-    case ObjectKind::Symbol:
-        return QStringLiteral("New Bar Code");
+    case ObjectKind::None:
+    case ObjectKind::HorizontalLine:
+    case ObjectKind::VerticalLine:
+        return QStringLiteral("New Object"); // made by no command
     default:
-        return QStringLiteral("New Object");
+        return QStringLiteral("New ") + core::kindName(kind);
     }
 }
 
@@ -133,7 +117,7 @@ std::optional<ElementRef> Creation::newLabel() {
     e.visible = true;
     if (plainText)
         fitToCaption(e);
-    setAspect(m_state, e);
+    m_state.aspectRatio = e.aspectRatio();
     return ref;
 }
 
@@ -163,7 +147,7 @@ std::optional<ElementRef> Creation::newSymbol(int entry, const SymbolFit& fit) {
     e.visible = true;
     if (fit)
         fit(e);
-    setAspect(m_state, e);
+    m_state.aspectRatio = e.aspectRatio();
     return ref;
 }
 

@@ -29,10 +29,6 @@ bool isShapeAnchor(const core::ElementRef& ref, const core::ElementBase* e) {
     return ref.family == core::FamilyId::Textbox && (isTag(e, "square") || isTag(e, "circle"));
 }
 
-double aspectOf(const core::ElementBase* e) {
-    return e && e->width != 0 ? double(e->height) / double(e->width) : 0;
-}
-
 void stepValue(float& v, bool forward, int step) {
     v = place(forward ? stepForward(v, step) : stepBack(v, step));
 }
@@ -106,7 +102,7 @@ bool dropObject(core::FormDocument& doc, core::EditorState& state, const core::E
                 fitShapeToAnchor(doc, *state.currentObject);
             if (const core::ElementBase* c =
                     state.currentObject ? doc.element(*state.currentObject) : nullptr)
-                state.aspectRatio = aspectOf(c);
+                state.aspectRatio = c->aspectRatio();
             doc.bringToFront({core::FamilyId::Shapebox, ref.index});
         }
     }

@@ -71,7 +71,7 @@ bool changeSymbol(core::FormDocument& doc, core::EditorState& state, int slot, c
         syncAnchor(doc, state, ref);
     }
     if ((e = doc.text(slot)))
-        state.aspectRatio = e->width != 0 ? double(e->height) / e->width : 0;
+        state.aspectRatio = e->aspectRatio();
     return true;
 }
 

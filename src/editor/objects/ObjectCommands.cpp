@@ -476,7 +476,7 @@ void ObjectCommands::createRotatedText() {
     m_rotated->setFieldText(QString());
     setEditMenuEnabled(true);
     if (const core::RotatedTextElement* r = doc.rotated(ref->index))
-        m_ctx.state().aspectRatio = r->width != 0 ? double(r->height) / r->width : 0;
+        m_ctx.state().aspectRatio = r->aspectRatio();
     bringUpWithHandles(creation, *ref, *ref);
     m_rotated->field->setFocus();
 }
@@ -507,7 +507,7 @@ void ObjectCommands::createImageWith(const QString& file, const QPointF& at) {
         creation.discard(*ref);
         return;
     }
-    m_ctx.state().aspectRatio = img->width != 0 ? double(img->height) / img->width : 0;
+    m_ctx.state().aspectRatio = img->aspectRatio();
     m_ctx.setInstructionsVisible(false);
     m_ctx.showPanel(PanelId::Graphics);
     m_graphics->setFileName(img->tag);
@@ -700,7 +700,7 @@ bool ObjectCommands::loadPanelFor(const ElementRef& ref) {
     case ObjectKind::Image: {
         m_ctx.showPanel(PanelId::Graphics);
         setEditMenuEnabled(false);
-        m_ctx.state().aspectRatio = base->width != 0 ? double(base->height) / base->width : 0;
+        m_ctx.state().aspectRatio = base->aspectRatio();
         m_graphics->setFileName(base->tag);
         return true;
     }
@@ -716,7 +716,7 @@ bool ObjectCommands::loadPanelFor(const ElementRef& ref) {
         showTextFrame(true);
         setEditMenuEnabled(true);
         if (const core::TextElement* t = doc.text(ref.index)) {
-            m_ctx.state().aspectRatio = t->width != 0 ? double(t->height) / t->width : 0;
+            m_ctx.state().aspectRatio = t->aspectRatio();
             m_symbol->load(*t);
         }
         return true;
