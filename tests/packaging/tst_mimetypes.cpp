@@ -1,6 +1,8 @@
 // The program's file types as the desktop sees them: shared-mime-info's database is built from
 // our type definitions in a temporary data folder, and Qt's MIME database looks files up in it.
 
+#include "WriteFile.h"
+
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QStandardPaths>
@@ -12,12 +14,7 @@ class TestMimeTypes : public QObject {
     QTemporaryDir m_dir;
 
     QString write(const QString& name, const QByteArray& bytes) {
-        const QString path = m_dir.filePath(name);
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly))
-            return {};
-        f.write(bytes);
-        return path;
+        return testsupport::writeFile(m_dir.filePath(name), bytes);
     }
 
 private slots:

@@ -1,6 +1,7 @@
 // The form's import file: the header default, the names read from the file, and the file
 // remembered in the user's settings for each form's path.
 
+#include "WriteFile.h"
 #include "core/FormDocument.h"
 #include "print/ImportSource.h"
 
@@ -16,11 +17,7 @@ class TestImportSource : public QObject {
     QTemporaryDir m_dir;
 
     QString write(const char* name, const QByteArray& bytes) {
-        const QString path = m_dir.filePath(QLatin1String(name));
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        f.write(bytes);
-        return path;
+        return testsupport::writeFile(m_dir.filePath(QLatin1String(name)), bytes);
     }
 
 private slots:

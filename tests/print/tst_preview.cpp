@@ -4,6 +4,7 @@
 // message of a missing import file.
 
 #include "ScriptedDialogs.h"
+#include "WriteFile.h"
 #include "core/Fonts.h"
 #include "core/FormDocument.h"
 #include "core/ScreenMetrics.h"
@@ -60,13 +61,7 @@ void buildForm(core::FormDocument& doc, const QString& caption) {
     n.foreColor = core::kBlack;
 }
 
-QString writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return QString();
-    f.write(bytes);
-    return path;
-}
+using testsupport::writeFile;
 
 // What one page of a recording holds, as comparable lines.
 QStringList pageContent(const PrintSurfaceRecorder& surface, int page) {

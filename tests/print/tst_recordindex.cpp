@@ -1,6 +1,7 @@
 // The record index of an import file: the records' starts found in the background, record n read
 // at once, the names' record left out, and stopping part way.
 
+#include "WriteFile.h"
 #include "print/RecordIndex.h"
 
 #include <QElapsedTimer>
@@ -28,11 +29,7 @@ class TestRecordIndex : public QObject {
     QTemporaryDir m_dir;
 
     QString write(const char* name, const QByteArray& bytes) {
-        const QString path = m_dir.filePath(QLatin1String(name));
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        f.write(bytes);
-        return path;
+        return testsupport::writeFile(m_dir.filePath(QLatin1String(name)), bytes);
     }
 
 private slots:

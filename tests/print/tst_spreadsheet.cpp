@@ -3,6 +3,7 @@
 // quoted separator, an empty field and a line break inside a quoted field.
 
 #include "ScriptedDialogs.h"
+#include "WriteFile.h"
 #include "core/Fonts.h"
 #include "core/FormDocument.h"
 #include "core/ScreenMetrics.h"
@@ -54,11 +55,7 @@ struct Fixture {
     QTemporaryDir dir;
 
     QString file(const QByteArray& bytes) {
-        const QString path = dir.filePath(QStringLiteral("data.csv"));
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        f.write(bytes);
-        return path;
+        return testsupport::writeFile(dir.filePath(QStringLiteral("data.csv")), bytes);
     }
     Outcome run() { return job.run(surface, controls); }
     // The printed lines of each label of page 1 that holds any, label by label.

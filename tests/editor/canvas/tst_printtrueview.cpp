@@ -3,6 +3,7 @@
 // bar code's box, and the drawing compared with the PDF page of the same label.
 
 #include "EditorFixture.h"
+#include "WriteFile.h"
 #include "editor/PrintTrueView.h"
 #include "print/ImportSource.h"
 #include "print/PrintJob.h"
@@ -76,11 +77,7 @@ class TestPrintTrueView : public QObject {
         return t;
     }
     QString file(const char* name, const QByteArray& bytes) {
-        const QString path = f.dir.filePath(QLatin1String(name));
-        QFile out(path);
-        out.open(QIODevice::WriteOnly);
-        out.write(bytes);
-        return path;
+        return testsupport::writeFile(f.dir.filePath(QLatin1String(name)), bytes);
     }
     template <class T> T* stepperChild(const char* name) {
         return view()->stepper()->findChild<T*>(QLatin1String(name));
