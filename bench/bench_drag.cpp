@@ -4,6 +4,7 @@
 // Runs offscreen at 15 twips per pixel:
 //   QT_QPA_PLATFORM=offscreen bench_drag [objects] [steps] [zoom%...]
 
+#include "ScriptedDialogs.h"
 #include "core/ScreenMetrics.h"
 #include "editor/FormEditorWindow.h"
 #include "editor/canvas/Canvas.h"
@@ -18,22 +19,6 @@
 #include <vector>
 
 namespace {
-
-// Silent dialogs: the benchmark asks nothing.
-class NoDialogs : public core::Dialogs {
-public:
-    core::MsgResult message(const QString&, const QString&, core::MsgButtons, core::MsgIcon) override {
-        return core::MsgResult::Ok;
-    }
-    std::optional<QString> input(const QString&, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    std::optional<QString> openFile(const core::FileRequest&) override { return std::nullopt; }
-    std::optional<QString> saveFile(const core::FileRequest&) override { return std::nullopt; }
-    std::optional<core::FontChoice> chooseFont(const core::FontChoice&, int) override { return std::nullopt; }
-    std::optional<core::Colour> chooseColour(core::Colour) override { return std::nullopt; }
-    std::optional<core::PrintSetup> printSetup(const core::PrintSetup&) override { return std::nullopt; }
-};
 
 void send(QWidget* w, QEvent::Type type, const QPoint& p, Qt::MouseButtons buttons) {
     QMouseEvent e(type, QPointF(p), w->mapToGlobal(QPointF(p)), Qt::LeftButton, buttons, Qt::NoModifier);
@@ -62,7 +47,7 @@ int main(int argc, char** argv) {
     core::ScreenMetrics::instance().setFixed(15, 15);
 
     QTemporaryDir dir;
-    NoDialogs dialogs;
+    ScriptedDialogs dialogs; // the benchmark asks nothing
     editor::FormEditorWindow::Options o;
     o.program.setLocation(dir.path(), QStringLiteral("lumetta"));
     o.dialogs = &dialogs;
