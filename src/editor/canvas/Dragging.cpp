@@ -63,11 +63,6 @@ void Dragging::placeMarkers(EditorContext& context, int slot) {
     d.markers[1].rect = QRectF(l->x2 - 48, l->y2 - 48, 96, 96);
 }
 
-void Dragging::fitShapeToAnchor(EditorContext& context) {
-    if (const auto& cur = context.state().currentObject)
-        commands::fitShapeToAnchor(context.document(), *cur);
-}
-
 void Dragging::drop(const core::ElementRef& source, const std::optional<core::ElementRef>& target,
                     const QPointF& p) {
     core::FormDocument& doc = m_context.document();

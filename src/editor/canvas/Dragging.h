@@ -38,8 +38,6 @@ public:
     // A click on the empty canvas: no panel, no handles or markers, no current object.
     void clickEmpty();
 
-    // The shape of the current square or circle takes its anchor's place and size.
-    static void fitShapeToAnchor(EditorContext& context);
     // The line-end markers centred on the ends of the line of a slot.
     static void placeMarkers(EditorContext& context, int slot);
 

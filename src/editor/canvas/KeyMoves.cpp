@@ -1,11 +1,9 @@
 #include "editor/canvas/KeyMoves.h"
 
 #include "core/FormDocument.h"
-#include "core/Numbers.h"
 #include "editor/EditorContext.h"
-#include "editor/canvas/Dragging.h"
+#include "editor/Handles.h"
 #include "editor/canvas/EditCommands.h"
-#include "editor/canvas/Resizing.h"
 #include "editor/canvas/Snap.h"
 #include "editor/commands/Geometry.h"
 
@@ -92,8 +90,8 @@ void KeyMoves::moveLine(int key, int step) {
     const core::ElementRef anchor = *m_ctx.state().currentObject;
     if (!commands::nudgeLine(m_ctx.document(), anchor, nudgeOf(key), step))
         return;
-    Dragging::placeMarkers(m_ctx, anchor.index);
-    Resizing::fitAnchorToLine(m_ctx);
+    // The operation refits the anchor; the markers go onto the new ends.
+    showLineMarkers(m_ctx, anchor.index);
     // A line gets no handles, so nothing else marks the move as a change to save.
     m_ctx.state().setChanged(true);
 }

@@ -1,10 +1,8 @@
 #include "editor/canvas/Snap.h"
 
 #include "core/FormDocument.h"
-#include "core/Numbers.h"
 #include "editor/EditorContext.h"
-#include "editor/canvas/Dragging.h"
-#include "editor/canvas/Resizing.h"
+#include "editor/Handles.h"
 #include "editor/commands/Geometry.h"
 
 namespace editor::canvas {
@@ -40,9 +38,9 @@ void Snap::snapLine(EditorContext& ctx) {
         return;
     if (!doc.line(cur->index))
         return;
+    // The operation refits the anchor; the markers go onto the new ends.
     commands::snapLine(doc, *cur, g);
-    Dragging::placeMarkers(ctx, cur->index);
-    Resizing::fitAnchorToLine(ctx);
+    showLineMarkers(ctx, cur->index);
     // A line gets no handles, so nothing else marks the move as a change to save.
     ctx.state().setChanged(true);
 }
