@@ -5,7 +5,6 @@
 #include "editor/objects/ObjectCommands.h"
 
 #include <QAction>
-#include <QMenu>
 #include <QToolButton>
 
 namespace editor {
@@ -27,7 +26,6 @@ ObjectCommands* installObjects(FormEditorWindow& window) {
     host.canvas = window.canvas();
     host.instructionsShown = [&window] { return window.basePanel() && !window.basePanel()->isHidden(); };
     host.action = [&window](const QString& name) { return window.action(name); };
-    host.setEditMenuEnabled = [&window](bool on) { window.setEditMenuEnabled(on); };
     auto* objects = new ObjectCommands(window, host, &window);
 
     return objects;

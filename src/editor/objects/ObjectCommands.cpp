@@ -273,11 +273,6 @@ void ObjectCommands::showCurrentHandles() {
         m_ctx.showHandles();
 }
 
-void ObjectCommands::setEditMenuEnabled(bool enabled) {
-    if (m_host.setEditMenuEnabled)
-        m_host.setEditMenuEnabled(enabled);
-}
-
 bool ObjectCommands::failCreation(const QString& text) {
     m_ctx.dialogs().message(text, QString(), core::MsgButtons::Ok, core::MsgIcon::Exclamation);
     return false;
@@ -421,7 +416,7 @@ void ObjectCommands::showNewOnTextPanel(commands::Creation& creation, const Elem
     if (plainText)
         m_rotated->setRotationEntry(0);
     m_text->setFieldText(QString());
-    setEditMenuEnabled(true);
+    m_ctx.setEditMenuEnabled(true);
     bringUpWithHandles(creation, ref, ref);
     m_text->field->setFocus();
 }
@@ -450,7 +445,7 @@ void ObjectCommands::createSymbol(int entry) {
     showTextFrame(true);
     if (const core::TextElement* e = m_ctx.document().text(ref->index))
         m_symbol->load(*e);
-    setEditMenuEnabled(true);
+    m_ctx.setEditMenuEnabled(true);
     bringUpWithHandles(creation, *ref, *ref);
     m_symbol->field->setFocus();
 }
@@ -474,7 +469,7 @@ void ObjectCommands::createRotatedText() {
     for (int i = 0; i < 3; ++i)
         m_rotated->setStyle(i, false);
     m_rotated->setFieldText(QString());
-    setEditMenuEnabled(true);
+    m_ctx.setEditMenuEnabled(true);
     if (const core::RotatedTextElement* r = doc.rotated(ref->index))
         m_ctx.state().aspectRatio = r->aspectRatio();
     bringUpWithHandles(creation, *ref, *ref);
@@ -511,14 +506,14 @@ void ObjectCommands::createImageWith(const QString& file, const QPointF& at) {
     m_ctx.setInstructionsVisible(false);
     m_ctx.showPanel(PanelId::Graphics);
     m_graphics->setFileName(img->tag);
-    setEditMenuEnabled(false);
+    m_ctx.setEditMenuEnabled(false);
     bringUpWithHandles(creation, *ref, *ref);
 }
 
 // The rest of the line command: the visible line in the anchor's slot.
 void ObjectCommands::createLineOf(commands::Creation& creation, const ElementRef& ref) {
     const int slot = ref.index;
-    setEditMenuEnabled(false);
+    m_ctx.setEditMenuEnabled(false);
     creation.addLine(slot);
     m_line->setWidthEntry(0);
     m_line->setStyleEntry(0);
@@ -529,7 +524,7 @@ void ObjectCommands::createLineOf(commands::Creation& creation, const ElementRef
 
 // The rest of the square and circle commands: the visible shape in the anchor's slot.
 void ObjectCommands::createShapeOf(commands::Creation& creation, const ElementRef& ref) {
-    setEditMenuEnabled(false);
+    m_ctx.setEditMenuEnabled(false);
     creation.addShape(ref.index);
     m_shape->setFillStyleEntry(1);   // "Transparent"
     m_shape->setBorderStyleEntry(0); // "Solid"
@@ -669,7 +664,7 @@ bool ObjectCommands::loadPanelFor(const ElementRef& ref) {
     case ObjectKind::Square:
     case ObjectKind::Circle: {
         m_ctx.showPanel(PanelId::Shape);
-        setEditMenuEnabled(false);
+        m_ctx.setEditMenuEnabled(false);
         m_text->setTextControlsEnabled(false);
         if (const core::ShapeElement* s = doc.shape(ref.index)) {
             for (int i = 0; i < m_shape->thicknessList->count(); ++i)
@@ -688,7 +683,7 @@ bool ObjectCommands::loadPanelFor(const ElementRef& ref) {
     case ObjectKind::HorizontalLine:
     case ObjectKind::VerticalLine: {
         m_ctx.showPanel(PanelId::Line);
-        setEditMenuEnabled(false);
+        m_ctx.setEditMenuEnabled(false);
         m_text->setTextControlsEnabled(false);
         if (const core::LineElement* l = doc.line(ref.index)) {
             const int style = l->borderStyle;
@@ -699,14 +694,14 @@ bool ObjectCommands::loadPanelFor(const ElementRef& ref) {
     }
     case ObjectKind::Image: {
         m_ctx.showPanel(PanelId::Graphics);
-        setEditMenuEnabled(false);
+        m_ctx.setEditMenuEnabled(false);
         m_ctx.state().aspectRatio = base->aspectRatio();
         m_graphics->setFileName(base->tag);
         return true;
     }
     case ObjectKind::RotatedText: {
         m_ctx.showPanel(PanelId::RotatedText);
-        setEditMenuEnabled(true);
+        m_ctx.setEditMenuEnabled(true);
         panelLoading = 1;
         loadTextPanel();
         panelLoading = 0;
@@ -714,7 +709,7 @@ bool ObjectCommands::loadPanelFor(const ElementRef& ref) {
     }
     case ObjectKind::Symbol: {
         showTextFrame(true);
-        setEditMenuEnabled(true);
+        m_ctx.setEditMenuEnabled(true);
         if (const core::TextElement* t = doc.text(ref.index)) {
             m_ctx.state().aspectRatio = t->aspectRatio();
             m_symbol->load(*t);
@@ -723,7 +718,7 @@ bool ObjectCommands::loadPanelFor(const ElementRef& ref) {
     }
     default: {
         showTextFrame(false);
-        setEditMenuEnabled(true);
+        m_ctx.setEditMenuEnabled(true);
         panelLoading = 1;
         loadTextPanel();
         panelLoading = 0;

@@ -120,7 +120,6 @@ public:
     std::optional<core::ElementRef> current(core::FamilyId family) const;
     // showHandles on the current object.
     void showCurrentHandles();
-    void setEditMenuEnabled(bool enabled);
 
 private:
     bool failCreation(const QString& text);

@@ -28,8 +28,6 @@ struct ObjectCommandsHost {
     std::function<bool()> instructionsShown;
     // Finds a menu item by its objectName ("mnuText"); may return nullptr.
     std::function<QAction*(const QString&)> action;
-    // Enables or disables the whole Edit menu.
-    std::function<void(bool)> setEditMenuEnabled;
 };
 
 } // namespace editor::objects

@@ -62,7 +62,6 @@ public:
         host.canvas = canvas;
         host.instructionsShown = [this] { return !basePanel->isHidden(); };
         host.action = [this](const QString& name) { return window->findChild<QAction*>(name); };
-        host.setEditMenuEnabled = [this](bool on) { editMenuEnabled = on; };
         objects = std::make_unique<editor::objects::ObjectCommands>(*this, host);
     }
     ~FakeEditorContext() override { objects.reset(); }
@@ -101,7 +100,7 @@ public:
                : panel == editor::PanelId::Graphics ? objects->graphicsPanelFile()
                                                     : QString();
     }
-    void setEditMenuEnabled(bool enabled) override { objects->setEditMenuEnabled(enabled); }
+    void setEditMenuEnabled(bool enabled) override { editMenuEnabled = enabled; }
     void showHandles() override { editor::showHandles(*this, editorState.currentObject); }
     void syncAnchor(const core::ElementRef& ref) override { editor::commands::syncAnchor(*this, ref); }
     void selectObject(const core::ElementRef& ref) override {
