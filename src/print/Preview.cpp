@@ -281,10 +281,8 @@ PrintJob::Outcome Preview::printSheet(int sheet, QPrinter* printer) {
         if (m_index) {
             job.startAt = m_index->start(sheet);
         } else {
-            // The first sheet held the labels from the start label on.
-            const int first = m_labelsPerSheet - std::clamp(m_startLabel, 1, m_labelsPerSheet) + 1;
             job.startAt.sheet = sheet;
-            job.startAt.labelsBefore = first + std::int64_t(sheet - 2) * m_labelsPerSheet;
+            job.startAt.labelsBefore = PrintJob::labelsBeforeSheet(sheet, m_labelsPerSheet, m_startLabel);
         }
     }
     PrintSurfacePainter surface(printer, m_target->offset());

@@ -619,6 +619,12 @@ PrintJob::Outcome PrintJob::runCalibrationPage(PrintSurface& surface) {
     return Outcome::Printed;
 }
 
+std::int64_t PrintJob::labelsBeforeSheet(std::int64_t sheet, int labelsPerSheet, int startLabel) {
+    const int labels = std::max(1, labelsPerSheet);
+    const int onFirst = labels - std::clamp(startLabel, 1, labels) + 1;
+    return sheet <= 1 ? 0 : onFirst + (sheet - 2) * labels;
+}
+
 int PrintJob::firstLabelOf(std::int64_t sheet, int labels) const {
     return sheet == 1 ? std::clamp(startLabel, 1, std::max(1, labels)) : 1;
 }

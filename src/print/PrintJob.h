@@ -72,6 +72,9 @@ public:
     // job walks a sheet, row by row): the earlier positions are left blank, and import records
     // and serial numbers begin with the first label printed. Later sheets start at label 1.
     int startLabel = 1;
+    // The labels the sheets before `sheet` print when the first sheet begins at startLabel: where
+    // the label counter stands as that sheet begins (PrintJob::startAt).
+    static std::int64_t labelsBeforeSheet(std::int64_t sheet, int labelsPerSheet, int startLabel);
     // Moves everything the job prints, twips (a printer's calibration, --offset).
     QPointF shift;
 

@@ -12,7 +12,6 @@ bool SheetIndex::build(const QString& path, char separator, bool header, const Q
                        int labelsPerSheet, const std::atomic<bool>* cancel, QString* error) {
     m_starts.clear();
     m_labels = std::max(1, labelsPerSheet);
-    m_firstSheetLabels = m_labels - std::clamp(m_startLabel, 1, m_labels) + 1;
     ImportReader reader;
     reader.setSeparator(separator);
     if (!reader.open(path, error))
@@ -51,7 +50,7 @@ bool SheetIndex::build(const QString& path, char separator, bool header, const Q
 }
 
 std::int64_t SheetIndex::labelsBefore(std::int64_t sheet) const {
-    return sheet <= 1 ? 0 : m_firstSheetLabels + (sheet - 2) * m_labels;
+    return PrintJob::labelsBeforeSheet(sheet, m_labels, m_startLabel);
 }
 
 PrintJob::SheetStart SheetIndex::start(std::int64_t sheet) const {

@@ -43,7 +43,6 @@ private:
     std::vector<Entry> m_starts;
     int m_labels = 1;
     int m_startLabel = 1;
-    int m_firstSheetLabels = 1;
 };
 
 } // namespace print
