@@ -5,7 +5,7 @@
 
 #include "PeakMemory.h"
 #include "ScriptedDialogs.h"
-#include "core/FormDocument.h"
+#include "document/FormDocument.h"
 #include "formats/StandardFormats.h"
 #include "print/PrintJob.h"
 #include "print/PrintJobHost.h"
@@ -18,14 +18,14 @@
 
 namespace bench {
 
-inline void useSmallLabels(core::FormDocument& doc) {
+inline void useSmallLabels(document::FormDocument& doc) {
     core::SheetFormat f = doc.format();
     formats::applyStandardFormat(3, f); // Small Labels, 3 x 10
     doc.setFormat(f);
 }
 
 // text: the caption of the merged text; barcode: the bar code's.
-inline void buildLabels(core::FormDocument& doc, const QString& text, const QString& barcode) {
+inline void buildLabels(document::FormDocument& doc, const QString& text, const QString& barcode) {
     useSmallLabels(doc);
     const int frame = doc.nextSlot();
     core::TextElement& anchor = doc.createText(frame);
@@ -62,8 +62,8 @@ struct PrintedJob {
 
 // Prints doc's job as host sets it up to a US Letter PDF at pdfPath and times the job alone.
 // printed: it ended as printed with at least `labels` labels (else it says so on stderr).
-inline PrintedJob printToPdf(const core::FormDocument& doc, print::PrintJobHost& host, const QString& pdfPath,
-                             std::int64_t labels) {
+inline PrintedJob printToPdf(const document::FormDocument& doc, print::PrintJobHost& host,
+                             const QString& pdfPath, std::int64_t labels) {
     ScriptedDialogs dialogs;
     print::PrintJob job(doc, dialogs);
     auto surface = print::PrintSurfacePainter::forPdf(pdfPath, QPageSize(QPageSize::Letter));

@@ -1,11 +1,12 @@
 // Builds, enumerates and clears a document of 100,000 elements and prints the times.
-#include "core/FormDocument.h"
+#include "document/FormDocument.h"
 
 #include <QElapsedTimer>
 #include <cstdio>
 
 int main() {
     using namespace core;
+    using document::FormDocument;
     FormDocument doc;
     QElapsedTimer t;
     t.start();

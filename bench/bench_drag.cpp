@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
 
     // A grid of small text labels over the canvas, then the one that is dragged.
-    core::FormDocument& doc = b.document();
+    document::FormDocument& doc = b.document();
     for (int i = 0; i < objects; ++i) {
         core::TextElement& t = doc.createText(doc.nextSlot());
         t.tag = QStringLiteral("text");

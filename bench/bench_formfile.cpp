@@ -2,7 +2,7 @@
 // smallest and the median of several runs, in milliseconds.
 #include "files/FormFile.h"
 
-#include "core/FormDocument.h"
+#include "document/FormDocument.h"
 #include "editor/FormEditorWindow.h"
 #include "editor/canvas/Canvas.h"
 #include "files/FileCommands.h"
@@ -19,7 +19,7 @@
 namespace {
 
 // 7,000 texts, 1,000 squares and circles, 1,000 lines, 500 images, 500 rotated texts.
-void buildForm(core::FormDocument& doc) {
+void buildForm(document::FormDocument& doc) {
     using namespace core;
     for (int i = 0; i < 7000; ++i) {
         auto& t = doc.createText(doc.nextSlot());
@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("big.frm"));
-    core::FormDocument doc;
+    document::FormDocument doc;
     buildForm(doc);
 
     constexpr int kRuns = 7;
@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
         const QByteArray bytes = files::formFileBytes(doc);
         bytesOnly.push_back(t.nsecsElapsed() / 1e6);
 
-        core::FormDocument back;
+        document::FormDocument back;
         t.restart();
         if (!files::readFormFile(path, back, &message)) {
             std::fprintf(stderr, "open failed: %s\n", qPrintable(message));
@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
         }
         open.push_back(t.nsecsElapsed() / 1e6);
 
-        core::FormDocument parsed;
+        document::FormDocument parsed;
         t.restart();
         files::parseFormFile(bytes, parsed);
         parseOnly.push_back(t.nsecsElapsed() / 1e6);

@@ -11,8 +11,8 @@
 #include "BenchLabels.h"
 #include "ScriptedDialogs.h"
 #include "core/Fonts.h"
-#include "core/FormDocument.h"
 #include "core/ScreenMetrics.h"
+#include "document/FormDocument.h"
 #include "formats/StandardFormats.h"
 #include "print/Preview.h"
 #include "print/PrintControlWindow.h"
@@ -30,7 +30,7 @@
 
 namespace {
 
-void buildForm(core::FormDocument& doc) {
+void buildForm(document::FormDocument& doc) {
     bench::buildLabels(doc, QStringLiteral("*Import*[1]\r\n[2]\r\n[3]"), QStringLiteral("*Import*[4]"));
     core::TextElement& n = doc.createText(doc.nextSlot());
     n.tag = QStringLiteral("text");
@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
         }
     }
 
-    core::FormDocument doc;
+    document::FormDocument doc;
     buildForm(doc);
     ScriptedDialogs dialogs;
     print::PrintJobControls controls;

@@ -7,8 +7,8 @@
 
 #include "BenchLabels.h"
 #include "core/Fonts.h"
-#include "core/FormDocument.h"
 #include "core/ScreenMetrics.h"
+#include "document/FormDocument.h"
 #include "print/PrintJobControls.h"
 
 #include <QFile>
@@ -19,7 +19,7 @@
 
 namespace {
 
-void buildForm(core::FormDocument& doc) {
+void buildForm(document::FormDocument& doc) {
     bench::buildLabels(doc, QStringLiteral("*Import*[1]\r\n[2]\r\n[3]"), QStringLiteral("*Import*[4]"));
 }
 
@@ -41,7 +41,7 @@ int runOnce(int labels, const QString& dir) {
                         .toUtf8());
     }
 
-    core::FormDocument doc;
+    document::FormDocument doc;
     buildForm(doc);
     print::PrintJobControls controls;
     controls.path = importPath;

@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     ScriptedDialogs dialogs;
     auto editor = makeTestEditor(dir.path() + u'/', dialogs);
     editor->show();
-    core::FormDocument& doc = editor->document();
+    document::FormDocument& doc = editor->document();
     core::SheetFormat f = doc.format();
     f.labelWidth = 5040;
     f.labelHeight = 2880;

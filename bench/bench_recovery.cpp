@@ -1,6 +1,6 @@
 // Recovery copy of unsaved work at 10,000 objects: what the editor's thread spends (the snapshot
 // of the document's values) and what the recovery thread spends (the form file's bytes).
-#include "core/FormDocument.h"
+#include "document/FormDocument.h"
 #include "files/FormFile.h"
 
 #include <QCoreApplication>
@@ -11,7 +11,7 @@
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    core::FormDocument doc;
+    document::FormDocument doc;
     for (int i = 0; i < 10000; ++i) {
         core::TextElement& t = doc.createText(doc.nextSlot());
         t.caption = QStringLiteral("Object %1 with a caption of ordinary length").arg(i);
@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
     for (int run = 0; run < 20; ++run) {
         QElapsedTimer t;
         t.start();
-        core::FormDocument copy;
+        document::FormDocument copy;
         copy.copyContentsOf(doc);
         snapshot.push_back(double(t.nsecsElapsed()) / 1e6);
         t.restart();

@@ -8,9 +8,9 @@
 
 #include "BenchLabels.h"
 #include "core/Fonts.h"
-#include "core/FormDocument.h"
 #include "core/ScreenMetrics.h"
 #include "core/Symbology.h"
+#include "document/FormDocument.h"
 #include "print/PrintJobControls.h"
 #include "print/Symbol.h"
 
@@ -25,7 +25,7 @@
 namespace {
 
 // Not BenchLabels' form: a single QR Code object, sized to its symbol.
-void buildForm(core::FormDocument& doc) {
+void buildForm(document::FormDocument& doc) {
     bench::useSmallLabels(doc);
     core::TextElement& q = doc.createText(doc.nextSlot());
     q.tag = QStringLiteral("symbol");
@@ -62,7 +62,7 @@ int runOnce(int labels, const QString& dir) {
         for (int i = 1; i <= labels; ++i)
             f.write(QStringLiteral("\"%1\"\r\n").arg(record(i)).toUtf8());
     }
-    core::FormDocument doc;
+    document::FormDocument doc;
     buildForm(doc);
     print::PrintJobControls controls;
     controls.path = importPath;

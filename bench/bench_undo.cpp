@@ -5,9 +5,9 @@
 
 #include "ScriptedDialogs.h"
 #include "core/ScreenMetrics.h"
+#include "document/History.h"
 #include "editor/FormEditorWindow.h"
 #include "editor/canvas/Canvas.h"
-#include "editor/commands/History.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -33,11 +33,11 @@ int main(int argc, char** argv) {
     b.show();
     QApplication::processEvents();
 
-    core::FormDocument& doc = b.document();
-    editor::commands::History& history = b.history();
+    document::FormDocument& doc = b.document();
+    document::History& history = b.history();
     {
         // Text labels and rectangles (anchor and shape) over the label.
-        editor::commands::History::Step step(&history, QStringLiteral("New Objects"));
+        document::History::Step step(&history, QStringLiteral("New Objects"));
         for (int i = 0; i < objects; ++i) {
             const int slot = doc.nextSlot();
             core::TextElement& t = doc.createText(slot);
@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
     QElapsedTimer timer;
     timer.start();
     {
-        editor::commands::History::Step step(&history, QStringLiteral("Remove Object"));
+        document::History::Step step(&history, QStringLiteral("Remove Object"));
         for (int slot = 1; slot <= objects; ++slot)
             doc.removeObject({core::FamilyId::Textbox, slot});
     }

@@ -7,8 +7,8 @@
 
 #include "FuzzFiles.h"
 
-#include "core/FormDocument.h"
 #include "core/Units.h"
+#include "document/FormDocument.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -18,9 +18,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const fuzz::InScratch here; // image records may name the neighbours
-    core::FormDocument doc;
+    document::FormDocument doc;
     const bool parsed = files::parseFormFile(bytes, doc);
-    core::FormDocument fromFile;
+    document::FormDocument fromFile;
     const QString path = fuzz::writeScratch(QStringLiteral("form.frm"), bytes);
     if (files::readFormFile(path, fromFile) != parsed)
         std::abort();
@@ -53,11 +53,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The first save settles what the reader fills in for values a file left out (an empty
     // LinkItem comes back as "0"); from then on a save reads back to the same bytes.
-    core::FormDocument settled;
+    document::FormDocument settled;
     if (!files::parseFormFile(files::formFileBytes(doc), settled))
         std::abort();
     const QByteArray once = files::formFileBytes(settled);
-    core::FormDocument again;
+    document::FormDocument again;
     if (!files::parseFormFile(once, again))
         std::abort();
     const QByteArray twice = files::formFileBytes(again);

@@ -2,7 +2,7 @@
 
 #include "core/Dialogs.h"
 #include "core/EditorState.h"
-#include "core/FormDocument.h"
+#include "document/FormDocument.h"
 #include "editor/FormEditorWindow.h"
 #include "files/FileCommands.h"
 #include "files/FormFile.h"
@@ -86,11 +86,11 @@ Recovery::Recovery(editor::FormEditorWindow& editor, const QString& folder, QObj
             writeNow();
     });
 
-    core::FormDocument& doc = m_editor.document();
-    connect(&doc, &core::FormDocument::elementChanged, this, &Recovery::documentChanged);
-    connect(&doc, &core::FormDocument::elementRemoved, this, &Recovery::documentChanged);
-    connect(&doc, &core::FormDocument::everythingChanged, this, &Recovery::documentChanged);
-    connect(&doc, &core::FormDocument::formatChanged, this, &Recovery::documentChanged);
+    document::FormDocument& doc = m_editor.document();
+    connect(&doc, &document::FormDocument::elementChanged, this, &Recovery::documentChanged);
+    connect(&doc, &document::FormDocument::elementRemoved, this, &Recovery::documentChanged);
+    connect(&doc, &document::FormDocument::everythingChanged, this, &Recovery::documentChanged);
+    connect(&doc, &document::FormDocument::formatChanged, this, &Recovery::documentChanged);
     connect(&m_editor.state(), &core::EditorState::changedChanged, this, &Recovery::changedFlagChanged);
 
     connect(this, &Recovery::written, this, [this](bool ok, const QString& error) {
@@ -150,7 +150,7 @@ void Recovery::writeNow() {
     m_lastWrite = QDateTime::currentDateTimeUtc();
     // The snapshot shares its texts and pictures with the form; copying the values takes a
     // fraction of what writing them out does, which happens on the recovery thread.
-    auto snapshot = std::make_shared<core::FormDocument>();
+    auto snapshot = std::make_shared<document::FormDocument>();
     snapshot->copyContentsOf(m_editor.document());
     snapshot->moveToThread(nullptr);
     QJsonObject description;

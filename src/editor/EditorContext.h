@@ -6,8 +6,8 @@
 
 #include "core/Dialogs.h"
 #include "core/EditorState.h"
-#include "core/FormDocument.h"
 #include "core/ProgramValues.h"
+#include "document/FormDocument.h"
 
 #include <QPointF>
 #include <QRect>
@@ -50,7 +50,7 @@ class EditorContext {
 public:
     virtual ~EditorContext() = default;
 
-    virtual core::FormDocument& document() = 0;
+    virtual document::FormDocument& document() = 0;
     virtual core::EditorState& state() = 0;
     virtual core::Dialogs& dialogs() = 0;
     virtual core::ProgramValues& program() = 0;

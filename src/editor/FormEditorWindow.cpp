@@ -4,6 +4,9 @@
 #include "core/ScreenMetrics.h"
 #include "core/Symbology.h"
 #include "core/Units.h"
+#include "document/Anchors.h"
+#include "document/Format.h"
+#include "document/History.h"
 #include "editor/CanvasCommands.h"
 #include "editor/FileDrops.h"
 #include "editor/Handles.h"
@@ -16,9 +19,6 @@
 #include "editor/canvas/GridMenu.h"
 #include "editor/canvas/ScrollBars.h"
 #include "editor/canvas/ViewTransform.h"
-#include "editor/commands/Anchors.h"
-#include "editor/commands/Format.h"
-#include "editor/commands/History.h"
 #include "editor/objects/ObjectCommands.h"
 #include "files/FileCommands.h"
 #include "formats/FormatCommands.h"
@@ -123,7 +123,7 @@ FormEditorWindow::FormEditorWindow(Options options, QWidget* parent)
     }
     m_quit = [] { QCoreApplication::quit(); };
     // Every change of the form from here on is recorded; the history starts afresh below.
-    m_history = new commands::History(m_document, this);
+    m_history = new document::History(m_document, this);
 
     // Editor load: place and size everything, then the format and the grid.
     core::ScreenMetrics::instance().refresh();
@@ -174,7 +174,7 @@ FormEditorWindow::FormEditorWindow(Options options, QWidget* parent)
         if (!changed && !m_history->isApplying())
             m_history->setClean();
     });
-    connect(m_history, &commands::History::applied, this, &FormEditorWindow::historyApplied);
+    connect(m_history, &document::History::applied, this, &FormEditorWindow::historyApplied);
 
     // New, Open, Save, Save As; Customize and Private Formats with the Format Control window.
     files::FileCommands::install(*this);
@@ -594,10 +594,10 @@ void FormEditorWindow::buildStatusBar() {
     connect(m_statusTimer, &QTimer::timeout, this, &FormEditorWindow::updateStatus);
     // Many element changes at once (a removal of everything, an Open) update it once.
     auto later = [this] { m_statusTimer->start(); };
-    connect(&m_document, &core::FormDocument::elementChanged, this, later);
-    connect(&m_document, &core::FormDocument::elementRemoved, this, later);
-    connect(&m_document, &core::FormDocument::everythingChanged, this, later);
-    connect(&m_document, &core::FormDocument::formatChanged, this, later);
+    connect(&m_document, &document::FormDocument::elementChanged, this, later);
+    connect(&m_document, &document::FormDocument::elementRemoved, this, later);
+    connect(&m_document, &document::FormDocument::everythingChanged, this, later);
+    connect(&m_document, &document::FormDocument::formatChanged, this, later);
     connect(m_canvas, &canvas::Canvas::mouseMoved, this, [this](QMouseEvent* e) {
         m_pointer = m_canvas->view().twipsPoint(e->position());
         updatePointerStatus();
@@ -680,7 +680,7 @@ void FormEditorWindow::applyStandardFormat(int index) {
         return;
     core::SheetFormat f = m_document.format();
     formats::applyStandardFormat(index, f);
-    commands::changeFormat(m_document, f, QStringLiteral("Standard Format"));
+    document::changeFormat(m_document, f, QStringLiteral("Standard Format"));
     // A standard format starts a fresh history.
     m_history->clear();
     formatApplied();
@@ -777,7 +777,7 @@ void FormEditorWindow::showHandles() {
 }
 
 void FormEditorWindow::syncAnchor(const core::ElementRef& ref) {
-    commands::syncAnchor(*this, ref);
+    document::syncAnchor(document(), state(), ref);
 }
 
 void FormEditorWindow::selectObject(const core::ElementRef& ref) {

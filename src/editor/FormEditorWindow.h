@@ -7,8 +7,8 @@
 
 #include "core/Dialogs.h"
 #include "core/EditorState.h"
-#include "core/FormDocument.h"
 #include "core/ProgramValues.h"
+#include "document/FormDocument.h"
 #include "editor/EditorContext.h"
 #include "files/FileHost.h"
 
@@ -35,11 +35,11 @@ namespace help {
 class Support;
 }
 
-namespace editor {
-
-namespace commands {
+namespace document {
 class History;
 }
+
+namespace editor {
 
 namespace canvas {
 class Canvas;
@@ -128,7 +128,7 @@ public:
     help::Support* supportWindow() const;
 
     // --- EditorContext ---
-    core::FormDocument& document() override { return m_document; }
+    document::FormDocument& document() override { return m_document; }
     core::EditorState& state() override { return m_state; }
     core::Dialogs& dialogs() override { return *m_dialogs; }
     core::ProgramValues& program() override { return m_program; }
@@ -155,7 +155,7 @@ public:
     void refresh();
 
     // The form's undo history (Edit > Undo and Redo).
-    commands::History& history() const { return *m_history; }
+    document::History& history() const { return *m_history; }
 
     // The canvas's zoom (1 is 100 %). setZoom bounds it to the ladder's ends and keeps the label
     // point under anchor (canvas pixels; unset: the
@@ -198,9 +198,9 @@ private:
                      const QKeySequence& shortcut = QKeySequence(), bool enabled = false);
 
     core::ProgramValues m_program;
-    core::FormDocument m_document;
+    document::FormDocument m_document;
     core::EditorState m_state;
-    commands::History* m_history = nullptr;
+    document::History* m_history = nullptr;
     std::unique_ptr<QtDialogs> m_ownDialogs;
     core::Dialogs* m_dialogs = nullptr;
     Decorations m_decorations;

@@ -37,7 +37,7 @@ bool sameTag(const QString& tag, const char* name) {
 }
 } // namespace
 
-PrintTrueView::PrintTrueView(canvas::Canvas& canvas, core::FormDocument& document, int barcodeSize,
+PrintTrueView::PrintTrueView(canvas::Canvas& canvas, document::FormDocument& document, int barcodeSize,
                              QObject* parent)
     : QObject(parent), m_canvas(canvas), m_doc(document), m_alive(&document),
       m_source(&print::ImportSource::of(document)), m_barcodeSize(barcodeSize) {
@@ -96,13 +96,13 @@ PrintTrueView::PrintTrueView(canvas::Canvas& canvas, core::FormDocument& documen
         m_usesImport = print::PrintJob::formUsesImport(m_doc);
         invalidate();
     };
-    connect(&m_doc, &core::FormDocument::elementChanged, this, changedDesign);
-    connect(&m_doc, &core::FormDocument::elementRemoved, this, changedDesign);
-    connect(&m_doc, &core::FormDocument::everythingChanged, this, [this] {
+    connect(&m_doc, &document::FormDocument::elementChanged, this, changedDesign);
+    connect(&m_doc, &document::FormDocument::elementRemoved, this, changedDesign);
+    connect(&m_doc, &document::FormDocument::everythingChanged, this, [this] {
         if (m_active)
             reindex();
     });
-    connect(&m_doc, &core::FormDocument::formatChanged, this, changedDesign);
+    connect(&m_doc, &document::FormDocument::formatChanged, this, changedDesign);
     connect(m_source.data(), &print::ImportSource::changed, this, [this] {
         if (m_active)
             reindex();

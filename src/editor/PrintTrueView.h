@@ -11,7 +11,7 @@
 // Objects stay selectable and movable: the canvas's mouse handling and decorations are those of
 // the design view, and the panels edit the design.
 
-#include "core/FormDocument.h"
+#include "document/FormDocument.h"
 #include "print/Fields.h"
 #include "print/RecordIndex.h"
 
@@ -49,7 +49,7 @@ public:
     // The red of the parts that would print past the label's edge or a bar code's box.
     static constexpr QRgb kOutsideColour = 0xFFDC0000;
 
-    PrintTrueView(canvas::Canvas& canvas, core::FormDocument& document, int barcodeSize,
+    PrintTrueView(canvas::Canvas& canvas, document::FormDocument& document, int barcodeSize,
                   QObject* parent = nullptr);
     ~PrintTrueView() override;
 
@@ -97,10 +97,10 @@ private:
     QRegion barOverflow(const print::Fields& fields) const;
 
     canvas::Canvas& m_canvas;
-    core::FormDocument& m_doc;
+    document::FormDocument& m_doc;
     // The editor's document and import file go before its child objects (this view, the status
     // bar and the stepper in it): once they have gone, nothing here is done any more.
-    QPointer<core::FormDocument> m_alive;
+    QPointer<document::FormDocument> m_alive;
     QPointer<print::ImportSource> m_source;
     int m_barcodeSize = 100;
     bool m_active = false;

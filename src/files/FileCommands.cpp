@@ -182,7 +182,7 @@ bool FileCommands::readAndTakeOver(const QString& path, QString* message) {
     // The file is read into a document of its own and taken over only once it has been read:
     // a refused file leaves the open form, its file name and caption as they were, so a later
     // Save cannot write an empty form over the previous file.
-    core::FormDocument loaded;
+    document::FormDocument loaded;
     loaded.setFormat(m_editor.document().format());
     WaitPointer wait;
     if (!readFormFile(path, loaded, message))

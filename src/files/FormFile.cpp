@@ -381,7 +381,7 @@ void readSymbolOption(QStringView l, core::SymbolOptions& o) {
 
 class Reader {
 public:
-    explicit Reader(core::FormDocument& doc) : m_doc(doc) {}
+    explicit Reader(document::FormDocument& doc) : m_doc(doc) {}
 
     void value(QStringView l) {
         if (m_section == Section::None)
@@ -447,7 +447,7 @@ private:
 
     // A record's index line: the element at that index, created when there is none, shown;
     // nullptr when the index is refused.
-    template <class T> T* indexLine(QStringView l, T& (core::FormDocument::*create)(int)) {
+    template <class T> T* indexLine(QStringView l, T& (document::FormDocument::*create)(int)) {
         if (!readIndex(l, m_index))
             return nullptr;
         T* e = m_doc.readerElement<T>(m_index);
@@ -462,7 +462,7 @@ private:
 
     void image(QStringView l) {
         if (m_n == 1) {
-            core::ImageElement* e = indexLine<core::ImageElement>(l, &core::FormDocument::createImage);
+            core::ImageElement* e = indexLine<core::ImageElement>(l, &document::FormDocument::createImage);
             if (!e)
                 return;
             e->viewer.autoRefresh = true;
@@ -499,7 +499,7 @@ private:
 
     void text(QStringView l) {
         if (m_n == 1 && !m_properties) {
-            if (indexLine<core::TextElement>(l, &core::FormDocument::createText))
+            if (indexLine<core::TextElement>(l, &document::FormDocument::createText))
                 front(core::FamilyId::Textbox);
             return;
         }
@@ -575,7 +575,7 @@ private:
 
     void shape(QStringView l) {
         if (m_n == 1) {
-            indexLine<core::ShapeElement>(l, &core::FormDocument::createShape);
+            indexLine<core::ShapeElement>(l, &document::FormDocument::createShape);
             return;
         }
         core::ShapeElement* e = recordElement<core::ShapeElement>();
@@ -619,7 +619,7 @@ private:
 
     void lineValue(QStringView l) {
         if (m_n == 1) {
-            indexLine<core::LineElement>(l, &core::FormDocument::createLine);
+            indexLine<core::LineElement>(l, &document::FormDocument::createLine);
             return;
         }
         core::LineElement* e = recordElement<core::LineElement>();
@@ -654,7 +654,7 @@ private:
 
     void rotated(QStringView l) {
         if (m_n == 1 && !m_properties) {
-            if (indexLine<core::RotatedTextElement>(l, &core::FormDocument::createRotated))
+            if (indexLine<core::RotatedTextElement>(l, &document::FormDocument::createRotated))
                 front(core::FamilyId::Rotextbox);
             return;
         }
@@ -708,7 +708,7 @@ private:
         front(core::FamilyId::Rotextbox);
     }
 
-    core::FormDocument& m_doc;
+    document::FormDocument& m_doc;
     Section m_section = Section::None;
     int m_n = 0;
     bool m_properties = false;
@@ -717,7 +717,7 @@ private:
 
 // After reading: a Shapebox or Linebox whose slot has no Textbox anchor cannot be selected or
 // saved, so it is dropped; a slot holding both keeps the one its anchor's tag names.
-void dropOrphans(core::FormDocument& doc) {
+void dropOrphans(document::FormDocument& doc) {
     std::vector<int> shapes, lines;
     doc.shapeboxes.forEach([&](int i, const core::ShapeElement&) {
         const core::TextElement* anchor = doc.textboxes.find(i);
@@ -767,7 +767,7 @@ QByteArray encodeFormText(const QString& text) {
     return text.toUtf8();
 }
 
-QByteArray formFileBytes(const core::FormDocument& doc) {
+QByteArray formFileBytes(const document::FormDocument& doc) {
     const core::SheetFormat& f = doc.format();
     QString out;
     // About 25 lines of some 8 characters per object.
@@ -841,7 +841,7 @@ bool readStockPaperLine(QStringView l, core::SheetFormat& f) {
     return true;
 }
 
-bool parseFormFile(const QByteArray& bytes, core::FormDocument& doc, QString* message) {
+bool parseFormFile(const QByteArray& bytes, document::FormDocument& doc, QString* message) {
     doc.clearForm();
     const QString text = decodeFormText(bytes);
     LineReader lines(text);
@@ -921,7 +921,7 @@ bool parseFormFile(const QByteArray& bytes, core::FormDocument& doc, QString* me
     return true;
 }
 
-bool readFormFile(const QString& path, core::FormDocument& doc, QString* message) {
+bool readFormFile(const QString& path, document::FormDocument& doc, QString* message) {
     QFileInfo info(path);
     QFile file(path);
     QByteArray bytes;
@@ -978,7 +978,7 @@ QString storedFileName(const QString& picture) {
 
 } // namespace
 
-void findMovedImages(core::FormDocument& doc, const QString& formFolder) {
+void findMovedImages(document::FormDocument& doc, const QString& formFolder) {
     if (formFolder.isEmpty())
         return;
     const QDir folder(formFolder);
@@ -1000,7 +1000,7 @@ void findMovedImages(core::FormDocument& doc, const QString& formFolder) {
     });
 }
 
-QStringList missingImages(const core::FormDocument& doc) {
+QStringList missingImages(const document::FormDocument& doc) {
     QStringList missing;
     doc.graphicsboxes.forEach([&](int, const core::ImageElement& e) {
         const QString picture = e.viewer.picture();
@@ -1011,14 +1011,14 @@ QStringList missingImages(const core::FormDocument& doc) {
     return missing;
 }
 
-QString missingImagesMessage(const core::FormDocument& doc) {
+QString missingImagesMessage(const document::FormDocument& doc) {
     const QStringList missing = missingImages(doc);
     if (missing.isEmpty())
         return QString();
     return QStringLiteral("These images of the form cannot be found or read:\n\n%1").arg(missing.join(u'\n'));
 }
 
-bool writeFormFile(const QString& path, const core::FormDocument& doc, QString* message) {
+bool writeFormFile(const QString& path, const document::FormDocument& doc, QString* message) {
     const QByteArray bytes = formFileBytes(doc);
     QSaveFile file(path);
     // The data of a small form waits in the write buffer: a full disk shows only at the flush,
@@ -1033,7 +1033,7 @@ bool writeFormFile(const QString& path, const core::FormDocument& doc, QString* 
     return true;
 }
 
-QStringList unreadableObjects(const core::FormDocument& doc) {
+QStringList unreadableObjects(const document::FormDocument& doc) {
     QStringList out;
     for (int i = 1; i <= doc.imageCount(); ++i)
         if (const auto* e = doc.graphicsboxes.find(i); e && badOneLineValue(e->tag))
@@ -1069,7 +1069,7 @@ QStringList unreadableObjects(const core::FormDocument& doc) {
     return out;
 }
 
-QString unreadableObjectsMessage(const core::FormDocument& doc) {
+QString unreadableObjectsMessage(const document::FormDocument& doc) {
     const QStringList objects = unreadableObjects(doc);
     if (objects.isEmpty())
         return QString();

@@ -9,7 +9,7 @@
 // had (the template's for a new element). Header values are clamped into their range instead.
 // A record index outside 1..core::kMaxElementIndex refuses the whole record.
 
-#include "core/FormDocument.h"
+#include "document/FormDocument.h"
 
 #include <QByteArray>
 #include <QString>
@@ -45,35 +45,35 @@ inline constexpr qsizetype kMaxValueChars = 4096;
 // Reads a form file into doc (clearing it first as the reader does). false + message on failure
 // ("Incompatible format." for a file whose first line is not the version tag; the system's text
 // for a file that cannot be opened).
-bool readFormFile(const QString& path, core::FormDocument& doc, QString* message = nullptr);
+bool readFormFile(const QString& path, document::FormDocument& doc, QString* message = nullptr);
 // readFormFile also looks for images whose stored path names no file (a form moved to another
 // folder or machine) by their file name in the form file's own folder: findMovedImages.
 
 // Each image whose stored path names no file is looked for by its file name (after the last '/'
 // or '\\') in formFolder; an image found there takes that path. Import placeholders are left alone.
-void findMovedImages(core::FormDocument& doc, const QString& formFolder);
+void findMovedImages(document::FormDocument& doc, const QString& formFolder);
 // The stored paths of the images that cannot be shown (not found, or not readable as an image),
 // each once, in the order of the image objects; import placeholders do not count.
-QStringList missingImages(const core::FormDocument& doc);
+QStringList missingImages(const document::FormDocument& doc);
 // The message naming them; empty when every image was found.
-QString missingImagesMessage(const core::FormDocument& doc);
+QString missingImagesMessage(const document::FormDocument& doc);
 
 // Writes doc to path through a temporary file renamed into place, so a failed write leaves the
 // old file as it was. false + the system's error text on failure.
-bool writeFormFile(const QString& path, const core::FormDocument& doc, QString* message = nullptr);
+bool writeFormFile(const QString& path, const document::FormDocument& doc, QString* message = nullptr);
 
 // The bytes writeFormFile writes.
-QByteArray formFileBytes(const core::FormDocument& doc);
+QByteArray formFileBytes(const document::FormDocument& doc);
 // Rebuilds doc from the bytes of a form file. false + message when the first line is wrong.
-bool parseFormFile(const QByteArray& bytes, core::FormDocument& doc, QString* message = nullptr);
+bool parseFormFile(const QByteArray& bytes, document::FormDocument& doc, QString* message = nullptr);
 
 // The objects of doc that the file layout cannot bring back as they are: a text whose caption has
 // a line that reads as a record marker or that starts with an empty line, a rotated text whose
 // caption has a line break or reads as a marker, a one-line value (image path, font name, tag)
 // with a line break or equal to a marker. One entry per object, e.g. "text object 3".
-QStringList unreadableObjects(const core::FormDocument& doc);
+QStringList unreadableObjects(const document::FormDocument& doc);
 // The message shown after saving a form that holds such objects; empty when there are none.
-QString unreadableObjectsMessage(const core::FormDocument& doc);
+QString unreadableObjectsMessage(const document::FormDocument& doc);
 
 // Text of a form file: Windows-1252 unless it is valid UTF-8 holding non-ASCII characters.
 QString decodeFormText(const QByteArray& bytes);

@@ -2,7 +2,7 @@
 
 #include "core/ScreenMetrics.h"
 #include "core/UserState.h"
-#include "editor/commands/Format.h"
+#include "document/Format.h"
 #include "formats/FormatControl.h"
 #include "formats/FormatTemplate.h"
 
@@ -111,7 +111,7 @@ void FormatCommands::privateFormats() {
         m_editor.dialogs().message(error, QString(), core::MsgButtons::Ok, core::MsgIcon::Critical);
         return;
     }
-    editor::commands::changeFormat(m_editor.document(), f, QStringLiteral("Format Template"));
+    document::changeFormat(m_editor.document(), f, QStringLiteral("Format Template"));
     m_editor.formatApplied();
     m_editor.setCaption(QStringLiteral("Form Editor (") + *path + QLatin1Char(')') + QString(31, u' '));
 }

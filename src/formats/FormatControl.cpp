@@ -4,7 +4,7 @@
 #include "core/ScreenMetrics.h"
 #include "core/Units.h"
 #include "core/UserState.h"
-#include "editor/commands/Format.h"
+#include "document/Format.h"
 #include "formats/FormatTemplate.h"
 #include "help/HelpViewer.h"
 #include "widgets/MenuKeys.h"
@@ -205,7 +205,7 @@ void FormatControl::buildWindow() {
     connect(m_cropMarks, &QCheckBox::toggled, this, [this](bool on) {
         core::SheetFormat f = m_editor.document().format();
         f.cropMarks = on ? 1 : 0;
-        editor::commands::changeFormat(m_editor.document(), f, QStringLiteral("Crop Marks"));
+        document::changeFormat(m_editor.document(), f, QStringLiteral("Crop Marks"));
     });
 
     const struct {
@@ -354,7 +354,7 @@ bool FormatControl::apply() {
     count(5, f.columnCount);
     length(6, f.columnGap, 0);
     length(7, f.rowGap, 0);
-    editor::commands::changeFormat(m_editor.document(), f, QStringLiteral("Format"));
+    document::changeFormat(m_editor.document(), f, QStringLiteral("Format"));
     m_editor.formatApplied();
     return true;
 }

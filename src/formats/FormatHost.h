@@ -5,8 +5,8 @@
 // window implements it.
 
 #include "core/Dialogs.h"
-#include "core/FormDocument.h"
 #include "core/ProgramValues.h"
+#include "document/FormDocument.h"
 
 #include <QString>
 
@@ -16,7 +16,7 @@ class FormatHost {
 public:
     virtual ~FormatHost() = default;
 
-    virtual core::FormDocument& document() = 0;
+    virtual document::FormDocument& document() = 0;
     virtual core::Dialogs& dialogs() = 0;
     virtual core::ProgramValues& program() = 0;
     // The editor window's caption.

@@ -1,6 +1,6 @@
 #include "formats/LabelStockWindow.h"
 
-#include "editor/commands/Format.h"
+#include "document/Format.h"
 
 #include <QAbstractTableModel>
 #include <QAction>
@@ -399,7 +399,7 @@ bool LabelStockWindow::applyCurrent() {
     }
     core::SheetFormat f = m_editor.document().format();
     s->applyTo(f);
-    editor::commands::changeFormat(m_editor.document(), f, QStringLiteral("Label Stock"));
+    document::changeFormat(m_editor.document(), f, QStringLiteral("Label Stock"));
     m_editor.formatApplied();
     m_editor.setCaption(s->editorCaption());
     if (m_onApplied)

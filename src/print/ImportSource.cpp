@@ -1,6 +1,6 @@
 #include "print/ImportSource.h"
 
-#include "core/FormDocument.h"
+#include "document/FormDocument.h"
 #include "print/ImportReader.h"
 
 #include <QDir>
@@ -27,7 +27,7 @@ bool firstRecordHoldsNamesByDefault(const QString& path) {
 
 ImportSource::ImportSource(QObject* parent) : QObject(parent) {}
 
-ImportSource& ImportSource::of(core::FormDocument& document) {
+ImportSource& ImportSource::of(document::FormDocument& document) {
     auto* source = document.findChild<ImportSource*>(QString(), Qt::FindDirectChildrenOnly);
     if (!source)
         source = new ImportSource(&document);

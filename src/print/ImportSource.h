@@ -14,7 +14,7 @@
 #include <QString>
 #include <optional>
 
-namespace core {
+namespace document {
 class FormDocument;
 }
 
@@ -33,7 +33,7 @@ public:
     };
 
     explicit ImportSource(QObject* parent = nullptr);
-    static ImportSource& of(core::FormDocument& document);
+    static ImportSource& of(document::FormDocument& document);
 
     QString path() const { return m_choice.path; }
     bool header() const { return m_choice.header; }

@@ -42,7 +42,7 @@ public:
 const QString kDots = QStringLiteral("...");
 } // namespace
 
-Preview::Preview(core::FormDocument& document, core::Dialogs& dialogs, int barcodeSize,
+Preview::Preview(document::FormDocument& document, core::Dialogs& dialogs, int barcodeSize,
                  const PrintJobControls& controls, const QString& printerName, const QPageSize& paper,
                  int startLabel, QWidget* parent)
     : QDialog(parent), m_doc(document), m_dialogs(dialogs), m_barcodeSize(barcodeSize),

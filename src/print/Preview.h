@@ -8,7 +8,7 @@
 // numbers follow the label counter, so any sheet of a job of any length looks as it prints.
 
 #include "core/Dialogs.h"
-#include "core/FormDocument.h"
+#include "document/FormDocument.h"
 #include "print/PrintJob.h"
 #include "print/PrintJobControls.h"
 
@@ -36,7 +36,7 @@ class Preview : public QDialog {
     Q_OBJECT
 public:
     // startLabel: where the first sheet begins ("Start at label"), as the job would print it.
-    Preview(core::FormDocument& document, core::Dialogs& dialogs, int barcodeSize,
+    Preview(document::FormDocument& document, core::Dialogs& dialogs, int barcodeSize,
             const PrintJobControls& controls, const QString& printerName, const QPageSize& paper,
             int startLabel = 1, QWidget* parent = nullptr);
     ~Preview() override;
@@ -76,7 +76,7 @@ private:
     void indexFinished();
     void updateSheetCount();
 
-    core::FormDocument& m_doc;
+    document::FormDocument& m_doc;
     core::Dialogs& m_dialogs;
     int m_barcodeSize = 100;
     PrintJobControls m_controls;

@@ -1,10 +1,10 @@
 #include "print/PrintCommandLine.h"
 
 #include "core/Fonts.h"
-#include "core/FormDocument.h"
 #include "core/ProgramValues.h"
 #include "core/ScreenMetrics.h"
 #include "core/Settings.h"
+#include "document/FormDocument.h"
 #include "files/FormFile.h"
 #include "formats/StockCatalogue.h"
 #include "print/Calibration.h"
@@ -236,7 +236,7 @@ int runPrintJob(const PrintCommandOptions& o) {
     core::ScreenMetrics::instance().setFixed(15, 15);
     core::installFontSubstitutions();
 
-    core::FormDocument doc;
+    document::FormDocument doc;
     QString message;
     if (!files::readFormFile(o.form, doc, &message)) {
         complain(QStringLiteral("%1: %2").arg(o.form, message.isEmpty() ? QStringLiteral("cannot be read")

@@ -2,7 +2,7 @@
 
 #include "core/ScreenMetrics.h"
 #include "core/UserState.h"
-#include "editor/commands/Format.h"
+#include "document/Format.h"
 #include "help/HelpViewer.h"
 #include "print/Calibration.h"
 #include "print/ImportSource.h"
@@ -61,7 +61,7 @@ QString PrintControlWindow::pdfPrinterName() {
     return QStringLiteral("PDF file");
 }
 
-PrintControlWindow::PrintControlWindow(core::FormDocument& document, core::Dialogs& dialogs,
+PrintControlWindow::PrintControlWindow(document::FormDocument& document, core::Dialogs& dialogs,
                                        const core::ProgramValues& program, QWidget* parent)
     : QWidget(parent), m_doc(document), m_dialogs(dialogs), m_program(program), m_job(document, dialogs) {
     setObjectName(QStringLiteral("Printing"));
@@ -103,7 +103,7 @@ QPoint PrintControlWindow::openingPlace() {
     return QPoint(px((m.screenWidthTwips() - kWidth) / 2), py(kTop));
 }
 
-void PrintControlWindow::install(QAction* printItem, core::FormDocument& document, core::Dialogs& dialogs,
+void PrintControlWindow::install(QAction* printItem, document::FormDocument& document, core::Dialogs& dialogs,
                                  const core::ProgramValues& program,
                                  std::function<void(QWidget*, QPoint)> showChild,
                                  std::function<void(QWidget*)> raiseChild) {
@@ -274,7 +274,7 @@ void PrintControlWindow::build() {
     connect(m_calibrate, &QPushButton::clicked, this, &PrintControlWindow::calibrateCommand);
     connect(m_start, &QSpinBox::valueChanged, m_sheetMap, &SheetMap::setStart);
     connect(m_sheetMap, &SheetMap::labelClicked, m_start, &QSpinBox::setValue);
-    connect(&m_doc, &core::FormDocument::formatChanged, this, &PrintControlWindow::followFormat);
+    connect(&m_doc, &document::FormDocument::formatChanged, this, &PrintControlWindow::followFormat);
     followFormat();
     connect(m_close, &QPushButton::clicked, this, &PrintControlWindow::closeWindow);
     connect(exit, &QAction::triggered, this, &PrintControlWindow::closeWindow);
@@ -764,7 +764,7 @@ void PrintControlWindow::sheetCountsRaised(int rows, int columns) {
     core::SheetFormat f = m_doc.format();
     f.rowCount = std::int16_t(rows);
     f.columnCount = std::int16_t(columns);
-    editor::commands::changeFormat(m_doc, f, QStringLiteral("Rows and Columns"));
+    document::changeFormat(m_doc, f, QStringLiteral("Rows and Columns"));
 }
 
 } // namespace print

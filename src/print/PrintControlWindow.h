@@ -6,8 +6,8 @@
 // the job first.
 
 #include "core/Dialogs.h"
-#include "core/FormDocument.h"
 #include "core/ProgramValues.h"
+#include "document/FormDocument.h"
 #include "print/PrintJob.h"
 #include "print/PrintJobHost.h"
 
@@ -48,14 +48,14 @@ public:
     // The printer entry that writes a PDF file.
     static QString pdfPrinterName();
 
-    PrintControlWindow(core::FormDocument& document, core::Dialogs& dialogs,
+    PrintControlWindow(document::FormDocument& document, core::Dialogs& dialogs,
                        const core::ProgramValues& program, QWidget* parent = nullptr);
     ~PrintControlWindow() override;
 
     // Connects the Form Editor's Print item: it opens the window on the editor's form as a child
     // of the main frame (through showChild) or raises the open one. The form, dialogs and program
     // values live as long as the item.
-    static void install(QAction* printItem, core::FormDocument& document, core::Dialogs& dialogs,
+    static void install(QAction* printItem, document::FormDocument& document, core::Dialogs& dialogs,
                         const core::ProgramValues& program, std::function<void(QWidget*, QPoint)> showChild,
                         std::function<void(QWidget*)> raiseChild);
     // Where the window opens: top 1440 twips, centred across the screen (pixels).
@@ -132,7 +132,7 @@ private:
     PrintSurfacePainter& surface();
     QString choosePdfPath();
 
-    core::FormDocument& m_doc;
+    document::FormDocument& m_doc;
     core::Dialogs& m_dialogs;
     core::ProgramValues m_program;
     PrintJob m_job;

@@ -21,7 +21,7 @@ struct RunningFlag {
 };
 } // namespace
 
-PrintJob::PrintJob(const core::FormDocument& document, core::Dialogs& dialogs)
+PrintJob::PrintJob(const document::FormDocument& document, core::Dialogs& dialogs)
     : m_doc(document), m_dialogs(dialogs) {}
 
 QString PrintJob::statusText(int sheet, int label) {
@@ -87,7 +87,7 @@ core::SheetFormat PrintJob::jobFormat() const {
     return format;
 }
 
-bool PrintJob::formUsesImport(const core::FormDocument& document) {
+bool PrintJob::formUsesImport(const document::FormDocument& document) {
     const int slotTop = document.slotCount();
     bool used = false;
     document.textboxes.forEach([&](int i, const core::TextElement& e) {

@@ -10,7 +10,7 @@
 // With an import file in use, a sheet is begun only when a record is left for it.
 
 #include "core/Dialogs.h"
-#include "core/FormDocument.h"
+#include "document/FormDocument.h"
 #include "print/Fields.h"
 #include "print/ImportReader.h"
 #include "print/PrintJobHost.h"
@@ -36,7 +36,7 @@ public:
 
     // The job reads the form only; a row or column count below 1 it prints as 1 and tells the
     // host (PrintJobHost::sheetCountsRaised), which may keep that in the form.
-    PrintJob(const core::FormDocument& document, core::Dialogs& dialogs);
+    PrintJob(const document::FormDocument& document, core::Dialogs& dialogs);
 
     // The settings value that sizes Code 39 (66, 75, anything else full size).
     int barcodeSize = 100;
@@ -118,7 +118,7 @@ public:
 
     // Some object of the form refers to the import file ("*IMPORT*" in a text slot's or rotated
     // text's caption, or an image's file name).
-    static bool formUsesImport(const core::FormDocument& document);
+    static bool formUsesImport(const document::FormDocument& document);
 
     // The job's texts.
     static QString statusText(int sheet, int label);
@@ -163,7 +163,7 @@ private:
     // printedBefore: labels the sheet before prints (the next sheet's first serial offset).
     void encodeNextSheet(Renderer& renderer, int labels, int printedBefore);
 
-    const core::FormDocument& m_doc;
+    const document::FormDocument& m_doc;
     core::Dialogs& m_dialogs;
     ImportReader m_reader;
     Fields m_fields;

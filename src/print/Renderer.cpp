@@ -33,7 +33,7 @@ bool sameTag(const QString& tag, const char* word) {
 }
 } // namespace
 
-Renderer::Renderer(PrintSurface& surface, const core::FormDocument& document)
+Renderer::Renderer(PrintSurface& surface, const document::FormDocument& document)
     : m_surface(surface), m_doc(document) {}
 
 QPointF Renderer::labelOrigin(int n) const {

@@ -4,7 +4,7 @@
 // rotated texts and images. Objects are read, never changed: a merged or numbered text, an
 // adjusted size or a merged image file is used for the one label only.
 
-#include "core/FormDocument.h"
+#include "document/FormDocument.h"
 #include "print/BarSymbol.h"
 #include "print/Code39.h"
 #include "print/Fields.h"
@@ -32,7 +32,7 @@ public:
         int columnCount = 1;
     };
 
-    Renderer(PrintSurface& surface, const core::FormDocument& document);
+    Renderer(PrintSurface& surface, const document::FormDocument& document);
 
     Placement placement;
     // The fields of the current import record (none: every field is empty).
@@ -79,7 +79,7 @@ private:
     }
 
     PrintSurface& m_surface;
-    const core::FormDocument& m_doc;
+    const document::FormDocument& m_doc;
     Fields m_noFields;
     BarSymbol m_symbol;
     // The picture of a merged image file, kept while consecutive labels name the same file.

@@ -120,7 +120,7 @@ private slots:
         editor::FormEditorWindow ed(o);
 
         // A form of a post card with one text, written by the form file writer.
-        core::FormDocument source;
+        document::FormDocument source;
         core::SheetFormat f;
         f.labelWidth = 8640;
         f.labelHeight = 5040;

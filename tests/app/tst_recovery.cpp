@@ -6,7 +6,7 @@
 #include "TestEditor.h"
 #include "app/Recovery.h"
 #include "core/EditorState.h"
-#include "core/FormDocument.h"
+#include "document/FormDocument.h"
 #include "files/FileCommands.h"
 #include "files/FormFile.h"
 
@@ -42,7 +42,7 @@ QString leaveOrphan(const QString& folder, const QByteArray& form, const QString
 }
 
 QByteArray formWithTexts(int count) {
-    core::FormDocument doc;
+    document::FormDocument doc;
     for (int i = 0; i < count; ++i) {
         core::TextElement& t = doc.createText(doc.nextSlot());
         t.caption = QStringLiteral("Recovered %1").arg(i + 1);
@@ -66,7 +66,7 @@ private slots:
         recovery.writeNow();
         recovery.waitForWrite();
         QVERIFY(QFile::exists(recovery.filePath()));
-        core::FormDocument copy;
+        document::FormDocument copy;
         QVERIFY(files::readFormFile(recovery.filePath(), copy));
         QCOMPARE(copy.elementCount(), editor->document().elementCount());
 

@@ -17,6 +17,7 @@
 #include <cmath>
 
 using namespace core;
+using document::FormDocument;
 
 namespace {
 

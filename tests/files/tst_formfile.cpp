@@ -12,6 +12,7 @@
 #include <QTest>
 
 using namespace core;
+using document::FormDocument;
 
 namespace {
 
@@ -190,7 +191,7 @@ private slots:
             QVERIFY(QFile::copy(fixtures + "logo.png", dir.filePath("logo.png")));
             QVERIFY(QFile::copy(fixtures + "seal.svg", dir.filePath("seal.svg")));
         }
-        core::FormDocument doc;
+        document::FormDocument doc;
         QVERIFY(files::readFormFile(dir.filePath("moved.frm"), doc));
         QCOMPARE(doc.graphicsboxes.size(), 5);
         if (withImages) {

@@ -32,7 +32,7 @@ class TestRecentFiles : public QObject {
     QString path(const QString& name) const { return QDir(m_dir.path()).filePath(name); }
     // A form file with one text object of this caption.
     QString makeForm(const QString& name, const QString& caption) {
-        core::FormDocument doc;
+        document::FormDocument doc;
         auto& t = doc.createText(doc.nextSlot());
         t.tag = QStringLiteral("text");
         t.caption = caption;

@@ -2,7 +2,7 @@
 // remembered in the user's settings for each form's path.
 
 #include "WriteFile.h"
-#include "core/FormDocument.h"
+#include "document/FormDocument.h"
 #include "print/ImportSource.h"
 
 #include <QFile>
@@ -108,7 +108,7 @@ private slots:
 
     // One per document.
     void onePerDocument() {
-        core::FormDocument a, b;
+        document::FormDocument a, b;
         QCOMPARE(&ImportSource::of(a), &ImportSource::of(a));
         QVERIFY(&ImportSource::of(a) != &ImportSource::of(b));
     }

@@ -6,8 +6,8 @@
 #include "ScriptedDialogs.h"
 #include "WriteFile.h"
 #include "core/Fonts.h"
-#include "core/FormDocument.h"
 #include "core/ScreenMetrics.h"
+#include "document/FormDocument.h"
 #include "print/ImportReader.h"
 #include "print/Preview.h"
 #include "print/PrintControlWindow.h"
@@ -36,7 +36,7 @@ using namespace print;
 namespace {
 
 // 2 columns by 3 rows of cards: a merged name, a serial number and a frame on each.
-void buildForm(core::FormDocument& doc, const QString& caption) {
+void buildForm(document::FormDocument& doc, const QString& caption) {
     core::SheetFormat f;
     f.leftMargin = 720;
     f.topMargin = 720;
@@ -179,7 +179,7 @@ private slots:
         QFETCH(int, startLabel);
         QTemporaryDir dir;
         const QString path = writeFile(dir.filePath(QStringLiteral("import.txt")), file);
-        core::FormDocument doc;
+        document::FormDocument doc;
         buildForm(doc, header ? QStringLiteral("*Import* [name]") : QStringLiteral("*Import* [1]"));
         ScriptedDialogs dialogs;
         const auto controlsFor = [&] {
@@ -220,7 +220,7 @@ private slots:
 
     // Without an import file the serial numbers of a sheet far on follow from its number alone.
     void jobStartedFarOnNumbersItsLabels() {
-        core::FormDocument doc;
+        document::FormDocument doc;
         buildForm(doc, QStringLiteral("Card"));
         ScriptedDialogs dialogs;
         PrintJobControls c;
@@ -247,7 +247,7 @@ private slots:
         for (int i = 1; i <= 1237; ++i)
             bytes += QStringLiteral("Person %1\n").arg(i).toUtf8();
         const QString path = writeFile(dir.filePath(QStringLiteral("long.txt")), bytes);
-        core::FormDocument doc;
+        document::FormDocument doc;
         buildForm(doc, QStringLiteral("*Import* [1]"));
         ScriptedDialogs dialogs;
         PrintJobControls controls;
@@ -291,7 +291,7 @@ private slots:
         for (int i = 1; i <= 60; ++i)
             bytes += QStringLiteral("Person %1,%2\n").arg(i).arg(i % 5 == 0 ? 4 : 1).toUtf8();
         const QString path = writeFile(dir.filePath(QStringLiteral("people.txt")), bytes);
-        core::FormDocument doc;
+        document::FormDocument doc;
         buildForm(doc, QStringLiteral("*Import* [name]"));
         doc.setFormat([&] {
             core::SheetFormat f = doc.format();
@@ -344,7 +344,7 @@ private slots:
     // numbers follow on from it, as the job prints them.
     void previewBeginsAtTheStartLabel() {
         QTemporaryDir dir;
-        core::FormDocument doc;
+        document::FormDocument doc;
         buildForm(doc, QStringLiteral("Card"));
         ScriptedDialogs dialogs;
         PrintJobControls controls;
@@ -385,7 +385,7 @@ private slots:
     // A missing import file: the job's message, and the preview closes with nothing to show.
     void previewOfAMissingImportFile() {
         QTemporaryDir dir;
-        core::FormDocument doc;
+        document::FormDocument doc;
         buildForm(doc, QStringLiteral("*Import* [1]"));
         ScriptedDialogs dialogs;
         PrintJobControls controls;

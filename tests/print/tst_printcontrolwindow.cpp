@@ -2,8 +2,8 @@
 
 #include "ScriptedDialogs.h"
 #include "core/Fonts.h"
-#include "core/FormDocument.h"
 #include "core/ScreenMetrics.h"
+#include "document/FormDocument.h"
 #include "help/HelpViewer.h"
 #include "print/ImportSource.h"
 #include "print/Preview.h"
@@ -44,7 +44,7 @@ using namespace print;
 
 namespace {
 struct Fixture {
-    core::FormDocument doc;
+    document::FormDocument doc;
     ScriptedDialogs dialogs;
     core::ProgramValues program;
     QTemporaryDir dir;
@@ -170,7 +170,8 @@ private slots:
         fx.doc.setFormat(f);
         fx.text(QStringLiteral("Card"));
         int formatChanges = 0;
-        QObject::connect(&fx.doc, &core::FormDocument::formatChanged, [&formatChanges] { ++formatChanges; });
+        QObject::connect(&fx.doc, &document::FormDocument::formatChanged,
+                         [&formatChanges] { ++formatChanges; });
         fx.dialogs.fileAnswers.append(fx.dir.filePath(QStringLiteral("rows.pdf")));
         QTest::mouseClick(fx.child<QPushButton>("Printbutton"), Qt::LeftButton);
         QCOMPARE(fx.window->statusBarText(), QStringLiteral("Printed 1 sheet (2 labels) to ") +
@@ -290,7 +291,7 @@ private slots:
 
     // A window opened for a form whose import file is known offers it again.
     void rememberedFileIsOffered() {
-        core::FormDocument doc;
+        document::FormDocument doc;
         auto& e = doc.createText(doc.nextSlot());
         e.tag = QStringLiteral("text");
         e.caption = QStringLiteral("*Import*[1]");
@@ -303,7 +304,7 @@ private slots:
         QCOMPARE(window.findChild<QLineEdit*>(QStringLiteral("Field11"))->text(), QStringLiteral("..."));
         QVERIFY(window.findChild<QCheckBox*>(QStringLiteral("Headercheck"))->isChecked());
         // A form without merge fields is not offered a file it would refuse.
-        core::FormDocument plain;
+        document::FormDocument plain;
         ImportSource::of(plain).choose(QStringLiteral("/data/list.csv"));
         PrintControlWindow other(plain, dialogs, program);
         QCOMPARE(other.findChild<QLabel*>(QStringLiteral("Filepanel"))->text(), QString());
@@ -704,7 +705,7 @@ private slots:
     // As a child window of a main frame the Print Control window stays in sight too: the preview
     // opens beside its sub-window, inside the frame's client area.
     void previewBesideAChildWindow() {
-        core::FormDocument doc;
+        document::FormDocument doc;
         ScriptedDialogs dialogs;
         QTemporaryDir dir;
         core::ProgramValues program;

@@ -3,8 +3,8 @@
 
 #include "ScriptedDialogs.h"
 #include "core/Fonts.h"
-#include "core/FormDocument.h"
 #include "core/ScreenMetrics.h"
+#include "document/FormDocument.h"
 #include "print/PrintJob.h"
 #include "print/PrintJobControls.h"
 #include "print/PrintSurfaceRecorder.h"
@@ -20,7 +20,7 @@ using Outcome = PrintJob::Outcome;
 
 namespace {
 struct Fixture {
-    core::FormDocument doc;
+    document::FormDocument doc;
     ScriptedDialogs dialogs;
     PrintSurfaceRecorder surface;
     PrintJobControls controls;

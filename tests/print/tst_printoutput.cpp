@@ -2,7 +2,7 @@
 // resolution their printed box needs (once per PDF however many labels show them), and sheets
 // can be written as PNG or SVG files, one per sheet, drawn by the same renderers as the PDF.
 
-#include "core/FormDocument.h"
+#include "document/FormDocument.h"
 #include "files/FormFile.h"
 
 #include "RunProgram.h"
@@ -44,7 +44,7 @@ QString writePhoto(const QTemporaryDir& dir, int width, int height) {
 // Business cards, 2 across and 5 down (3.5 x 2 in), each with a framed caption and optionally a
 // photo in a box of 1008 x 756 twips (0.7 x 0.525 in).
 QString writeCards(const QTemporaryDir& dir, const QString& photo) {
-    core::FormDocument doc;
+    document::FormDocument doc;
     core::SheetFormat f;
     f.leftMargin = 1080;
     f.topMargin = 720;

@@ -1,9 +1,9 @@
 // The renderers through the recording surface: exact primitives in page twips.
 
 #include "core/Fonts.h"
-#include "core/FormDocument.h"
 #include "core/RotatedText.h"
 #include "core/ScreenMetrics.h"
+#include "document/FormDocument.h"
 #include "print/Fields.h"
 #include "print/PrintSurfaceRecorder.h"
 #include "print/Renderer.h"
@@ -20,7 +20,7 @@ using namespace print;
 namespace {
 // A document with one label of 5040 x 2880 twips and a renderer whose label 1 lies at (0, 0).
 struct Bench {
-    core::FormDocument doc;
+    document::FormDocument doc;
     PrintSurfaceRecorder surface;
     Renderer renderer{surface, doc};
     Bench() {

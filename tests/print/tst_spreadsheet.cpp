@@ -5,9 +5,9 @@
 #include "ScriptedDialogs.h"
 #include "WriteFile.h"
 #include "core/Fonts.h"
-#include "core/FormDocument.h"
 #include "core/ScreenMetrics.h"
 #include "core/Symbology.h"
+#include "document/FormDocument.h"
 #include "print/PrintJob.h"
 #include "print/PrintJobControls.h"
 #include "print/PrintSurfaceRecorder.h"
@@ -26,7 +26,7 @@ QString fixture(const char* name) {
 }
 
 struct Fixture {
-    core::FormDocument doc;
+    document::FormDocument doc;
     ScriptedDialogs dialogs;
     PrintSurfaceRecorder surface;
     PrintJobControls controls;

@@ -1,8 +1,8 @@
 // Symbols of libzint as primitives: encoding, messages, the module grid of the drawn rectangles,
 // the size that follows the module size, and what drawSymbol and the renderer put on a surface.
 
-#include "core/FormDocument.h"
 #include "core/Symbology.h"
+#include "document/FormDocument.h"
 #include "print/Fields.h"
 #include "print/PrintSurfaceRecorder.h"
 #include "print/Renderer.h"
@@ -225,7 +225,7 @@ private slots:
     // A symbol object prints its merged data scaled into its box; data that cannot be encoded
     // leaves the symbol out and is counted.
     void rendererMergesAndFitsTheBox() {
-        core::FormDocument doc;
+        document::FormDocument doc;
         core::SheetFormat f;
         f.labelWidth = 5040;
         f.labelHeight = 2880;

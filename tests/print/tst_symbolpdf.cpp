@@ -3,8 +3,8 @@
 // read here (Data Matrix, PDF417, Aztec) are sampled module by module from the page and compared
 // with libzint's own module grid.
 
-#include "core/FormDocument.h"
 #include "core/Symbology.h"
+#include "document/FormDocument.h"
 #include "files/FormFile.h"
 #include "print/Symbol.h"
 
@@ -46,7 +46,7 @@ QStringList decode(const QString& png) {
 // A form of one label (or a sheet of rows x columns labels of 3600 x 2880 twips, margins 720)
 // holding symbols.
 struct Form {
-    core::FormDocument doc;
+    document::FormDocument doc;
     explicit Form(int rows = 1, int columns = 1, float width = 5760, float height = 4320) {
         core::SheetFormat f;
         f.leftMargin = 720;

@@ -4,24 +4,24 @@
 // in the undo history and not repainted; a test that needs either changes the element with
 // FormDocument::update instead.
 
-#include "core/FormDocument.h"
+#include "document/FormDocument.h"
 
-inline core::TextElement* arrangeText(core::FormDocument& d, int i) {
+inline core::TextElement* arrangeText(document::FormDocument& d, int i) {
     return d.readerElement<core::TextElement>(i);
 }
-inline core::ShapeElement* arrangeShape(core::FormDocument& d, int i) {
+inline core::ShapeElement* arrangeShape(document::FormDocument& d, int i) {
     return d.readerElement<core::ShapeElement>(i);
 }
-inline core::LineElement* arrangeLine(core::FormDocument& d, int i) {
+inline core::LineElement* arrangeLine(document::FormDocument& d, int i) {
     return d.readerElement<core::LineElement>(i);
 }
-inline core::ImageElement* arrangeImage(core::FormDocument& d, int i) {
+inline core::ImageElement* arrangeImage(document::FormDocument& d, int i) {
     return d.readerElement<core::ImageElement>(i);
 }
-inline core::RotatedTextElement* arrangeRotated(core::FormDocument& d, int i) {
+inline core::RotatedTextElement* arrangeRotated(document::FormDocument& d, int i) {
     return d.readerElement<core::RotatedTextElement>(i);
 }
-inline core::ElementBase* arrangeElement(core::FormDocument& d, const core::ElementRef& ref) {
+inline core::ElementBase* arrangeElement(document::FormDocument& d, const core::ElementRef& ref) {
     switch (ref.family) {
     case core::FamilyId::Textbox:
         return arrangeText(d, ref.index);

@@ -135,11 +135,11 @@ Canvas::Canvas(EditorContext& context, QWidget* parent) : QWidget(parent), m_con
     m_view = ViewTransform(metrics.twipsPerPixelX(), metrics.twipsPerPixelY());
     // Every family draws through the element painter, which also tells what an element covers
     // so that elements hidden under opaque ones in front can be left out.
-    auto paint = [this](QPainter& p, const core::FormDocument& doc, const core::ElementRef& ref) {
+    auto paint = [this](QPainter& p, const document::FormDocument& doc, const core::ElementRef& ref) {
         canvas::ElementPainter(m_view.screenTwipsPerPixelX(), m_view.screenTwipsPerPixelY())
             .paint(p, doc, ref);
     };
-    auto areas = [this](const core::FormDocument& doc, const core::ElementRef& ref) {
+    auto areas = [this](const document::FormDocument& doc, const core::ElementRef& ref) {
         const canvas::ElementPainter::Area a =
             canvas::ElementPainter(m_view.screenTwipsPerPixelX(), m_view.screenTwipsPerPixelY())
                 .area(doc, ref);
@@ -150,10 +150,10 @@ Canvas::Canvas(EditorContext& context, QWidget* parent) : QWidget(parent), m_con
         m_areas[f] = areas;
     }
 
-    core::FormDocument& doc = m_context.document();
-    connect(&doc, &core::FormDocument::elementChanged, this, &Canvas::elementChanged);
-    connect(&doc, &core::FormDocument::elementRemoved, this, &Canvas::elementChanged);
-    connect(&doc, &core::FormDocument::everythingChanged, this, qOverload<>(&Canvas::update));
+    document::FormDocument& doc = m_context.document();
+    connect(&doc, &document::FormDocument::elementChanged, this, &Canvas::elementChanged);
+    connect(&doc, &document::FormDocument::elementRemoved, this, &Canvas::elementChanged);
+    connect(&doc, &document::FormDocument::everythingChanged, this, qOverload<>(&Canvas::update));
 }
 
 void Canvas::setScreenMetrics(double twipsPerPixelX, double twipsPerPixelY) {
@@ -323,7 +323,7 @@ void Canvas::paintEvent(QPaintEvent* event) {
     if (const QRect shown = event->rect() & gridRect; !shown.isEmpty())
         p.drawImage(shown.topLeft(), m_grid, shown.translated(-m_gridOrigin));
 
-    const core::FormDocument& doc = m_context.document();
+    const document::FormDocument& doc = m_context.document();
     const QRegion& dirty = event->region();
     const QRect dirtyBounds = dirty.boundingRect();
     const bool simpleDirty = dirty.rectCount() <= 1;

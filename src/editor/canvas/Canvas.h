@@ -5,7 +5,7 @@
 // and the editor's decorations (handles, line end markers, resize band). All model positions
 // are twips; they become pixels through the canvas's view transform only.
 
-#include "core/FormDocument.h"
+#include "document/FormDocument.h"
 #include "editor/canvas/ViewTransform.h"
 
 #include <QImage>
@@ -27,7 +27,8 @@ class Canvas : public QWidget {
 public:
     // Draws one element (given by ref) in the pixels of the screen at 100 %; the canvas scales
     // the painter by the zoom.
-    using ElementPainter = std::function<void(QPainter&, const core::FormDocument&, const core::ElementRef&)>;
+    using ElementPainter =
+        std::function<void(QPainter&, const document::FormDocument&, const core::ElementRef&)>;
 
     // What a painter does to the pixels (at 100 %) for one element: it may change only those in
     // reach, and inside opaque (possibly empty) it surely paints opaque colour over what lies
@@ -36,7 +37,7 @@ public:
         QRect reach;
         QRect opaque;
     };
-    using ElementAreas = std::function<ElementArea(const core::FormDocument&, const core::ElementRef&)>;
+    using ElementAreas = std::function<ElementArea(const document::FormDocument&, const core::ElementRef&)>;
 
     explicit Canvas(EditorContext& context, QWidget* parent = nullptr);
 

@@ -1,10 +1,10 @@
 #include "editor/canvas/CanvasMouse.h"
 
+#include "document/History.h"
 #include "editor/EditorContext.h"
 #include "editor/Handles.h"
 #include "editor/canvas/Canvas.h"
 #include "editor/canvas/HitTest.h"
-#include "editor/commands/History.h"
 
 #include <QMouseEvent>
 
@@ -36,7 +36,7 @@ void CanvasMouse::pressed(QMouseEvent* event) {
     if (m_mode != Mode::None)
         return; // a second button while one is held
     // A press starts a new run: one drag is one undo step, however many moves make it.
-    if (commands::History* h = commands::History::of(m_context.document()))
+    if (document::History* h = document::History::of(m_context.document()))
         h->endRun();
     const QPoint px = event->position().toPoint();
     const QPointF tw = m_canvas.view().twipsPoint(px);

@@ -1,9 +1,9 @@
 #include "editor/canvas/Dragging.h"
 
 #include "core/Numbers.h"
+#include "document/Geometry.h"
 #include "editor/EditorContext.h"
 #include "editor/Handles.h"
-#include "editor/commands/Geometry.h"
 
 #include <QAction>
 #include <algorithm>
@@ -65,7 +65,7 @@ void Dragging::placeMarkers(EditorContext& context, int slot) {
 
 void Dragging::drop(const core::ElementRef& source, const std::optional<core::ElementRef>& target,
                     const QPointF& p) {
-    core::FormDocument& doc = m_context.document();
+    document::FormDocument& doc = m_context.document();
     core::EditorState& st = m_context.state();
     // A movable object was dropped, so the current object is not locked.
     if (m_locked)
@@ -79,7 +79,7 @@ void Dragging::drop(const core::ElementRef& source, const std::optional<core::El
     if (const core::ElementBase* s = doc.element(source)) {
         const double tl = t ? t->left : 0, tt = t ? t->top : 0;
         const bool line = isTag(s, "line");
-        commands::dropObject(doc, st, source, QPointF(tl + p.x() - st.grabX, tt + p.y() - st.grabY));
+        document::dropObject(doc, st, source, QPointF(tl + p.x() - st.grabX, tt + p.y() - st.grabY));
         if (line) {
             // The line's markers go with its ends.
             placeMarkers(m_context, st.currentObject ? st.currentObject->index : source.index);

@@ -1,10 +1,10 @@
 #include "editor/canvas/EditCommands.h"
 
-#include "core/FormDocument.h"
+#include "document/FormDocument.h"
+#include "document/Geometry.h"
+#include "document/History.h"
 #include "editor/EditorContext.h"
 #include "editor/Handles.h"
-#include "editor/commands/Geometry.h"
-#include "editor/commands/History.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,7 +31,7 @@ EditCommands::EditCommands(EditorContext& ctx, QWidget* window, const Menu& menu
     if (m_menu.redo)
         connect(m_menu.redo, &QAction::triggered, this, &EditCommands::redo);
     // The entries follow the history at once, not only when the menu opens.
-    if (commands::History* h = commands::History::of(m_ctx.document())) {
+    if (document::History* h = document::History::of(m_ctx.document())) {
         connect(&h->stack(), &QUndoStack::indexChanged, this, &EditCommands::refreshHistoryEntries);
         connect(&h->stack(), &QUndoStack::cleanChanged, this, &EditCommands::refreshHistoryEntries);
     }
@@ -139,7 +139,7 @@ void setEnabled(QAction* a, bool on) {
 void EditCommands::refreshHistoryEntries() {
     QWidget* f = focusedControl();
     const FieldState s = isInputField(f) ? fieldState(f) : FieldState{};
-    const commands::History* h = commands::History::of(m_ctx.document());
+    const document::History* h = document::History::of(m_ctx.document());
     auto name = [](const QString& verb, const QString& what) {
         return what.isEmpty() ? verb : verb + QLatin1Char(' ') + what;
     };
@@ -185,7 +185,7 @@ void EditCommands::undo() {
             p->undo();
         else if (auto* t = qobject_cast<QTextEdit*>(f))
             t->undo();
-    } else if (commands::History* h = commands::History::of(m_ctx.document())) {
+    } else if (document::History* h = document::History::of(m_ctx.document())) {
         h->undo();
     }
     refreshEditMenu();
@@ -200,7 +200,7 @@ void EditCommands::redo() {
             p->redo();
         else if (auto* t = qobject_cast<QTextEdit*>(f))
             t->redo();
-    } else if (commands::History* h = commands::History::of(m_ctx.document())) {
+    } else if (document::History* h = document::History::of(m_ctx.document())) {
         h->redo();
     }
     refreshEditMenu();
@@ -282,7 +282,7 @@ QString EditCommands::removalQuestion() const {
 }
 
 void EditCommands::removeObject() {
-    core::FormDocument& doc = m_ctx.document();
+    document::FormDocument& doc = m_ctx.document();
     const auto cur = m_ctx.state().currentObject;
     if (cur && !doc.exists(*cur))
         m_ctx.state().clearSelection(); // a hole: nothing to remove
@@ -296,7 +296,7 @@ void EditCommands::removeObject() {
                 return;
         } else {
             // Shapes and lines lose their Shapebox or Linebox first, then the anchor.
-            commands::removeObject(doc, *cur);
+            document::removeObject(doc, *cur);
             m_ctx.state().clearSelection();
         }
     }

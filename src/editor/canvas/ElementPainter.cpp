@@ -1,11 +1,11 @@
 #include "editor/canvas/ElementPainter.h"
 
 #include "core/Fonts.h"
-#include "core/FormDocument.h"
 #include "core/RotatedText.h"
 #include "core/ScreenMetrics.h"
 #include "core/Styles.h"
-#include "editor/commands/Anchors.h"
+#include "document/Anchors.h"
+#include "document/FormDocument.h"
 #include "print/PainterSurface.h"
 #include "print/SymbolObject.h"
 
@@ -315,7 +315,8 @@ QRectF ElementPainter::toPixels(const QRectF& t) const {
     return QRectF(t.left() / m_tx, t.top() / m_ty, t.width() / m_tx, t.height() / m_ty);
 }
 
-void ElementPainter::paint(QPainter& p, const core::FormDocument& doc, const core::ElementRef& ref) const {
+void ElementPainter::paint(QPainter& p, const document::FormDocument& doc,
+                           const core::ElementRef& ref) const {
     switch (ref.family) {
     case core::FamilyId::Textbox:
         if (const auto* e = doc.textboxes.find(ref.index); e && e->visible) {
@@ -358,7 +359,8 @@ void ElementPainter::paint(QPainter& p, const core::FormDocument& doc, const cor
     }
 }
 
-ElementPainter::Area ElementPainter::area(const core::FormDocument& doc, const core::ElementRef& ref) const {
+ElementPainter::Area ElementPainter::area(const document::FormDocument& doc,
+                                          const core::ElementRef& ref) const {
     Area a;
     switch (ref.family) {
     case core::FamilyId::Textbox: {
@@ -521,7 +523,7 @@ ElementPainter::Area ElementPainter::area(const core::FormDocument& doc, const c
     return a;
 }
 
-void ElementPainter::paintAll(QPainter& p, const core::FormDocument& doc, const QRectF& clip) const {
+void ElementPainter::paintAll(QPainter& p, const document::FormDocument& doc, const QRectF& clip) const {
     for (const core::ElementRef& ref : doc.stackingOrder()) {
         if (!clip.isEmpty()) {
             // Lines and borders reach a few pixels beyond their bounds.

@@ -10,7 +10,7 @@
 
 class QPainter;
 
-namespace core {
+namespace document {
 class FormDocument;
 }
 
@@ -23,10 +23,10 @@ public:
         : m_tx(twipsPerPixelX), m_ty(twipsPerPixelY) {}
 
     // Paints one element; a missing or hidden element paints nothing.
-    void paint(QPainter& painter, const core::FormDocument& doc, const core::ElementRef& ref) const;
+    void paint(QPainter& painter, const document::FormDocument& doc, const core::ElementRef& ref) const;
     // Paints every element in stacking order (back to front) whose area meets clip (pixels; an
     // empty clip paints all).
-    void paintAll(QPainter& painter, const core::FormDocument& doc, const QRectF& clip = QRectF()) const;
+    void paintAll(QPainter& painter, const document::FormDocument& doc, const QRectF& clip = QRectF()) const;
 
     // What paint() does to the pixels of a painter without a transformation or antialiasing of
     // its own (the canvas's): reach holds every pixel it may change; inside opaque (possibly
@@ -36,7 +36,7 @@ public:
         QRect reach;
         QRect opaque;
     };
-    Area area(const core::FormDocument& doc, const core::ElementRef& ref) const;
+    Area area(const document::FormDocument& doc, const core::ElementRef& ref) const;
 
     // The pixel rectangle of a twips rectangle.
     QRectF toPixels(const QRectF& twips) const;

@@ -14,7 +14,7 @@ bool holds(const QRectF& r, const QPointF& p) {
 }
 } // namespace
 
-std::optional<core::ElementRef> HitTest::objectAt(const core::FormDocument& doc, const QPointF& p) {
+std::optional<core::ElementRef> HitTest::objectAt(const document::FormDocument& doc, const QPointF& p) {
     const std::vector<core::ElementRef> order = doc.stackingOrder();
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         if (it->family == core::FamilyId::Shapebox || it->family == core::FamilyId::Linebox)

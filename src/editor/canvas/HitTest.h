@@ -3,7 +3,7 @@
 // then the objects that take the mouse, front to back. Shapes and lines take no mouse input:
 // their anchor labels do.
 
-#include "core/FormDocument.h"
+#include "document/FormDocument.h"
 
 #include <QPointF>
 #include <optional>
@@ -17,7 +17,7 @@ namespace editor::canvas {
 class HitTest {
 public:
     // The frontmost visible Textbox, Graphicsbox or Rotextbox element whose bounds hold p.
-    static std::optional<core::ElementRef> objectAt(const core::FormDocument& doc, const QPointF& p);
+    static std::optional<core::ElementRef> objectAt(const document::FormDocument& doc, const QPointF& p);
     // The visible handle (0 .. 7) that holds p, the one drawn last first; -1 for none.
     static int handleAt(const Decorations& d, const QPointF& p);
     // The visible line-end marker (0 or 1) that holds p; -1 for none.

@@ -1,11 +1,11 @@
 #include "editor/canvas/KeyMoves.h"
 
-#include "core/FormDocument.h"
+#include "document/FormDocument.h"
+#include "document/Geometry.h"
 #include "editor/EditorContext.h"
 #include "editor/Handles.h"
 #include "editor/canvas/EditCommands.h"
 #include "editor/canvas/Snap.h"
-#include "editor/commands/Geometry.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -52,7 +52,7 @@ void KeyMoves::keyReleased(int key, Qt::KeyboardModifiers modifiers, QWidget* fo
     if (key != Qt::Key_Left && key != Qt::Key_Right && key != Qt::Key_Up && key != Qt::Key_Down)
         return; // no other key moves anything
     const bool grid = modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    const int step = grid ? commands::gridStep(m_ctx.state().gridSize) : commands::kSmallStep;
+    const int step = grid ? document::gridStep(m_ctx.state().gridSize) : document::kSmallStep;
     const auto& cur = m_ctx.state().currentObject;
     if (!cur || !m_ctx.document().exists(*cur))
         return;
@@ -64,16 +64,16 @@ void KeyMoves::keyReleased(int key, Qt::KeyboardModifiers modifiers, QWidget* fo
 
 namespace {
 
-commands::Nudge nudgeOf(int key) {
+document::Nudge nudgeOf(int key) {
     switch (key) {
     case Qt::Key_Left:
-        return commands::Nudge::Left;
+        return document::Nudge::Left;
     case Qt::Key_Right:
-        return commands::Nudge::Right;
+        return document::Nudge::Right;
     case Qt::Key_Up:
-        return commands::Nudge::Up;
+        return document::Nudge::Up;
     default:
-        return commands::Nudge::Down;
+        return document::Nudge::Down;
     }
 }
 
@@ -82,13 +82,13 @@ commands::Nudge nudgeOf(int key) {
 void KeyMoves::moveObject(int key, int step) {
     // A run of arrow keys on one object is one step.
     const core::ElementRef ref = *m_ctx.state().currentObject;
-    commands::nudgeObject(m_ctx.document(), m_ctx.state(), ref, nudgeOf(key), step);
+    document::nudgeObject(m_ctx.document(), m_ctx.state(), ref, nudgeOf(key), step);
     m_ctx.showHandles();
 }
 
 void KeyMoves::moveLine(int key, int step) {
     const core::ElementRef anchor = *m_ctx.state().currentObject;
-    if (!commands::nudgeLine(m_ctx.document(), anchor, nudgeOf(key), step))
+    if (!document::nudgeLine(m_ctx.document(), anchor, nudgeOf(key), step))
         return;
     // The operation refits the anchor; the markers go onto the new ends.
     showLineMarkers(m_ctx, anchor.index);

@@ -1,8 +1,8 @@
 #include "editor/canvas/Locking.h"
 
-#include "core/FormDocument.h"
+#include "document/FormDocument.h"
+#include "document/Geometry.h"
 #include "editor/EditorContext.h"
-#include "editor/commands/Geometry.h"
 
 #include <QAction>
 #include <QMenu>
@@ -48,7 +48,7 @@ void Locking::lockedCommand() {
         return;
     }
     const bool lock = e->dragMode != 0;
-    commands::setLocked(m_ctx.document(), *m_ctx.state().currentObject, lock);
+    document::setLocked(m_ctx.document(), *m_ctx.state().currentObject, lock);
     m_locked->setChecked(lock);
 }
 
@@ -62,7 +62,7 @@ void Locking::lockedObjectClicked(const core::ElementRef& ref) {
     if (answer != core::MsgResult::Yes)
         return;
     // The question may have run other events: look the object up again.
-    commands::setLocked(m_ctx.document(), ref, false);
+    document::setLocked(m_ctx.document(), ref, false);
     if (m_locked)
         m_locked->setChecked(false);
 }

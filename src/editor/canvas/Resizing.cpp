@@ -2,10 +2,10 @@
 
 #include "core/Numbers.h"
 #include "core/ScreenMetrics.h"
+#include "document/Anchors.h"
+#include "document/Geometry.h"
 #include "editor/EditorContext.h"
 #include "editor/canvas/Dragging.h"
-#include "editor/commands/Anchors.h"
-#include "editor/commands/Geometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,7 +42,7 @@ void Resizing::handlePress(int k) {
         return;
     d.hideHandles();
     // The band starts from the object's bounds as they are now.
-    commands::setBand(m_context.state(), QRectF(e->left, e->top, e->width, e->height));
+    document::setBand(m_context.state(), QRectF(e->left, e->top, e->width, e->height));
     m_resizing = true;
     showBand(m_context, true);
 }
@@ -102,7 +102,7 @@ void Resizing::handleRelease(int k) {
     m_resizing = false;
     showBand(m_context, false);
     core::EditorState& s = m_context.state();
-    core::FormDocument& doc = m_context.document();
+    document::FormDocument& doc = m_context.document();
     const auto cur = s.currentObject;
     const core::ElementBase* e = cur ? doc.element(*cur) : nullptr;
     if (!e)
@@ -119,7 +119,7 @@ void Resizing::handleRelease(int k) {
     s.bandRight = std::int16_t(std::min(r, 32767));
     s.bandBottom = std::int16_t(std::min(b, 32767));
     const auto& m = core::ScreenMetrics::instance();
-    commands::resizeObject(doc, *cur,
+    document::resizeObject(doc, *cur,
                            QRectF(s.bandLeft * m.twipsPerPixelX(), s.bandTop * m.twipsPerPixelY(),
                                   (s.bandRight - s.bandLeft) * m.twipsPerPixelX(),
                                   (s.bandBottom - s.bandTop) * m.twipsPerPixelY()));
@@ -138,14 +138,14 @@ void Resizing::markerMove(int k, const QPointF& p, Qt::MouseButtons buttons) {
     const auto& cur = m_context.state().currentObject;
     if (!cur)
         return;
-    core::FormDocument& doc = m_context.document();
+    document::FormDocument& doc = m_context.document();
     if (!doc.line(cur->index))
         return;
     // The line runs from the other marker's centre to the pointer; one drag of a line end is one
     // step.
     const QRectF& fixed = d.markers[1 - k].rect;
     const QRectF& dragged = d.markers[k].rect;
-    commands::setLineEnds(doc, *cur, fixed.topLeft() + QPointF(48, 48), dragged.topLeft() + p);
+    document::setLineEnds(doc, *cur, fixed.topLeft() + QPointF(48, 48), dragged.topLeft() + p);
 }
 
 void Resizing::markerRelease(int k, const QPointF& p, Qt::MouseButton button) {
@@ -160,7 +160,7 @@ void Resizing::markerRelease(int k, const QPointF& p, Qt::MouseButton button) {
 
 void Resizing::fitAnchorToLine(EditorContext& context) {
     if (const auto& cur = context.state().currentObject)
-        commands::fitAnchorToLine(context.document(), *cur);
+        document::fitAnchorToLine(context.document(), *cur);
     Decorations& d = context.decorations();
     d.markers[0].visible = true;
     d.markers[1].visible = true;

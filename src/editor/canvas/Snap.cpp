@@ -1,9 +1,9 @@
 #include "editor/canvas/Snap.h"
 
-#include "core/FormDocument.h"
+#include "document/FormDocument.h"
+#include "document/Geometry.h"
 #include "editor/EditorContext.h"
 #include "editor/Handles.h"
-#include "editor/commands/Geometry.h"
 
 namespace editor::canvas {
 
@@ -11,10 +11,10 @@ void Snap::snapObject(EditorContext& ctx) {
     ctx.focusUtility();
     const auto cur = ctx.state().currentObject;
     const int g = ctx.state().gridSize;
-    core::FormDocument& doc = ctx.document();
+    document::FormDocument& doc = ctx.document();
     if (!cur || !doc.exists(*cur) || g <= 0)
         return;
-    commands::snapObject(doc, ctx.state(), *cur, g);
+    document::snapObject(doc, ctx.state(), *cur, g);
     ctx.showHandles();
 }
 
@@ -22,10 +22,10 @@ void Snap::snapShape(EditorContext& ctx) {
     ctx.focusUtility();
     const auto cur = ctx.state().currentObject;
     const int g = ctx.state().gridSize;
-    core::FormDocument& doc = ctx.document();
+    document::FormDocument& doc = ctx.document();
     if (!cur || !doc.exists(*cur) || g <= 0)
         return;
-    commands::snapShape(doc, ctx.state(), *cur, g);
+    document::snapShape(doc, ctx.state(), *cur, g);
     ctx.showHandles();
 }
 
@@ -33,13 +33,13 @@ void Snap::snapLine(EditorContext& ctx) {
     ctx.focusUtility();
     const auto cur = ctx.state().currentObject;
     const int g = ctx.state().gridSize;
-    core::FormDocument& doc = ctx.document();
+    document::FormDocument& doc = ctx.document();
     if (!cur || cur->family != core::FamilyId::Textbox || g <= 0)
         return;
     if (!doc.line(cur->index))
         return;
     // The operation refits the anchor; the markers go onto the new ends.
-    commands::snapLine(doc, *cur, g);
+    document::snapLine(doc, *cur, g);
     showLineMarkers(ctx, cur->index);
     // A line gets no handles, so nothing else marks the move as a change to save.
     ctx.state().setChanged(true);

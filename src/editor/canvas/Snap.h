@@ -1,6 +1,6 @@
 #pragma once
 // The three snap commands of the property panels on the current object; the arithmetic that
-// aligns a position to the grid is the command layer's (editor/commands/Geometry.h).
+// aligns a position to the grid is the command layer's (document/Geometry.h).
 //
 // A grid size of zero or below has no grid to align to: the snap commands leave the object as
 // it is, and the grid-step keys step by the small 12-twip step instead (see gridStep).

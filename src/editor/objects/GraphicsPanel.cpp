@@ -1,7 +1,7 @@
 #include "editor/objects/GraphicsPanel.h"
 
-#include "core/FormDocument.h"
-#include "editor/commands/Properties.h"
+#include "document/FormDocument.h"
+#include "document/Properties.h"
 #include "editor/objects/InsertCommands.h"
 #include "editor/objects/ObjectCommands.h"
 
@@ -77,7 +77,7 @@ void GraphicsPanel::reproportion() {
     if (!ref)
         return;
     auto& ctx = m_objects.context();
-    commands::reproportion(ctx.document(), ctx.state(), ref->index);
+    document::reproportion(ctx.document(), ctx.state(), ref->index);
     m_objects.showCurrentHandles();
 }
 
@@ -93,7 +93,7 @@ void GraphicsPanel::rotateImage() {
                               QString(), core::MsgButtons::Ok, core::MsgIcon::None);
         return;
     }
-    commands::rotateImage(ctx.document(), ctx.state(), ref->index);
+    document::rotateImage(ctx.document(), ctx.state(), ref->index);
     m_objects.showCurrentHandles();
 }
 
@@ -110,7 +110,7 @@ void GraphicsPanel::importClicked() {
     const QString name = imageImportPlaceholder(n);
     setFileName(name);
     if (auto ref = m_objects.current(core::FamilyId::Graphicsbox))
-        commands::importImage(m_objects.context().document(), ref->index, name);
+        document::importImage(m_objects.context().document(), ref->index, name);
     importButton->setText(QStringLiteral("&Import"));
     importList->hide();
 }

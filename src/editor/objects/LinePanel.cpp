@@ -1,7 +1,7 @@
 #include "editor/objects/LinePanel.h"
 
-#include "core/FormDocument.h"
-#include "editor/commands/Properties.h"
+#include "document/FormDocument.h"
+#include "document/Properties.h"
 #include "editor/objects/ObjectCommands.h"
 
 #include <QLabel>
@@ -70,7 +70,7 @@ void LinePanel::widthChosen(int entry) {
     auto& ctx = m_objects.context();
     if (auto ref = m_objects.current(core::FamilyId::Textbox)) {
         const int width = lineWidthList->item(entry)->text().toInt();
-        commands::setLineWidth(ctx.document(), ref->index, width);
+        document::setLineWidth(ctx.document(), ref->index, width);
     }
     ctx.focusUtility();
 }
@@ -80,7 +80,7 @@ void LinePanel::styleChosen(int entry) {
         return;
     auto& ctx = m_objects.context();
     if (auto ref = m_objects.current(core::FamilyId::Textbox))
-        commands::setLineStyle(ctx.document(), ref->index, entry + 1);
+        document::setLineStyle(ctx.document(), ref->index, entry + 1);
     ctx.focusUtility();
 }
 
@@ -89,7 +89,7 @@ void LinePanel::colourClicked() {
     if (!colour)
         return;
     if (auto ref = m_objects.current(core::FamilyId::Textbox))
-        commands::setLineColour(m_objects.context().document(), ref->index, *colour);
+        document::setLineColour(m_objects.context().document(), ref->index, *colour);
 }
 
 } // namespace editor::objects

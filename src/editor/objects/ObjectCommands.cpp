@@ -1,13 +1,13 @@
 #include "editor/objects/ObjectCommands.h"
 
-#include "core/FormDocument.h"
 #include "core/Numbers.h"
 #include "core/ScreenMetrics.h"
 #include "core/UserState.h"
+#include "document/Anchors.h"
+#include "document/Creation.h"
+#include "document/FormDocument.h"
+#include "document/Properties.h"
 #include "editor/Handles.h"
-#include "editor/commands/Anchors.h"
-#include "editor/commands/Creation.h"
-#include "editor/commands/Properties.h"
 #include "editor/objects/CharacterPicker.h"
 #include "editor/objects/GraphicsPanel.h"
 #include "editor/objects/Hints.h"
@@ -319,7 +319,7 @@ const QString kFullForm = QStringLiteral("No more objects of this kind can be ad
 }
 
 // The new object brought up: front, handles; drawn: the element drawn for the object.
-void ObjectCommands::bringUpWithHandles(commands::Creation& creation, const ElementRef& ref,
+void ObjectCommands::bringUpWithHandles(document::Creation& creation, const ElementRef& ref,
                                         const ElementRef& drawn) {
     creation.bringUp(ref, drawn);
     hideHandlesAndMarkers(m_ctx);
@@ -373,7 +373,7 @@ void ObjectCommands::createCircle() {
 
 void ObjectCommands::createInSlot(ObjectKind kind) {
     // The panel's setting up for the new object belongs to the creation's step.
-    commands::Creation creation(m_ctx.document(), m_ctx.state(), kind);
+    document::Creation creation(m_ctx.document(), m_ctx.state(), kind);
     const auto ref = creation.newLabel();
     if (!ref) {
         failCreation(kFullForm);
@@ -398,7 +398,7 @@ void ObjectCommands::createInSlot(ObjectKind kind) {
 }
 
 // The rest of the text, bar code and POSTNET commands: the Text Panel set for the new object.
-void ObjectCommands::showNewOnTextPanel(commands::Creation& creation, const ElementRef& ref,
+void ObjectCommands::showNewOnTextPanel(document::Creation& creation, const ElementRef& ref,
                                         ObjectKind kind) {
     const SlotPanel p = slotPanel(kind);
     const bool plainText = kind == ObjectKind::Text;
@@ -433,7 +433,7 @@ void ObjectCommands::showTextFrame(bool symbol) {
 void ObjectCommands::createSymbol(int entry) {
     if (entry < 0 || entry >= core::symbologyCount())
         return;
-    commands::Creation creation(m_ctx.document(), m_ctx.state(), ObjectKind::Symbol);
+    document::Creation creation(m_ctx.document(), m_ctx.state(), ObjectKind::Symbol);
     const auto ref = creation.newSymbol(entry, &SymbolPanel::fitToSymbol);
     if (!ref) {
         failCreation(kFullForm);
@@ -452,7 +452,7 @@ void ObjectCommands::createSymbol(int entry) {
 
 void ObjectCommands::createRotatedText() {
     auto& doc = m_ctx.document();
-    commands::Creation creation(doc, m_ctx.state(), ObjectKind::RotatedText);
+    document::Creation creation(doc, m_ctx.state(), ObjectKind::RotatedText);
     const auto ref = creation.newRotatedText();
     if (!ref)
         return; // failures of this command are not reported
@@ -487,7 +487,7 @@ void ObjectCommands::createImageFrom(const QString& file, const QPointF& at) {
 
 void ObjectCommands::createImageWith(const QString& file, const QPointF& at) {
     auto& doc = m_ctx.document();
-    commands::Creation creation(doc, m_ctx.state(), ObjectKind::Image);
+    document::Creation creation(doc, m_ctx.state(), ObjectKind::Image);
     const auto ref = creation.newImage(at);
     if (!ref) {
         failCreation(kFullForm);
@@ -511,7 +511,7 @@ void ObjectCommands::createImageWith(const QString& file, const QPointF& at) {
 }
 
 // The rest of the line command: the visible line in the anchor's slot.
-void ObjectCommands::createLineOf(commands::Creation& creation, const ElementRef& ref) {
+void ObjectCommands::createLineOf(document::Creation& creation, const ElementRef& ref) {
     const int slot = ref.index;
     m_ctx.setEditMenuEnabled(false);
     creation.addLine(slot);
@@ -523,7 +523,7 @@ void ObjectCommands::createLineOf(commands::Creation& creation, const ElementRef
 }
 
 // The rest of the square and circle commands: the visible shape in the anchor's slot.
-void ObjectCommands::createShapeOf(commands::Creation& creation, const ElementRef& ref) {
+void ObjectCommands::createShapeOf(document::Creation& creation, const ElementRef& ref) {
     m_ctx.setEditMenuEnabled(false);
     creation.addShape(ref.index);
     m_shape->setFillStyleEntry(1);   // "Transparent"
@@ -537,7 +537,7 @@ void ObjectCommands::chooseTextColour(FamilyId family) {
     if (!colour)
         return;
     if (auto ref = current(family))
-        commands::setTextColour(m_ctx.document(), *ref, *colour);
+        document::setTextColour(m_ctx.document(), *ref, *colour);
 }
 
 QString ObjectCommands::askNumbering() {
@@ -572,7 +572,7 @@ void ObjectCommands::loadImageFile(int index, const QString& given) {
         path = *chosen;
         core::UserState::instance().rememberFolderOf(core::FileKind::Images, path);
     }
-    commands::loadImage(doc, index, path);
+    document::loadImage(doc, index, path);
     if (!(e = doc.image(index)))
         return;
     if (!path.isEmpty() && e->viewer.isEmpty())
@@ -618,9 +618,9 @@ void ObjectCommands::chooseFont() {
     // Italic comes through the style boxes of the object's own panel, when it is shown.
     const bool textShown = panelShown(PanelId::Text),
                rotatedShown = !textShown && panelShown(PanelId::RotatedText);
-    commands::FontValues values;
+    document::FontValues values;
     values.name = choice->name;
-    values.size = commands::fontPointSize(choice->size);
+    values.size = document::fontPointSize(choice->size);
     values.bold = choice->bold;
     values.underline = choice->underline;
     values.colour = choice->colour;
@@ -632,7 +632,7 @@ void ObjectCommands::chooseFont() {
     measuringFont.underline = choice->underline;
     if (rotatedShown)
         measuringFont.italic = choice->italic;
-    commands::setFont(doc, ref, values, sizing(m_rotated->rotationAngle()));
+    document::setFont(doc, ref, values, sizing(m_rotated->rotationAngle()));
     // The style boxes of the visible panel show the choice (the font step has applied it).
     if (textShown) {
         m_text->setStyle(0, choice->bold);
@@ -645,7 +645,7 @@ void ObjectCommands::chooseFont() {
     }
 }
 
-commands::TextSizing ObjectCommands::sizing(int angle) const {
+document::TextSizing ObjectCommands::sizing(int angle) const {
     return {measuringFont.font(), angle};
 }
 
@@ -725,7 +725,7 @@ bool ObjectCommands::loadPanelFor(const ElementRef& ref) {
         if (!doc.text(ref.index))
             return true;
         const bool code = kind == ObjectKind::BarCode || kind == ObjectKind::Postnet;
-        commands::setCodeBackStyle(doc, ref.index, code);
+        document::setCodeBackStyle(doc, ref.index, code);
         m_text->setTextControlsEnabled(!code);
         m_text->numberingButton->setEnabled(kind != ObjectKind::Postnet);
         return true;

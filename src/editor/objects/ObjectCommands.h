@@ -7,8 +7,8 @@
 
 #include "core/Colour.h"
 #include "core/ObjectKind.h"
+#include "document/Properties.h"
 #include "editor/EditorContext.h"
-#include "editor/commands/Properties.h"
 #include "editor/objects/MeasuringFont.h"
 #include "editor/objects/ObjectCommandsHost.h"
 
@@ -16,7 +16,7 @@
 #include <QRectF>
 #include <optional>
 
-namespace editor::commands {
+namespace document {
 class Creation;
 }
 
@@ -79,7 +79,7 @@ public:
     // writes, or an empty text on cancel or a blank answer.
     QString askNumbering();
     // How a rotated text is sized for an angle: from its caption in the measuring font.
-    commands::TextSizing sizing(int angle) const;
+    document::TextSizing sizing(int angle) const;
 
     MeasuringFont measuringFont;
     core::Colour lastColour = core::kBlack;
@@ -123,14 +123,14 @@ public:
 
 private:
     bool failCreation(const QString& text);
-    void bringUpWithHandles(commands::Creation& creation, const core::ElementRef& ref,
+    void bringUpWithHandles(document::Creation& creation, const core::ElementRef& ref,
                             const core::ElementRef& drawn);
     // The commands of the kinds that live in a text label slot, from their table of defaults.
     void createInSlot(core::ObjectKind kind);
     void createImageWith(const QString& file, const QPointF& at);
-    void showNewOnTextPanel(commands::Creation& creation, const core::ElementRef& ref, core::ObjectKind kind);
-    void createLineOf(commands::Creation& creation, const core::ElementRef& anchor);
-    void createShapeOf(commands::Creation& creation, const core::ElementRef& anchor);
+    void showNewOnTextPanel(document::Creation& creation, const core::ElementRef& ref, core::ObjectKind kind);
+    void createLineOf(document::Creation& creation, const core::ElementRef& anchor);
+    void createShapeOf(document::Creation& creation, const core::ElementRef& anchor);
     void wireMenu();
     // The Text Panel's frame holds the Text Panel or the Symbol Panel: shows it with the one.
     void showTextFrame(bool symbol);

@@ -1,8 +1,8 @@
 #include "editor/objects/RotatedTextPanel.h"
 
-#include "core/FormDocument.h"
+#include "document/FormDocument.h"
+#include "document/Properties.h"
 #include "editor/Handles.h"
-#include "editor/commands/Properties.h"
 #include "editor/objects/InsertCommands.h"
 #include "editor/objects/ObjectCommands.h"
 
@@ -117,10 +117,10 @@ void RotatedTextPanel::fieldChanged() {
     if (!ref)
         return;
     // The caption's length runs along the reading direction while the panel shows the rotation.
-    std::optional<commands::TextSizing> sizing;
+    std::optional<document::TextSizing> sizing;
     if (m_objects.panelShown(PanelId::RotatedText))
         sizing = m_objects.sizing(rotationAngle());
-    if (commands::typeRotatedText(ctx.document(), ctx.state(), *ref, field->text(), sizing))
+    if (document::typeRotatedText(ctx.document(), ctx.state(), *ref, field->text(), sizing))
         m_objects.showCurrentHandles();
 }
 
@@ -128,14 +128,14 @@ void RotatedTextPanel::styleToggled(int i, bool on) {
     auto& mf = m_objects.measuringFont;
     (i == 0 ? mf.bold : i == 1 ? mf.underline : mf.italic) = on;
     if (auto ref = m_objects.current(core::FamilyId::Rotextbox))
-        commands::setFontStyle(m_objects.context().document(), *ref, commands::FontStyle(i), on,
+        document::setFontStyle(m_objects.context().document(), *ref, document::FontStyle(i), on,
                                m_objects.sizing(rotationAngle()));
 }
 
 void RotatedTextPanel::rotationChosen(int entry) {
     auto& ctx = m_objects.context();
     const auto ref = ctx.state().currentObject;
-    if (ref && commands::setRotation(ctx.document(), *ref, m_objects.sizing(angleOfEntry(entry))))
+    if (ref && document::setRotation(ctx.document(), *ref, m_objects.sizing(angleOfEntry(entry))))
         m_objects.showCurrentHandles();
 }
 

@@ -1,7 +1,7 @@
 #include "editor/objects/ShapePanel.h"
 
-#include "core/FormDocument.h"
-#include "editor/commands/Properties.h"
+#include "document/FormDocument.h"
+#include "document/Properties.h"
 #include "editor/objects/ObjectCommands.h"
 
 #include <QLabel>
@@ -124,7 +124,7 @@ void ShapePanel::thicknessChosen(int entry) {
     }
     core::ElementRef sref;
     if (currentShape(m_objects, &sref))
-        commands::setBorderWidth(m_objects.context().document(), sref.index,
+        document::setBorderWidth(m_objects.context().document(), sref.index,
                                  thicknessList->item(entry)->text().toInt());
     m_objects.context().focusUtility();
 }
@@ -134,7 +134,7 @@ void ShapePanel::borderStyleChosen(int entry) {
         return;
     core::ElementRef sref;
     if (currentShape(m_objects, &sref))
-        commands::setBorderStyle(m_objects.context().document(), sref.index, borderStyleOfEntry(entry));
+        document::setBorderStyle(m_objects.context().document(), sref.index, borderStyleOfEntry(entry));
     m_objects.context().focusUtility();
 }
 
@@ -143,7 +143,7 @@ void ShapePanel::fillStyleChosen(int entry) {
         return;
     core::ElementRef sref;
     if (currentShape(m_objects, &sref))
-        commands::setFillStyle(m_objects.context().document(), sref.index, entry);
+        document::setFillStyle(m_objects.context().document(), sref.index, entry);
     m_objects.context().focusUtility();
 }
 
@@ -153,7 +153,7 @@ void ShapePanel::borderColourClicked() {
         return;
     core::ElementRef sref;
     if (currentShape(m_objects, &sref))
-        commands::setBorderColour(m_objects.context().document(), sref.index, *colour);
+        document::setBorderColour(m_objects.context().document(), sref.index, *colour);
 }
 
 void ShapePanel::fillColourClicked() {
@@ -165,7 +165,7 @@ void ShapePanel::fillColourClicked() {
     const bool solid = row == kTransparentEntry || row < 0;
     core::ElementRef sref;
     if (currentShape(m_objects, &sref))
-        commands::setFillColour(m_objects.context().document(), sref.index, *colour, solid);
+        document::setFillColour(m_objects.context().document(), sref.index, *colour, solid);
     if (solid)
         setFillStyleEntry(0);
 }

@@ -1,8 +1,8 @@
 #include "editor/objects/SymbolPanel.h"
 
-#include "core/FormDocument.h"
 #include "core/Symbology.h"
-#include "editor/commands/Properties.h"
+#include "document/FormDocument.h"
+#include "document/Properties.h"
 #include "editor/objects/InsertCommands.h"
 #include "editor/objects/ObjectCommands.h"
 #include "print/SymbolObject.h"
@@ -90,29 +90,29 @@ SymbolPanel::SymbolPanel(ObjectCommands& objects, QWidget* parent)
         if (entry < 0)
             return;
         enableFor(entry);
-        apply([entry](core::FormDocument& doc, core::EditorState& state, int slot) {
-            return commands::setSymbology(doc, state, slot, entry, &fitToSymbol);
+        apply([entry](document::FormDocument& doc, core::EditorState& state, int slot) {
+            return document::setSymbology(doc, state, slot, entry, &fitToSymbol);
         });
     });
     connect(field, &QPlainTextEdit::textChanged, this, [this] {
-        apply([text = fieldText()](core::FormDocument& doc, core::EditorState& state, int slot) {
-            return commands::setSymbolData(doc, state, slot, text, &fitToSymbol);
+        apply([text = fieldText()](document::FormDocument& doc, core::EditorState& state, int slot) {
+            return document::setSymbolData(doc, state, slot, text, &fitToSymbol);
         });
     });
     connect(showText, &QCheckBox::toggled, this, [this](bool on) {
-        apply([on](core::FormDocument& doc, core::EditorState& state, int slot) {
-            return commands::setSymbolShowText(doc, state, slot, on, &fitToSymbol);
+        apply([on](document::FormDocument& doc, core::EditorState& state, int slot) {
+            return document::setSymbolShowText(doc, state, slot, on, &fitToSymbol);
         });
     });
     connect(moduleSize, &QDoubleSpinBox::valueChanged, this, [this](double mm) {
-        apply([mm](core::FormDocument& doc, core::EditorState& state, int slot) {
-            return commands::setSymbolModule(doc, state, slot, mm, &fitToSymbol);
+        apply([mm](document::FormDocument& doc, core::EditorState& state, int slot) {
+            return document::setSymbolModule(doc, state, slot, mm, &fitToSymbol);
         });
     });
     connect(levelList, &QComboBox::currentIndexChanged, this, [this](int entry) {
         if (entry >= 0)
-            apply([entry](core::FormDocument& doc, core::EditorState& state, int slot) {
-                return commands::setSymbolLevel(doc, state, slot, entry + 1, &fitToSymbol);
+            apply([entry](document::FormDocument& doc, core::EditorState& state, int slot) {
+                return document::setSymbolLevel(doc, state, slot, entry + 1, &fitToSymbol);
             });
     });
     connect(importButton, &QPushButton::clicked, this, &SymbolPanel::importClicked);

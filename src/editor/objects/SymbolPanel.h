@@ -18,9 +18,11 @@ class QPushButton;
 
 namespace core {
 struct TextElement;
-class FormDocument;
 class EditorState;
 } // namespace core
+namespace document {
+class FormDocument;
+}
 
 namespace editor::objects {
 
@@ -56,7 +58,7 @@ public:
 
 private:
     // An operation of the command layer on the symbol object at a slot; false when it is none.
-    using Operation = std::function<bool(core::FormDocument&, core::EditorState&, int)>;
+    using Operation = std::function<bool(document::FormDocument&, core::EditorState&, int)>;
     // Runs op on the current object (not while the panel is being filled) and shows the message.
     void apply(const Operation& op);
     void showMessage(const core::TextElement& e);

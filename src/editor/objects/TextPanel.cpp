@@ -1,9 +1,9 @@
 #include "editor/objects/TextPanel.h"
 
-#include "core/FormDocument.h"
+#include "document/Anchors.h"
+#include "document/FormDocument.h"
+#include "document/Properties.h"
 #include "editor/Handles.h"
-#include "editor/commands/Anchors.h"
-#include "editor/commands/Properties.h"
 #include "editor/objects/InsertCommands.h"
 #include "editor/objects/ObjectCommands.h"
 
@@ -112,7 +112,7 @@ void TextPanel::setTextControlsEnabled(bool enabled) {
 void TextPanel::fieldChanged() {
     auto& ctx = m_objects.context();
     const auto ref = ctx.state().currentObject;
-    if (ref && commands::typeText(ctx.document(), ctx.state(), *ref, fieldText()))
+    if (ref && document::typeText(ctx.document(), ctx.state(), *ref, fieldText()))
         m_objects.showCurrentHandles();
 }
 
@@ -123,7 +123,7 @@ void TextPanel::styleToggled(int i, bool on) {
     }
     auto& ctx = m_objects.context();
     if (auto ref = m_objects.current(core::FamilyId::Textbox)) {
-        commands::setFontStyle(ctx.document(), *ref, commands::FontStyle(i), on, {});
+        document::setFontStyle(ctx.document(), *ref, document::FontStyle(i), on, {});
         followHandles(ctx, *ref);
     }
     ctx.focusUtility();
@@ -134,7 +134,7 @@ void TextPanel::alignmentToggled(int i, bool on) {
         return;
     auto& ctx = m_objects.context();
     if (auto ref = m_objects.current(core::FamilyId::Textbox))
-        commands::setAlignment(ctx.document(), ref->index, i);
+        document::setAlignment(ctx.document(), ref->index, i);
     ctx.focusUtility();
 }
 
@@ -142,7 +142,7 @@ void TextPanel::fontClicked() {
     auto& ctx = m_objects.context();
     m_objects.chooseFont();
     if (ctx.state().currentObject) {
-        commands::syncAnchor(ctx, *ctx.state().currentObject);
+        document::syncAnchor(ctx.document(), ctx.state(), *ctx.state().currentObject);
         m_objects.showCurrentHandles();
     }
     ctx.focusUtility();

@@ -38,7 +38,7 @@ public:
     }
     void close() { b.reset(); }
 
-    core::FormDocument& doc() { return b->document(); }
+    document::FormDocument& doc() { return b->document(); }
     core::EditorState& state() { return b->state(); }
     editor::objects::ObjectCommands* objects() { return editor::objects::ObjectCommands::of(*b); }
     QAction* action(const char* name) { return b->action(QLatin1String(name)); }

@@ -38,7 +38,7 @@ class TestDragging : public QObject {
     ScriptedDialogs m_dialogs;
     std::unique_ptr<FormEditorWindow> m_b;
 
-    core::FormDocument& doc() { return m_b->document(); }
+    document::FormDocument& doc() { return m_b->document(); }
     QWidget* canvas() { return m_b->canvas(); }
 
     static void setBounds(core::ElementBase& e, float l, float t, float w, float h) {

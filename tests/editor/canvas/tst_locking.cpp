@@ -178,7 +178,7 @@ private slots:
     void lockSurvivesSaving() {
         const ElementRef t = f.create("mnuText");
         QVERIFY(f.choose("mnuTools", "mnuLocked"));
-        core::FormDocument back;
+        document::FormDocument back;
         QString message;
         QVERIFY2(files::parseFormFile(files::formFileBytes(f.doc()), back, &message), qPrintable(message));
         QVERIFY(back.text(t.index));

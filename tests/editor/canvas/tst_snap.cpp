@@ -4,8 +4,8 @@
 
 #include "Arrange.h"
 #include "EditorFixture.h"
+#include "document/Geometry.h"
 #include "editor/canvas/Snap.h"
-#include "editor/commands/Geometry.h"
 #include "editor/objects/GraphicsPanel.h"
 #include "editor/objects/LinePanel.h"
 #include "editor/objects/RotatedTextPanel.h"
@@ -78,10 +78,10 @@ private slots:
         QFETCH(double, value);
         QFETCH(int, grid);
         QFETCH(double, expected);
-        const double got = rule == 0   ? editor::commands::snapDown(value, grid)
-                           : rule == 1 ? editor::commands::snapLineEnd(value, grid)
-                           : rule == 2 ? editor::commands::stepBack(value, grid)
-                                       : editor::commands::stepForward(value, grid);
+        const double got = rule == 0   ? document::snapDown(value, grid)
+                           : rule == 1 ? document::snapLineEnd(value, grid)
+                           : rule == 2 ? document::stepBack(value, grid)
+                                       : document::stepForward(value, grid);
         QCOMPARE(got, expected);
     }
 

@@ -3,10 +3,10 @@
 // the counters, runs of keys as one step, and the fresh history of a standard format.
 
 #include "EditorFixture.h"
-#include "core/FormDocument.h"
+#include "document/FormDocument.h"
+#include "document/Format.h"
+#include "document/History.h"
 #include "editor/Handles.h"
-#include "editor/commands/Format.h"
-#include "editor/commands/History.h"
 #include "editor/objects/TextPanel.h"
 #include "files/FormFile.h"
 
@@ -32,7 +32,7 @@ class TestUndo : public QObject {
     }
     // The left edge of text slot 1 as the saved file has it.
     float savedLeft(const QString& path) {
-        core::FormDocument read;
+        document::FormDocument read;
         if (!files::readFormFile(path, read))
             return -1;
         const core::TextElement* e = read.text(1);
@@ -192,7 +192,7 @@ private slots:
         f.b->applyStandardFormat(0);
         core::SheetFormat wider = f.doc().format();
         wider.labelWidth += 720;
-        editor::commands::changeFormat(f.doc(), wider, QStringLiteral("Format"));
+        document::changeFormat(f.doc(), wider, QStringLiteral("Format"));
         f.key(Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(!f.state().currentObject);
         QVERIFY(!f.handlesShown());
@@ -266,7 +266,7 @@ private slots:
         f.b->focusUtility();
         f.key(Qt::Key_Z, Qt::ControlModifier); // the second object goes again
         QVERIFY(!f.doc().exists(other));
-        auto* h = editor::commands::History::of(f.doc());
+        auto* h = document::History::of(f.doc());
         const int steps = h->count();
         QVERIFY(h->canRedo());
         QTest::mouseClick(f.b->canvas(), Qt::LeftButton, {}, centreOf(t));
@@ -281,9 +281,9 @@ private slots:
     // A standard format starts a fresh history.
     void standardFormatStartsAfresh() {
         f.create("mnuText");
-        QVERIFY(editor::commands::History::of(f.doc())->canUndo());
+        QVERIFY(document::History::of(f.doc())->canUndo());
         f.b->applyStandardFormat(0);
-        QVERIFY(!editor::commands::History::of(f.doc())->canUndo());
+        QVERIFY(!document::History::of(f.doc())->canUndo());
         QVERIFY(!f.action("mnuUndo")->isEnabled());
     }
 
@@ -296,13 +296,13 @@ private slots:
         f.dialogs.messageAnswers << core::MsgResult::Ok; // discard the square
         f.dialogs.fileAnswers << path;
         f.key(Qt::Key_O, Qt::ControlModifier);
-        QVERIFY(!editor::commands::History::of(f.doc())->canUndo());
+        QVERIFY(!document::History::of(f.doc())->canUndo());
         QCOMPARE(f.doc().elementCount(), 1);
         f.create("mnuText");
         f.dialogs.messageAnswers << core::MsgResult::Ok;
         f.key(Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(f.doc().elementCount(), 0);
-        QVERIFY(!editor::commands::History::of(f.doc())->canUndo());
+        QVERIFY(!document::History::of(f.doc())->canUndo());
     }
 
     // A refused Open keeps the form and its history as they were: the clean state is still the

@@ -6,9 +6,9 @@
 #include "Arrange.h"
 #include "ScriptedDialogs.h"
 #include "core/ScreenMetrics.h"
+#include "document/Anchors.h"
 #include "editor/EditorContext.h"
 #include "editor/Handles.h"
-#include "editor/commands/Anchors.h"
 #include "editor/objects/ObjectCommands.h"
 
 #include <QAction>
@@ -77,7 +77,7 @@ public:
             objects->createPostnet();
     }
 
-    core::FormDocument& document() override { return doc; }
+    document::FormDocument& document() override { return doc; }
     core::EditorState& state() override { return editorState; }
     core::Dialogs& dialogs() override { return scripted; }
     core::ProgramValues& program() override { return values; }
@@ -102,7 +102,7 @@ public:
     }
     void setEditMenuEnabled(bool enabled) override { editMenuEnabled = enabled; }
     void showHandles() override { editor::showHandles(*this, editorState.currentObject); }
-    void syncAnchor(const core::ElementRef& ref) override { editor::commands::syncAnchor(*this, ref); }
+    void syncAnchor(const core::ElementRef& ref) override { document::syncAnchor(doc, state(), ref); }
     void selectObject(const core::ElementRef& ref) override {
         editorState.currentObject = ref;
         editor::objects::loadPanelFor(*this, ref);
@@ -121,7 +121,7 @@ public:
         return editorState.currentObject ? arrangeElement(doc, *editorState.currentObject) : nullptr;
     }
 
-    core::FormDocument doc;
+    document::FormDocument doc;
     core::EditorState editorState;
     ScriptedDialogs scripted;
     core::ProgramValues values;

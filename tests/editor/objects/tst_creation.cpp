@@ -100,7 +100,7 @@ private slots:
         QCOMPARE(e->left, float(left));
         QCOMPARE(e->top, float(top));
         if (width < 0) {
-            const QSizeF s = editor::commands::captionSize(caption, editor::commands::textFont(*e));
+            const QSizeF s = document::captionSize(caption, document::textFont(*e));
             QCOMPARE(e->width, float(s.width()));
             QCOMPARE(e->height, float(s.height()));
             QVERIFY(e->width > 1000 && e->height > 200);
@@ -206,9 +206,9 @@ private slots:
         QCOMPARE(r->fontSize, 12.0f);
         QCOMPARE(int(r->backStyle), 0);
         QCOMPARE(r->tag, QStringLiteral("rotate"));
-        const QSizeF s = editor::commands::captionSize(
-            QStringLiteral("Text Placeholder"),
-            core::elementFont(QStringLiteral("Arial"), 12, false, false, false));
+        const QSizeF s =
+            document::captionSize(QStringLiteral("Text Placeholder"),
+                                  core::elementFont(QStringLiteral("Arial"), 12, false, false, false));
         QCOMPARE(r->width, float(s.height()));
         QCOMPARE(r->height, float(s.width()));
         QVERIFY(r->height > r->width);
@@ -426,7 +426,7 @@ private slots:
         a->left = 1234.5f;
         a->top = 777;
         a->width = 3000; // the shape's size is not changed here
-        editor::commands::syncAnchor(ctx, {FamilyId::Textbox, 1});
+        document::syncAnchor(ctx.document(), ctx.state(), {FamilyId::Textbox, 1});
         const core::ShapeElement* s = ctx.doc.shape(1);
         QCOMPARE(s->left, 1234.5f);
         QCOMPARE(s->top, 777.0f);
@@ -442,15 +442,15 @@ private slots:
         h.tag = QStringLiteral("hline");
         h.left = 100, h.top = 200, h.width = 1000, h.height = 192;
         ctx.doc.createLine(5);
-        editor::commands::syncAnchor(ctx, {FamilyId::Textbox, 5});
+        document::syncAnchor(ctx.document(), ctx.state(), {FamilyId::Textbox, 5});
         QCOMPARE(QLineF(ctx.doc.line(5)->x1, ctx.doc.line(5)->y1, ctx.doc.line(5)->x2, ctx.doc.line(5)->y2),
                  QLineF(100, 248, 1100, 248));
         h.tag = QStringLiteral("vline");
-        editor::commands::syncAnchor(ctx, {FamilyId::Textbox, 5});
+        document::syncAnchor(ctx.document(), ctx.state(), {FamilyId::Textbox, 5});
         QCOMPARE(QLineF(ctx.doc.line(5)->x1, ctx.doc.line(5)->y1, ctx.doc.line(5)->x2, ctx.doc.line(5)->y2),
                  QLineF(145, 200, 145, 392));
         // A missing object is skipped.
-        editor::commands::syncAnchor(ctx, {FamilyId::Textbox, 99});
+        document::syncAnchor(ctx.document(), ctx.state(), {FamilyId::Textbox, 99});
     }
 
     void toolBarButtonsPressAndCreate() {

@@ -8,9 +8,9 @@
 #include "TestEditor.h"
 #include "app/MainFrame.h"
 #include "core/ScreenMetrics.h"
+#include "document/History.h"
 #include "editor/FormEditorWindow.h"
 #include "editor/canvas/Canvas.h"
-#include "editor/commands/History.h"
 #include "files/FileCommands.h"
 #include "files/FormFile.h"
 
@@ -71,7 +71,7 @@ class TestFileDrops : public QObject {
         return b.canvas()->mapTo(&b, canvasPixel);
     }
     QString makeForm(const QString& name, const QString& caption) {
-        core::FormDocument doc;
+        document::FormDocument doc;
         auto& t = doc.createText(doc.nextSlot());
         t.tag = QStringLiteral("text");
         t.caption = caption;
@@ -125,7 +125,7 @@ private slots:
         QCOMPARE(m_dialogs.count(QStringLiteral("open")), 0);
         QCOMPARE(m_dialogs.count(QStringLiteral("message")), 0);
         // One step of the undo history, as Graphics / Image is.
-        editor::commands::History* history = editor::commands::History::of(b->document());
+        document::History* history = document::History::of(b->document());
         QVERIFY(history);
         QVERIFY(history->canUndo());
         history->undo();

@@ -41,10 +41,10 @@ class TestHidden : public QObject {
     // The canvas's painters, told (or not) what each element covers.
     static void setPainters(FormEditorWindow& b, bool withAreas) {
         const editor::canvas::ElementPainter painter(15, 15);
-        auto paint = [painter](QPainter& p, const core::FormDocument& doc, const core::ElementRef& ref) {
+        auto paint = [painter](QPainter& p, const document::FormDocument& doc, const core::ElementRef& ref) {
             painter.paint(p, doc, ref);
         };
-        auto areas = [painter](const core::FormDocument& doc, const core::ElementRef& ref) {
+        auto areas = [painter](const document::FormDocument& doc, const core::ElementRef& ref) {
             const auto a = painter.area(doc, ref);
             return editor::canvas::Canvas::ElementArea{a.reach, a.opaque};
         };
@@ -77,7 +77,7 @@ class TestHidden : public QObject {
         return n;
     }
 
-    static core::TextElement& addLabel(core::FormDocument& doc, float left, float top, float width,
+    static core::TextElement& addLabel(document::FormDocument& doc, float left, float top, float width,
                                        float height, bool opaque, const QString& caption = QString()) {
         core::TextElement& t = doc.createText(doc.nextSlot());
         t.left = left, t.top = top, t.width = width, t.height = height;
@@ -89,7 +89,7 @@ class TestHidden : public QObject {
     }
 
     // Elements of every kind and many styles, at places and sizes that fall on and between pixels.
-    static void fillAtRandom(core::FormDocument& doc, QRandomGenerator& rng) {
+    static void fillAtRandom(document::FormDocument& doc, QRandomGenerator& rng) {
         auto place = [&rng] { return float(5 * rng.bounded(0, 900)); };
         auto size = [&rng] { return float(5 * rng.bounded(20, 500)); };
         const QString captions[] = {QStringLiteral("Text Placeholder"), QStringLiteral("Àgy Ŷ {|}"),
@@ -168,7 +168,7 @@ private slots:
 
     void elementUnderAnOpaqueOneIsNotDrawn() {
         auto b = makeEditor();
-        core::FormDocument& doc = b->document();
+        document::FormDocument& doc = b->document();
         addLabel(doc, 300, 300, 1500, 300, false, QStringLiteral("Below"));
         addLabel(doc, 150, 150, 3000, 1500, true);
         doc.touchAll();
@@ -186,7 +186,7 @@ private slots:
 
     void partlyHiddenElementIsDrawn() {
         auto b = makeEditor();
-        core::FormDocument& doc = b->document();
+        document::FormDocument& doc = b->document();
         // The caption reaches beyond the right edge of the opaque box in front.
         addLabel(doc, 300, 300, 3000, 300, false, QStringLiteral("Below the box and beyond"));
         addLabel(doc, 150, 150, 1500, 1500, true);
@@ -205,7 +205,7 @@ private slots:
     void areasHoldWhatIsDrawn() {
         // Drawn alone on white and on black: every pixel it changes lies in its reach, and inside
         // its opaque area it comes out the same on both.
-        core::FormDocument doc;
+        document::FormDocument doc;
         QRandomGenerator rng(20261219);
         fillAtRandom(doc, rng);
         const editor::canvas::ElementPainter painter(15, 15);
@@ -249,7 +249,7 @@ private slots:
 
     void pictureIsTheSameAsDrawingEverything() {
         auto b = makeEditor();
-        core::FormDocument& doc = b->document();
+        document::FormDocument& doc = b->document();
         QRandomGenerator rng(20261218);
         fillAtRandom(doc, rng);
         doc.touchAll();

@@ -1,9 +1,9 @@
 // How every element kind is drawn on the canvas: ink where the object is, nothing elsewhere.
 
 #include "core/Fonts.h"
-#include "core/FormDocument.h"
 #include "core/RotatedText.h"
 #include "core/ScreenMetrics.h"
+#include "document/FormDocument.h"
 #include "editor/canvas/ElementPainter.h"
 
 #include <QPainter>
@@ -13,7 +13,7 @@ using core::FamilyId;
 
 namespace {
 
-QImage render(const core::FormDocument& doc) {
+QImage render(const document::FormDocument& doc) {
     QImage img(400, 300, QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
@@ -35,7 +35,8 @@ double inkShare(const QImage& img, const QRect& r) {
     return all ? double(ink) / all : 0;
 }
 
-core::ShapeElement& addShape(core::FormDocument& doc, int shape, int borderStyle, int borderWidth, int fill) {
+core::ShapeElement& addShape(document::FormDocument& doc, int shape, int borderStyle, int borderWidth,
+                             int fill) {
     core::ShapeElement& s = doc.createShape(1);
     s.left = 1500, s.top = 1500, s.width = 1500, s.height = 1500; // pixels 100..200
     s.shape = std::int16_t(shape);
@@ -70,7 +71,7 @@ private slots:
         QFETCH(int, pattern);
         QFETCH(double, minInk);
         QFETCH(double, maxInk);
-        core::FormDocument doc;
+        document::FormDocument doc;
         addShape(doc, 0, 0, 1, pattern);
         const QImage img = render(doc);
         const double share = inkShare(img, QRect(110, 110, 80, 80));
@@ -95,7 +96,7 @@ private slots:
         QFETCH(int, pattern);
         QFETCH(bool, horizontal);
         QFETCH(bool, vertical);
-        core::FormDocument doc;
+        document::FormDocument doc;
         addShape(doc, 0, 0, 1, pattern);
         const QImage img = render(doc);
         // A fully inked row (or column) exists exactly when lines run that way.
@@ -129,7 +130,7 @@ private slots:
         QFETCH(double, edgeInkMin);
         QFETCH(double, edgeInkMax);
         QFETCH(int, insideInkRows);
-        core::FormDocument doc;
+        document::FormDocument doc;
         addShape(doc, 0, style, width, 1);
         const QImage img = render(doc);
         const double edge = inkShare(img, QRect(100, 100, 100, 1));
@@ -144,7 +145,7 @@ private slots:
     }
 
     void circleIsRound() {
-        core::FormDocument doc;
+        document::FormDocument doc;
         addShape(doc, 2, 1, 1, 0);
         const QImage img = render(doc);
         QVERIFY(isWhite(img.pixel(102, 102))); // the box's corner is outside the oval
@@ -168,7 +169,7 @@ private slots:
         QFETCH(int, width);
         QFETCH(double, minInk);
         QFETCH(double, maxInk);
-        core::FormDocument doc;
+        document::FormDocument doc;
         core::LineElement& l = doc.createLine(1);
         l.x1 = 300, l.y1 = 1500, l.x2 = 4500, l.y2 = 1500; // pixels 20..300 at row 100
         l.borderStyle = std::int16_t(style);
@@ -187,7 +188,7 @@ private slots:
     }
 
     void barCodeBoxShowsItsData() {
-        core::FormDocument doc;
+        document::FormDocument doc;
         core::TextElement& e = doc.createText(1);
         e.tag = QStringLiteral("barcode");
         e.caption = QStringLiteral("12345");
@@ -217,7 +218,7 @@ private slots:
     void textAlignmentAndBackground() {
         QFETCH(int, alignment);
         QFETCH(int, backStyle);
-        core::FormDocument doc;
+        document::FormDocument doc;
         core::TextElement& e = doc.createText(1);
         e.tag = QStringLiteral("text");
         e.caption = QStringLiteral("ab\r\nab");
@@ -255,7 +256,7 @@ private slots:
     }
 
     void anchorsAndHiddenElementsDrawNothing() {
-        core::FormDocument doc;
+        document::FormDocument doc;
         core::TextElement& a = doc.createText(1);
         a.tag = QStringLiteral("square");
         a.left = 300, a.top = 300, a.width = 1500, a.height = 1500;
@@ -270,7 +271,7 @@ private slots:
     }
 
     void imageFillsItsBox() {
-        core::FormDocument doc;
+        document::FormDocument doc;
         core::ImageElement& e = doc.createImage(1);
         e.viewer.setPicture(QStringLiteral(LUMETTA_FIXTURES "/objects/raster_300x150_100dpi.jpg"));
         QVERIFY(!e.viewer.isEmpty());
@@ -288,7 +289,7 @@ private slots:
     }
 
     void imageWithoutPictureShowsAFrame() {
-        core::FormDocument doc;
+        document::FormDocument doc;
         core::ImageElement& e = doc.createImage(1);
         e.viewer.setPicture(QStringLiteral("*Import*[4]"));
         e.tag = e.viewer.picture();
@@ -300,7 +301,7 @@ private slots:
     }
 
     void rotatedTextRunsDown() {
-        core::FormDocument doc;
+        document::FormDocument doc;
         core::RotatedTextElement& r = doc.createRotated(1);
         r.caption = QStringLiteral(" Rotated text ");
         r.fontSize = 12;
@@ -321,7 +322,7 @@ private slots:
     }
 
     void paintAllSkipsWhatLiesOutsideTheClip() {
-        core::FormDocument doc;
+        document::FormDocument doc;
         addShape(doc, 0, 1, 1, 0);
         QImage img(400, 300, QImage::Format_RGB32);
         img.fill(Qt::white);

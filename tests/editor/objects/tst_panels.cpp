@@ -26,8 +26,8 @@
 #include <limits>
 
 using core::FamilyId;
+using document::captionSize;
 using editor::PanelId;
-using editor::commands::captionSize;
 
 namespace {
 
@@ -137,7 +137,7 @@ private slots:
         QCOMPARE(ctx.doc.text(1)->caption, caption);
         const core::TextElement* e = ctx.doc.text(1);
         if (kind == QLatin1String("text")) // the label follows its caption
-            QCOMPARE(e->width, float(captionSize(caption, editor::commands::textFont(*e)).width()));
+            QCOMPARE(e->width, float(captionSize(caption, document::textFont(*e)).width()));
         else // a code keeps its box
             QCOMPARE(e->width, 2880.0f);
         QVERIFY(ctx.editorState.changed());
@@ -153,8 +153,7 @@ private slots:
         QTest::keyClicks(field, QStringLiteral("two"));
         const core::TextElement* e = ctx.doc.text(1);
         QCOMPARE(e->caption, QStringLiteral("one\r\ntwo"));
-        QVERIFY(e->height >
-                1.9 * captionSize(QStringLiteral("one"), editor::commands::textFont(*e)).height());
+        QVERIFY(e->height > 1.9 * captionSize(QStringLiteral("one"), document::textFont(*e)).height());
     }
 
     void rotatedTextBoxAddsABlankEachSideAndGrowsAlongTheText() {
@@ -254,7 +253,7 @@ private slots:
         QVERIFY(e->fontBold && e->fontItalic && !e->fontUnderline);
         QVERIFY(p->fontProp[0]->isChecked() && p->fontProp[2]->isChecked());
         // The text panel's Fonts button shows the handles round the new size.
-        QCOMPARE(e->width, float(captionSize(e->caption, editor::commands::textFont(*e)).width()));
+        QCOMPARE(e->width, float(captionSize(e->caption, document::textFont(*e)).width()));
         QCOMPARE(ctx.deco.handles[1].rect.left(), double(e->left + e->width));
         QVERIFY(ctx.deco.handles[1].visible);
         QCOMPARE(ctx.objects->measuringFont.size, 20.0);
@@ -504,7 +503,7 @@ private slots:
         const core::TextElement* e = ctx.doc.text(1);
         QVERIFY(e->fontBold);
         QVERIFY(e->width > plain);
-        QCOMPARE(e->width, float(captionSize(e->caption, editor::commands::textFont(*e)).width()));
+        QCOMPARE(e->width, float(captionSize(e->caption, document::textFont(*e)).width()));
         QCOMPARE(ctx.deco.handles[2].rect.left(), double(e->left + e->width)); // the handles follow
     }
 

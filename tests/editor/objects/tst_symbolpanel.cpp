@@ -251,7 +251,7 @@ private slots:
 
     // The canvas draws the symbol as it prints, scaled into its box; red when it leaves the label.
     void canvasDrawsTheSymbol() {
-        core::FormDocument doc;
+        document::FormDocument doc;
         core::SheetFormat f;
         f.labelWidth = 5040;
         f.labelHeight = 2880;

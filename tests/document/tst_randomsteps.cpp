@@ -5,12 +5,12 @@
 
 #include "core/EditorState.h"
 #include "core/Fonts.h"
-#include "core/FormDocument.h"
-#include "editor/commands/Creation.h"
-#include "editor/commands/Format.h"
-#include "editor/commands/Geometry.h"
-#include "editor/commands/History.h"
-#include "editor/commands/Properties.h"
+#include "document/Creation.h"
+#include "document/FormDocument.h"
+#include "document/Format.h"
+#include "document/Geometry.h"
+#include "document/History.h"
+#include "document/Properties.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -20,7 +20,7 @@
 using core::ElementRef;
 using core::FamilyId;
 using core::ObjectKind;
-namespace cmd = editor::commands;
+namespace cmd = document;
 
 namespace {
 
@@ -30,12 +30,12 @@ constexpr int kSlots = 64;
 constexpr int kRotated = 4;
 
 struct Snapshot {
-    std::vector<core::ElementValue> values;
+    std::vector<document::ElementValue> values;
     core::SheetFormat format;
     bool operator==(const Snapshot&) const = default;
 };
 
-Snapshot snapshot(const core::FormDocument& doc) {
+Snapshot snapshot(const document::FormDocument& doc) {
     Snapshot s;
     for (int i = 1; i <= kSlots; ++i)
         for (FamilyId f : {FamilyId::Textbox, FamilyId::Shapebox, FamilyId::Linebox})
@@ -51,7 +51,7 @@ cmd::TextSizing sizing() {
 }
 
 struct Run {
-    core::FormDocument doc;
+    document::FormDocument doc;
     core::EditorState state;
     cmd::History history{doc};
     QRandomGenerator random;

@@ -1,9 +1,10 @@
-#include "core/FormDocument.h"
+#include "document/FormDocument.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
 using namespace core;
+using document::FormDocument;
 
 class TestFormDocument : public QObject {
     Q_OBJECT

@@ -4,24 +4,24 @@
 // belong together (a shape or line and its anchor) move together.
 
 #include "core/EditorState.h"
-#include "core/FormDocument.h"
 #include "core/ScreenMetrics.h"
-#include "editor/commands/Geometry.h"
-#include "editor/commands/History.h"
+#include "document/FormDocument.h"
+#include "document/Geometry.h"
+#include "document/History.h"
 
 #include <QTest>
 #include <functional>
 
 using core::ElementRef;
 using core::FamilyId;
-namespace cmd = editor::commands;
+namespace cmd = document;
 
 namespace {
 
 // A form of three objects: a text label, a square (anchor and shape in slot 2) and a line
 // (anchor and line in slot 3), built outside the history.
 struct Form {
-    core::FormDocument doc;
+    document::FormDocument doc;
     core::EditorState state;
     cmd::History history{doc};
     ElementRef text{FamilyId::Textbox, 1};
@@ -55,8 +55,8 @@ struct Form {
         history.clear();
     }
 
-    std::vector<core::ElementValue> snapshot() const {
-        std::vector<core::ElementValue> v;
+    std::vector<document::ElementValue> snapshot() const {
+        std::vector<document::ElementValue> v;
         for (int slot = 1; slot <= 3; ++slot)
             for (FamilyId f : {FamilyId::Textbox, FamilyId::Shapebox, FamilyId::Linebox})
                 v.push_back(doc.value({f, slot}));

@@ -1,15 +1,15 @@
-#include "editor/commands/Geometry.h"
+#include "document/Geometry.h"
 
 #include "core/EditorState.h"
-#include "core/FormDocument.h"
 #include "core/Numbers.h"
-#include "editor/commands/Anchors.h"
-#include "editor/commands/History.h"
+#include "document/Anchors.h"
+#include "document/FormDocument.h"
+#include "document/History.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace editor::commands {
+namespace document {
 
 namespace {
 
@@ -71,7 +71,7 @@ int gridStep(std::int16_t gridSize) {
 
 // --- moving ---
 
-bool dropObject(core::FormDocument& doc, core::EditorState& state, const core::ElementRef& ref,
+bool dropObject(document::FormDocument& doc, core::EditorState& state, const core::ElementRef& ref,
                 const QPointF& topLeft) {
     const core::ElementBase* s = doc.element(ref);
     if (!s)
@@ -111,7 +111,7 @@ bool dropObject(core::FormDocument& doc, core::EditorState& state, const core::E
     return true;
 }
 
-bool nudgeObject(core::FormDocument& doc, core::EditorState& state, const core::ElementRef& ref,
+bool nudgeObject(document::FormDocument& doc, core::EditorState& state, const core::ElementRef& ref,
                  Nudge direction, int step) {
     if (!doc.exists(ref))
         return false;
@@ -136,7 +136,7 @@ bool nudgeObject(core::FormDocument& doc, core::EditorState& state, const core::
     return true;
 }
 
-bool nudgeLine(core::FormDocument& doc, const core::ElementRef& anchor, Nudge direction, int step) {
+bool nudgeLine(document::FormDocument& doc, const core::ElementRef& anchor, Nudge direction, int step) {
     if (!doc.line(anchor.index))
         return false;
     History::Step undoStep(doc, QStringLiteral("Move"), Merge::Keys, anchor);
@@ -162,7 +162,7 @@ bool nudgeLine(core::FormDocument& doc, const core::ElementRef& anchor, Nudge di
 
 // --- sizes and line ends ---
 
-bool resizeObject(core::FormDocument& doc, const core::ElementRef& ref, const QRectF& bounds) {
+bool resizeObject(document::FormDocument& doc, const core::ElementRef& ref, const QRectF& bounds) {
     const core::ElementBase* e = doc.element(ref);
     if (!e)
         return false;
@@ -178,7 +178,7 @@ bool resizeObject(core::FormDocument& doc, const core::ElementRef& ref, const QR
     return true;
 }
 
-bool setLineEnds(core::FormDocument& doc, const core::ElementRef& anchor, const QPointF& from,
+bool setLineEnds(document::FormDocument& doc, const core::ElementRef& anchor, const QPointF& from,
                  const QPointF& to) {
     if (!doc.line(anchor.index))
         return false;
@@ -191,7 +191,7 @@ bool setLineEnds(core::FormDocument& doc, const core::ElementRef& anchor, const 
     });
 }
 
-bool fitAnchorToLine(core::FormDocument& doc, const core::ElementRef& anchor) {
+bool fitAnchorToLine(document::FormDocument& doc, const core::ElementRef& anchor) {
     if (anchor.family != core::FamilyId::Textbox)
         return false;
     const core::LineElement* l = doc.line(anchor.index);
@@ -224,7 +224,7 @@ bool fitAnchorToLine(core::FormDocument& doc, const core::ElementRef& anchor) {
     });
 }
 
-bool fitShapeToAnchor(core::FormDocument& doc, const core::ElementRef& anchor) {
+bool fitShapeToAnchor(document::FormDocument& doc, const core::ElementRef& anchor) {
     if (anchor.family != core::FamilyId::Textbox)
         return false;
     const core::TextElement* a = doc.text(anchor.index);
@@ -241,7 +241,8 @@ bool fitShapeToAnchor(core::FormDocument& doc, const core::ElementRef& anchor) {
 
 // --- snapping ---
 
-bool snapObject(core::FormDocument& doc, core::EditorState& state, const core::ElementRef& ref, int grid) {
+bool snapObject(document::FormDocument& doc, core::EditorState& state, const core::ElementRef& ref,
+                int grid) {
     if (grid <= 0 || !doc.exists(ref))
         return false;
     History::Step step(doc, QStringLiteral("Snap to Grid"));
@@ -253,7 +254,8 @@ bool snapObject(core::FormDocument& doc, core::EditorState& state, const core::E
     return true;
 }
 
-bool snapShape(core::FormDocument& doc, core::EditorState& state, const core::ElementRef& anchor, int grid) {
+bool snapShape(document::FormDocument& doc, core::EditorState& state, const core::ElementRef& anchor,
+               int grid) {
     if (grid <= 0 || !doc.exists(anchor))
         return false;
     History::Step step(doc, QStringLiteral("Snap to Grid"));
@@ -268,7 +270,7 @@ bool snapShape(core::FormDocument& doc, core::EditorState& state, const core::El
     return true;
 }
 
-bool snapLine(core::FormDocument& doc, const core::ElementRef& anchor, int grid) {
+bool snapLine(document::FormDocument& doc, const core::ElementRef& anchor, int grid) {
     if (grid <= 0 || anchor.family != core::FamilyId::Textbox || !doc.line(anchor.index))
         return false;
     History::Step step(doc, QStringLiteral("Snap to Grid"));
@@ -284,14 +286,14 @@ bool snapLine(core::FormDocument& doc, const core::ElementRef& anchor, int grid)
 
 // --- locking and removal ---
 
-bool setLocked(core::FormDocument& doc, const core::ElementRef& ref, bool locked) {
+bool setLocked(document::FormDocument& doc, const core::ElementRef& ref, bool locked) {
     if (!doc.exists(ref))
         return false;
     History::Step step(doc, locked ? QStringLiteral("Lock") : QStringLiteral("Unlock"));
     return doc.update(ref, [locked](core::ElementBase& e) { e.dragMode = locked ? 0 : 1; });
 }
 
-bool removeObject(core::FormDocument& doc, const core::ElementRef& ref) {
+bool removeObject(document::FormDocument& doc, const core::ElementRef& ref) {
     if (!doc.exists(ref))
         return false;
     History::Step step(doc, QStringLiteral("Remove Object"));
@@ -299,4 +301,4 @@ bool removeObject(core::FormDocument& doc, const core::ElementRef& ref) {
     return true;
 }
 
-} // namespace editor::commands
+} // namespace document

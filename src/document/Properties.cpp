@@ -1,18 +1,18 @@
-#include "editor/commands/Properties.h"
+#include "document/Properties.h"
 
 #include "core/EditorState.h"
-#include "core/FormDocument.h"
 #include "core/Numbers.h"
 #include "core/Symbology.h"
-#include "editor/commands/Anchors.h"
-#include "editor/commands/History.h"
+#include "document/Anchors.h"
+#include "document/FormDocument.h"
+#include "document/History.h"
 
 #include <algorithm>
 #include <cmath>
 #include <type_traits>
 #include <utility>
 
-namespace editor::commands {
+namespace document {
 
 using core::ElementRef;
 using core::FamilyId;
@@ -20,7 +20,7 @@ using core::FamilyId;
 namespace {
 
 // Runs f on the text label or rotated text at ref (f takes either).
-template <class F> bool updateText(core::FormDocument& doc, const ElementRef& ref, F&& f) {
+template <class F> bool updateText(document::FormDocument& doc, const ElementRef& ref, F&& f) {
     if (ref.family == FamilyId::Textbox)
         return doc.update<core::TextElement>(ref.index, std::forward<F>(f));
     if (ref.family == FamilyId::Rotextbox)
@@ -28,7 +28,7 @@ template <class F> bool updateText(core::FormDocument& doc, const ElementRef& re
     return false;
 }
 
-bool isText(const core::FormDocument& doc, const ElementRef& ref) {
+bool isText(const document::FormDocument& doc, const ElementRef& ref) {
     return (ref.family == FamilyId::Textbox || ref.family == FamilyId::Rotextbox) && doc.exists(ref);
 }
 
@@ -50,12 +50,13 @@ template <class T> void fitText(T& e, const TextSizing& sizing) {
         sizeRotated(e, sizing);
 }
 
-template <class T, class F> bool changeIn(core::FormDocument& doc, int index, const QString& text, F&& f) {
+template <class T, class F>
+bool changeIn(document::FormDocument& doc, int index, const QString& text, F&& f) {
     History::Step step(doc, text);
     return doc.update<T>(index, std::forward<F>(f));
 }
 
-bool changeSymbol(core::FormDocument& doc, core::EditorState& state, int slot, const QString& text,
+bool changeSymbol(document::FormDocument& doc, core::EditorState& state, int slot, const QString& text,
                   Merge merge, const std::function<void(core::TextElement&)>& change, const SymbolFit& fit) {
     const core::TextElement* e = doc.text(slot);
     if (!e || e->tag != QLatin1String("symbol"))
@@ -85,7 +86,8 @@ QString placeholderCaption(const QString& tag) {
 
 // --- captions ---
 
-bool typeText(core::FormDocument& doc, core::EditorState& state, const ElementRef& ref, const QString& text) {
+bool typeText(document::FormDocument& doc, core::EditorState& state, const ElementRef& ref,
+              const QString& text) {
     if (!isText(doc, ref))
         return false;
     const QString caption = text.trimmed().isEmpty() ? placeholderCaption(doc.element(ref)->tag) : text;
@@ -103,7 +105,7 @@ bool typeText(core::FormDocument& doc, core::EditorState& state, const ElementRe
     return true;
 }
 
-bool typeRotatedText(core::FormDocument& doc, core::EditorState& state, const ElementRef& ref,
+bool typeRotatedText(document::FormDocument& doc, core::EditorState& state, const ElementRef& ref,
                      const QString& text, const std::optional<TextSizing>& sizing) {
     if (!isText(doc, ref))
         return false;
@@ -142,7 +144,7 @@ float fontPointSize(double requested) {
     return std::clamp(core::finiteFloat(requested, 1000, 12), 1.0f, 1000.0f);
 }
 
-bool setFont(core::FormDocument& doc, const ElementRef& ref, const FontValues& font,
+bool setFont(document::FormDocument& doc, const ElementRef& ref, const FontValues& font,
              const TextSizing& sizing) {
     const float size = fontPointSize(font.size);
     History::Step step(doc, QStringLiteral("Font"));
@@ -159,7 +161,7 @@ bool setFont(core::FormDocument& doc, const ElementRef& ref, const FontValues& f
     });
 }
 
-bool setFontStyle(core::FormDocument& doc, const ElementRef& ref, FontStyle style, bool on,
+bool setFontStyle(document::FormDocument& doc, const ElementRef& ref, FontStyle style, bool on,
                   const TextSizing& sizing) {
     History::Step step(doc, QStringLiteral("Font Style"));
     return updateText(doc, ref, [&](auto& e) {
@@ -170,29 +172,29 @@ bool setFontStyle(core::FormDocument& doc, const ElementRef& ref, FontStyle styl
     });
 }
 
-bool setAlignment(core::FormDocument& doc, int slot, int alignment) {
+bool setAlignment(document::FormDocument& doc, int slot, int alignment) {
     return changeIn<core::TextElement>(
         doc, slot, QStringLiteral("Alignment"),
         [alignment](core::TextElement& e) { e.alignment = std::int16_t(std::clamp(alignment, 0, 2)); });
 }
 
-bool setTextColour(core::FormDocument& doc, const ElementRef& ref, core::Colour colour) {
+bool setTextColour(document::FormDocument& doc, const ElementRef& ref, core::Colour colour) {
     History::Step step(doc, QStringLiteral("Text Colour"));
     return updateText(doc, ref, [colour](auto& e) { e.foreColor = colour; });
 }
 
-bool setCodeBackStyle(core::FormDocument& doc, int slot, bool code) {
+bool setCodeBackStyle(document::FormDocument& doc, int slot, bool code) {
     return doc.update<core::TextElement>(slot, [code](core::TextElement& t) { t.backStyle = code ? 1 : 0; });
 }
 
 // --- rotation ---
 
-bool fitRotation(core::FormDocument& doc, const ElementRef& ref, const TextSizing& sizing) {
+bool fitRotation(document::FormDocument& doc, const ElementRef& ref, const TextSizing& sizing) {
     History::Step step(doc, QStringLiteral("Rotation"));
     return updateText(doc, ref, [&sizing](auto& e) { fitText(e, sizing); });
 }
 
-bool setRotation(core::FormDocument& doc, const ElementRef& ref, const TextSizing& sizing) {
+bool setRotation(document::FormDocument& doc, const ElementRef& ref, const TextSizing& sizing) {
     if (!doc.exists(ref))
         return false;
     History::Step step(doc, QStringLiteral("Rotation"));
@@ -205,7 +207,7 @@ bool setRotation(core::FormDocument& doc, const ElementRef& ref, const TextSizin
 
 // --- shapes ---
 
-bool setBorderWidth(core::FormDocument& doc, int slot, int width) {
+bool setBorderWidth(document::FormDocument& doc, int slot, int width) {
     const auto w = std::int16_t(width);
     return changeIn<core::ShapeElement>(doc, slot, QStringLiteral("Border Width"),
                                         [w](core::ShapeElement& s) {
@@ -217,24 +219,24 @@ bool setBorderWidth(core::FormDocument& doc, int slot, int width) {
                                         });
 }
 
-bool setBorderStyle(core::FormDocument& doc, int slot, int style) {
+bool setBorderStyle(document::FormDocument& doc, int slot, int style) {
     return changeIn<core::ShapeElement>(
         doc, slot, QStringLiteral("Border Style"),
         [style](core::ShapeElement& s) { s.borderStyle = std::int16_t(style); });
 }
 
-bool setFillStyle(core::FormDocument& doc, int slot, int style) {
+bool setFillStyle(document::FormDocument& doc, int slot, int style) {
     return changeIn<core::ShapeElement>(doc, slot, QStringLiteral("Fill"), [style](core::ShapeElement& s) {
         s.fillStyle = std::int16_t(style);
     });
 }
 
-bool setBorderColour(core::FormDocument& doc, int slot, core::Colour colour) {
+bool setBorderColour(document::FormDocument& doc, int slot, core::Colour colour) {
     return changeIn<core::ShapeElement>(doc, slot, QStringLiteral("Border Colour"),
                                         [colour](core::ShapeElement& s) { s.borderColor = colour; });
 }
 
-bool setFillColour(core::FormDocument& doc, int slot, core::Colour colour, bool solid) {
+bool setFillColour(document::FormDocument& doc, int slot, core::Colour colour, bool solid) {
     return changeIn<core::ShapeElement>(doc, slot, QStringLiteral("Fill Colour"), [=](core::ShapeElement& s) {
         s.fillColor = colour;
         if (solid)
@@ -244,26 +246,26 @@ bool setFillColour(core::FormDocument& doc, int slot, core::Colour colour, bool 
 
 // --- lines ---
 
-bool setLineWidth(core::FormDocument& doc, int slot, int width) {
+bool setLineWidth(document::FormDocument& doc, int slot, int width) {
     return changeIn<core::LineElement>(
         doc, slot, QStringLiteral("Line Width"),
         [width](core::LineElement& l) { l.borderWidth = std::int16_t(width); });
 }
 
-bool setLineStyle(core::FormDocument& doc, int slot, int style) {
+bool setLineStyle(document::FormDocument& doc, int slot, int style) {
     return changeIn<core::LineElement>(
         doc, slot, QStringLiteral("Line Style"),
         [style](core::LineElement& l) { l.borderStyle = std::int16_t(style); });
 }
 
-bool setLineColour(core::FormDocument& doc, int slot, core::Colour colour) {
+bool setLineColour(document::FormDocument& doc, int slot, core::Colour colour) {
     return changeIn<core::LineElement>(doc, slot, QStringLiteral("Line Colour"),
                                        [colour](core::LineElement& l) { l.borderColor = colour; });
 }
 
 // --- images ---
 
-bool importImage(core::FormDocument& doc, int index, const QString& placeholder) {
+bool importImage(document::FormDocument& doc, int index, const QString& placeholder) {
     return changeIn<core::ImageElement>(doc, index, QStringLiteral("Import Image"),
                                         [&placeholder](core::ImageElement& i) {
                                             i.viewer.setPicture(placeholder);
@@ -271,7 +273,7 @@ bool importImage(core::FormDocument& doc, int index, const QString& placeholder)
                                         });
 }
 
-bool loadImage(core::FormDocument& doc, int index, const QString& path) {
+bool loadImage(document::FormDocument& doc, int index, const QString& path) {
     const core::ImageElement* current = doc.image(index);
     if (!current)
         return false;
@@ -300,7 +302,7 @@ bool loadImage(core::FormDocument& doc, int index, const QString& path) {
                                         [&e](core::ImageElement& i) { i = e; });
 }
 
-bool rotateImage(core::FormDocument& doc, core::EditorState& state, int index) {
+bool rotateImage(document::FormDocument& doc, core::EditorState& state, int index) {
     if (!doc.image(index))
         return false;
     History::Step step(doc, QStringLiteral("Rotate Image"));
@@ -312,7 +314,7 @@ bool rotateImage(core::FormDocument& doc, core::EditorState& state, int index) {
     return true;
 }
 
-bool reproportion(core::FormDocument& doc, core::EditorState& state, int index) {
+bool reproportion(document::FormDocument& doc, core::EditorState& state, int index) {
     const core::ImageElement* e = doc.image(index);
     if (!e)
         return false;
@@ -334,14 +336,14 @@ bool reproportion(core::FormDocument& doc, core::EditorState& state, int index) 
 
 // --- symbols ---
 
-bool setSymbolData(core::FormDocument& doc, core::EditorState& state, int slot, const QString& data,
+bool setSymbolData(document::FormDocument& doc, core::EditorState& state, int slot, const QString& data,
                    const SymbolFit& fit) {
     return changeSymbol(
         doc, state, slot, QStringLiteral("Typing"), Merge::Typing,
         [&data](core::TextElement& e) { e.caption = data; }, fit);
 }
 
-bool setSymbology(core::FormDocument& doc, core::EditorState& state, int slot, int entry,
+bool setSymbology(document::FormDocument& doc, core::EditorState& state, int slot, int entry,
                   const SymbolFit& fit) {
     if (entry < 0 || entry >= core::symbologyCount())
         return false;
@@ -355,25 +357,25 @@ bool setSymbology(core::FormDocument& doc, core::EditorState& state, int slot, i
         fit);
 }
 
-bool setSymbolShowText(core::FormDocument& doc, core::EditorState& state, int slot, bool on,
+bool setSymbolShowText(document::FormDocument& doc, core::EditorState& state, int slot, bool on,
                        const SymbolFit& fit) {
     return changeSymbol(
         doc, state, slot, QStringLiteral("Show Text"), Merge::None,
         [on](core::TextElement& e) { e.symbol.showText = on; }, fit);
 }
 
-bool setSymbolModule(core::FormDocument& doc, core::EditorState& state, int slot, double mm,
+bool setSymbolModule(document::FormDocument& doc, core::EditorState& state, int slot, double mm,
                      const SymbolFit& fit) {
     return changeSymbol(
         doc, state, slot, QStringLiteral("Module Size"), Merge::None,
         [mm](core::TextElement& e) { e.symbol.moduleMm = float(mm); }, fit);
 }
 
-bool setSymbolLevel(core::FormDocument& doc, core::EditorState& state, int slot, int level,
+bool setSymbolLevel(document::FormDocument& doc, core::EditorState& state, int slot, int level,
                     const SymbolFit& fit) {
     return changeSymbol(
         doc, state, slot, QStringLiteral("Error Correction"), Merge::None,
         [level](core::TextElement& e) { e.symbol.qrLevel = level; }, fit);
 }
 
-} // namespace editor::commands
+} // namespace document

@@ -1,11 +1,11 @@
-#include "core/FormDocument.h"
+#include "document/FormDocument.h"
 
 #include "core/Units.h"
 
 #include <algorithm>
 #include <utility>
 
-namespace core {
+namespace document {
 
 FormDocument::FormDocument(QObject* parent) : QObject(parent) {
     // Templates: what a new element copies before its creation command sets it up.
@@ -31,19 +31,19 @@ void FormDocument::restoreFormat(const SheetFormat& f) {
 }
 
 void FormDocument::setCounters(int slotCounter, int images, int rotated) {
-    m_slotCount = std::clamp(slotCounter, 0, kMaxElementIndex);
-    m_imageCount = std::clamp(images, 0, kMaxElementIndex);
-    m_rotatedCount = std::clamp(rotated, 0, kMaxElementIndex);
+    m_slotCount = std::clamp(slotCounter, 0, core::kMaxElementIndex);
+    m_imageCount = std::clamp(images, 0, core::kMaxElementIndex);
+    m_rotatedCount = std::clamp(rotated, 0, core::kMaxElementIndex);
 }
 
 int FormDocument::nextSlot() {
-    return m_slotCount < kMaxElementIndex ? ++m_slotCount : 0;
+    return m_slotCount < core::kMaxElementIndex ? ++m_slotCount : 0;
 }
 int FormDocument::nextImage() {
-    return m_imageCount < kMaxElementIndex ? ++m_imageCount : 0;
+    return m_imageCount < core::kMaxElementIndex ? ++m_imageCount : 0;
 }
 int FormDocument::nextRotated() {
-    return m_rotatedCount < kMaxElementIndex ? ++m_rotatedCount : 0;
+    return m_rotatedCount < core::kMaxElementIndex ? ++m_rotatedCount : 0;
 }
 
 template <class T> T& FormDocument::createIn(int index) {
@@ -290,7 +290,7 @@ ObjectKind FormDocument::objectKind(const ElementRef& ref) const {
     case FamilyId::Graphicsbox:
         return ObjectKind::Image;
     default:
-        return kindFromTag(e->tag);
+        return core::kindFromTag(e->tag);
     }
 }
 
@@ -339,4 +339,4 @@ void FormDocument::touchAll() {
     emit everythingChanged();
 }
 
-} // namespace core
+} // namespace document

@@ -1,34 +1,34 @@
 #pragma once
 // The undo history of one form: a QUndoStack of steps, each holding the elements (and the sheet
 // format) it changed as they were before and after. The document tells the history before it
-// changes anything (core::ChangeRecorder), so a step records whatever its operation touched:
+// changes anything (document::ChangeRecorder), so a step records whatever its operation touched:
 // open a Step round a user's action, change the form through FormDocument's entries, and the
 // step goes onto the stack when it closes. No widget code lives here.
 
-#include "core/FormDocument.h"
+#include "document/FormDocument.h"
 
 #include <QObject>
 #include <QString>
 #include <QUndoStack>
 #include <memory>
 
-namespace editor::commands {
+namespace document {
 
 // What consecutive steps of one object merge on: one drag, one handle resize, one run of arrow
 // keys, one run of typing become one undo step each.
 enum class Merge { None, Move, Resize, Keys, LineEnd, Typing };
 
-class History : public QObject, public core::ChangeRecorder {
+class History : public QObject, public document::ChangeRecorder {
     Q_OBJECT
 public:
     // The stack keeps at most this many steps and drops the oldest.
     static constexpr int kUndoLimit = 10000;
 
-    explicit History(core::FormDocument& doc, QObject* parent = nullptr);
+    explicit History(document::FormDocument& doc, QObject* parent = nullptr);
     ~History() override;
 
     // The history a document records into (nullptr when none does).
-    static History* of(const core::FormDocument& doc);
+    static History* of(const document::FormDocument& doc);
 
     // One undoable step, open for its lifetime. Every change of the form made meanwhile is
     // recorded into it; steps opened inside it join it. When the outermost one closes, the step
@@ -38,7 +38,7 @@ public:
     public:
         Step(History* history, const QString& text, Merge merge = Merge::None, core::ElementRef on = {});
         // The history of doc, if it has one.
-        Step(const core::FormDocument& doc, const QString& text, Merge merge = Merge::None,
+        Step(const document::FormDocument& doc, const QString& text, Merge merge = Merge::None,
              core::ElementRef on = {});
         ~Step();
         Step(const Step&) = delete;
@@ -88,7 +88,7 @@ private:
     void closeImplicit();
     void apply(bool undo);
 
-    core::FormDocument& m_doc;
+    document::FormDocument& m_doc;
     QUndoStack m_stack;
     std::unique_ptr<Pending> m_pending;
     int m_depth = 0;
@@ -101,4 +101,4 @@ private:
     std::optional<core::ElementRef> m_subject;
 };
 
-} // namespace editor::commands
+} // namespace document

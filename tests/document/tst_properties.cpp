@@ -4,10 +4,10 @@
 
 #include "core/EditorState.h"
 #include "core/Fonts.h"
-#include "core/FormDocument.h"
-#include "editor/commands/Creation.h"
-#include "editor/commands/History.h"
-#include "editor/commands/Properties.h"
+#include "document/Creation.h"
+#include "document/FormDocument.h"
+#include "document/History.h"
+#include "document/Properties.h"
 
 #include <QFile>
 #include <QImage>
@@ -20,10 +20,10 @@
 using core::ElementRef;
 using core::FamilyId;
 using core::ObjectKind;
-using editor::commands::Creation;
-using editor::commands::History;
-using editor::commands::TextSizing;
-namespace cmd = editor::commands;
+using document::Creation;
+using document::History;
+using document::TextSizing;
+namespace cmd = document;
 
 namespace {
 
@@ -50,7 +50,7 @@ QString writePicture(const QTemporaryDir& dir) {
 
 // One object of every kind the panels edit, built before the history starts.
 struct Form {
-    core::FormDocument doc;
+    document::FormDocument doc;
     core::EditorState state;
     History history{doc};
     QTemporaryDir dir;
@@ -92,8 +92,8 @@ struct Form {
                symbol, barcode};
         history.clear();
     }
-    std::vector<core::ElementValue> values() const {
-        std::vector<core::ElementValue> v;
+    std::vector<document::ElementValue> values() const {
+        std::vector<document::ElementValue> v;
         for (const ElementRef& ref : all)
             v.push_back(doc.value(ref));
         return v;

@@ -1,12 +1,12 @@
-#include "editor/commands/Creation.h"
+#include "document/Creation.h"
 
 #include "core/EditorState.h"
-#include "core/FormDocument.h"
 #include "core/Numbers.h"
 #include "core/Symbology.h"
-#include "editor/commands/Anchors.h"
+#include "document/Anchors.h"
+#include "document/FormDocument.h"
 
-namespace editor::commands {
+namespace document {
 
 using core::ElementRef;
 using core::FamilyId;
@@ -78,7 +78,7 @@ QString creationText(ObjectKind kind) {
     }
 }
 
-Creation::Creation(core::FormDocument& doc, core::EditorState& state, ObjectKind kind)
+Creation::Creation(document::FormDocument& doc, core::EditorState& state, ObjectKind kind)
     : m_doc(doc), m_state(state), m_kind(kind), m_step(doc, creationText(kind)) {}
 
 std::optional<ElementRef> Creation::newLabel() {
@@ -235,4 +235,4 @@ void Creation::discard(const ElementRef& ref) {
     m_state.clearSelection();
 }
 
-} // namespace editor::commands
+} // namespace document

@@ -1,16 +1,15 @@
-#include "editor/commands/Anchors.h"
+#include "document/Anchors.h"
 
 #include "core/EditorState.h"
 #include "core/Fonts.h"
-#include "core/FormDocument.h"
 #include "core/Numbers.h"
 #include "core/ScreenMetrics.h"
-#include "editor/EditorContext.h"
+#include "document/FormDocument.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace editor::commands {
+namespace document {
 
 namespace {
 std::int16_t px16(double twips, double tpp) {
@@ -35,7 +34,7 @@ void setBand(core::EditorState& state, const QRectF& b) {
     state.bandBottom = px16(b.top() + b.height(), m.twipsPerPixelY());
 }
 
-void syncAnchor(core::FormDocument& doc, core::EditorState& state, const core::ElementRef& ref) {
+void syncAnchor(document::FormDocument& doc, core::EditorState& state, const core::ElementRef& ref) {
     const core::ElementBase* e = doc.element(ref);
     if (!e)
         return;
@@ -66,10 +65,6 @@ void syncAnchor(core::FormDocument& doc, core::EditorState& state, const core::E
     }
 }
 
-void syncAnchor(EditorContext& ctx, const core::ElementRef& ref) {
-    syncAnchor(ctx.document(), ctx.state(), ref);
-}
-
 QFont textFont(const core::TextElement& e) {
     return core::elementFont(e.fontName, e.fontSize, e.fontBold, e.fontItalic, e.fontUnderline);
 }
@@ -94,4 +89,4 @@ void fitToCaption(core::TextElement& e) {
     e.height = float(s.height());
 }
 
-} // namespace editor::commands
+} // namespace document

@@ -2,22 +2,22 @@
 // steps merge, what is left out, the clean state, the 10,000-step bound and the fresh start after
 // a new form.
 
-#include "core/FormDocument.h"
-#include "editor/commands/Format.h"
-#include "editor/commands/History.h"
+#include "document/FormDocument.h"
+#include "document/Format.h"
+#include "document/History.h"
 
 #include <QTest>
 
 using core::ElementRef;
 using core::FamilyId;
-using editor::commands::History;
-using editor::commands::Merge;
+using document::History;
+using document::Merge;
 
 class TestHistory : public QObject {
     Q_OBJECT
 
     // A text element at a place, made in a step of its own.
-    static ElementRef makeText(core::FormDocument& doc, History& h, float left) {
+    static ElementRef makeText(document::FormDocument& doc, History& h, float left) {
         History::Step step(&h, QStringLiteral("New Text Object"));
         const int slot = doc.nextSlot();
         core::TextElement& e = doc.createText(slot);
@@ -25,14 +25,15 @@ class TestHistory : public QObject {
         e.caption = QStringLiteral("label");
         return {FamilyId::Textbox, slot};
     }
-    static void moveTo(core::FormDocument& doc, History& h, const ElementRef& ref, float left, Merge merge) {
+    static void moveTo(document::FormDocument& doc, History& h, const ElementRef& ref, float left,
+                       Merge merge) {
         History::Step step(&h, QStringLiteral("Move"), merge, ref);
         doc.update(ref, [left](core::ElementBase& e) { e.left = left; });
     }
 
 private slots:
     void undoAndRedoPutBackWhatAStepChanged() {
-        core::FormDocument doc;
+        document::FormDocument doc;
         History h(doc);
         const ElementRef t = makeText(doc, h, 100);
         moveTo(doc, h, t, 500, Merge::None);
@@ -64,7 +65,7 @@ private slots:
         QFETCH(int, merge);
         QFETCH(bool, sameObject);
         QFETCH(int, steps);
-        core::FormDocument doc;
+        document::FormDocument doc;
         History h(doc);
         const ElementRef a = makeText(doc, h, 100);
         const ElementRef b = makeText(doc, h, 100);
@@ -81,7 +82,7 @@ private slots:
 
     // A new run (a press on the canvas) keeps the next step apart.
     void runsEndAtAPress() {
-        core::FormDocument doc;
+        document::FormDocument doc;
         History h(doc);
         const ElementRef t = makeText(doc, h, 100);
         h.clear();
@@ -96,7 +97,7 @@ private slots:
     // A run that ends where it began leaves nothing to undo; a step that changes nothing is not
     // kept at all.
     void nothingChangedLeavesNoStep() {
-        core::FormDocument doc;
+        document::FormDocument doc;
         History h(doc);
         const ElementRef t = makeText(doc, h, 100);
         h.clear();
@@ -109,7 +110,7 @@ private slots:
 
     // Nested steps are one step; a change outside any step still is undoable.
     void nestedAndImplicitSteps() {
-        core::FormDocument doc;
+        document::FormDocument doc;
         History h(doc);
         const ElementRef t = makeText(doc, h, 100);
         h.clear();
@@ -132,7 +133,7 @@ private slots:
 
     // A removal of an object brings back every element of it, stacking order included.
     void removalComesBackWhole() {
-        core::FormDocument doc;
+        document::FormDocument doc;
         History h(doc);
         const int slot = doc.nextSlot();
         {
@@ -156,13 +157,13 @@ private slots:
     }
 
     void formatChangesAreSteps() {
-        core::FormDocument doc;
+        document::FormDocument doc;
         History h(doc);
         core::SheetFormat f = doc.format();
         f.labelWidth = 9999;
-        QVERIFY(editor::commands::changeFormat(doc, f, QStringLiteral("Format")));
+        QVERIFY(document::changeFormat(doc, f, QStringLiteral("Format")));
         // The same format again changes nothing and leaves nothing more to undo.
-        QVERIFY(!editor::commands::changeFormat(doc, f, QStringLiteral("Format")));
+        QVERIFY(!document::changeFormat(doc, f, QStringLiteral("Format")));
         QCOMPARE(h.count(), 1);
         QCOMPARE(h.undoText(), QStringLiteral("Format"));
         h.undo();
@@ -172,7 +173,7 @@ private slots:
     }
 
     void cleanStateFollowsUndoAndRedo() {
-        core::FormDocument doc;
+        document::FormDocument doc;
         History h(doc);
         const ElementRef t = makeText(doc, h, 100);
         h.setClean();
@@ -187,7 +188,7 @@ private slots:
     // A new form (and a form read over the old one) starts a fresh history; its building is not
     // recorded.
     void clearingTheFormStartsAfresh() {
-        core::FormDocument doc;
+        document::FormDocument doc;
         History h(doc);
         makeText(doc, h, 100);
         QVERIFY(h.canUndo());
@@ -202,7 +203,7 @@ private slots:
     // The stack holds the last 10,000 steps; undoing all of them comes back to the 10,000th
     // from the end, not to the start.
     void theOldestStepsGoPastTheLimit() {
-        core::FormDocument doc;
+        document::FormDocument doc;
         History h(doc);
         const ElementRef t = makeText(doc, h, 0);
         for (int i = 1; i <= History::kUndoLimit + 50; ++i)
@@ -219,7 +220,7 @@ private slots:
 
     // Undo in the middle of a step does nothing half-done.
     void noUndoInsideAStep() {
-        core::FormDocument doc;
+        document::FormDocument doc;
         History h(doc);
         const ElementRef t = makeText(doc, h, 100);
         {
@@ -233,7 +234,7 @@ private slots:
 
     // A history that goes away first leaves the document recording nowhere.
     void historyGoesFirst() {
-        core::FormDocument doc;
+        document::FormDocument doc;
         {
             History h(doc);
             QCOMPARE(History::of(doc), &h);

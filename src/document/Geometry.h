@@ -16,11 +16,13 @@
 #include <cstdint>
 
 namespace core {
-class FormDocument;
 class EditorState;
 } // namespace core
+namespace document {
+class FormDocument;
+}
 
-namespace editor::commands {
+namespace document {
 
 // --- the grid and keyboard arithmetic ---
 
@@ -50,47 +52,48 @@ enum class Nudge { Left, Right, Up, Down };
 // line of the current object's slot along by as much; otherwise the band follows the object, and
 // a square's or circle's anchor gives the current object's shape its bounds and brings that shape
 // to the front. The dropped object then comes to the front. False when ref does not exist.
-bool dropObject(core::FormDocument& doc, core::EditorState& state, const core::ElementRef& ref,
+bool dropObject(document::FormDocument& doc, core::EditorState& state, const core::ElementRef& ref,
                 const QPointF& topLeft);
 
 // One arrow-key step of ref ("Move"; a run of keys on one object merges), aligned to multiples
 // of step; the anchor's shape or old-style line follows (syncAnchor).
-bool nudgeObject(core::FormDocument& doc, core::EditorState& state, const core::ElementRef& ref,
+bool nudgeObject(document::FormDocument& doc, core::EditorState& state, const core::ElementRef& ref,
                  Nudge direction, int step);
 // One arrow-key step of the line whose anchor is ref: both ends move, then the anchor is fitted
 // to the line.
-bool nudgeLine(core::FormDocument& doc, const core::ElementRef& anchor, Nudge direction, int step);
+bool nudgeLine(document::FormDocument& doc, const core::ElementRef& anchor, Nudge direction, int step);
 
 // --- sizes and line ends ---
 
 // Gives ref the bounds (twips) of a resize ("Resize"); a square's or circle's anchor gives its
 // shape the same bounds.
-bool resizeObject(core::FormDocument& doc, const core::ElementRef& ref, const QRectF& bounds);
+bool resizeObject(document::FormDocument& doc, const core::ElementRef& ref, const QRectF& bounds);
 // The line whose anchor is ref runs from `from` to `to` ("Move Line End"; one drag of an end
 // merges).
-bool setLineEnds(core::FormDocument& doc, const core::ElementRef& anchor, const QPointF& from,
+bool setLineEnds(document::FormDocument& doc, const core::ElementRef& anchor, const QPointF& from,
                  const QPointF& to);
 // The anchor ref of a line takes the line's bounds, at least 192 twips each way, centred on a
 // line that runs along one axis. Nothing happens for an anchor without a line.
-bool fitAnchorToLine(core::FormDocument& doc, const core::ElementRef& anchor);
+bool fitAnchorToLine(document::FormDocument& doc, const core::ElementRef& anchor);
 // The shape of a square's or circle's anchor ref takes the anchor's bounds.
-bool fitShapeToAnchor(core::FormDocument& doc, const core::ElementRef& anchor);
+bool fitShapeToAnchor(document::FormDocument& doc, const core::ElementRef& anchor);
 
 // --- snapping (grid <= 0 leaves everything as it is) ---
 
 // Text, rotated text and image: Left and Top snap down; syncAnchor.
-bool snapObject(core::FormDocument& doc, core::EditorState& state, const core::ElementRef& ref, int grid);
+bool snapObject(document::FormDocument& doc, core::EditorState& state, const core::ElementRef& ref, int grid);
 // Square and circle, on the anchor: Width, Height, Left, Top snap down; the shape follows.
-bool snapShape(core::FormDocument& doc, core::EditorState& state, const core::ElementRef& anchor, int grid);
+bool snapShape(document::FormDocument& doc, core::EditorState& state, const core::ElementRef& anchor,
+               int grid);
 // Line: both ends snap as snapLineEnd says; the anchor is fitted to the line.
-bool snapLine(core::FormDocument& doc, const core::ElementRef& anchor, int grid);
+bool snapLine(document::FormDocument& doc, const core::ElementRef& anchor, int grid);
 
 // --- locking and removal ---
 
 // Locks ref against dragging ("Lock") or unlocks it ("Unlock").
-bool setLocked(core::FormDocument& doc, const core::ElementRef& ref, bool locked);
+bool setLocked(document::FormDocument& doc, const core::ElementRef& ref, bool locked);
 // Removes the object ref with what belongs to it ("Remove Object"): a shape or line goes with its
 // anchor.
-bool removeObject(core::FormDocument& doc, const core::ElementRef& ref);
+bool removeObject(document::FormDocument& doc, const core::ElementRef& ref);
 
-} // namespace editor::commands
+} // namespace document

@@ -1,4 +1,4 @@
-#include "editor/commands/History.h"
+#include "document/History.h"
 
 #include <QHash>
 #include <QTimer>
@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <vector>
 
-namespace editor::commands {
+namespace document {
 
 namespace {
 
@@ -18,15 +18,15 @@ quint64 keyOf(const core::ElementRef& ref) {
 
 struct Entry {
     core::ElementRef ref;
-    core::ElementValue before;
-    core::ElementValue after;
+    document::ElementValue before;
+    document::ElementValue after;
 };
 
 // Above this many elements an undo or redo repaints the canvas once instead of per element.
 constexpr std::size_t kBatch = 64;
 
 // Whether two values differ in their stacking number only.
-bool onlyStackingDiffers(const core::ElementValue& a, const core::ElementValue& b) {
+bool onlyStackingDiffers(const document::ElementValue& a, const document::ElementValue& b) {
     if (a.index() != b.index() || std::holds_alternative<std::monostate>(a))
         return false;
     return std::visit(
@@ -103,7 +103,7 @@ public:
 
 private:
     void put(bool undo) {
-        core::FormDocument& doc = m_history.m_doc;
+        document::FormDocument& doc = m_history.m_doc;
         const bool batch = m_entries.size() > kBatch;
         const bool blocked = batch ? doc.blockSignals(true) : false;
         // Undo goes back through the changes in reverse order, redo forwards.
@@ -151,7 +151,7 @@ private:
     bool m_first = true;
 };
 
-History::History(core::FormDocument& doc, QObject* parent) : QObject(parent), m_doc(doc) {
+History::History(document::FormDocument& doc, QObject* parent) : QObject(parent), m_doc(doc) {
     m_stack.setUndoLimit(kUndoLimit);
     m_doc.setRecorder(this);
 }
@@ -161,7 +161,7 @@ History::~History() {
         m_doc.setRecorder(nullptr);
 }
 
-History* History::of(const core::FormDocument& doc) {
+History* History::of(const document::FormDocument& doc) {
     return dynamic_cast<History*>(doc.recorder());
 }
 
@@ -171,7 +171,7 @@ History::Step::Step(History* history, const QString& text, Merge merge, core::El
         m_history->open(text, merge, on, false);
 }
 
-History::Step::Step(const core::FormDocument& doc, const QString& text, Merge merge, core::ElementRef on)
+History::Step::Step(const document::FormDocument& doc, const QString& text, Merge merge, core::ElementRef on)
     : Step(History::of(doc), text, merge, on) {}
 
 History::Step::~Step() {
@@ -304,4 +304,4 @@ void History::redo() {
         apply(false);
 }
 
-} // namespace editor::commands
+} // namespace document

@@ -6,26 +6,28 @@
 
 #include "core/Elements.h"
 #include "core/ObjectKind.h"
-#include "editor/commands/History.h"
-#include "editor/commands/Properties.h"
+#include "document/History.h"
+#include "document/Properties.h"
 
 #include <QPointF>
 #include <QString>
 #include <optional>
 
 namespace core {
-class FormDocument;
 class EditorState;
 } // namespace core
+namespace document {
+class FormDocument;
+}
 
-namespace editor::commands {
+namespace document {
 
 // What the Edit menu calls the creation of a kind.
 QString creationText(core::ObjectKind kind);
 
 class Creation {
 public:
-    Creation(core::FormDocument& doc, core::EditorState& state, core::ObjectKind kind);
+    Creation(document::FormDocument& doc, core::EditorState& state, core::ObjectKind kind);
     Creation(const Creation&) = delete;
     Creation& operator=(const Creation&) = delete;
 
@@ -56,10 +58,10 @@ public:
     void discard(const core::ElementRef& ref);
 
 private:
-    core::FormDocument& m_doc;
+    document::FormDocument& m_doc;
     core::EditorState& m_state;
     core::ObjectKind m_kind;
     History::Step m_step;
 };
 
-} // namespace editor::commands
+} // namespace document

@@ -10,15 +10,13 @@
 #include <QSizeF>
 
 namespace core {
-class FormDocument;
 class EditorState;
 } // namespace core
-
-namespace editor {
-class EditorContext;
+namespace document {
+class FormDocument;
 }
 
-namespace editor::commands {
+namespace document {
 
 // The band rectangle of bounds (twips) in whole canvas pixels, halves rounded to even.
 QRect bandRect(const QRectF& bounds);
@@ -28,8 +26,7 @@ void setBand(core::EditorState& state, const QRectF& bounds);
 // Recomputes the band of ref and, for a square or circle, moves its shape to the anchor's Left and
 // Top; for the older "hline" and "vline" objects, runs the line along the anchor. Missing elements
 // are skipped. Repaints what moved.
-void syncAnchor(core::FormDocument& doc, core::EditorState& state, const core::ElementRef& ref);
-void syncAnchor(EditorContext& ctx, const core::ElementRef& ref);
+void syncAnchor(document::FormDocument& doc, core::EditorState& state, const core::ElementRef& ref);
 
 // The font of a text label.
 QFont textFont(const core::TextElement& e);
@@ -39,4 +36,4 @@ QSizeF captionSize(const QString& caption, const QFont& font);
 // An auto-sized label takes the size of its caption in its own font (plus its border).
 void fitToCaption(core::TextElement& e);
 
-} // namespace editor::commands
+} // namespace document

@@ -6,14 +6,14 @@
 
 #include <QString>
 
-namespace core {
+namespace document {
 class FormDocument;
 }
 
-namespace editor::commands {
+namespace document {
 
 // Gives the form the sheet format f as one step named text ("Format", "Crop Marks", ...). False,
 // and nothing to undo, when the form has that format already.
-bool changeFormat(core::FormDocument& doc, const core::SheetFormat& f, const QString& text);
+bool changeFormat(document::FormDocument& doc, const core::SheetFormat& f, const QString& text);
 
-} // namespace editor::commands
+} // namespace document

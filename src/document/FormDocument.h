@@ -15,7 +15,20 @@
 #include <type_traits>
 #include <variant>
 
-namespace core {
+namespace document {
+
+// The element types are core's plain values; the document is what holds and changes them.
+using core::ElementBase;
+using core::ElementRef;
+using core::Family;
+using core::FamilyId;
+using core::ImageElement;
+using core::LineElement;
+using core::ObjectKind;
+using core::RotatedTextElement;
+using core::ShapeElement;
+using core::SheetFormat;
+using core::TextElement;
 
 // The whole value of one element, or monostate where there is none.
 using ElementValue =
@@ -214,4 +227,4 @@ private:
     std::uint64_t m_stacking = 0;
 };
 
-} // namespace core
+} // namespace document

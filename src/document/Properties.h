@@ -15,11 +15,13 @@
 #include <optional>
 
 namespace core {
-class FormDocument;
 class EditorState;
 } // namespace core
+namespace document {
+class FormDocument;
+}
 
-namespace editor::commands {
+namespace document {
 
 // The caption an emptied text box leaves its object: the placeholder of the object's kind.
 QString placeholderCaption(const QString& tag);
@@ -35,12 +37,12 @@ struct TextSizing {
 // Typing in the Text Panel: the caption of a text label (which then fits it) or of a rotated text
 // becomes text, or the kind's placeholder when text is blank; the anchor follows. Consecutive
 // typing into one object is one "Typing" step.
-bool typeText(core::FormDocument& doc, core::EditorState& state, const core::ElementRef& ref,
+bool typeText(document::FormDocument& doc, core::EditorState& state, const core::ElementRef& ref,
               const QString& text);
 // Typing in the Rotated Text Panel: the caption becomes text with a blank on either side (the
 // placeholder when text is blank). With sizing, a rotated text's caption length is measured along
 // its reading direction; a text label fits its caption. "Typing", merging as above.
-bool typeRotatedText(core::FormDocument& doc, core::EditorState& state, const core::ElementRef& ref,
+bool typeRotatedText(document::FormDocument& doc, core::EditorState& state, const core::ElementRef& ref,
                      const QString& text, const std::optional<TextSizing>& sizing);
 
 // --- font, style, alignment, colour of text labels and rotated text ---
@@ -58,73 +60,73 @@ struct FontValues {
 };
 // "Font": the font and text colour of ref. A text label fits its caption; a rotated text takes
 // its size from sizing (whose font is then the measuring font of the choice).
-bool setFont(core::FormDocument& doc, const core::ElementRef& ref, const FontValues& font,
+bool setFont(document::FormDocument& doc, const core::ElementRef& ref, const FontValues& font,
              const TextSizing& sizing);
 
 // The style boxes of the text panels, in their order.
 enum class FontStyle { Bold, Underline, Italic };
 // "Font Style": one style of ref on or off; a text label fits its caption, a rotated text is
 // sized by sizing.
-bool setFontStyle(core::FormDocument& doc, const core::ElementRef& ref, FontStyle style, bool on,
+bool setFontStyle(document::FormDocument& doc, const core::ElementRef& ref, FontStyle style, bool on,
                   const TextSizing& sizing);
 // "Alignment" of a text label (0 left, 1 right, 2 centre).
-bool setAlignment(core::FormDocument& doc, int slot, int alignment);
+bool setAlignment(document::FormDocument& doc, int slot, int alignment);
 // "Text Colour" of a text label or a rotated text.
-bool setTextColour(core::FormDocument& doc, const core::ElementRef& ref, core::Colour colour);
+bool setTextColour(document::FormDocument& doc, const core::ElementRef& ref, core::Colour colour);
 // A bar code or POSTNET object has an opaque back, any other text label a transparent one. Made
 // when the object is selected, so it takes no step of its own: it joins the one open, if any.
-bool setCodeBackStyle(core::FormDocument& doc, int slot, bool code);
+bool setCodeBackStyle(document::FormDocument& doc, int slot, bool code);
 
 // --- rotation ---
 // "Rotation": sizes ref for an angle (a rotated text from its caption in font, a text label from
 // its caption in its own font).
-bool fitRotation(core::FormDocument& doc, const core::ElementRef& ref, const TextSizing& sizing);
+bool fitRotation(document::FormDocument& doc, const core::ElementRef& ref, const TextSizing& sizing);
 // "Rotation": a rotated text takes the angle, then ref is sized for it as fitRotation does.
-bool setRotation(core::FormDocument& doc, const core::ElementRef& ref, const TextSizing& sizing);
+bool setRotation(document::FormDocument& doc, const core::ElementRef& ref, const TextSizing& sizing);
 
 // --- shapes (the Shapebox element of a slot) ---
 // "Border Width" in pixels; the place and size are set again in whole twips.
-bool setBorderWidth(core::FormDocument& doc, int slot, int width);
+bool setBorderWidth(document::FormDocument& doc, int slot, int width);
 // "Border Style" (0 none, 1 solid .. 5 dash-dot-dot, 6 inside).
-bool setBorderStyle(core::FormDocument& doc, int slot, int style);
+bool setBorderStyle(document::FormDocument& doc, int slot, int style);
 // "Fill": the fill pattern (0 solid, 1 transparent, 2..7 hatches).
-bool setFillStyle(core::FormDocument& doc, int slot, int style);
-bool setBorderColour(core::FormDocument& doc, int slot, core::Colour colour); // "Border Colour"
+bool setFillStyle(document::FormDocument& doc, int slot, int style);
+bool setBorderColour(document::FormDocument& doc, int slot, core::Colour colour); // "Border Colour"
 // "Fill Colour"; with solid the fill pattern turns solid in the same step.
-bool setFillColour(core::FormDocument& doc, int slot, core::Colour colour, bool solid);
+bool setFillColour(document::FormDocument& doc, int slot, core::Colour colour, bool solid);
 
 // --- lines (the Linebox element of a slot) ---
-bool setLineWidth(core::FormDocument& doc, int slot, int width);            // "Line Width"
-bool setLineStyle(core::FormDocument& doc, int slot, int style);            // "Line Style" 1..5
-bool setLineColour(core::FormDocument& doc, int slot, core::Colour colour); // "Line Colour"
+bool setLineWidth(document::FormDocument& doc, int slot, int width);            // "Line Width"
+bool setLineStyle(document::FormDocument& doc, int slot, int style);            // "Line Style" 1..5
+bool setLineColour(document::FormDocument& doc, int slot, core::Colour colour); // "Line Colour"
 
 // --- images ---
 // "Import Image": the picture and tag of the image become an import placeholder.
-bool importImage(core::FormDocument& doc, int index, const QString& placeholder);
+bool importImage(document::FormDocument& doc, int index, const QString& placeholder);
 // "Load Image": the image shows the file at path (an empty path keeps its picture) at full zoom,
 // in its natural size at its stored resolution (400 dpi when none is stored; a vector drawing is
 // 720 twips wide); a picture that cannot be read keeps the size. The tag names the file.
-bool loadImage(core::FormDocument& doc, int index, const QString& path);
+bool loadImage(document::FormDocument& doc, int index, const QString& path);
 // "Rotate Image": the picture turns by 90 degrees and the image swaps width and height.
-bool rotateImage(core::FormDocument& doc, core::EditorState& state, int index);
+bool rotateImage(document::FormDocument& doc, core::EditorState& state, int index);
 // "Reproportion": the height follows the width in the picture's proportions; the band and the
 // aspect ratio follow.
-bool reproportion(core::FormDocument& doc, core::EditorState& state, int index);
+bool reproportion(document::FormDocument& doc, core::EditorState& state, int index);
 
 // --- symbols (text labels tagged "symbol") ---
 // Sizes a symbol object to its data and options (the printing code knows the symbol's size).
 using SymbolFit = std::function<void(core::TextElement&)>;
 // Each changes a symbol object, fits its size, keeps its band in step and sets the aspect ratio;
 // false for anything that is not a symbol object.
-bool setSymbolData(core::FormDocument& doc, core::EditorState& state, int slot, const QString& data,
+bool setSymbolData(document::FormDocument& doc, core::EditorState& state, int slot, const QString& data,
                    const SymbolFit& fit); // "Typing", merging as the text panels' typing does
-bool setSymbology(core::FormDocument& doc, core::EditorState& state, int slot, int entry,
+bool setSymbology(document::FormDocument& doc, core::EditorState& state, int slot, int entry,
                   const SymbolFit& fit); // "Symbology": an entry of core::symbologyAt
-bool setSymbolShowText(core::FormDocument& doc, core::EditorState& state, int slot, bool on,
+bool setSymbolShowText(document::FormDocument& doc, core::EditorState& state, int slot, bool on,
                        const SymbolFit& fit); // "Show Text"
-bool setSymbolModule(core::FormDocument& doc, core::EditorState& state, int slot, double mm,
+bool setSymbolModule(document::FormDocument& doc, core::EditorState& state, int slot, double mm,
                      const SymbolFit& fit); // "Module Size"
-bool setSymbolLevel(core::FormDocument& doc, core::EditorState& state, int slot, int level,
+bool setSymbolLevel(document::FormDocument& doc, core::EditorState& state, int slot, int level,
                     const SymbolFit& fit); // "Error Correction": QR Code's level 1 (L) to 4 (H)
 
-} // namespace editor::commands
+} // namespace document
