@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the printing benchmarks share: the process's peak memory, the Small Labels format (3 x 10
 // a sheet), the form most of them print on it (each label a frame, a three-line merged text and a

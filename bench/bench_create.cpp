@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Creating objects one after another in the Form Editor, each followed by a repaint of the canvas:
 // prints the time per creation (command plus synchronous repaint) as the form grows.
 //

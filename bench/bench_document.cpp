@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds, enumerates and clears a document of 100,000 elements and prints the times.
 #include "document/FormDocument.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One drag step on a crowded canvas: the pointer moves while an object is dragged, and the
 // canvas repaints what changed. Prints the mean and worst time per step with 5,000 objects, at
 // 100 % and at 400 % (or at the zooms given, in per cent).

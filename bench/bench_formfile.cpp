@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opens and saves a form of 10,000 objects (about 250,000 lines) and prints the times: the
 // smallest and the median of several runs, in milliseconds.
 #include "files/FormFile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost per label of the print logic: reading and splitting one import record, merging a
 // three-line text template, forming a six-digit serial text and the bars of its Code 39 symbol
 // and of a POSTNET code. Prints figures; asserts nothing.

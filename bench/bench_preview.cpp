@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preview of one sheet deep in a long job: Small Labels (3 x 10 a sheet), 30,000 labels
 // merged from a generated import file (three text lines, a Code 39 bar code, a frame), with
 // "Copies from field" so that records run over sheet ends. Prints the time the first sheet

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints labels to a PDF through the print job: Small Labels (3 x 10 a sheet), each label with a
 // 3-line text merged from a generated import file, a Code 39 bar code of a merged 6-digit serial
 // and a rectangle outline. Prints labels per second, peak memory and PDF bytes per label.

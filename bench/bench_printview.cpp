@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print-true canvas (View > Preview Data) on a business card of 50 objects (30 merged texts,
 // 10 rectangles, 6 Code 39 bar codes of merged data, 4 POSTNET codes) over an import file of
 // 100,000 records: the time to find the records' starts in the background, to step to the next

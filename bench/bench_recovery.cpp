@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Recovery copy of unsaved work at 10,000 objects: what the editor's thread spends (the snapshot
 // of the document's values) and what the recovery thread spends (the form file's bytes).
 #include "document/FormDocument.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // bench_print's labels from a spreadsheet's file: a header row naming the fields, texts that
 // refer to the fields by name, and a quantity column (--quantity) giving each record's copies.
 // Prints labels per second, peak memory and PDF bytes per label, to compare with bench_print.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The label stock catalogue: loading the whole installed catalogue (glabels-data) and showing
 // the Label Stock window, and one keystroke of the search with the list redrawn. Prints the
 // smallest and the median of several runs, in milliseconds.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints QR Code labels to a PDF through the print job: Small Labels (3 x 10 a sheet), each label
 // a QR Code of 100 characters merged from a generated import file, different on every label.
 // Prints labels per second, peak memory and PDF bytes per label, then runs bench_print's job of

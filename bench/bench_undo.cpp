@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and redo of one big step: 10,000 objects made, then all of them removed in one step of the
 // form's history; prints the time of the removal, of its undo and of its redo, each until the
 // canvas has repainted. Runs offscreen at 15 twips per pixel:

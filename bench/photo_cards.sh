@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # 25 business cards with a 4000 x 3000 JPEG photo on each, printed to a PDF: time, peak memory
 # and the PDF's size, over several runs. Usage: bench/photo_cards.sh [path/to/lumetta] [runs]
 set -euo pipefail

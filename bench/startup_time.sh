@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up time of the window program: from starting the process to the Form Editor's first
 # paint, measured over several runs under a virtual X display. Prints one line per run and
 # the median. Usage: bench/startup_time.sh [path/to/lumetta] [runs]

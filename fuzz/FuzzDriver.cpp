@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stand-in for libFuzzer's main: feeds each file named on the command line to the target once; a
 // folder stands for every file under it (sorted, as libFuzzer reads a corpus folder). A path
 // that does not exist, a file that cannot be read and a folder without a file are each reported

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A scratch folder for the targets that feed their input to readers through a file path. It
 // lives as long as the process and holds, beside the files a target writes, the neighbours a

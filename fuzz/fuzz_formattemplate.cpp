@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target for the format template reader: any bytes must parse without a crash or a hang,
 // leave a usable sheet format (lengths finite and within the clamps, at least one row and
 // column), and write and read back to the same format and the same bytes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target for the form file reader: any bytes must parse without a crash, a hang or memory
 // growing with a record index, and whatever the reader builds must save and read back to the same
 // bytes (the writer and the reader agree on every form the reader can produce). The same bytes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target for the image viewer: any bytes, as any of the formats it reads, must load or fail
 // without a crash, a hang or a huge allocation; a loaded picture has a sane size, turns and
 // draws. The bytes are loaded twice: from memory, and as a file of the scratch folder, where a

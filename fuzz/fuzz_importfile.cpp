@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target for the import file reader where it reads a file: the bytes written to a file read
 // as the same records as from memory; and the cut of an over-long record. For the cut the input's
 // first two bytes give a distance d (0..65535), and a run of kMaxRecordBytes - d filler bytes goes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Import records from arbitrary bytes: the record reader, the field splitter, the merge of the
 // record's fields into templates taken from the input itself, and the serial text.
 #include "print/Code39.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target for the label stock catalogue reader: any bytes, as a template file or a paper
 // sizes file, must read without a crash, a hang or an entity expanding; every stock it lists has
 // its texts cut to kMaxStockText, whole rows and columns within what a sheet format holds and

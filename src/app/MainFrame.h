@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: a frame that fills the screen and holds the program's windows as children,
 // the Form Editor first. Closing it ends the program after the editor's question about unsaved

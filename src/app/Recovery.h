@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Recovery of unsaved work. While the form has unsaved changes, a copy of it is written to a
 // recovery file in the user's state folder (~/.local/state/lumetta/): 5 seconds after the last

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the main window's load fixes before any window opens: the program's directory, the
 // settings and help file paths, and the bar code size from the settings file.

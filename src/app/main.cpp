@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program: the main frame with the Form Editor, or one of the command-line actions.
 
 #include "app/CommandLine.h"

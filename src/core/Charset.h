@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The character sets of the files the program reads and writes: Windows-1252 (what forms of
 // earlier releases and most import files hold) and UTF-8, through Qt's own codecs.

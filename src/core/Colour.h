@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Colours are 32-bit values: red + 256 * green + 65536 * blue. A value with the top bit set
 // (0x80000000 + index) names a system colour, resolved through the application palette.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every question, message and common dialog the commands show goes through this interface: the
 // program gives it Qt's dialogs, tests give it scripted answers and read back what was asked.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the Form Editor knows about the object being worked on, kept apart from any widget.
 

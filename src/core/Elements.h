@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The element kinds of a form: plain value structs with the properties the editor, the form file
 // and the print job read and write. Lengths are float twips; colours 32-bit values.

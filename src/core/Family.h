@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A family of numbered elements: a sparse array addressed from 1, with a hidden template at 0 that
 // new elements copy. Creating, finding and removing are O(1); enumeration runs in ascending index

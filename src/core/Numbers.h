@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Number and text forms shared by every file format and command: the leading decimal number of a
 // line, booleans, rounding halves to even, whole-number division and remainder as the snapping

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture behind an image object: loads a raster image (PNG, JPEG, BMP, GIF, TIFF, WebP) or
 // an SVG drawing from a path, reports its pixel size, stored resolution and kind, turns raster

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Opening a file that comes from outside: only a regular file is opened, never a directory, a
 // device (/dev/zero, /dev/random) or a FIFO, and the check is made on what was opened, so a file

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Draws a one-line caption turned by 0, 90, 180 or 270 degrees (reading upward at 90, downward at
 // 270) into a rectangle of any painter: the canvas, a printer or a PDF.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The screen's twips per pixel, the one way the program turns twips into pixels and back.
 // Read from the primary screen on refresh(); tests fix it (15 twips per pixel is 96 dpi).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Private profile (INI) files: a bounded reader for the settings file beside the program.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The label stock: how labels sit on a printed sheet. Lengths in twips.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one mapping from the style codes of lines, borders and fills to pens and brushes, used by
 // the canvas and the print renderers alike.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The bar code symbologies of the symbol object (tag "symbol"), encoded by libzint at print and
 // draw time. The form file stores the symbology in the text record's LinkItem as 100 plus

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Lengths are twips everywhere in the model: 1440 to the inch, so exactly 1440 / 25.4 (about
 // 56.69) to the millimetre wherever a user types or reads a stock's measurements. The canvas grid

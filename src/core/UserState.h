@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the program remembers between runs of its own accord: the recent form files and the
 // folders last used in the file dialogs. Kept in the state file (ProgramValues::statePath) with

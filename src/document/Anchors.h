@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keeping a shape or an old-style line on its anchor label, the band rectangle of the current
 // object, and sizing text labels to their captions.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The document side of the creation commands: the new object with the defaults of its kind, made
 // current, then brought to the front and made movable. A Creation is one undoable step named after

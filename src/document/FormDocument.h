@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one design the Form Editor holds: the sheet format and five element families with their
 // counters. Readers get the families const; every change goes through the entries below

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Changing the sheet format of a form as one undoable step: Format Control's values and crop
 // marks, a format template, a label stock, a standard format.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The operations that place and size objects on the label: moving (a drag, the arrow keys),
 // resizing, the ends of a line, snapping to the grid, locking and removal. Each is one undoable

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The undo history of one form: a QUndoStack of steps, each holding the elements (and the sheet
 // format) it changed as they were before and after. The document tells the history before it

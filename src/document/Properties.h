@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The operations of the property panels on an object: typing its caption, its font, style,
 // alignment and colour, the rotation of rotated text, the border and fill of shapes, the width,

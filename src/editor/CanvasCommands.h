@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Puts the snap buttons, the keyboard handling, the Locked command with the unlock question and
 // the edit commands into the Form Editor window.

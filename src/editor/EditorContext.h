@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the parts of the Form Editor (canvas, panels, creation and edit commands) reach of each
 // other. The Form Editor window (FormEditorWindow) implements it; tests may implement it with a small fake.

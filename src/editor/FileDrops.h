@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Files dropped on the Form Editor window: an image file on the canvas becomes an image object
 // at the drop point (as Graphics / Image makes one, with its size rules); a form file anywhere

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Form Editor window, FormEditorWindow: the canvas with its scroll bars, the column of property
 // panels with the instructions frame and the hint label, the tool bar, and the whole editor menu

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The eight sizing handles round the current object and the two end markers of a line. They are
 // editor decorations (editor::Decorations) that the canvas draws over the document.

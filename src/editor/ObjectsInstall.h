@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Puts the objects side into the Form Editor window: panels into its frames, pictures and
 // behaviour onto its tool-bar buttons, the Objects menu and "&ASCII Char" enabled and connected,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The print-true view of the canvas (View > Preview Data, Ctrl+M): instead of the design, the
 // canvas shows label N as it will print, drawn by the print renderers themselves onto the canvas

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's dialogs: Qt's message box, input box, file, font, colour and print set-up
 // dialogs behind core::Dialogs. A message or input box without a title of its own shows the

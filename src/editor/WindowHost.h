@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the editor opens the program's other windows (Format Control, Print Control, Technical
 // Support): the main frame holds them as child windows. Without a host they open as windows of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The editor's file commands: New/Clear, Open, Save and Save As. They guard unsaved changes,
 // choose files through core::Dialogs, settle the extension, ask before overwriting, call the form

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the file commands (New, Open, Save, Save As, recent files, a recovered form) reach of the
 // Form Editor: the form and the editor's state, the editor's reset around a new form, and the

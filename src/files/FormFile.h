@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The form file (".frm"): a header of 13 lines (the version tag "FORMAT2" and the sheet format)
 // followed by one record per element: images, then the shapes, lines and texts of the slots, then

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The editor's format commands that belong with the Format Control window: "&Customize" opens
 // the window (or brings it to the front), "&Private Formats" reads a format template straight

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Format Control window ("Format Control"): the user's own sheet format in inches or
 // millimetres, applied to the document's SheetFormat on OK and saved to or opened from format

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the format windows and commands (Format Control, Label Stock, Customize, Private Formats)
 // reach of the Form Editor: the form whose sheet format they set, the dialogs, the program's

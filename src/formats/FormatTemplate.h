@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Format template files (".fmt"): eleven lines ended by CR LF, the sheet format in twips, and
 // one more CR LF after the last (an empty last line, which readers pass over).

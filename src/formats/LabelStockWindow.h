@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Label Stock window ("Label Stock"), opened by the Formats menu's "&Label Stock…": the
 // stock catalogue searched as one types (vendor, product number, description), a drawing of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The eleven built-in label stocks and sheet sizes of the "Standard Formats" menu.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The label stock catalogue: vendors' sheets of labels ("Avery 5160", "Zweckform L7163") read
 // from the label-template XML files that the desktop's free label designers use (Debian's

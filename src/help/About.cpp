@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "help/About.h"
 
 #include <QDialogButtonBox>
@@ -74,6 +75,8 @@ QString About::text(const core::ProgramValues& program) {
                      QStringLiteral(QT_VERSION_STR));
     html += QStringLiteral(
         "<p>A card and label maker: design one card or label and print whole sheets of it.</p>");
+    html += QStringLiteral("<p>Free software under the GNU General Public License, version 3 or later "
+                           "(GPL-3.0-or-later), with no warranty.</p>");
     html += QStringLiteral("<p><b>Libraries and their licences</b></p><table cellspacing=\"4\">");
     for (const LibraryLicence& l : libraries()) {
         html += QStringLiteral("<tr><td>%1 %2</td><td><a href=\"%3\">%4</a></td></tr>")

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Help ▸ About Sorvane Lumetta: the program's version, the Qt it runs on, and the libraries it
 // uses with their licences.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Online help: the program's help file (program name + ".hlp" beside the program, written in
 // HTML, one section per window with an anchor per control) shown in a browser window at the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Technical Support window: how to reach the maker's support. The telephone number, e-mail
 // address and web page come from the settings file (section [Settings], keys SupportPhone,

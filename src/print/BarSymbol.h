@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The bars of one Code 39 or POSTNET symbol as data: filled rectangles in page twips, relative to
 // the object's top-left corner (x to the right, y downward), for the print surface to draw as one

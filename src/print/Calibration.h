@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Printer calibration: the shift, in millimetres (right and down positive, at most 20 either
 // way), that puts a printer's marks where they belong on the paper, kept per printer in the

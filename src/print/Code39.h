@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Code 39 bar codes as data: the bars of "*" + text + "*" as rectangles in twips.
 

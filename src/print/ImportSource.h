@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The import file chosen for the form being edited: its path, whether its first record holds the
 // field names, its separator, and the names read from it. The Print Control window sets it; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Merge fields: the import placeholder "*IMPORT*" (any case) in object texts and image file names,
 // the replacement of its field references, and the choice of the text an object prints.

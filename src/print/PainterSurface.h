@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A print surface on a painter someone else holds (the canvas's, an image's): the primitives in
 // twips go to the painter through a transformation that the caller sets (twips to its pixels).

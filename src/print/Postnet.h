@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // POSTNET codes as data: the bars of a ZIP code and its check digit, standing on one baseline.
 

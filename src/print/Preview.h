@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sheets as they will print: the print job run on a preview of the chosen printer (or PDF),
 // with the Print Control window's values copied, so the preview changes none of them.

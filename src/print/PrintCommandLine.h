@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // `lumetta print FORM.frm --output OUT.pdf [--import FILE.txt] [--separator ','|';'|tab]
 //  [--header|--no-header] [--quantity FIELD] [--sheets N|...]  [--crop-marks|--no-crop-marks] [--paper

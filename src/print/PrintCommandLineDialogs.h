@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The dialogs of a print job run from the command line: every message goes to standard error;
 // a question is answered OK only when the user said so beforehand (--yes); the input box and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Print Control window (Printing): the import file, the number of sheets, crop marks, the
 // printer (a system printer or "PDF file"), Print, Preview, Printer Set-up, Stop and Close, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pictures at print resolution. A 12-megapixel photo in a box 0.7 inch wide needs about 420 pixels
 // across at 600 dpi; drawing it whole makes every job slow and every PDF huge. Before a picture is

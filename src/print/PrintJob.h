@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The print job of the Print Control window as plain logic over a print surface, the dialogs,
 // the document and the window's controls (PrintJobHost): the checks with their messages, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Print Control window's values without a window: for the command line and the tests. Hooks
 // let a caller act at a yield or when the status changes (a Stop, a progress line).

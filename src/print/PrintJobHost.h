@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the print job reads from and shows in the Print Control window: the Number of Sheets box,
 // the import file name, the Crop Marks box, the status lines, the mouse pointer and progress.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The printer as the renderers see it: a drawing state that persists from one call to the next
 // (and from one job to the next) and a handful of primitives in twips. The base class keeps the

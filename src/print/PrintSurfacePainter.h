@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The print surface on a QPrinter: a system printer (CUPS here) or a PDF file. The painter draws
 // in twips from the printable area's top-left corner: in a PDF that corner lies 360 twips in from

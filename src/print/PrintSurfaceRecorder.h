@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A print surface that records every primitive in page twips, for tests: the exact lines,
 // boxes, texts, bars, images and rotated texts a job draws, page by page.

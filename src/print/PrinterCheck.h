@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the print system says about a printer. A print server that does not answer (a cupsd that
 // hangs) blocks every call into it for minutes, so the question is asked on a thread of its own

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How many labels one import record fills: the value of its quantity field ("Copies from field"
 // in Print Control, `--quantity FIELD` on the command line).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the records of an import file begin, found once in the background as the file is read,
 // so that record n of a large file can be read at once without reading the whole file (the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Draws the objects of a form at one label's place on the page, through the print surface's
 // persistent drawing state: crop marks, shapes, lines, text slots (text, Code 39, POSTNET),

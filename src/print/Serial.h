@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Serial numbers: the text of the numbering placeholder advanced by the label's offset.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where each sheet of a job with an import file begins in that file, found in one pass over its
 // records (no record kept): the byte offset of the record that the sheet's first label prints,

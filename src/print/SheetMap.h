@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small map of the sheet in the Print Control window: the labels of the sheet format in their
 // grid, numbered in the order the job walks a sheet (row by row). A click on a label chooses it

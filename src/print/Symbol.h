@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Bar code symbols of libzint (Code 128, GS1-128, EAN, UPC, ITF-14, QR Code, Data Matrix, PDF417,
 // Aztec) as data: libzint encodes the data and lays the symbol out as vectors, which are kept here

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the editor shows of a symbol object (a Textbox with the tag "symbol"): the data it encodes
 // there, the encoded symbol (kept between repaints), and the object's size at its module size.

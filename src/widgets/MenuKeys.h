@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // In this program the menu accelerators come before the controls: a key that is the shortcut of
 // an enabled item of a window's menu bar runs that item whatever control of the window has the

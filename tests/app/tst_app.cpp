@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up values, the command line and the main frame.
 
 #include "ScriptedDialogs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's real dialogs, answered by pressing their buttons.
 
 #include "editor/QtDialogs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Recovery of unsaved work: the copy written while the form has unsaved changes, removed when
 // it is saved, offered at the next start when its program ended without cleaning up, and never
 // taken from a program that still runs.

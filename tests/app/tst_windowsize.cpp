@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window of the program opens inside the available screen: the main frame with the Form
 // Editor, and the windows the editor opens. Run on offscreen screens of the sizes small laptops
 // have (the CTest entries give the screen through QT_QPA_PLATFORM's configfile).

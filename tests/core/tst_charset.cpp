@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file character sets through Qt's codecs: which bytes are well-formed UTF-8, and
 // Windows-1252 both ways, every byte surviving a round trip.
 

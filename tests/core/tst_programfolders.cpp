@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the program finds its shipped files and keeps the user's: beside the program in a build
 // folder it can write, in the install prefix and the user's configuration folder otherwise.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening outside files: only regular files within the caller's limit open; a directory, a
 // device and a FIFO with no writer are refused at once, without blocking.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The operations that place and size objects, on a bare form with its history: each is one step
 // named as the Edit menu shows it, undo puts the whole form back and redo brings the operation's
 // result back; a missing object changes nothing and leaves nothing to undo; the objects that

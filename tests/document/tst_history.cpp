@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The undo history on a bare form, without a window: what a step records and puts back, which
 // steps merge, what is left out, the clean state, the 10,000-step bound and the fresh start after
 // a new form.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The operations of the property panels and the creation commands on a bare form with its undo
 // history, without a window: each is one step with its Edit menu caption that undo takes back
 // exactly and redo puts again; on a missing element it changes nothing and leaves no step.

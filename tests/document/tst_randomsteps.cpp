@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Long random runs of the editor's operations on one form, with undo and redo mixed in: after
 // every step the history must lead back through exactly the forms seen before, in order, and
 // forward again to the same forms. Catches an operation that writes outside its step, a merge

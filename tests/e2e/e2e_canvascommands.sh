@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End to end: snapping, keyboard moves, locking and removing an object in the real program on a
 # virtual display, driven with xdotool as a user would. Business Cards (1/4 inch grid, 96 dpi:
 # 15 twips per pixel); a text object is snapped, moved with Shift+arrows and plain arrows, locked

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared start of the end-to-end scripts, sourced by them (not run on its own).
 #
 # e2e_setup PROG [OUT]: sets prog and out (made when missing); exits 77 (skipped) when a tool is

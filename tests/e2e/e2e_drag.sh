@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End to end: a user's drag under a real X server. Starts lumetta on a virtual display, places a
 # square with Ctrl+Q, drags it 150 pixels right and 90 down with xdotool, and checks on the
 # screen that the square and its handles moved by exactly that much. Exits 77 (skipped) where

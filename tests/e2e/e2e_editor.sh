@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End to end: the real program in a real X window. Starts lumetta on a virtual display with a
 # U.S. locale, chooses Formats > Standard Formats > Business Cards with the keyboard, and checks
 # the screen: the card shows 14 vertical and 8 horizontal grid lines in dark green, 24 pixels

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End to end: unsaved work survives a crash. Opens a copy of the business card, adds a text
 # object, waits for the recovery copy, kills the program with SIGKILL, starts it again, answers
 # the restore question with Enter (Yes is the default) and saves: the card's file then holds the

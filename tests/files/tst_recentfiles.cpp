@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recent files of the File menu and the folders the file dialogs start in, for a program
 // run from its build folder and for one that keeps the user's files in the user's folders.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Label Stock window offscreen, through its real widgets: the catalogue found through the
 // XDG data folders, search as one types, the drawing and caption of the chosen stock, Apply as a
 // standard format, refused stocks, an empty catalogue that says where it looked, and Import.

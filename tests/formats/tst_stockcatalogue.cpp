@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The label stock catalogue on fixture template files written for these tests (and on the
 // installed catalogue where glabels-data is there): kinds, equivalents, refusals with their
 // reasons, damaged and hostile files, search, and the sheet format a stock gives.

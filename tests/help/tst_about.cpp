@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Help ▸ About Sorvane Lumetta: version, Qt version, the libraries' licences, the icon.
 
 #include "help/About.h"

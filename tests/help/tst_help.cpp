@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Online help, the Technical Support window and the technical information box.
 
 #include "ScriptedDialogs.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed program: cmake --install into a temporary DESTDIR, then the installed
 # `lumetta --version` and `lumetta print` of an installed example, run from another working
 # directory with HOME at a fresh folder. Nothing may be written outside HOME and the output.

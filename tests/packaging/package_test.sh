@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package. usage:
 #   package_test.sh build BUILD_DIR OUT_DIR    cpack -G DEB, then the file name, control fields and file list
 #   package_test.sh desktop|appstream|lintian OUT_DIR   one validator on the built package (77: tool missing)

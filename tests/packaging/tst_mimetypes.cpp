@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's file types as the desktop sees them: shared-mime-info's database is built from
 // our type definitions in a temporary data folder, and Qt's MIME database looks files up in it.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # A private cupsd for the print-system scripts, sourced by them (not run on its own): its
 # configuration, spool, logs and socket lie in a temporary directory, and it is stopped by its

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End to end through the real print system: starts a cupsd of its own (configuration, spool and
 # socket in a temporary directory), adds a cups-pdf queue, prints a fixture form to it with
 # `lumetta print --printer` (the job the Print Control window runs) and checks the PDF the queue

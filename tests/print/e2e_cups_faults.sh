@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Print-system faults through `lumetta print --printer`, on a cupsd of its own (configuration,
 # spool and socket in a temporary directory): a queue that rejects jobs, a job the print system
 # refuses after the printer was found (a used-up quota), a cupsd that hangs (stopped with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printer calibration offsets: kept per printer in the user's settings, bounded, and parsed from
 // what a user types (the boxes of Calibrate, --offset).
 

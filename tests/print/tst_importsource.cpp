@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The form's import file: the header default, the names read from the file, and the file
 // remembered in the user's settings for each form's path.
 

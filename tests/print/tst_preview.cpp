@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any sheet of a job on its own: the print job started at sheet N (from the sheet index of its
 // import file) prints exactly what a job from the first sheet prints on page N; the preview
 // steps to the last sheet of a long job, draws sheet N as the PDF's page N, and closes after the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Print Control window offscreen through its real widgets, with scripted dialogs.
 
 #include "ScriptedDialogs.h"

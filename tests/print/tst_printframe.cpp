@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Print Control window inside the main frame: opened by the Form Editor's Print item as a
 // child window, raised when chosen again, and its shortcuts acting while the focus is in it.
 

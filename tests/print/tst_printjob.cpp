@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print job over the recording surface: its checks and messages, the number of sheets, the
 // fit warnings, the sheet and label walk, import records, Stop, and the resets at the end.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // End to end: what `lumetta print` writes besides a plain PDF. Photos reach the page at the
 // resolution their printed box needs (once per PDF however many labels show them), and sheets
 // can be written as PNG or SVG files, one per sheet, drawn by the same renderers as the PDF.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // End to end: `lumetta print` writes a real PDF from a fixture form; Poppler's tools read back
 // its pages, merged text and positions, and zbarimg decodes its Code 39 symbols.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record index of an import file: the records' starts found in the background, record n read
 // at once, the names' record left out, and stopping part way.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The renderers through the recording surface: exact primitives in page twips.
 
 #include "core/Fonts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Import files as spreadsheets write them, printed through the job onto the recording surface and
 // checked label by label: comma, semicolon and tab separators, UTF-8 accents, doubled quotes, a
 // quoted separator, an empty field and a line break inside a quoted field.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // End to end: `lumetta stocks` and `lumetta print --stock` with the fixture catalogue (found
 // through XDG_DATA_DIRS) and, where glabels-data is installed, Avery 5160 of the real one:
 // Poppler's tools read back the page size and where every label's text landed.

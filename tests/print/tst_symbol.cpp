@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Symbols of libzint as primitives: encoding, messages, the module grid of the drawn rectangles,
 // the size that follows the module size, and what drawSymbol and the renderer put on a surface.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // End to end: `lumetta print` prints symbols to a real PDF; pdftoppm rasterises the page and
 // zbarimg decodes every symbol it can read back to its data. The matrix codes that zbar does not
 // read here (Data Matrix, PDF417, Aztec) are sampled module by module from the page and compared

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Test fixtures arranged straight in a form, as no command of the editor would set them up
 // (odd places, locked objects, emptied captions). The element itself, writable: not recorded

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A tiny file system for the full-disk tests: a tmpfs mounted on a fresh temporary folder for the
 // life of the object (root only; a test skips when it cannot be mounted) and filled to its last

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs another program for the end-to-end tests: without a display (what is run must need none)
 // and without the tests' platform setting, waiting at most two minutes. Gives its exit status

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Dialogs with scripted answers for tests: every call is recorded in calls; answers are taken
 // from the queue of their kind in order. A call with no answer left records unexpected and

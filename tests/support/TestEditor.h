@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A Form Editor window for the tests that need one: its program folder in dir, the scripted
 // dialogs (reset first), U.S. measurements, and a quit that does nothing. Not shown.

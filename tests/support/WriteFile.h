@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writes a test's fixture file: bytes into path, replacing what was there. Returns path, or an
 // empty name when the file could not be written whole (the test's next step then fails on it).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Form Editor's canvas, Bizcardimage: one label at the view's zoom with its origin at the
 // widget's top-left corner. It paints, from back to front, the white background, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The mouse on the canvas: a press on a visible handle resizes, on a line-end marker moves a line
 // end, on an unlocked object starts a drag at once (its outline follows the pointer and the

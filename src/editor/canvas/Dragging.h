@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Selecting and dragging objects on the canvas: taking hold (the first drag-over of a drag
 // records the grab point and selects), the drop arithmetic for every drop target, shapes and

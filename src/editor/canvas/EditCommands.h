@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Edit menu's Undo and Redo (of the typing in the focused text field while it has typing to
 // take back, otherwise of the form's last change), Cut, Copy and Paste, which act on the text

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Draws the elements of a form on the canvas: text labels (text, bar code and POSTNET objects),
 // shapes, lines, images and rotated texts, in pixel space. Pens and brushes come from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The canvas grid: which lines and numbers the redraw draws for a label of W x H twips and a
 // grid step g (twips). Pure arithmetic over a GridSurface, no widgets.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Grid submenu of the Tools menu: fourteen entries mnusnapsize1 .. mnusnapsize14 (5, 10
 // and 13 are separators) that set gridSize, with one check mark, and Refresh (F9).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the grid redraw draws on: lines and numbers in twips, label coordinates. The canvas
 // draws them into its persistent grid image; tests record them.

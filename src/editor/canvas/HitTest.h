@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What lies under a point of the canvas (twips, label coordinates): the decorations in front,
 // then the objects that take the mouse, front to back. Shapes and lines take no mouse input:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The keyboard handling of the Form Editor window. The window sees every key release before its
 // controls do: Delete removes the current object unless it edits a text, and the arrow keys move

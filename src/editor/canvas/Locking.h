@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Locking objects in place: the Tools menu's Locked command with its check mark, and the offer to
 // unlock an object that is clicked while it is locked. A locked object (DragMode 0) cannot be

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Resizing the current image, square or circle with its sizing handles (a dotted band shows the
 // proposed bounds while the button is held) and moving a line's ends with its two markers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The canvas's two scroll bars, VScroll1 and HScroll1, and the canvas movement they drive.
 // Values are twips. Scrolling moves and grows the canvas rather than changing its scale: the

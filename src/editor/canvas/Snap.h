@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The three snap commands of the property panels on the current object; the arithmetic that
 // aligns a position to the grid is the command layer's (document/Geometry.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the canvas shows the label: the screen's twips per pixel and the zoom. The canvas owns one
 // and passes it to whatever draws or hit-tests; positions stay twips everywhere else, so the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The character picker: a grid of the characters 161 to 255 of the single-byte character set,
 // ten to a row in cells of 300 twips, with "(none)" after the last. A press picks the character

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Graphics Panel: the current image's file name (a click chooses another file), the image
 // import field, Reproportion and Rotate.

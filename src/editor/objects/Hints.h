@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Hints and tool tips: a one-line hint in the comment box when the mouse moves over a panel
 // control that has one, and a yellow tool tip that names a tool-bar button 600 ms after the mouse

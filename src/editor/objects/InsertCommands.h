@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the Import, Numbering and ASCII Char commands write: import field placeholders, the
 // numbering placeholder and the characters 161 to 255 of the single-byte character set.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The editor window's own font, which serves to measure rotated text: it follows the font of the
 // rotated text being edited (selection copies the object's font into it, a new rotated text sets

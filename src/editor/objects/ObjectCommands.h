@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The objects side of the Form Editor: the eight creation commands, the tool bar, the five
 // property panels, the hints and tool tips, the insert commands and the character picker, with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The places of the Form Editor window that the objects code fills: the five panel frames, the
 // tool-bar strip, the window itself (hints over its background, the character picker) and a way

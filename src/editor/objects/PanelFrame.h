@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The common frame of the property panels: 2835 x 5295 twips, light grey, with its caption at the
 // top. Controls are placed in twips inside it through the screen metrics.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Rotated Text Panel: caption, style, rotation, font and colour of the current rotated text,
 // with the Import, Numbering and ASCII Char commands.

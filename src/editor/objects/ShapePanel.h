@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Shape Panel: border width, border style, fill pattern and the two colours of the current
 // square or circle.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Objects of the Form Editor: creation, tool bar, property panels, hints, insert commands, and the
 # drawing of every element on the canvas.
 target_sources(lumetta_editor PRIVATE

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Symbol Panel: edits the current symbol object (a bar code of libzint): its symbology, its
 // data (with the Import, Numbering and ASCII Char commands of the Text Panel), the human-readable

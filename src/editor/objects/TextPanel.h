@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Text Panel: edits the current text, bar code or POSTNET object (caption, style, alignment,
 // font and colour) and carries the Import, Numbering and ASCII Char commands.

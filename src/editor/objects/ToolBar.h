@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tool bar: nine picture buttons side by side that run the creation commands. Each button
 // shows its normal picture, its pressed picture while the mouse button is down, and runs its

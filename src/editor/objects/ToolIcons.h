@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pictures of the eight tool-bar buttons, drawn here: a raised button face with a small
 // drawing of the object kind; the pressed picture is sunken and shifted by one pixel.

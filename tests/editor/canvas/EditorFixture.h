@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A Form Editor window for the command tests: shown, active, with scripted dialogs and 15 twips
 // per pixel, and the ways a user reaches its commands (menus opened and items clicked with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Form Editor's canvas through the real window: layout, scroll bars, the Grid submenu,
 // Refresh, Exit and the element drawing.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Selecting, dragging, resizing and line ends through real mouse events on the canvas, at 15
 // twips per pixel: one pixel is 15 twips, so the positions below are multiples of 15.
 

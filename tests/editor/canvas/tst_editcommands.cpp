@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Edit menu on the panels' text fields with the system clipboard, the enabling of the Edit
 // and Objects menus when they open, and Remove Object with its confirmation for every kind.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grid redraw's lines and numbers, recorded in twips.
 
 #include "GridRecorder.h"

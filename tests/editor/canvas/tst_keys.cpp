@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Form Editor's keys through real key events on the focused control: the 12-twip and grid
 // steps of the arrow keys (a line moves both ends), keys in the panels' text fields, and Delete
 // with and without text to edit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Locking through the Tools menu and the mouse: the Locked command with its check mark, the
 // question on a click of a locked object, and what locking stops (dragging) and what it does not.
 

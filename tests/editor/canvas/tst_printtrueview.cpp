@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print-true view of the canvas (View > Preview Data): Ctrl+M, the record stepper through
 // the form's import file, the design shown for a missing file, red past the label's edge and a
 // bar code's box, and the drawing compared with the PDF page of the same label.

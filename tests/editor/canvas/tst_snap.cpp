@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Snap-to-Grid through the real buttons of the property panels: the rule for text, rotated text
 // and images, the rule for squares and circles (the shape follows its anchor), the line-end
 // rule, and grid sizes of zero or below.

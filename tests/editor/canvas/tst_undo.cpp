@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and redo through the real window: mouse drags and keys, the Edit menu's entries and their
 // names, a saved file in between, the text field's own undo first, the clean state, creation and
 // the counters, runs of keys as one step, and the fresh history of a standard format.

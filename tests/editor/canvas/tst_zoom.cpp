@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The View menu's zoom through real keys, wheel events and mouse drags: the ladder and its ends,
 // the drop arithmetic and snapping in twips at other zooms, the grid drawn at the zoom, the
 // scroll bars at the largest zoom, and the status bar's pointer position, object and zoom.

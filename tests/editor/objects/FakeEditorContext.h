@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small stand-in for the Form Editor window: the document, the editor state, scripted dialogs,
 // five panel frames, a tool-bar strip, a hint label, a Utility box and the menu items the objects

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Creation commands, the tool bar and the Objects menu, syncAnchor, loadImageFile and showHandles.
 
 #include "Arrange.h"

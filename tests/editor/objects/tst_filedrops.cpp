@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files dropped on the Form Editor: an image on the canvas becomes an image object at the drop
 // point with Graphics / Image's size rules; a form anywhere on the window is opened after the
 // unsaved-changes question; everything else is refused.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The canvas leaves out elements that opaque ones in front of them hide: a hidden element is not
 // drawn, a partly hidden one is, and what the canvas shows is the same as drawing every element
 // from the back to the front.

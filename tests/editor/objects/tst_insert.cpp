@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Import, Numbering and ASCII Char commands, and the hints and tool tips.
 
 #include "FakeEditorContext.h"

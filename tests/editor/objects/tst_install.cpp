@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The objects side installed in the real Form Editor window: menu items, tool-bar buttons, panels
 // in the window's frames, selection filling the panel, and the canvas drawing each element.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How every element kind is drawn on the canvas: ink where the object is, nothing elsewhere.
 
 #include "core/Fonts.h"

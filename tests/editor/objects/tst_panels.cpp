@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Text, Rotated Text, Graphics, Line and Shape panels: caption rules, rotation sizing, the
 // font and colour dialogs, the list rules, Reproportion and Rotate, and filling a panel from a
 // selected object.

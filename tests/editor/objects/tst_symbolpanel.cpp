@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The symbol object in the editor: the Objects menu's "Other Bar Codes" and the tool-bar button,
 // the Symbol Panel (symbology, data with Import and Numbering, Show text, module size, QR Code's
 // error correction, libzint's message as it is typed), and its drawing on the canvas.
