@@ -3,6 +3,7 @@
 
 #include "core/Numbers.h"
 #include "print/Code39.h"
+#include "print/FieldReferences.h"
 #include "print/Merge.h"
 #include "print/Quantity.h"
 
@@ -224,6 +225,19 @@ PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
         m_dialogs.message(QStringLiteral("Please specify file name for imported text."), QString(),
                           core::MsgButtons::Ok, core::MsgIcon::None);
         return Outcome::EndedInChecks;
+    }
+    // A caption that refers to a field of the import file but is not marked for import prints
+    // its reference as typed: asked before anything else is said about the file.
+    if (askAboutUnmarkedFields && !importPath.trimmed().isEmpty()) {
+        FieldReferences fields;
+        fields.read(importPath, host.firstRecordHoldsNames(), host.importSeparator());
+        const QString question = unmarkedReferenceQuestion(m_doc, fields);
+        if (!question.isEmpty() &&
+            m_dialogs.message(question, QStringLiteral("Warning"), core::MsgButtons::OkCancel,
+                              core::MsgIcon::Exclamation) != core::MsgResult::Ok) {
+            endChecks(host);
+            return Outcome::EndedInChecks;
+        }
     }
     // 7. An import file without merge fields.
     if (!importPath.isEmpty() && !m_importUsed) {
