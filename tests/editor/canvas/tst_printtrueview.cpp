@@ -200,6 +200,11 @@ private slots:
         QVERIFY(view()->recordCount() > 1);
         const QImage first = view()->render(QSize(400, 250));
         QVERIFY(count(ink(first)) > 200);
+        // Nothing of the example prints past its label or past a bar code's box.
+        for (int y = 0; y < first.height(); ++y)
+            for (int x = 0; x < first.width(); ++x)
+                QVERIFY2(!isRed(first.pixel(x, y)),
+                         qPrintable(QStringLiteral("red at %1, %2").arg(x).arg(y)));
         view()->setRecord(2);
         QVERIFY(view()->render(QSize(400, 250)) != first);
     }
