@@ -208,6 +208,36 @@ private slots:
         QTRY_COMPARE(box->selectedText(), QStringLiteral("25"));
     }
 
+    // A text that holds a field name of the chosen file but is not marked for import is asked
+    // about before anything is written: Cancel prints nothing, OK prints it as typed.
+    void unmarkedFieldNameIsAskedAbout() {
+        Fixture fx;
+        fx.text(QStringLiteral("[Name]/[Street]/[City]"));
+        fx.text(QStringLiteral("*Import*[City]"));
+        const QString csv = fx.dir.filePath(QStringLiteral("addresses.csv"));
+        QFile f(csv);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("Name,Street,City\r\nGrace Hopper,1 Compiler Way,Arlington\r\n");
+        f.close();
+        fx.dialogs.fileAnswers.append(csv);
+        QTest::mouseClick(fx.child<QPushButton>("Browsebutton"), Qt::LeftButton);
+        fx.dialogs.reset();
+        fx.dialogs.messageAnswers.append(core::MsgResult::Cancel);
+        QTest::mouseClick(fx.child<QPushButton>("Printbutton"), Qt::LeftButton);
+        QCOMPARE(fx.dialogs.calls.size(), 1);
+        QCOMPARE(fx.dialogs.calls[0].text,
+                 QStringLiteral("Text 1 holds [Name] but is not marked for import: print it as typed?"));
+        QCOMPARE(fx.dialogs.calls[0].buttons, core::MsgButtons::OkCancel);
+
+        const QString pdf = fx.dir.filePath(QStringLiteral("typed.pdf"));
+        fx.dialogs.reset();
+        fx.dialogs.messageAnswers.append(core::MsgResult::Ok);
+        fx.dialogs.fileAnswers.append(pdf);
+        QTest::mouseClick(fx.child<QPushButton>("Printbutton"), Qt::LeftButton);
+        QCOMPARE(fx.dialogs.count("message"), 1);
+        QVERIFY(QFile::exists(pdf));
+    }
+
     void importFileChoice() {
         Fixture fx;
         QLabel* panel = fx.child<QLabel>("Filepanel");
