@@ -6,6 +6,7 @@
 #include "core/ScreenMetrics.h"
 #include "editor/EditorContext.h"
 #include "editor/Handles.h"
+#include "editor/canvas/ElementIndex.h"
 #include "editor/canvas/ElementPainter.h"
 #include "editor/canvas/Grid.h"
 #include "editor/canvas/GridSurface.h"
@@ -152,6 +153,9 @@ Canvas::Canvas(EditorContext& context, QWidget* parent) : QWidget(parent), m_con
     }
 
     document::FormDocument& doc = m_context.document();
+    // Made before the canvas connects to the document, so that it has heard of a change by the
+    // time the canvas asks for the change's repaint.
+    m_index = new ElementIndex(doc, this);
     connect(&doc, &document::FormDocument::elementChanged, this, &Canvas::elementChanged);
     connect(&doc, &document::FormDocument::elementRemoved, this, &Canvas::elementChanged);
     connect(&doc, &document::FormDocument::everythingChanged, this, qOverload<>(&Canvas::update));
@@ -328,7 +332,16 @@ void Canvas::paintEvent(QPaintEvent* event) {
     const QRegion& dirty = event->region();
     const QRect dirtyBounds = dirty.boundingRect();
     const bool simpleDirty = dirty.rectCount() <= 1;
-    const std::vector<core::ElementRef> order = doc.stackingOrder();
+    const double zoom = m_view.zoom();
+    const int margin = elementMargin(m_view);
+    // Only the elements near the area to repaint, in stacking order; two pixels more than the
+    // margin make up for the rounding of bounds to pixels.
+    const QPointF dirtyTopLeft = m_view.twipsPoint(QPointF(dirtyBounds.topLeft()));
+    const QPointF dirtyBottomRight = m_view.twipsPoint(QPointF(dirtyBounds.bottomRight() + QPoint(1, 1)));
+    const std::vector<core::ElementRef> order =
+        m_index->near(QRectF(dirtyTopLeft, dirtyBottomRight), m_view.widthTwips(margin + 2),
+                      m_view.heightTwips(margin + 2));
+    m_visited = int(order.size());
 
     // From the front to the back: an element is left out when what it would repaint lies
     // under the opaque areas of elements in front of it.
@@ -336,8 +349,6 @@ void Canvas::paintEvent(QPaintEvent* event) {
     std::vector<QRect> covers;
     QRegion covered;
     constexpr std::size_t kMaxCovers = 32;
-    const double zoom = m_view.zoom();
-    const int margin = elementMargin(m_view);
     for (std::size_t i = order.size(); i-- > 0;) {
         const core::ElementRef& ref = order[i];
         const core::ElementBase* e = doc.element(ref);

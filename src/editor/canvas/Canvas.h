@@ -21,6 +21,7 @@ class EditorContext;
 
 namespace editor::canvas {
 
+class ElementIndex;
 class GridSurface;
 
 class Canvas : public QWidget {
@@ -58,6 +59,8 @@ public:
     void setElementPainter(core::FamilyId family, ElementPainter painter, ElementAreas areas = {});
     // How many elements the last paint event drew (tests).
     int elementsPainted() const { return m_painted; }
+    // How many elements the last paint event looked at: those near the area to repaint (tests).
+    int elementsVisited() const { return m_visited; }
 
     // The print-true view: draws the label as it will print instead of the grid and the design
     // (painter in canvas pixels, the area to repaint). It returns false when it has nothing to
@@ -115,6 +118,8 @@ private:
     std::array<ElementPainter, 5> m_painters;
     std::array<ElementAreas, 5> m_areas;
     int m_painted = 0;
+    int m_visited = 0;
+    ElementIndex* m_index = nullptr;
     QRegion m_lastDecorations;
     QRect m_outline;
     PrintView m_printView;

@@ -7,6 +7,7 @@
 #include "core/Styles.h"
 #include "document/Anchors.h"
 #include "document/FormDocument.h"
+#include "editor/canvas/TextRuns.h"
 #include "print/PainterSurface.h"
 #include "print/SymbolObject.h"
 
@@ -206,12 +207,12 @@ void paintText(QPainter& p, const core::TextElement& e, const QRectF& r) {
                 textRect.width() - TextMetricsCache::instance().caption(key, tf, e.caption).advance;
             x += e.alignment == 1 ? spare : spare / 2;
         }
-        p.drawText(QPointF(x, textRect.top() + fm.ascent()), e.caption);
+        TextRuns::drawLine(p, font, QPointF(x, textRect.top() + fm.ascent()), e.caption);
     } else {
         const Qt::Alignment h = e.alignment == 1   ? Qt::AlignRight
                                 : e.alignment == 2 ? Qt::AlignHCenter
                                                    : Qt::AlignLeft;
-        p.drawText(textRect, int(h | Qt::AlignTop), core::captionLines(e.caption).join(QLatin1Char('\n')));
+        TextRuns::drawLines(p, font, textRect, h, core::captionLines(e.caption).join(QLatin1Char('\n')));
     }
     p.restore();
 }

@@ -1,0 +1,206 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor/canvas/TextRuns.h"
+
+#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QHash>
+#include <QList>
+#include <QPainter>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace editor::canvas {
+
+namespace {
+
+struct Key {
+    QFont font;
+    QString text;
+    bool lines = false;
+    int direction = 0;
+    // Only for lines: the box's size and the alignment (which lines fit, where each goes).
+    double width = 0, height = 0;
+    int align = 0;
+    bool operator==(const Key& o) const {
+        return lines == o.lines && direction == o.direction && width == o.width && height == o.height &&
+               align == o.align && text == o.text && font == o.font;
+    }
+};
+size_t qHash(const Key& k, size_t seed = 0) {
+    return qHashMulti(seed, k.font, k.text, k.lines, k.direction, k.width, k.height, k.align);
+}
+
+struct Laid {
+    bool plain = false; // drawn with drawText instead
+    struct Run {
+        QGlyphRun run;
+        QPointF offset;
+    };
+    QList<Run> runs;
+    // Lines: the box of the lines from the top-left corner of the rectangle; drawText cuts the
+    // text at the rectangle when this does not fit in it.
+    QRectF bounds;
+};
+
+bool needsDrawText(const QFont& font, const QString& text) {
+    if (font.underline() || font.strikeOut() || font.overline())
+        return true;
+    for (const QChar c : text) {
+        if (c == u'\t')
+            return true;
+        switch (c.direction()) {
+        case QChar::DirR:
+        case QChar::DirAL:
+        case QChar::DirRLE:
+        case QChar::DirRLO:
+        case QChar::DirRLI:
+        case QChar::DirAN:
+            return true;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+// The layout QPainter::drawText makes for text in font: one line placed at the origin's
+// baseline, or lines broken at line separators, placed on whole pixels from the top of rect.
+Laid layOut(const Key& k) {
+    Laid out;
+    if (needsDrawText(k.font, k.text)) {
+        out.plain = true;
+        return out;
+    }
+    QString text = k.text;
+    if (k.lines)
+        text.replace(u'\n', QChar::LineSeparator);
+    QTextLayout layout(text, k.font);
+    QTextOption option;
+    option.setTextDirection(Qt::LayoutDirection(k.direction));
+    option.setWrapMode(QTextOption::NoWrap);
+    if (k.lines)
+        option.setFlags(QTextOption::IncludeTrailingSpaces);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+    const QFontMetricsF fm(k.font);
+    layout.beginLayout();
+    std::vector<std::pair<QTextLine, double>> placed; // line, its x offset
+    double height = -fm.leading();
+    while (true) {
+        QTextLine l = layout.createLine();
+        if (!l.isValid())
+            break;
+        l.setLineWidth(0x01000000);
+        if (k.lines) {
+            height = std::ceil(height + fm.leading());
+            l.setPosition(QPointF(0, height));
+            height += l.ascent() + l.descent();
+        } else {
+            l.setPosition(QPointF(0, 0));
+        }
+        placed.emplace_back(l, 0.0);
+        if (k.lines && height >= k.height)
+            break;
+    }
+    layout.endLayout();
+    double width = 0;
+    for (const auto& pl : placed)
+        width = std::max(width, pl.first.naturalTextWidth());
+    double left = 0;
+    if (k.align & Qt::AlignRight)
+        left = k.width - width;
+    else if (k.align & Qt::AlignHCenter)
+        left = (k.width - width) / 2;
+    out.bounds = QRectF(left, 0, width, height);
+    for (auto& [line, x] : placed) {
+        if (k.lines) {
+            const double advance = line.horizontalAdvance();
+            if (k.align & Qt::AlignRight)
+                x = k.width - advance;
+            else if (k.align & Qt::AlignHCenter)
+                x = (k.width - advance) / 2;
+        }
+        // Single lines are drawn from their baseline.
+        const QPointF offset(x, k.lines ? 0.0 : -line.ascent());
+        for (const QGlyphRun& run : line.glyphRuns())
+            out.runs.append(Laid::Run{run, offset});
+    }
+    return out;
+}
+
+class Cache {
+public:
+    static Cache& instance() {
+        static Cache c;
+        return c;
+    }
+    const Laid& get(Key&& k) {
+        auto it = m_laid.find(k);
+        if (it == m_laid.end()) {
+            if (m_laid.size() >= kMax)
+                m_laid.clear();
+            Laid laid = layOut(k);
+            it = m_laid.insert(std::move(k), std::move(laid));
+        }
+        return *it;
+    }
+    int size() const { return int(m_laid.size()); }
+
+private:
+    // Enough for every caption of a large form; beyond it the layouts are made afresh.
+    static constexpr qsizetype kMax = 32768;
+    QHash<Key, Laid> m_laid;
+};
+
+void drawRuns(QPainter& p, const Laid& laid, const QPointF& at) {
+    for (const Laid::Run& r : laid.runs)
+        p.drawGlyphRun(at + r.offset, r.run);
+}
+
+} // namespace
+
+void TextRuns::drawLine(QPainter& p, const QFont& font, const QPointF& baseline, const QString& text) {
+    Key k;
+    k.font = font;
+    k.text = text;
+    k.direction = int(p.layoutDirection());
+    const Laid& laid = Cache::instance().get(std::move(k));
+    if (laid.plain) {
+        p.drawText(baseline, text);
+        return;
+    }
+    drawRuns(p, laid, baseline);
+}
+
+void TextRuns::drawLines(QPainter& p, const QFont& font, const QRectF& rect, Qt::Alignment h,
+                         const QString& text) {
+    Key k;
+    k.font = font;
+    k.text = text;
+    k.lines = true;
+    k.direction = int(p.layoutDirection());
+    k.width = rect.width();
+    k.height = rect.height();
+    k.align = int(h);
+    const Laid& laid = Cache::instance().get(std::move(k));
+    if (laid.plain || text.isEmpty()) {
+        p.drawText(rect, int(h | Qt::AlignTop), text);
+        return;
+    }
+    const bool cut = !rect.contains(QRectF(rect.topLeft() + laid.bounds.topLeft(), laid.bounds.size()));
+    if (cut) {
+        p.save();
+        p.setClipRect(rect, Qt::IntersectClip);
+    }
+    drawRuns(p, laid, rect.topLeft());
+    if (cut)
+        p.restore();
+}
+
+int TextRuns::cachedLayouts() {
+    return Cache::instance().size();
+}
+
+} // namespace editor::canvas
