@@ -104,10 +104,13 @@ void buildForm(document::FormDocument& doc, bool page, const QString& picture) {
 class PaintTimer : public QObject {
 public:
     std::vector<double> ms;
+    qint64 pixels = 0;
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (e->type() != QEvent::Paint || m_inside)
             return false;
         m_inside = true;
+        for (const QRect& r : static_cast<QPaintEvent*>(e)->region())
+            pixels += qint64(r.width()) * r.height();
         QElapsedTimer t;
         t.start();
         static_cast<QObject*>(watched)->event(e);
@@ -212,20 +215,21 @@ int main(int argc, char** argv) {
     for (const double zoom : {1.0, 4.0}) {
         b.setZoom(zoom);
         QApplication::processEvents();
-        // The first paint of the form at this zoom (opened again, so nothing of it is kept).
+        // The first paint of the form at this zoom: the longest paint event while the form is
+        // opened again (nothing of it kept), and Open to painted at this zoom.
         std::vector<double> first, full;
         for (int i = 0; i < runs; ++i) {
             b.state().setChanged(false);
-            commands->openPath(path);
-            b.setZoom(zoom);
-            QApplication::processEvents();
             paints.ms.clear();
             QElapsedTimer t;
             t.start();
-            canvas->repaint();
+            commands->openPath(path);
+            QApplication::processEvents();
             full.push_back(t.nsecsElapsed() / 1e6);
-            first.push_back(sum(paints.ms));
+            first.push_back(paints.ms.empty() ? 0 : *std::max_element(paints.ms.begin(), paints.ms.end()));
         }
+        if (canvas->view().zoom() != zoom)
+            std::printf("(the form opened at %d %%)\n", canvas->view().zoomPercent());
         // LUMETTA_BENCH_SHOTS=DIR keeps what the canvas shows, to compare builds pixel by pixel.
         if (const QString shots = qEnvironmentVariable("LUMETTA_BENCH_SHOTS"); !shots.isEmpty())
             canvas->grab().save(QStringLiteral("%1/%2-%3.png")
@@ -233,6 +237,8 @@ int main(int argc, char** argv) {
                                     .arg(int(zoom * 100)));
         // Scroll steps: one click on the vertical and the horizontal bar's arrow, down and back.
         std::vector<double> scroll, scrollPaint;
+        std::size_t scrollEvents = 0;
+        paints.pixels = 0;
         QScrollBar* bars[] = {b.scrollBars()->vertical(), b.scrollBars()->horizontal()};
         for (int i = 0; i < runs * 4; ++i) {
             QScrollBar* bar = bars[i % 2];
@@ -247,7 +253,10 @@ int main(int argc, char** argv) {
             QApplication::processEvents();
             scroll.push_back(t.nsecsElapsed() / 1e6);
             scrollPaint.push_back(sum(paints.ms));
+            scrollEvents += paints.ms.size();
         }
+        const double scrollPixels = double(paints.pixels) / std::max<std::size_t>(1, scroll.size());
+        const double perStep = double(scrollEvents) / std::max<std::size_t>(1, scroll.size());
         // A zoom step in and back out.
         std::vector<double> zooms, zoomPaint;
         for (int i = 0; i < runs * 2; ++i) {
@@ -265,10 +274,12 @@ int main(int argc, char** argv) {
         const Stat f1 = stat(full), f2 = stat(first), s1 = stat(scroll), s2 = stat(scrollPaint),
                    z1 = stat(zooms), z2 = stat(zoomPaint);
         std::printf("zoom %d %%:\n", int(zoom * 100));
-        std::printf("  first paint:   median %6.2f ms, worst %6.2f ms (paint event %6.2f ms)\n", f1.median,
-                    f1.worst, f2.median);
+        std::printf("  first paint:   median %6.2f ms, worst %6.2f ms (open to painted %6.2f ms)\n",
+                    f2.median, f2.worst, f1.median);
         std::printf("  scroll step:   median %6.2f ms, worst %6.2f ms (paint events %6.2f ms)\n", s1.median,
                     s1.worst, s2.median);
+        std::printf("  a scroll step paints %.1f times, %.0f %% of the canvas's shown area\n", perStep,
+                    100.0 * scrollPixels / (double(b.clientArea()->width()) * b.clientArea()->height()));
         std::printf("  zoom step out: median %6.2f ms, worst %6.2f ms (paint events %6.2f ms)\n", z1.median,
                     z1.worst, z2.median);
         std::printf("  elements drawn by the last paint: %d\n", canvas->elementsPainted());

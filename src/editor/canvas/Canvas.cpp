@@ -11,9 +11,11 @@
 #include "editor/canvas/Grid.h"
 #include "editor/canvas/GridSurface.h"
 
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -158,7 +160,14 @@ Canvas::Canvas(EditorContext& context, QWidget* parent) : QWidget(parent), m_con
     m_index = new ElementIndex(doc, this);
     connect(&doc, &document::FormDocument::elementChanged, this, &Canvas::elementChanged);
     connect(&doc, &document::FormDocument::elementRemoved, this, &Canvas::elementChanged);
-    connect(&doc, &document::FormDocument::everythingChanged, this, qOverload<>(&Canvas::update));
+    connect(&doc, &document::FormDocument::everythingChanged, this, [this] {
+        invalidateLayer();
+        update();
+    });
+    connect(&doc, &document::FormDocument::formatChanged, this, [this] {
+        invalidateLayer();
+        update();
+    });
 }
 
 void Canvas::setScreenMetrics(double twipsPerPixelX, double twipsPerPixelY) {
@@ -166,6 +175,7 @@ void Canvas::setScreenMetrics(double twipsPerPixelX, double twipsPerPixelY) {
     if (v == m_view)
         return;
     m_view = v;
+    invalidateLayer();
     update();
 }
 
@@ -174,6 +184,7 @@ void Canvas::setZoom(double zoom) {
     if (v == m_view)
         return;
     m_view = v;
+    invalidateLayer();
     update();
     emit zoomChanged(m_view.zoom());
 }
@@ -181,6 +192,7 @@ void Canvas::setZoom(double zoom) {
 void Canvas::setElementPainter(core::FamilyId family, ElementPainter painter, ElementAreas areas) {
     m_painters[int(family)] = std::move(painter);
     m_areas[int(family)] = std::move(areas);
+    invalidateLayer();
     update();
 }
 
@@ -198,8 +210,7 @@ void Canvas::redrawCanvas() {
     m_redrawing = false;
 }
 
-void Canvas::drawGrid() {
-    WaitCursor wait;
+QRect Canvas::shownPart() const {
     // Only the part of the canvas that its parent shows: scrolled far at a high zoom, the canvas
     // is many times the screen's size.
     QRect shown = rect();
@@ -207,28 +218,70 @@ void Canvas::drawGrid() {
         shown &= QRect(mapFromParent(QPoint(0, 0)), parent->size());
     if (shown.isEmpty())
         shown = QRect(0, 0, 1, 1);
-    m_gridOrigin = shown.topLeft();
-    m_grid = QImage(shown.size(), QImage::Format_RGB32);
-    m_grid.fill(Qt::white);
-    {
-        QPainter p(&m_grid);
-        p.translate(-m_gridOrigin);
-        p.setPen(QPen(kGridColour, 0));
-        p.setFont(core::elementFont(QStringLiteral("MS Sans Serif"), 9.75, true, false, false));
-        ImageGridSurface surface(p, m_view, m_recorder);
-        const core::SheetFormat& f = m_context.document().format();
-        Grid::draw(surface, f.labelWidth, f.labelHeight, m_context.state().gridSize,
-                   m_view.widthTwips(shown.right() + 1), m_view.heightTwips(shown.bottom() + 1), yieldOnce);
-        // A round or elliptic stock: its labels' true outline inside their box, as a guide.
-        if (f.labelShape != core::SheetFormat::LabelShape::Rectangle && f.labelWidth > 0 &&
-            f.labelHeight > 0) {
-            p.setRenderHint(QPainter::Antialiasing, true);
-            p.setPen(QPen(kLabelOutlineColour, 1, Qt::DashLine));
-            p.setBrush(Qt::NoBrush);
-            p.drawEllipse(QRectF(m_view.pixelRect(QRectF(0, 0, f.labelWidth, f.labelHeight)))
-                              .adjusted(0.5, 0.5, -0.5, -0.5));
-        }
+    return shown;
+}
+
+std::array<double, 7> Canvas::gridKey() const {
+    const core::SheetFormat& f = m_context.document().format();
+    return {m_view.screenTwipsPerPixelX(),
+            m_view.screenTwipsPerPixelY(),
+            m_view.zoom(),
+            f.labelWidth,
+            f.labelHeight,
+            double(int(f.labelShape)),
+            double(m_context.state().gridSize)};
+}
+
+QImage Canvas::makeGrid(const QRect& shown, GridSurface* recorder, const std::function<void()>& yield) const {
+    QImage grid(shown.size(), QImage::Format_RGB32);
+    grid.fill(Qt::white);
+    QPainter p(&grid);
+    p.translate(-shown.topLeft());
+    p.setPen(QPen(kGridColour, 0));
+    p.setFont(core::elementFont(QStringLiteral("MS Sans Serif"), 9.75, true, false, false));
+    ImageGridSurface surface(p, m_view, recorder);
+    const core::SheetFormat& f = m_context.document().format();
+    Grid::draw(surface, f.labelWidth, f.labelHeight, m_context.state().gridSize,
+               m_view.widthTwips(shown.right() + 1), m_view.heightTwips(shown.bottom() + 1), yield);
+    // A round or elliptic stock: its labels' true outline inside their box, as a guide.
+    if (f.labelShape != core::SheetFormat::LabelShape::Rectangle && f.labelWidth > 0 && f.labelHeight > 0) {
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(QPen(kLabelOutlineColour, 1, Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QRectF(m_view.pixelRect(QRectF(0, 0, f.labelWidth, f.labelHeight)))
+                          .adjusted(0.5, 0.5, -0.5, -0.5));
     }
+    return grid;
+}
+
+void Canvas::takeGrid(QImage grid, const QRect& shown, const std::array<double, 7>& key) {
+    // The same grid shown from elsewhere: only what was not shown before changes, and the
+    // lines and numbers that ran out of the former image's right and bottom edges.
+    const QRect before = m_grid.isNull() ? QRect() : QRect(m_gridOrigin, m_grid.size());
+    if (key == m_gridKey && !before.isEmpty()) {
+        constexpr int kCutNumber = 64;
+        QRegion changed = QRegion(shown) - before;
+        if (shown.right() > before.right())
+            changed += QRect(before.right() - kCutNumber, before.top(), kCutNumber + 1, before.height());
+        if (shown.bottom() > before.bottom())
+            changed += QRect(before.left(), before.bottom() - kCutNumber, before.width(), kCutNumber + 1);
+        invalidateLayer(changed);
+    } else {
+        invalidateLayer();
+    }
+    m_grid = std::move(grid);
+    m_gridOrigin = shown.topLeft();
+    m_gridKey = key;
+}
+
+void Canvas::drawGrid() {
+    WaitCursor wait;
+    const QRect shown = shownPart();
+    // Made aside and shown once it is whole: a repaint while it is being drawn shows the
+    // previous one.
+    const std::array<double, 7> key = gridKey();
+    QImage grid = makeGrid(shown, m_recorder, yieldOnce);
+    takeGrid(std::move(grid), shown, key);
     update();
     yieldOnce();
 }
@@ -239,6 +292,7 @@ void Canvas::elementChanged(const core::ElementRef& ref, const QRectF& before) {
     QRegion area(m_view.pixelRect(m_context.document().bounds(ref)).adjusted(-m, -m, m, m));
     if (!before.isNull())
         area += m_view.pixelRect(before).adjusted(-m, -m, m, m);
+    invalidateLayer(area);
     update(area.intersected(rect()));
 }
 
@@ -320,17 +374,85 @@ void Canvas::paintEvent(QPaintEvent* event) {
         paintDecorations(p);
         return;
     }
+    m_painted = 0;
+    m_visited = 0;
+    // The view changed and the grid has not been redrawn yet (the window yields on its way to
+    // the redraw): the grid of this view, so that the elements are not drawn twice.
+    if (!m_grid.isNull() && gridKey() != m_gridKey) {
+        const QRect part = shownPart();
+        takeGrid(makeGrid(part, nullptr, {}), part, gridKey());
+    }
+    // On the screen the design comes from the layer, drawn where it is out of date; a paint
+    // elsewhere (grab, render) draws it afresh.
+    QBackingStore* store = backingStore();
+    const bool onScreen = store && p.paintEngine() &&
+                          p.paintEngine()->paintDevice() == store->paintDevice() &&
+                          store->paintDevice()->devType() == QInternal::Image && devicePixelRatioF() == 1.0;
+    const QRect shown = m_grid.isNull() ? QRect() : QRect(m_gridOrigin, m_grid.size());
+    if (!onScreen || shown.isEmpty()) {
+        paintDesign(p, event->region());
+        paintDecorations(p);
+        return;
+    }
+    if (m_layer.size() != shown.size() || m_layerOrigin != shown.topLeft() ||
+        m_layer.format() != static_cast<const QImage*>(store->paintDevice())->format()) {
+        // What the canvas shows moved: the part still shown is kept.
+        QImage next(shown.size(), static_cast<const QImage*>(store->paintDevice())->format());
+        const QRegion kept = m_layerValid & QRect(m_layerOrigin, m_layer.size()) & shown;
+        if (!kept.isEmpty() && next.format() == m_layer.format()) {
+            QPainter np(&next);
+            np.setCompositionMode(QPainter::CompositionMode_Source);
+            for (const QRect& r : kept)
+                np.drawImage(r.topLeft() - shown.topLeft(), m_layer, r.translated(-m_layerOrigin));
+            m_layerValid = kept;
+        } else {
+            m_layerValid = QRegion();
+        }
+        m_layer = std::move(next);
+        m_layerOrigin = shown.topLeft();
+    }
+    const QRegion inLayer = event->region() & shown;
+    if (const QRegion stale = inLayer - m_layerValid; !stale.isEmpty()) {
+        QPainter lp(&m_layer);
+        lp.translate(-m_layerOrigin);
+        lp.setClipRegion(stale);
+        paintDesign(lp, stale);
+        m_layerValid += stale;
+    }
+    for (const QRect& r : inLayer)
+        p.drawImage(r.topLeft(), m_layer, r.translated(-m_layerOrigin));
+    if (const QRegion outside = event->region() - shown; !outside.isEmpty()) {
+        p.save();
+        p.setClipRegion(outside);
+        paintDesign(p, outside);
+        p.restore();
+    }
+    paintDecorations(p);
+}
+
+void Canvas::invalidateLayer(const QRegion& area) {
+    m_layerValid -= area;
+}
+
+void Canvas::invalidateLayer() {
+    m_layerValid = QRegion();
+}
+
+void Canvas::paintDesign(QPainter& p, const QRegion& dirty) {
     // The grid image is opaque: white only where it does not reach, and of the image only the
     // part to repaint.
     const QRect gridRect = m_grid.isNull() ? QRect() : QRect(m_gridOrigin, m_grid.size());
-    for (const QRect& r : QRegion(event->rect()).subtracted(QRegion(gridRect)))
+    const QRect dirtyBounds = dirty.boundingRect();
+    for (const QRect& r : QRegion(dirtyBounds).subtracted(QRegion(gridRect)))
         p.fillRect(r, Qt::white);
-    if (const QRect shown = event->rect() & gridRect; !shown.isEmpty())
-        p.drawImage(shown.topLeft(), m_grid, shown.translated(-m_gridOrigin));
+    if (const QRect part = dirtyBounds & gridRect; !part.isEmpty())
+        p.drawImage(part.topLeft(), m_grid, part.translated(-m_gridOrigin));
 
     const document::FormDocument& doc = m_context.document();
-    const QRegion& dirty = event->region();
-    const QRect dirtyBounds = dirty.boundingRect();
+    if (&m_index->document() != &doc) {
+        delete m_index;
+        m_index = new ElementIndex(doc, this);
+    }
     const bool simpleDirty = dirty.rectCount() <= 1;
     const double zoom = m_view.zoom();
     const int margin = elementMargin(m_view);
@@ -341,7 +463,7 @@ void Canvas::paintEvent(QPaintEvent* event) {
     const std::vector<core::ElementRef> order =
         m_index->near(QRectF(dirtyTopLeft, dirtyBottomRight), m_view.widthTwips(margin + 2),
                       m_view.heightTwips(margin + 2));
-    m_visited = int(order.size());
+    m_visited += int(order.size());
 
     // From the front to the back: an element is left out when what it would repaint lies
     // under the opaque areas of elements in front of it.
@@ -394,7 +516,6 @@ void Canvas::paintEvent(QPaintEvent* event) {
             covered += a.opaque;
         }
     }
-    m_painted = 0;
     // The painters draw in the screen's pixels at 100 %; the painter scales them to the zoom.
     p.save();
     if (zoom != 1.0)
@@ -406,7 +527,6 @@ void Canvas::paintEvent(QPaintEvent* event) {
         ++m_painted;
     }
     p.restore();
-    paintDecorations(p);
 }
 
 void Canvas::paintDecorations(QPainter& p) {

@@ -103,11 +103,20 @@ protected:
 
 private:
     void elementChanged(const core::ElementRef& ref, const QRectF& before);
+    // The label, the grid and the elements in dirty (canvas pixels; p is clipped to it).
+    void paintDesign(QPainter& p, const QRegion& dirty);
+    // The layer's pixels in area (canvas pixels), or all of them, are to be drawn again.
+    void invalidateLayer(const QRegion& area);
+    void invalidateLayer();
     void paintDecorations(QPainter& p);
     QRegion decorationArea() const;
     QRect decorationRect(const QRectF& twips) const;
     QRect bandPixels(const QRect& band) const;
     void drawGrid();
+    QRect shownPart() const;
+    std::array<double, 7> gridKey() const;
+    QImage makeGrid(const QRect& shown, GridSurface* recorder, const std::function<void()>& yield) const;
+    void takeGrid(QImage grid, const QRect& shown, const std::array<double, 7>& key);
 
     EditorContext& m_context;
     ViewTransform m_view;
@@ -120,6 +129,13 @@ private:
     int m_painted = 0;
     int m_visited = 0;
     ElementIndex* m_index = nullptr;
+    // What the screen shows of the design (grid and elements, no decorations) over the grid
+    // image's area, and where it is up to date.
+    QImage m_layer;
+    QPoint m_layerOrigin;
+    QRegion m_layerValid;
+    // What the grid image was drawn for: the view, the label's size and shape, the grid size.
+    std::array<double, 7> m_gridKey{};
     QRegion m_lastDecorations;
     QRect m_outline;
     PrintView m_printView;

@@ -27,6 +27,7 @@ class ElementIndex : public QObject {
     Q_OBJECT
 public:
     explicit ElementIndex(const document::FormDocument& doc, QObject* parent = nullptr);
+    const document::FormDocument& document() const { return m_doc; }
 
     // The elements whose bounds, grown by margin twips, may meet area (twips), back to front.
     // Every element that meets it is among them; a few more may be.
