@@ -142,6 +142,8 @@ double sum(const std::vector<double>& v) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     core::installFontSubstitutions();
     QStringList args = QApplication::arguments();

@@ -26,7 +26,7 @@
 
 namespace {
 
-// Writes the wall-clock time (nanoseconds since the epoch) at which the editor first paints to
+// Writes the wall-clock time (nanoseconds since the epoch) at which the editor has first painted to
 // the file that LUMETTA_STARTUP_STAMP names; bench/startup_time measures start-up with it.
 class StartupStamp : public QObject {
 public:
@@ -34,13 +34,16 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && !m_done) {
             m_done = true;
+            // Once the canvas has painted: the paint is part of the start-up.
+            watched->removeEventFilter(this);
+            static_cast<QObject*>(watched)->event(event);
             const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
                                 std::chrono::system_clock::now().time_since_epoch())
                                 .count();
             QFile f(m_path);
             if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
                 f.write(QByteArray::number(qint64(ns)) + '\n');
-            watched->removeEventFilter(this);
+            return true;
         }
         return false;
     }
