@@ -593,6 +593,28 @@ void PrintSurfacePainter::deviceText(const QPointF& topLeft, double ascent, cons
     m_painter.drawText(QPointF(topLeft.x(), topLeft.y() + ascent), line);
 }
 
+void PrintSurfacePainter::devicePath(const QPainterPath& path, const Stroke& stroke) {
+    applyPen(stroke);
+    applyBrush(Fill{1, Qt::black});
+    m_painter.drawPath(path);
+}
+
+void PrintSurfacePainter::deviceClip(const QPointF& pageCorner, const QRectF& cell,
+                                     const QPainterPath* area) {
+    if (area) {
+        m_painter.setClipPath(area->translated(pageCorner));
+        return;
+    }
+    // A cell's open sides reach far past the paper: the device gets them cut at a margin round it.
+    const QRectF around(-m_offset.x() - 1440, -m_offset.y() - 1440, paperWidth() + 2880,
+                        paperHeight() + 2880);
+    m_painter.setClipRect(cell.translated(pageCorner).intersected(around));
+}
+
+void PrintSurfacePainter::deviceUnclip() {
+    m_painter.setClipping(false);
+}
+
 void PrintSurfacePainter::deviceLine(const QPointF& a, const QPointF& b, const Stroke& stroke) {
     applyPen(stroke);
     m_painter.drawLine(a, b);

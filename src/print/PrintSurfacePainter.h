@@ -97,6 +97,9 @@ protected:
     void deviceImage(const core::Picture& viewer, const QRectF& rect) override;
     void deviceRotated(const core::RotatedTextElement& element, const QString& text, const QRectF& rect,
                        const QFont& font) override;
+    void devicePath(const QPainterPath& path, const Stroke& stroke) override;
+    void deviceClip(const QPointF& pageCorner, const QRectF& cell, const QPainterPath* area) override;
+    void deviceUnclip() override;
 
 private:
     PrintSurfacePainter() = default;

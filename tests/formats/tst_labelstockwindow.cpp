@@ -81,7 +81,7 @@ private slots:
         QCOMPARE(a->parent()->objectName(), QStringLiteral("mnuFormats"));
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QStringLiteral("Label Stock"));
-        QCOMPARE(int(w->shown().size()), 8);
+        QCOMPARE(int(w->shown().size()), 10);
         QVERIFY(w->notesText().contains(QStringLiteral("Bad NEG: impossible label size")));
         QVERIFY(w->searchBox()->hasFocus());
     }
@@ -139,17 +139,18 @@ private slots:
 
     void refusedStockSaysWhy() {
         LabelStockWindow* w = open();
-        QTest::keyClicks(w->searchBox(), QStringLiteral("mixed"));
-        QCOMPARE(w->current()->name(), QStringLiteral("Testa TWO"));
+        QTest::keyClicks(w->searchBox(), QStringLiteral("spine"));
+        QCOMPARE(w->current()->name(), QStringLiteral("Testa MIX"));
         QVERIFY(!w->findChild<QPushButton*>(QStringLiteral("Applybutton"))->isEnabled());
-        QVERIFY(w->captionText().contains(QStringLiteral("Cannot be applied: its labels lie in 2 layouts")));
+        QVERIFY(w->captionText().contains(
+            QStringLiteral("Cannot be applied: its layouts hold 2 different labels")));
         const core::SheetFormat before = m_editor->document().format();
         // Enter (activation) asks to apply: the message says why not.
         QVERIFY(!w->applyCurrent());
-        QCOMPARE(
-            m_dialogs.last(QStringLiteral("message")).text,
-            QStringLiteral("Testa TWO cannot be applied: its labels lie in 2 layouts on the sheet; one grid "
-                           "cannot describe them."));
+        QCOMPARE(m_dialogs.last(QStringLiteral("message")).text,
+                 QStringLiteral(
+                     "Testa MIX cannot be applied: its layouts hold 2 different labels; one sheet format "
+                     "holds labels of one size and shape."));
         QCOMPARE(m_editor->document().format(), before);
     }
 
@@ -171,11 +172,11 @@ private slots:
         LabelStockWindow* w = open();
         m_dialogs.fileAnswers << kTemplates;
         QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("Importbutton")), Qt::LeftButton);
-        QCOMPARE(int(w->shown().size()), 8);
+        QCOMPARE(int(w->shown().size()), 10);
         const QString kept = m_home.path() + QStringLiteral("/lumetta/stocks/fixture-templates.xml");
         QVERIFY(QFile::exists(kept));
         QVERIFY(m_dialogs.last(QStringLiteral("message"))
-                    .text.startsWith(QStringLiteral("8 label stocks imported")));
+                    .text.startsWith(QStringLiteral("10 label stocks imported")));
         QCOMPARE(m_dialogs.last(QStringLiteral("open")).file.filter,
                  QStringLiteral("Label Templates (*.xml)|*.xml"));
         // A file that holds no stock says so and keeps nothing.
@@ -186,7 +187,7 @@ private slots:
         QVERIFY(!QFile::exists(m_home.path() + QStringLiteral("/lumetta/stocks/bomb.xml")));
         // The next window finds the kept copy in the user's folder.
         LabelStockWindow* again = open();
-        QCOMPARE(int(again->shown().size()), 8);
+        QCOMPARE(int(again->shown().size()), 10);
     }
 };
 

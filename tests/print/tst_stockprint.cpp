@@ -65,9 +65,9 @@ private slots:
         QCOMPARE(r.exitCode, 0);
         QCOMPARE(r.out, QStringLiteral("Rondo\t40\tRound Stickers\t1.5 in round\t4 x 5\tUS Letter\n"
                                        "Rondo\tOV2\tOval Labels\t3 x 2 in oval\t1 x 4\tUS Letter\n"));
-        r = lumetta({QStringLiteral("stocks"), QStringLiteral("mixed")}, kFixtureData);
+        r = lumetta({QStringLiteral("stocks"), QStringLiteral("spine")}, kFixtureData);
         QCOMPARE(r.exitCode, 0);
-        QVERIFY(r.out.contains(QStringLiteral("(not offered: its labels lie in 2 layouts")));
+        QVERIFY(r.out.contains(QStringLiteral("(not offered: its layouts hold 2 different labels")));
         r = lumetta({QStringLiteral("stocks"), QStringLiteral("nothing like it")}, kFixtureData);
         QCOMPARE(r.exitCode, 1);
         QVERIFY(r.out.isEmpty());
@@ -122,10 +122,11 @@ private slots:
         QCOMPARE(r.exitCode, 1);
         QVERIFY(r.err.contains(QStringLiteral("there is no label stock named \"Testa NOPE\"")));
         r = lumetta({QStringLiteral("print"), kPrint + QStringLiteral("/label.frm"),
-                     QStringLiteral("--stock"), QStringLiteral("Testa CD1"), QStringLiteral("--output"), pdf},
+                     QStringLiteral("--stock"), QStringLiteral("Testa MIX"), QStringLiteral("--output"), pdf},
                     kFixtureData);
         QCOMPARE(r.exitCode, 1);
-        QVERIFY(r.err.contains(QStringLiteral("Testa CD1 cannot be applied: a CD/DVD label")));
+        QVERIFY(r.err.contains(
+            QStringLiteral("Testa MIX cannot be applied: its layouts hold 2 different labels")));
         QVERIFY(!QFile::exists(pdf));
     }
 
