@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QLineF>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -128,6 +130,119 @@ private slots:
         QVERIFY(r.err.contains(
             QStringLiteral("Testa MIX cannot be applied: its layouts hold 2 different labels")));
         QVERIFY(!QFile::exists(pdf));
+    }
+
+    // A filled square larger than the label, printed on round and CD stocks and read back at
+    // 150 dpi: no ink outside any label's outline with its bleed (nor in a CD's hole), and every
+    // label inked to its outline. Pixels within 2 of an outline or in the bleed may go either way.
+    void shapedStocksPrintInsideTheirOutline_data() {
+        QTest::addColumn<QString>("stock");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QList<QPointF>>("centres"); // twips from the paper's corner
+        QTest::addColumn<double>("radius");
+        QTest::addColumn<double>("hole");
+        QTest::addColumn<double>("bleed");
+        const double mm = 1440 / 25.4;
+        QList<QPointF> round;
+        for (int r = 0; r < 5; ++r)
+            for (int c = 0; c < 4; ++c)
+                round << QPointF(720 + c * 2880 + 1080, 1080 + r * 2880 + 1080);
+        QTest::newRow("round, PDF") << "Rondo 40"
+                                    << "pdf" << round << 1080.0 << 0.0 << 0.0;
+        QTest::newRow("round, PNG") << "Rondo 40"
+                                    << "png" << round << 1080.0 << 0.0 << 0.0;
+        const QList<QPointF> cd{QPointF(105 * mm, 80.5 * mm), QPointF(105 * mm, 216.5 * mm)};
+        QTest::newRow("CD, PDF") << "Testa CD1"
+                                 << "pdf" << cd << 58.5 * mm << 20 * mm << 1 * mm;
+        QTest::newRow("CD, SVG") << "Testa CD1"
+                                 << "svg" << cd << 58.5 * mm << 20 * mm << 1 * mm;
+    }
+    void shapedStocksPrintInsideTheirOutline() {
+        QFETCH(QString, stock);
+        QFETCH(QString, output);
+        QFETCH(QList<QPointF>, centres);
+        QFETCH(double, radius);
+        QFETCH(double, hole);
+        QFETCH(double, bleed);
+        if (output == u"pdf" && !haveTools({QStringLiteral("pdftoppm")}))
+            QSKIP("Poppler's tools (poppler-utils) are not installed");
+        if (output == u"svg" && !haveTools({QStringLiteral("rsvg-convert")}))
+            QSKIP("rsvg-convert (librsvg2-bin) is not installed");
+        constexpr int dpi = 150;
+        QTemporaryDir dir;
+        const QString out = dir.filePath(QStringLiteral("sheet.") + output);
+        Run r = lumetta({QStringLiteral("print"), QStringLiteral(LUMETTA_FIXTURES "/print/filled-square.frm"),
+                         QStringLiteral("--stock"), stock, QStringLiteral("--output"), out,
+                         QStringLiteral("--dpi"), QString::number(dpi)},
+                        kFixtureData);
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        const QString png = dir.filePath(QStringLiteral("read.png"));
+        if (output == u"pdf") {
+            QCOMPARE(run(QStringLiteral("pdftoppm"),
+                         {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi),
+                          QStringLiteral("-singlefile"), out, dir.filePath(QStringLiteral("read"))})
+                         .exitCode,
+                     0);
+        } else if (output == u"svg") {
+            QCOMPARE(run(QStringLiteral("rsvg-convert"),
+                         {QStringLiteral("-b"), QStringLiteral("white"), QStringLiteral("--dpi-x"),
+                          QString::number(dpi), QStringLiteral("--dpi-y"), QString::number(dpi),
+                          QStringLiteral("-o"), png, out})
+                         .exitCode,
+                     0);
+        } else {
+            QVERIFY(QFile::copy(out, png));
+        }
+        const QImage sheet(png);
+        QVERIFY(!sheet.isNull());
+        const double twipsPerPixel = 1440.0 / dpi, margin = 2 * twipsPerPixel;
+        int inked = 0, blank = 0;
+        for (int y = 0; y < sheet.height(); ++y) {
+            const QRgb* line = reinterpret_cast<const QRgb*>(sheet.constScanLine(y));
+            for (int x = 0; x < sheet.width(); ++x) {
+                const QPointF at((x + 0.5) * twipsPerPixel, (y + 0.5) * twipsPerPixel);
+                double nearest = 1e9;
+                for (const QPointF& c : centres)
+                    nearest = std::min(nearest, QLineF(at, c).length());
+                const bool white = qGray(line[x]) > 250;
+                // The square covers the label from its box's corner on; the bleed around it may
+                // print, and nothing further out.
+                const bool inside = nearest < radius - margin && nearest > hole + margin;
+                const bool outside = nearest > radius + bleed + margin || nearest < hole - bleed - margin;
+                if (outside && !white)
+                    QFAIL(qPrintable(QStringLiteral("ink at pixel %1, %2").arg(x).arg(y)));
+                if (inside && white)
+                    QFAIL(qPrintable(QStringLiteral("no ink at pixel %1, %2 inside a label").arg(x).arg(y)));
+                inked += inside;
+                blank += outside;
+            }
+        }
+        QVERIFY(inked > 1000 && blank > 1000);
+    }
+
+    // A stock with two layouts: the records run on from the first layout into the second.
+    void twoLayoutsFromTheCatalogue() {
+        if (!havePoppler())
+            QSKIP("Poppler's tools (poppler-utils) are not installed");
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("two.pdf"));
+        Run r = lumetta({QStringLiteral("print"), kPrint + QStringLiteral("/label.frm"),
+                         QStringLiteral("--import"), kPrint + QStringLiteral("/records.txt"),
+                         QStringLiteral("--sheets"), QStringLiteral("1"), QStringLiteral("--stock"),
+                         QStringLiteral("Testa TWO"), QStringLiteral("--output"), pdf},
+                        kFixtureData);
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        const QList<Word> ws = words(pdf);
+        QCOMPARE(ws.size(), 8);
+        for (int n = 0; n < 8; ++n) {
+            QCOMPARE(ws[n].text, QStringLiteral("L%1").arg(n + 1));
+            // 2 x 3 at 10 mm with pitches 60 x 25 mm, then 1 x 2 at (10, 200) mm, pitch 30 mm.
+            const double x = n < 6 ? 10 + (n % 2) * 60 : 10;
+            const double y = n < 6 ? 10 + (n / 2) * 25 : 200 + (n - 6) * 30;
+            QVERIFY2(std::abs(ws[n].x - x * kPointsPerMm) < 0.1 * kPointsPerMm &&
+                         std::abs(ws[n].y - y * kPointsPerMm) < 0.1 * kPointsPerMm,
+                     qPrintable(QStringLiteral("L%1 at %2, %3 pt").arg(n + 1).arg(ws[n].x).arg(ws[n].y)));
+        }
     }
 
     // Avery 5160 of the installed catalogue: 30 labels of 2.625 x 1 in, their text at
