@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -96,7 +97,7 @@ private slots:
         QTest::keyClick(w->searchBox(), Qt::Key_Down);
         QCOMPARE(w->current()->name(), QStringLiteral("Rondo OV2"));
         QCOMPARE(w->drawing()->stock()->name(), QStringLiteral("Rondo OV2"));
-        QVERIFY(w->captionText().contains(QStringLiteral("3 x 2 in oval")));
+        QVERIFY(w->captionText().contains(QStringLiteral("oval, 3 x 2 in")));
         QVERIFY(w->captionText().contains(QStringLiteral("US Letter")));
         // The chosen stock stays chosen while it still matches.
         QTest::keyClicks(w->searchBox(), QStringLiteral("do o"));
@@ -105,6 +106,50 @@ private slots:
         QVERIFY(w->shown().empty());
         QVERIFY(!w->current());
         QVERIFY(!w->findChild<QPushButton*>(QStringLiteral("Applybutton"))->isEnabled());
+    }
+
+    // The shape box narrows the list to one shape; the caption says what the label is, and the
+    // drawing shows a CD's labels as rings (the paper shows through the hole).
+    void filterAndDrawByShape_data() {
+        QTest::addColumn<QString>("shape");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("CD/DVD") << "CD/DVD" << QStringList{"Testa BC1", "Testa CD1"}
+                                << "CD/DVD 80 mm, hole 22 mm";
+        QTest::newRow("round") << "Round" << QStringList{"Rondo 40"} << "round, 1.5 in";
+        QTest::newRow("oval") << "Oval" << QStringList{"Rondo OV2"} << "oval, 3 x 2 in";
+    }
+    void filterAndDrawByShape() {
+        QFETCH(QString, shape);
+        QFETCH(QStringList, names);
+        QFETCH(QString, caption);
+        LabelStockWindow* w = open();
+        w->shapeBox()->setCurrentIndex(w->shapeBox()->findText(shape));
+        QCOMPARE(shownNames(w), names);
+        QVERIFY2(w->captionText().contains(caption), qPrintable(w->captionText()));
+        // Typing still narrows within the shape; "All shapes" shows every stock again.
+        QTest::keyClicks(w->searchBox(), QStringLiteral("testa"));
+        QCOMPARE(int(w->shown().size()), int(names.filter(QStringLiteral("Testa")).size()));
+        w->searchBox()->clear();
+        w->shapeBox()->setCurrentIndex(0);
+        QCOMPARE(int(w->shown().size()), 10);
+    }
+
+    void drawingShowsTheHoleOfACd() {
+        LabelStockWindow* w = open();
+        QTest::keyClicks(w->searchBox(), QStringLiteral("testa cd1"));
+        QCOMPARE(w->current()->name(), QStringLiteral("Testa CD1"));
+        auto* drawing = const_cast<formats::SheetDrawing*>(w->drawing());
+        drawing->resize(210, 297);
+        const QImage image = drawing->grab().toImage();
+        // The A4 sheet fills the drawing's height: 1 mm to a pixel, less its margins; the first
+        // label's centre (105, 80.5) mm is in the hole (paper white), 40 mm above it the ring.
+        const double k = std::min((210 - 2.0 * 8) / 210, (297 - 2.0 * 8) / 297);
+        const QPointF origin((210 - 210 * k) / 2, (297 - 297 * k) / 2);
+        const QPoint hole = (origin + QPointF(105, 80.5) * k).toPoint();
+        const QPoint ring = (origin + QPointF(105, 80.5 - 40) * k).toPoint();
+        QCOMPARE(image.pixelColor(hole), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(ring), QColor(210, 225, 250));
     }
 
     void applyIsLikeAStandardFormat() {
