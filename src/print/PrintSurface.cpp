@@ -67,6 +67,11 @@ bool PrintSurface::endLabel() {
     return cut;
 }
 
+bool PrintSurface::unclippedContains(const QRectF& r) const {
+    return m_label && m_pageUnclipped.left() <= r.left() && r.right() <= m_pageUnclipped.right() &&
+           m_pageUnclipped.top() <= r.top() && r.bottom() <= m_pageUnclipped.bottom();
+}
+
 void PrintSurface::confine(const QRectF& pageBounds) {
     if (!m_label)
         return;
@@ -246,9 +251,14 @@ void PrintSurface::print(const QString& text, bool lineBreakAfter) {
         if (!isBlank(line)) {
             const QString s = line.toString();
             const QPointF at = toPage(currentX, currentY);
-            const double advance = fm.horizontalAdvance(s);
-            if (m_label)
+            // The line's width is measured only where it is needed: a line that lies inside the
+            // label even at the font's widest character for each of its own needs no clip.
+            double advance = breakFollows ? -1 : fm.horizontalAdvance(s);
+            if (m_label && !unclippedContains(QRectF(at, QSizeF(double(s.size()) * fm.maxWidth(), height)))) {
+                if (advance < 0)
+                    advance = fm.horizontalAdvance(s);
                 confine(QRectF(at, QSizeF(advance, height)));
+            }
             deviceText(at, ascent, s, font(), colour);
             if (!breakFollows)
                 currentX += advance;
