@@ -583,6 +583,12 @@ int StockCatalogue::loadBytes(const QByteArray& bytes, const QString& source) {
                 return x.y0 < y.y0;
             return x.x0 < y.x0 - 1;
         });
+        // A layout given twice (one vendor file repeats one) would print its labels twice over.
+        auto same = [](const RawLayout& x, const RawLayout& y) {
+            return x.nx == y.nx && x.ny == y.ny && std::abs(x.x0 - y.x0) < 1 && std::abs(x.y0 - y.y0) < 1 &&
+                   (x.nx == 1 || std::abs(x.dx - y.dx) < 1) && (x.ny == 1 || std::abs(x.dy - y.dy) < 1);
+        };
+        t.layouts.erase(std::unique(t.layouts.begin(), t.layouts.end(), same), t.layouts.end());
         for (std::size_t li = 0; li < t.layouts.size(); ++li) {
             const RawLayout& l = t.layouts[li];
             if (s.refusal.isEmpty() && l.nx > 1 && l.dx < s.labelWidth)

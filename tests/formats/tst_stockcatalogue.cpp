@@ -222,6 +222,20 @@ private slots:
         QVERIFY(QLineF(g.labelCorner(3), QPointF(50 * kMm, 100 * kMm)).length() < 0.01);
     }
 
+    void aLayoutGivenTwiceCountsOnce() {
+        StockCatalogue c;
+        c.loadBytes(R"(<Glabels-templates>
+  <Template brand="Q" part="2" size="A4"><Label-rectangle id="0" width="170mm" height="54mm">
+    <Layout nx="1" ny="5" x0="20mm" y0="14mm" dx="170mm" dy="54mm"/>
+    <Layout nx="1" ny="5" x0="20mm" y0="14mm" dx="170mm" dy="54mm"/>
+  </Label-rectangle></Template></Glabels-templates>)",
+                    QStringLiteral("inline"));
+        const Stock* s = c.find(QStringLiteral("Q 2"));
+        QVERIFY(s && s->usable());
+        QVERIFY(s->moreLayouts.empty());
+        QCOMPARE(s->labelsPerSheet(), 5);
+    }
+
     void equivalentUnderItsOwnNumber() {
         const StockCatalogue c = fixture();
         const Stock* original = c.find(QStringLiteral("Testa R7163"));
