@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/SheetGeometry.h"
 
+#include <QPolygonF>
+
 #include <algorithm>
 #include <cmath>
 
@@ -88,7 +90,14 @@ QPainterPath SheetGeometry::outlineGrownBy(double d) const {
         if (box.width() < 2 * radius - 0.5 || box.height() < 2 * radius - 0.5) {
             QPainterPath cut;
             cut.addRect(box);
-            disc = disc.intersected(cut);
+            // The clipper's figures may end short of where they began: each is closed again, so
+            // that an outline drawn of it has its straight sides too.
+            const QPainterPath within = disc.intersected(cut);
+            disc = QPainterPath();
+            for (const QPolygonF& figure : within.toSubpathPolygons()) {
+                disc.addPolygon(figure);
+                disc.closeSubpath();
+            }
         }
         p = disc;
         const QRectF h = hole();

@@ -161,6 +161,9 @@ private slots:
         QVERIFY(!outline.contains(QPointF(300, 400))); // the hole
         QVERIFY(outline.contains(QPointF(300, 10)));   // the disc's top
         QCOMPARE(g.hole(), QRectF(200, 300, 200, 200));
+        // Every figure is closed, so that the outline drawn (the test sheet's) has both straight sides.
+        for (const QPolygonF& figure : outline.toSubpathPolygons())
+            QCOMPARE(figure.first(), figure.last());
     }
 
     void absurdFormatsStayBounded() {
