@@ -197,7 +197,7 @@ LabelStockWindow::LabelStockWindow(FormatHost& editor, QWidget& editorWindow, QS
     m_list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + 4);
     m_list->horizontalHeader()->setHighlightSections(false);
-    const int widths[] = {90, 80, 230, 130, 60, 90};
+    const int widths[] = {90, 80, 200, 200, 80, 90};
     for (int i = 0; i < 6; ++i)
         m_list->setColumnWidth(i, widths[i]);
     m_list->horizontalHeader()->setStretchLastSection(true);
