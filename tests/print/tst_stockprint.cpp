@@ -142,20 +142,25 @@ private slots:
         QTest::addColumn<double>("radius");
         QTest::addColumn<double>("hole");
         QTest::addColumn<double>("bleed");
+        QTest::addColumn<QString>("cut"); // what standard error says of the labels cut at their cells
         const double mm = 1440 / 25.4;
         QList<QPointF> round;
         for (int r = 0; r < 5; ++r)
             for (int c = 0; c < 4; ++c)
                 round << QPointF(720 + c * 2880 + 1080, 1080 + r * 2880 + 1080);
         QTest::newRow("round, PDF") << "Rondo 40"
-                                    << "pdf" << round << 1080.0 << 0.0 << 0.0;
+                                    << "pdf" << round << 1080.0 << 0.0 << 0.0
+                                    << "19 labels had drawing past their edges; it was cut there";
         QTest::newRow("round, PNG") << "Rondo 40"
-                                    << "png" << round << 1080.0 << 0.0 << 0.0;
+                                    << "png" << round << 1080.0 << 0.0 << 0.0
+                                    << "19 labels had drawing past their edges; it was cut there";
         const QList<QPointF> cd{QPointF(105 * mm, 80.5 * mm), QPointF(105 * mm, 216.5 * mm)};
         QTest::newRow("CD, PDF") << "Testa CD1"
-                                 << "pdf" << cd << 58.5 * mm << 20 * mm << 1 * mm;
+                                 << "pdf" << cd << 58.5 * mm << 20 * mm << 1 * mm
+                                 << "1 label had drawing past its edge; it was cut there";
         QTest::newRow("CD, SVG") << "Testa CD1"
-                                 << "svg" << cd << 58.5 * mm << 20 * mm << 1 * mm;
+                                 << "svg" << cd << 58.5 * mm << 20 * mm << 1 * mm
+                                 << "1 label had drawing past its edge; it was cut there";
     }
     void shapedStocksPrintInsideTheirOutline() {
         QFETCH(QString, stock);
@@ -164,6 +169,7 @@ private slots:
         QFETCH(double, radius);
         QFETCH(double, hole);
         QFETCH(double, bleed);
+        QFETCH(QString, cut);
         if (output == u"pdf" && !haveTools({QStringLiteral("pdftoppm")}))
             QSKIP("Poppler's tools (poppler-utils) are not installed");
         if (output == u"svg" && !haveTools({QStringLiteral("rsvg-convert")}))
@@ -176,6 +182,8 @@ private slots:
                          QStringLiteral("--dpi"), QString::number(dpi)},
                         kFixtureData);
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        // The square reaches onto every neighbour below and to the right: those labels are cut.
+        QVERIFY2(r.err.contains(QStringLiteral("lumetta print: ") + cut), qPrintable(r.err));
         const QString png = dir.filePath(QStringLiteral("read.png"));
         if (output == u"pdf") {
             QCOMPARE(run(QStringLiteral("pdftoppm"),
