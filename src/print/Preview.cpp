@@ -174,6 +174,7 @@ void Preview::startIndex() {
     const QString quantity = m_controls.quantity;
     const int labels = m_labelsPerSheet;
     index->setStartLabel(m_startLabel);
+    index->setSheet(m_controls.sheet);
     m_indexThread = QThread::create([=] {
         if (!index->build(path, separator, header, quantity, labels, cancel.get(), error.get()) &&
             error->isEmpty())

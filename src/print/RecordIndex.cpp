@@ -42,6 +42,7 @@ bool RecordIndex::start(const QString& path, char separator, bool header, std::f
 void RecordIndex::run(QString path, char separator, bool header, std::function<void()> done) {
     ImportReader reader;
     reader.setSeparator(separator);
+    reader.setSheet(m_reader.sheet());
     if (reader.open(path)) {
         QString record;
         if (header)

@@ -34,6 +34,8 @@ public:
     // false when the file cannot be opened (*error says why); nothing runs then.
     bool start(const QString& path, char separator, bool header, std::function<void()> done = {},
                QString* error = nullptr);
+    // The sheet of the spreadsheets started next (a name or a number; empty for the first).
+    void setSheet(const QString& sheet) { m_reader.setSheet(sheet); }
     // Stops the indexing and closes the file.
     void stop();
 

@@ -15,6 +15,7 @@ bool SheetIndex::build(const QString& path, char separator, bool header, const Q
     m_labels = std::max(1, labelsPerSheet);
     ImportReader reader;
     reader.setSeparator(separator);
+    reader.setSheet(m_sheet);
     if (!reader.open(path, error))
         return false;
     const QChar sep = QChar::fromLatin1(reader.separator());

@@ -25,6 +25,8 @@ public:
     // The job's first sheet begins at this label (1 to labelsPerSheet, as "Start at label" says):
     // it holds the labels from there on. Set before build; 1 unless set.
     void setStartLabel(int label) { m_startLabel = label; }
+    // The sheet of a spreadsheet import file (a name or a number; empty for the first).
+    void setSheet(const QString& sheet) { m_sheet = sheet; }
 
     // Sheets that have a record for their first label.
     std::int64_t sheetCount() const { return std::int64_t(m_starts.size()); }
@@ -44,6 +46,7 @@ private:
     std::vector<Entry> m_starts;
     int m_labels = 1;
     int m_startLabel = 1;
+    QString m_sheet;
 };
 
 } // namespace print

@@ -216,7 +216,8 @@ private slots:
         QCOMPARE(fx.dialogs.count("open"), 1);
         QCOMPARE(fx.dialogs.last("open").file.filter,
                  QStringLiteral(
-                     "Text Import File (*.txt)|*.txt|Comma-separated values (*.csv)|*.csv|All files (*)|*"));
+                     "Text Import File (*.txt)|*.txt|Comma-separated values (*.csv)|*.csv|"
+                     "Spreadsheets (*.ods;*.xlsx)|*.ods;*.xlsx|Address books (*.vcf)|*.vcf|All files (*)|*"));
         QCOMPARE(fx.dialogs.last("open").file.directory, fx.program.appDirectory);
         QCOMPARE(panel->text(), QStringLiteral("/data/addresses.txt"));
         QCOMPARE(sheets->text(), QStringLiteral("..."));
