@@ -14,8 +14,8 @@
 #include "core/Fonts.h"
 #include "core/ScreenMetrics.h"
 #include "document/FormDocument.h"
+#include "print/ImportIndex.h"
 #include "print/PrintJobControls.h"
-#include "print/SheetIndex.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -156,14 +156,15 @@ int sheetStep(const QString& step, const QString& path, int rows) {
     if (step == QLatin1String("index")) {
         QElapsedTimer t;
         t.start();
-        print::SheetIndex index;
         QString error;
-        if (!index.build(path, 0, true, QString(), 30, nullptr, &error)) {
+        const std::shared_ptr<print::ImportIndex> index =
+            print::ImportIndex::of({path, 0, true, QString(), QString()}, &error);
+        if (!index || !index->waitComplete(600000)) {
             std::fprintf(stderr, "%s\n", qPrintable(error));
             return 1;
         }
         std::printf("%-5s index  rows %d  sheets %lld  time %.3f s  peak memory %.1f MB\n", qPrintable(kind),
-                    rows, static_cast<long long>(index.sheetCount()), t.nsecsElapsed() / 1e9,
+                    rows, static_cast<long long>(index->sheetCount(30, 1)), t.nsecsElapsed() / 1e9,
                     bench::peakKilobytes() / 1024.0);
         return 0;
     }
