@@ -612,7 +612,6 @@ void PrintControlWindow::followImportSource() {
         m_sheetBox->setCurrentIndex(std::max(0, at));
     }
     m_sheetBox->setEnabled(m_sheetBox->count() > 0);
-    m_sheetLabel->setEnabled(m_sheetBox->count() > 0);
     // The copies list: one label per record, or a field by number, with its name when known.
     const QString current = m_copies->currentData().toString();
     const Fields& names = source.names();

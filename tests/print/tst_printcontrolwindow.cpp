@@ -257,6 +257,44 @@ private slots:
         QVERIFY(!header->isChecked());
     }
 
+    // A spreadsheet's sheets are listed, the one chosen gives the records that print; a text file
+    // has no sheets.
+    void sheetListFollowsTheFile() {
+        Fixture fx;
+        fx.text(QStringLiteral("*Import*[Only]-[here]"));
+        QComboBox* box = fx.child<QComboBox>("Sheetbox");
+        QVERIFY(box);
+        QVERIFY(!box->isEnabled());
+        fx.dialogs.fileAnswers.append(QStringLiteral(LUMETTA_FIXTURES "/print/spreadsheets/addresses.xlsx"));
+        QTest::mouseClick(fx.child<QPushButton>("Browsebutton"), Qt::LeftButton);
+        QVERIFY(fx.child<QCheckBox>("Headercheck")->isChecked());
+        QVERIFY(box->isEnabled());
+        QCOMPARE(box->count(), 2);
+        QCOMPARE(box->itemText(0), QStringLiteral("Addresses"));
+        QCOMPARE(box->currentText(), QStringLiteral("Addresses"));
+        QCOMPARE(fx.child<QComboBox>("Copiesbox")->itemText(6), QStringLiteral("6  Since"));
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Down);
+        QCOMPARE(ImportSource::of(fx.doc).sheet(), QStringLiteral("Second"));
+        QCOMPARE(fx.child<QComboBox>("Copiesbox")->itemText(1), QStringLiteral("1  Only"));
+        const QString pdf = fx.dir.filePath(QStringLiteral("second.pdf"));
+        fx.dialogs.fileAnswers.append(pdf);
+        QTest::mouseClick(fx.child<QPushButton>("Printbutton"), Qt::LeftButton);
+        QCOMPARE(fx.dialogs.count("message"), 0);
+        QVERIFY(fx.window->statusBarText().contains(QLatin1String("(1 label")));
+        if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+            QProcess p;
+            p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+            QVERIFY(p.waitForFinished(30000));
+            QCOMPARE(QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed(), QStringLiteral("a-b"));
+        }
+        fx.dialogs.fileAnswers.append(fx.importFile(3));
+        QTest::mouseClick(fx.child<QPushButton>("Browsebutton"), Qt::LeftButton);
+        QCOMPARE(box->count(), 0);
+        QVERIFY(!box->isEnabled());
+        QCOMPARE(ImportSource::of(fx.doc).sheet(), QString());
+    }
+
     // Names and copies from the window's controls reach the printed PDF: ten records of two
     // copies fill two sheets; the names' record would make it a third when printed.
     void headerAndCopiesPrint_data() {
