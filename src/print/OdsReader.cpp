@@ -155,20 +155,17 @@ bool OdsReader::nextRow(QStringList& cells, qint64& repeat) {
     if (!m_inTable || failed())
         return false;
     QXmlStreamReader& x = m_content.xml();
-    int depth = 0; // inside the table
+    // Rows may stand in groups (header rows, row groups); a table inside a cell is read with
+    // its cell, so the end of a table here is the sheet's end.
     while (const auto t = m_content.next()) {
         if (t == QXmlStreamReader::EndElement) {
-            if (depth == 0 && x.name() == u"table") {
+            if (x.name() == u"table" && x.prefix() == u"table") {
                 m_inTable = false;
                 return false;
             }
-            --depth;
             continue;
         }
-        if (t != QXmlStreamReader::StartElement)
-            continue;
-        ++depth;
-        if (x.name() != u"table-row")
+        if (t != QXmlStreamReader::StartElement || x.name() != u"table-row")
             continue;
         repeat = repeatOf(x.attributes(), QLatin1String("table:number-rows-repeated"));
         qint64 columns = 0;      // cells of the row so far
@@ -199,7 +196,6 @@ bool OdsReader::nextRow(QStringList& cells, qint64& repeat) {
         }
         if (failed() || m_content.failed())
             break;
-        --depth;
         return true;
     }
     if (m_content.failed())

@@ -300,13 +300,14 @@ private slots:
     void odsCells() {
         const QByteArray table =
             "<table:table table:name=\"T\">"
-            "<table:table-row><table:table-cell table:number-columns-spanned=\"2\" "
+            "<table:table-header-rows><table:table-row><table:table-cell table:number-columns-spanned=\"2\" "
             "office:value-type=\"string\"><text:p>merged</text:p></table:table-cell>"
             "<table:covered-table-cell "
             "office:value-type=\"string\"><text:p>hidden</text:p></table:covered-table-cell>"
             "<table:table-cell office:value-type=\"string\"><text:p>a<text:s "
             "text:c=\"3\"/>b<text:tab/>c</text:p><text:p>second "
-            "<text:span>line</text:span></text:p></table:table-cell></table:table-row>"
+            "<text:span>line</text:span></text:p></table:table-cell></table:table-row></"
+            "table:table-header-rows>"
             "<table:table-row table:number-rows-repeated=\"2\"><table:table-cell "
             "table:number-columns-repeated=\"2\" office:value-type=\"float\" "
             "office:value=\"7\"><text:p>7.00</text:p></table:table-cell></table:table-row>"
@@ -319,9 +320,13 @@ private slots:
             "<table:table-row><table:table-cell "
             "office:value-type=\"string\"><text:p>last</text:p></table:table-cell>"
             "<table:table-cell table:number-columns-repeated=\"16383\"/></table:table-row>"
-            "<table:table-row table:number-rows-repeated=\"1048000\"><table:table-cell "
-            "table:number-columns-repeated=\"1024\"/></table:table-row>"
-            "</table:table>";
+            "<table:table-row-group><table:table-row "
+            "table:number-rows-repeated=\"1048000\"><table:table-cell "
+            "table:number-columns-repeated=\"1024\"/></table:table-row></table:table-row-group>"
+            "</table:table>"
+            // The next sheet's rows are not this sheet's.
+            "<table:table table:name=\"U\"><table:table-row><table:table-cell office:value-type=\"string\">"
+            "<text:p>other</text:p></table:table-cell></table:table-row></table:table>";
         const QString file = writeZip(path(QStringLiteral("cells.ods")), odsContent(table));
         QString error;
         const QStringList r = records(file, QString(), &error);
