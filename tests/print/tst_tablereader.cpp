@@ -5,6 +5,7 @@
 
 #include "WriteFile.h"
 #include "print/Fields.h"
+#include "print/ImportIndex.h"
 #include "print/ImportReader.h"
 #include "print/ImportSpool.h"
 #include "print/NumberFormat.h"
@@ -154,6 +155,38 @@ private slots:
         QCOMPARE(sheet[3],
                  QStringLiteral(
                      "José Núñez|3 Rue de l'Église|Málaga|01074|1,437.00|15.03.2024|Floor 2\r\nRoom 14"));
+    }
+
+    // The shared index of the print-true view and the preview works on a sheet as on its CSV:
+    // the same count, record n read at once, the sheets of a job; another sheet has its own.
+    void indexOfASheet_data() {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("ods") << fixture(QStringLiteral("addresses.ods"));
+        QTest::newRow("xlsx") << fixture(QStringLiteral("addresses.xlsx"));
+    }
+    void indexOfASheet() {
+        QFETCH(QString, file);
+        const auto csv = ImportIndex::of({fixture(QStringLiteral("addresses.csv")), 0, true, QString(), QString()});
+        const auto sheet = ImportIndex::of({file, 0, true, QString(), QString()});
+        QVERIFY(csv && sheet);
+        QVERIFY(csv->waitComplete(10000) && sheet->waitComplete(10000));
+        QCOMPARE(sheet->count(), 30);
+        QCOMPARE(sheet->names().name(5), QStringLiteral("Amount"));
+        QCOMPARE(sheet->sheetCount(10, 4), csv->sheetCount(10, 4));
+        for (std::int64_t n : {30, 1, 17, 3}) {
+            Fields a, b;
+            QVERIFY(csv->read(n, a) && sheet->read(n, b));
+            for (int f = 1; f <= 7; ++f)
+                QCOMPARE(b.field(f), a.field(f));
+        }
+        Fields fields;
+        QVERIFY(sheet->read(3, fields));
+        QCOMPARE(fields.field(7), QStringLiteral("Floor 2\r\nRoom 14"));
+        const auto second = ImportIndex::of({file, 0, true, QString(), QStringLiteral("Second")});
+        QVERIFY(second && second->waitComplete(10000));
+        QCOMPARE(second->count(), 1);
+        QVERIFY(second->read(1, fields));
+        QCOMPARE(fields.field(2), QStringLiteral("b"));
     }
 
     void sheetsByNameOrNumber_data() {
