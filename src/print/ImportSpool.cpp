@@ -17,7 +17,8 @@ namespace {
 
 std::mutex g_mutex;
 std::unique_ptr<QTemporaryDir> g_folder;
-QHash<QString, QString> g_files; // key -> record file
+QHash<QString, QString> g_files;  // key -> record file
+QHash<QString, QString> g_latest; // file and sheet -> the key of its newest record file
 int g_serial = 0;
 
 QString keyOf(const QFileInfo& info, const QString& sheet) {
@@ -105,6 +106,12 @@ std::optional<QString> ImportSpool::recordFile(const QString& path, const QStrin
                             ? reader->error()
                             : QStringLiteral("The temporary file it is read into cannot be written."));
     }
+    // The record file of an earlier state of the same file and sheet goes (a reader that still
+    // has it open reads on until it closes it).
+    const QString fileAndSheet = info.absoluteFilePath() + u'\n' + sheet.trimmed();
+    if (const QString earlier = g_latest.value(fileAndSheet); !earlier.isEmpty() && earlier != key)
+        QFile::remove(g_files.take(earlier));
+    g_latest.insert(fileAndSheet, key);
     g_files.insert(key, spool);
     return spool;
 }
@@ -125,6 +132,7 @@ QStringList ImportSpool::sheetNames(const QString& path, QString* error) {
 void ImportSpool::clear() {
     const std::lock_guard<std::mutex> lock(g_mutex);
     g_files.clear();
+    g_latest.clear();
     g_folder.reset();
 }
 

@@ -166,7 +166,8 @@ private slots:
     }
     void indexOfASheet() {
         QFETCH(QString, file);
-        const auto csv = ImportIndex::of({fixture(QStringLiteral("addresses.csv")), 0, true, QString(), QString()});
+        const auto csv =
+            ImportIndex::of({fixture(QStringLiteral("addresses.csv")), 0, true, QString(), QString()});
         const auto sheet = ImportIndex::of({file, 0, true, QString(), QString()});
         QVERIFY(csv && sheet);
         QVERIFY(csv->waitComplete(10000) && sheet->waitComplete(10000));
@@ -187,6 +188,21 @@ private slots:
         QCOMPARE(second->count(), 1);
         QVERIFY(second->read(1, fields));
         QCOMPARE(fields.field(2), QStringLiteral("b"));
+    }
+
+    // A file that changes is read again; the record file of its earlier state goes.
+    void changedFileIsReadAgain() {
+        const QString file = path(QStringLiteral("changing.xlsx"));
+        QVERIFY(
+            !writeZip(file, workbook("<row><c t=\"inlineStr\"><is><t>first</t></is></c></row>")).isEmpty());
+        const std::optional<QString> before = ImportSpool::recordFile(file, QString());
+        QVERIFY(before && QFile::exists(*before));
+        QCOMPARE(records(file), QStringList{QStringLiteral("first")});
+        QFile::remove(file);
+        QVERIFY(!writeZip(file, workbook("<row><c t=\"inlineStr\"><is><t>second, longer</t></is></c></row>"))
+                     .isEmpty());
+        QCOMPARE(records(file), QStringList{QStringLiteral("second, longer")});
+        QVERIFY(!QFile::exists(*before));
     }
 
     void sheetsByNameOrNumber_data() {
