@@ -36,9 +36,10 @@ void appendRecord(QByteArray& out, const QStringList& cells) {
         if (i > 0)
             out.append(',');
         out.append('"');
-        QString text = cells[i];
-        text.replace(u'"', QLatin1String("\"\""));
-        out.append(text.toUtf8());
+        if (cells[i].contains(u'"'))
+            out.append(QString(cells[i]).replace(u'"', QLatin1String("\"\"")).toUtf8());
+        else
+            out.append(cells[i].toUtf8());
         out.append('"');
     }
     out.append('\n');
@@ -86,13 +87,14 @@ std::optional<QString> ImportSpool::recordFile(const QString& path, const QStrin
             QStringLiteral("No temporary file can be made to read it from: %1").arg(out.errorString()));
     out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QByteArray buffer;
+    buffer.reserve((1 << 20) + (1 << 16));
     QStringList cells;
     bool written = true;
     while (reader->readRow(cells)) {
         appendRecord(buffer, cells);
         if (buffer.size() >= (1 << 20)) {
             written = out.write(buffer) == buffer.size();
-            buffer.clear();
+            buffer.truncate(0);
             if (!written)
                 break;
         }
