@@ -228,6 +228,56 @@ private slots:
         QVERIFY(inked > 1000 && blank > 1000);
     }
 
+    // A merged text too long for its label: it prints up to half the gap to its neighbour (the
+    // cell) and no further, on a PDF read back at 150 dpi; the neighbour, whose record is empty,
+    // stays blank; standard error counts the labels cut.
+    void overflowingTextStopsAtTheCell() {
+        if (!haveTools({QStringLiteral("pdftoppm")}))
+            QSKIP("Poppler's tools (poppler-utils) are not installed");
+        QTemporaryDir dir;
+        const QString records = dir.filePath(QStringLiteral("long.txt"));
+        {
+            QFile f(records);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            for (int i = 0; i < 7; ++i)
+                f.write(QByteArray(60, 'W') + "\r\n\"\"\r\n");
+        }
+        const QString pdf = dir.filePath(QStringLiteral("long.pdf"));
+        Run r = lumetta({QStringLiteral("print"), kPrint + QStringLiteral("/label.frm"),
+                         QStringLiteral("--import"), records, QStringLiteral("--stock"),
+                         QStringLiteral("Testa R7163"), QStringLiteral("--output"), pdf},
+                        kFixtureData);
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QVERIFY2(r.err.contains(QStringLiteral("7 labels had drawing past their edges; it was cut there")),
+                 qPrintable(r.err));
+        constexpr int dpi = 150;
+        QCOMPARE(run(QStringLiteral("pdftoppm"),
+                     {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi),
+                      QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("long"))})
+                     .exitCode,
+                 0);
+        const QImage sheet(dir.filePath(QStringLiteral("long.png")));
+        QVERIFY(!sheet.isNull());
+        const double px = dpi / 25.4; // pixels a millimetre
+        // The left column's labels: 4.65 mm in, 99.1 mm wide, 2.5 mm to the right column.
+        const double cellRight = 4.65 + 99.1 + 1.25;
+        for (int row = 0; row < 7; ++row) {
+            const int top = int((15.15 + row * 38.1) * px) + 2, bottom = int((15.15 + row * 38.1 + 5) * px);
+            int inkInGap = 0, inkPast = 0;
+            for (int y = top; y < bottom; ++y) {
+                for (int x = int((4.65 + 99.1 - 1) * px); x < int((cellRight - 0.3) * px); ++x)
+                    inkInGap += qGray(sheet.pixel(x, y)) < 128;
+                for (int x = int((cellRight + 0.3) * px); x < int((4.65 + 101.6 + 99.1) * px); ++x)
+                    inkPast += qGray(sheet.pixel(x, y)) < 250;
+            }
+            QVERIFY2(inkInGap > 0,
+                     qPrintable(QStringLiteral("row %1: the text stops at the label's edge").arg(row)));
+            QVERIFY2(inkPast == 0,
+                     qPrintable(
+                         QStringLiteral("row %1: %2 pixels of ink on the neighbour").arg(row).arg(inkPast)));
+        }
+    }
+
     // A stock with two layouts: the records run on from the first layout into the second.
     void twoLayoutsFromTheCatalogue() {
         if (!havePoppler())
