@@ -14,6 +14,7 @@
 #include "editor/ObjectsInstall.h"
 #include "editor/PrintTrueView.h"
 #include "editor/QtDialogs.h"
+#include "editor/Selection.h"
 #include "editor/WindowHost.h"
 #include "editor/canvas/Canvas.h"
 #include "editor/canvas/CanvasMouse.h"
@@ -636,6 +637,14 @@ void FormEditorWindow::updateStatus() {
     m_statusTimer->stop();
     updatePointerStatus();
     m_statusZoom->setText(QStringLiteral("%1 %").arg(m_canvas->view().zoomPercent()));
+    if (const document::Objects all = selectedObjects(*this); all.size() > 1) {
+        // Several objects: how many, and the size of their bounds.
+        const QRectF b = document::objectsBounds(m_document, all);
+        m_statusObject->setText(QStringLiteral("%1 objects   %2 \u00d7 %3")
+                                    .arg(all.size())
+                                    .arg(lengthText(b.width()), lengthText(b.height())));
+        return;
+    }
     const auto& cur = m_state.currentObject;
     const core::ObjectKind kind = cur ? m_document.objectKind(*cur) : core::ObjectKind::None;
     if (kind == core::ObjectKind::None) {
@@ -720,7 +729,11 @@ void FormEditorWindow::historyApplied() {
     m_state.clearSelection();
     // The object the step concerned is selected again where it now is, as a click would select
     // it, so that what changed is seen and can be worked on at once.
-    if (const auto subject = m_history->subject(); subject && m_document.exists(*subject)) {
+    const document::Objects touched = document::existingObjects(m_document, m_history->objects());
+    if (touched.size() > 1) {
+        // A step on several objects selects them all again.
+        selectObjects(*this, touched, m_history->subject());
+    } else if (const auto subject = m_history->subject(); subject && m_document.exists(*subject)) {
         selectObject(*subject);
         if (m_document.objectKind(*subject) == core::ObjectKind::Line)
             showLineMarkers(*this, subject->index);
@@ -788,6 +801,13 @@ void FormEditorWindow::selectObject(const core::ElementRef& ref) {
         return;
     }
     m_state.currentObject = ref;
+    // Selecting one object this way makes it the only one (editor/Selection adds the others).
+    m_state.others.clear();
+    if (!m_decorations.marks.empty() || !m_decorations.endMarks.empty()) {
+        m_decorations.marks.clear();
+        m_decorations.endMarks.clear();
+        decorationsChanged();
+    }
     m_state.aspectRatio = e->aspectRatio();
     objects::loadPanelFor(*this, ref);
     updateStatus();

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/canvas/EditCommands.h"
 
+#include "document/Arrange.h"
 #include "document/FormDocument.h"
 #include "document/Geometry.h"
 #include "document/History.h"
 #include "editor/EditorContext.h"
 #include "editor/Handles.h"
+#include "editor/Selection.h"
 
 #include <QAction>
 #include <QApplication>
@@ -284,6 +286,18 @@ QString EditCommands::removalQuestion() const {
 
 void EditCommands::removeObject() {
     document::FormDocument& doc = m_ctx.document();
+    if (const document::Objects all = selectedObjects(m_ctx); all.size() > 1) {
+        // Several objects: one question for all of them, one step.
+        const auto answer = m_ctx.dialogs().message(
+            QStringLiteral("Are you sure you want to delete these %1 objects?").arg(all.size()), QString(),
+            core::MsgButtons::OkCancel, core::MsgIcon::Question);
+        if (answer != core::MsgResult::Ok)
+            return;
+        document::removeObjects(doc, all);
+        clearSelected(m_ctx);
+        cleanUp();
+        return;
+    }
     const auto cur = m_ctx.state().currentObject;
     if (cur && !doc.exists(*cur))
         m_ctx.state().clearSelection(); // a hole: nothing to remove

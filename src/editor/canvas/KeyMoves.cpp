@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/canvas/KeyMoves.h"
 
+#include "document/Arrange.h"
 #include "document/FormDocument.h"
 #include "document/Geometry.h"
 #include "editor/EditorContext.h"
 #include "editor/Handles.h"
+#include "editor/Selection.h"
 #include "editor/canvas/EditCommands.h"
 #include "editor/canvas/Snap.h"
 
@@ -39,30 +41,6 @@ bool KeyMoves::eventFilter(QObject* watched, QEvent* event) {
     return false; // the control still gets its key
 }
 
-void KeyMoves::keyReleased(int key, Qt::KeyboardModifiers modifiers, QWidget* focused) {
-    if (key == Qt::Key_Delete) {
-        // Delete removes the object unless it edits the text of a text box.
-        if (!EditCommands::isTextBox(focused) || EditCommands::textOf(focused).isEmpty()) {
-            if (m_remove)
-                m_remove();
-            return;
-        }
-    }
-    if (EditCommands::isInputField(focused))
-        return; // the key belongs to the text
-    if (key != Qt::Key_Left && key != Qt::Key_Right && key != Qt::Key_Up && key != Qt::Key_Down)
-        return; // no other key moves anything
-    const bool grid = modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    const int step = grid ? document::gridStep(m_ctx.state().gridSize) : document::kSmallStep;
-    const auto& cur = m_ctx.state().currentObject;
-    if (!cur || !m_ctx.document().exists(*cur))
-        return;
-    if (m_ctx.document().objectKind(*cur) == core::ObjectKind::Line)
-        moveLine(key, step);
-    else
-        moveObject(key, step);
-}
-
 namespace {
 
 document::Nudge nudgeOf(int key) {
@@ -79,6 +57,42 @@ document::Nudge nudgeOf(int key) {
 }
 
 } // namespace
+
+void KeyMoves::keyReleased(int key, Qt::KeyboardModifiers modifiers, QWidget* focused) {
+    if (key == Qt::Key_Delete) {
+        // Delete removes the object unless it edits the text of a text box.
+        if (!EditCommands::isTextBox(focused) || EditCommands::textOf(focused).isEmpty()) {
+            if (m_remove)
+                m_remove();
+            return;
+        }
+    }
+    if (EditCommands::isInputField(focused))
+        return; // the key belongs to the text
+    if (key == Qt::Key_Escape && modifiers == Qt::NoModifier) {
+        // Esc clears the selection, as a click on the empty canvas does.
+        if (m_ctx.state().currentObject || !m_ctx.state().others.empty())
+            clearSelected(m_ctx);
+        return;
+    }
+    if (key != Qt::Key_Left && key != Qt::Key_Right && key != Qt::Key_Up && key != Qt::Key_Down)
+        return; // no other key moves anything
+    const bool grid = modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const int step = grid ? document::gridStep(m_ctx.state().gridSize) : document::kSmallStep;
+    const auto& cur = m_ctx.state().currentObject;
+    if (!cur || !m_ctx.document().exists(*cur))
+        return;
+    if (selectionCount(m_ctx) > 1) {
+        // The whole selection moves by the step the current object takes.
+        document::nudgeObjects(m_ctx.document(), m_ctx.state(), selectedObjects(m_ctx), *cur, nudgeOf(key),
+                               step);
+        showSelection(m_ctx);
+        m_ctx.state().setChanged(true);
+    } else if (m_ctx.document().objectKind(*cur) == core::ObjectKind::Line)
+        moveLine(key, step);
+    else
+        moveObject(key, step);
+}
 
 void KeyMoves::moveObject(int key, int step) {
     // A run of arrow keys on one object is one step.
