@@ -345,6 +345,11 @@ void FormEditorWindow::buildMenus() {
     addItem(edit, QStringLiteral("mnuCut"), QStringLiteral("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X));
     addItem(edit, QStringLiteral("mnuCopy"), QStringLiteral("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
     addItem(edit, QStringLiteral("mnuPaste"), QStringLiteral("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V));
+    addItem(edit, QStringLiteral("mnuDuplicate"), QStringLiteral("&Duplicate"),
+            QKeySequence(Qt::CTRL | Qt::Key_D));
+    // Not Ctrl+A, which is Save As.
+    addItem(edit, QStringLiteral("mnuSelectAll"), QStringLiteral("Select All &Objects"),
+            QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_A));
     edit->addSeparator();
     addItem(edit, QStringLiteral("mnuAscii"), QStringLiteral("&ASCII Char"));
 

@@ -8,6 +8,7 @@
 #include "editor/EditorContext.h"
 #include "editor/Handles.h"
 #include "editor/Selection.h"
+#include "editor/canvas/ObjectClipboard.h"
 
 #include <QAction>
 #include <QApplication>
@@ -46,6 +47,10 @@ EditCommands::EditCommands(EditorContext& ctx, QWidget* window, const Menu& menu
         connect(m_menu.paste, &QAction::triggered, this, &EditCommands::paste);
     if (m_menu.remove)
         connect(m_menu.remove, &QAction::triggered, this, &EditCommands::removeObject);
+    if (m_menu.duplicate)
+        connect(m_menu.duplicate, &QAction::triggered, this, &EditCommands::duplicate);
+    if (m_menu.selectAll)
+        connect(m_menu.selectAll, &QAction::triggered, this, &EditCommands::selectAll);
 
     // A shortcut acts on the entries' enabled state: refresh it for the control that has the
     // focus now, just before the shortcut is looked up (the override query of a key press with
@@ -71,7 +76,12 @@ bool EditCommands::eventFilter(QObject* watched, QEvent* event) {
             // (the focus holder, a line edit, would take them for its own undo).
             const bool historyKey = key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
                                     (key->key() == Qt::Key_Y && key->modifiers() == Qt::ControlModifier);
-            if (historyKey && !isInputField(QApplication::focusWidget())) {
+            // So do the clipboard keys and Duplicate while the canvas has the focus: the focus
+            // holder would take them for its own text.
+            const bool objectKey = key->matches(QKeySequence::Cut) || key->matches(QKeySequence::Copy) ||
+                                   key->matches(QKeySequence::Paste) ||
+                                   (key->key() == Qt::Key_D && key->modifiers() == Qt::ControlModifier);
+            if ((historyKey || (objectKey && objectClipboard())) && !isInputField(QApplication::focusWidget())) {
                 event->ignore();
                 return true;
             }
@@ -163,8 +173,19 @@ void EditCommands::refreshEditMenu() {
         setEnabled(a, false);
     refreshHistoryEntries();
     QWidget* f = focusedControl();
-    if (!isInputField(f))
+    setEnabled(m_menu.selectAll, m_ctx.document().elementCount() > 0);
+    setEnabled(m_menu.duplicate, false);
+    if (!isInputField(f)) {
+        // The canvas has the focus: the entries act on the selected objects.
+        if (objectClipboard()) {
+            const bool any = m_objects->canCopy();
+            setEnabled(m_menu.cut, any);
+            setEnabled(m_menu.copy, any);
+            setEnabled(m_menu.duplicate, any);
+            setEnabled(m_menu.paste, m_objects->canPaste());
+        }
         return;
+    }
     setEnabled(m_menu.ascii, true);
     const FieldState s = fieldState(f);
     setEnabled(m_menu.copy, s.selection);
@@ -209,7 +230,34 @@ void EditCommands::redo() {
     refreshEditMenu();
 }
 
+void EditCommands::setObjectClipboard(ObjectClipboard* clipboard) {
+    m_objects = clipboard;
+    m_objectsOwner = clipboard;
+}
+
+ObjectClipboard* EditCommands::objectClipboard() const {
+    return m_objectsOwner ? m_objects : nullptr;
+}
+
+bool EditCommands::objectsFocused() const {
+    return objectClipboard() && !isInputField(focusedControl());
+}
+
+void EditCommands::duplicate() {
+    if (objectsFocused())
+        m_objects->duplicate();
+}
+
+void EditCommands::selectAll() {
+    selectAllObjects(m_ctx);
+    m_ctx.focusUtility();
+}
+
 void EditCommands::cut() {
+    if (objectsFocused()) {
+        m_objects->cut();
+        return;
+    }
     QWidget* f = focusedControl();
     if (!fieldState(f).selection)
         return;
@@ -223,6 +271,10 @@ void EditCommands::cut() {
 }
 
 void EditCommands::copy() {
+    if (objectsFocused()) {
+        m_objects->copy();
+        return;
+    }
     QWidget* f = focusedControl();
     if (!fieldState(f).selection)
         return;
@@ -235,6 +287,10 @@ void EditCommands::copy() {
 }
 
 void EditCommands::paste() {
+    if (objectsFocused()) {
+        m_objects->paste();
+        return;
+    }
     QWidget* f = focusedControl();
     if (auto* l = qobject_cast<QLineEdit*>(f))
         l->paste();
