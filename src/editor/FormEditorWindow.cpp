@@ -8,7 +8,9 @@
 #include "document/Anchors.h"
 #include "document/Format.h"
 #include "document/History.h"
+#include "editor/ArrangeCommands.h"
 #include "editor/CanvasCommands.h"
+#include "editor/ContextMenu.h"
 #include "editor/FileDrops.h"
 #include "editor/Handles.h"
 #include "editor/ObjectsInstall.h"
@@ -142,6 +144,10 @@ FormEditorWindow::FormEditorWindow(Options options, QWidget* parent)
     installObjects(*this);
     // Snap buttons, keys, Locked, the edit commands and Remove Object.
     CanvasCommands::install(*this);
+    // Align, Order and Position and Size on the selection.
+    ArrangeCommands::install(*this);
+    // The canvas's context menu.
+    ContextMenu::install(*this);
     print::PrintControlWindow::install(
         action(QStringLiteral("mnuPrint")), m_document, *m_dialogs, m_program,
         [this](QWidget* w, QPoint at) { showChildWindow(w, at); },
