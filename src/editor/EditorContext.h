@@ -103,6 +103,8 @@ public:
     virtual void redrawCanvas() = 0;
     // Shows or hides the canvas (the file reader hides it while it rebuilds the form).
     virtual void setCanvasVisible(bool visible) = 0;
+    // The selection of several objects changed (editor/Selection): the window's status follows.
+    virtual void selectionChanged() {}
 };
 
 } // namespace editor

@@ -737,11 +737,20 @@ void FormEditorWindow::historyApplied() {
     m_decorations.bandVisible = false;
     decorationsChanged();
     showPanel(PanelId::None);
+    // A selection of several objects that holds every object the step changed stays as it is.
+    document::Objects before = selectedObjects(*this);
+    const std::optional<core::ElementRef> current = m_state.currentObject;
     m_state.clearSelection();
     // The object the step concerned is selected again where it now is, as a click would select
     // it, so that what changed is seen and can be worked on at once.
     const document::Objects touched = document::existingObjects(m_document, m_history->objects());
-    if (touched.size() > 1) {
+    const bool within = std::all_of(touched.begin(), touched.end(), [&before](const core::ElementRef& r) {
+        return std::find(before.begin(), before.end(), r) != before.end();
+    });
+    before = document::existingObjects(m_document, before);
+    if (before.size() > 1 && !touched.empty() && within) {
+        selectObjects(*this, before, current);
+    } else if (touched.size() > 1) {
         // A step on several objects selects them all again.
         selectObjects(*this, touched, m_history->subject());
     } else if (const auto subject = m_history->subject(); subject && m_document.exists(*subject)) {
@@ -868,6 +877,12 @@ void FormEditorWindow::redrawCanvas() {
 
 void FormEditorWindow::setCanvasVisible(bool visible) {
     m_canvas->setVisible(visible);
+}
+
+void FormEditorWindow::selectionChanged() {
+    // Once the events of the moment are done, as for the changes of the form.
+    if (m_statusTimer)
+        m_statusTimer->start();
 }
 
 void FormEditorWindow::refresh() {

@@ -68,6 +68,7 @@ void showSelection(EditorContext& ctx) {
         hideHandlesAndMarkers(ctx);
     }
     updateMarks(ctx);
+    ctx.selectionChanged();
 }
 
 void selectObjects(EditorContext& ctx, const document::Objects& objs,
@@ -112,6 +113,7 @@ void clearSelected(EditorContext& ctx) {
     d.endMarks.clear();
     ctx.state().clearSelection();
     ctx.decorationsChanged();
+    ctx.selectionChanged();
 }
 
 void selectAllObjects(EditorContext& ctx) {
