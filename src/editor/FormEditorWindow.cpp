@@ -49,6 +49,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScrollArea>
+#include <QSet>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
@@ -744,8 +745,11 @@ void FormEditorWindow::historyApplied() {
     // The object the step concerned is selected again where it now is, as a click would select
     // it, so that what changed is seen and can be worked on at once.
     const document::Objects touched = document::existingObjects(m_document, m_history->objects());
-    const bool within = std::all_of(touched.begin(), touched.end(), [&before](const core::ElementRef& r) {
-        return std::find(before.begin(), before.end(), r) != before.end();
+    QSet<quint64> was;
+    for (const core::ElementRef& r : before)
+        was.insert((quint64(int(r.family)) << 32) | quint32(r.index));
+    const bool within = std::all_of(touched.begin(), touched.end(), [&was](const core::ElementRef& r) {
+        return was.contains((quint64(int(r.family)) << 32) | quint32(r.index));
     });
     before = document::existingObjects(m_document, before);
     if (before.size() > 1 && !touched.empty() && within) {

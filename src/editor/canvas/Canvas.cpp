@@ -448,7 +448,8 @@ void Canvas::paintDecorations(QPainter& p) {
     if (!d.marks.empty() || !d.endMarks.empty()) {
         const QRect clip = p.clipBoundingRect().toAlignedRect();
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QColor(0, 102, 204), 1, Qt::DotLine));
+        // A solid pen: dotted frames cost far more to draw, and a selection may hold thousands.
+        p.setPen(QPen(QColor(80, 150, 230), 1));
         for (const QRectF& m : d.marks) {
             const QRect r = m_view.pixelRect(m).adjusted(-1, -1, 0, 0);
             if (clip.isEmpty() || clip.intersects(r.adjusted(-1, -1, 1, 1)))
