@@ -2,11 +2,17 @@
 #include "editor/ArrangeCommands.h"
 
 #include "document/Arrange.h"
+#include "document/Creation.h"
+#include "document/History.h"
 #include "editor/FormEditorWindow.h"
 #include "editor/PositionSizeDialog.h"
 #include "editor/Selection.h"
+#include "editor/canvas/Canvas.h"
+#include "editor/objects/ObjectCommands.h"
+#include "editor/objects/ToolBar.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QMenu>
@@ -136,6 +142,10 @@ ArrangeCommands::ArrangeCommands(FormEditorWindow& window) : QObject(&window), m
     connect(objects, &QMenu::aboutToShow, this, &ArrangeCommands::refresh);
     if (QLabel* size = window.statusObject())
         size->installEventFilter(this);
+    // A tool bar button dragged onto the canvas places its object at the drop point.
+    if (objects::ObjectCommands* o = objects::ObjectCommands::of(window); o && o->toolBar())
+        o->toolBar()->setDropHandler(
+            [this](core::ObjectKind kind, const QPoint& global) { return placeDropped(kind, global); });
     refresh();
 }
 
@@ -172,6 +182,40 @@ void ArrangeCommands::refresh() {
         a->setEnabled(n >= 1);
     m_order->menuAction()->setEnabled(n >= 1);
     m_position->setEnabled(n >= 1);
+}
+
+bool ArrangeCommands::placeDropped(core::ObjectKind kind, const QPoint& global) {
+    canvas::Canvas* c = m_window.canvas();
+    if (!c || !c->isVisible())
+        return false;
+    const QPoint at = c->mapFromGlobal(global);
+    QWidget* top = QApplication::widgetAt(global);
+    if (!c->rect().contains(at) || (top && top != c && !c->isAncestorOf(top)))
+        return false;
+    objects::ObjectCommands* o = objects::ObjectCommands::of(m_window);
+    if (!o)
+        return false;
+    EditorContext& ctx = m_window;
+    const QPointF drop = c->view().twipsPoint(at);
+    const int before = ctx.document().elementCount();
+    {
+        // One step: the creation and the move to the drop point.
+        document::History::Step step(ctx.document(), document::creationText(kind));
+        o->create(kind);
+        const auto cur = ctx.state().currentObject;
+        if (!cur || ctx.document().elementCount() == before)
+            return true; // nothing was made (a dialog was cancelled): the drop is done
+        const QRectF b = document::objectBounds(ctx.document(), *cur);
+        const core::SheetFormat& f = ctx.document().format();
+        const QRectF placed(drop, b.size());
+        const QPointF offset =
+            drop - b.topLeft() + document::insideLabel(placed, QSizeF(f.labelWidth, f.labelHeight));
+        document::moveObjects(ctx.document(), ctx.state(), {*cur}, offset);
+    }
+    showSelection(ctx);
+    ctx.state().setChanged(true);
+    m_window.updateStatus();
+    return true;
 }
 
 void ArrangeCommands::done() {

@@ -3,10 +3,13 @@
 // The Objects menu's commands on the selection: the Align submenu (edges and centres, to the
 // current object or, for one object, to the label; distribute; same width and height; centre on
 // the label), the Order submenu (front, back, forward, backward) and "Position and Size…".
-// Each runs one operation of document/Arrange, one undo step. The context menu shows the same
-// submenus.
+// A tool bar button dragged onto the canvas places its object at the drop point. Each runs one operation of
+// document/Arrange, one undo step. The context menu shows the same submenus.
+
+#include "core/ObjectKind.h"
 
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 
 class QAction;
@@ -42,6 +45,9 @@ protected:
 private:
     explicit ArrangeCommands(FormEditorWindow& window);
     void done();
+    // Creates an object of kind with its top-left corner where a tool bar button was dropped
+    // (global screen point), inside the label; false when the point is not on the canvas.
+    bool placeDropped(core::ObjectKind kind, const QPoint& global);
 
     FormEditorWindow& m_window;
     QMenu* m_align = nullptr;

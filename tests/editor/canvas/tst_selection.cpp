@@ -15,6 +15,7 @@
 #include "editor/Selection.h"
 #include "files/FormFile.h"
 
+#include <QToolButton>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDoubleSpinBox>
@@ -412,6 +413,42 @@ private slots:
                  QList<float>({float(expected.left()), float(expected.top()), float(expected.width()),
                                float(expected.height())}));
         QCOMPARE(f.action("mnuUndo")->text(), QStringLiteral("&Undo Position and Size"));
+    }
+
+    // A tool bar button dragged onto the canvas places its object at the drop point, inside the
+    // label, as one step; a drop off the canvas, as a click, keeps the usual place.
+    void toolBarDropPlacesTheObject_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QPointF>("drop");
+        QTest::addColumn<QPointF>("placed");
+        QTest::newRow("square on the label") << 4 << QPointF(3000, 1500) << QPointF(3000, 1500);
+        // Dropped 100 twips before the label's right edge (x -1 here) it comes back inside.
+        QTest::newRow("square past the edge") << 4 << QPointF(-1, 300) << QPointF(-1, 300);
+        QTest::newRow("text") << 0 << QPointF(900, 600) << QPointF(900, 600);
+    }
+    void toolBarDropPlacesTheObject() {
+        QFETCH(int, button);
+        QFETCH(QPointF, drop);
+        QFETCH(QPointF, placed);
+        QToolButton* b = f.b->toolButton(button);
+        QVERIFY(b);
+        if (drop.x() < 0)
+            drop.setX(f.doc().format().labelWidth - 100);
+        const QPoint onCanvas = px(drop);
+        const QPoint release = b->mapFromGlobal(f.b->canvas()->mapToGlobal(onCanvas));
+        QTest::mousePress(b, Qt::LeftButton, {}, b->rect().center());
+        QTest::mouseMove(b, (b->rect().center() + release) / 2);
+        QTest::mouseRelease(b, Qt::LeftButton, {}, release);
+        const auto cur = f.state().currentObject;
+        QVERIFY(cur);
+        const QRectF box = document::objectBounds(f.doc(), *cur);
+        if (placed.x() < 0)
+            placed.setX(f.doc().format().labelWidth - box.width());
+        QCOMPARE(box.topLeft(), placed);
+        QCOMPARE(f.b->history().count(), 1);
+        QVERIFY(f.action("mnuUndo")->text().startsWith(QStringLiteral("&Undo New")));
+        f.key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f.doc().elementCount(), 0);
     }
 
     // A text's size follows its caption: the dialog shows it read-only.
