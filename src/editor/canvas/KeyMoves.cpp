@@ -22,7 +22,9 @@ KeyMoves::KeyMoves(EditorContext& ctx, QWidget* window, std::function<void()> re
 }
 
 bool KeyMoves::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyRelease || !m_window || !watched->isWidgetType())
+    const bool escape =
+        event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+    if ((event->type() != QEvent::KeyRelease && !escape) || !m_window || !watched->isWidgetType())
         return false;
     auto* w = static_cast<QWidget*>(watched);
     if (w != m_window && !m_window->isAncestorOf(w))
@@ -37,6 +39,14 @@ bool KeyMoves::eventFilter(QObject* watched, QEvent* event) {
     const bool focusInside = focused && (focused == m_window || m_window->isAncestorOf(focused));
     if (focusInside ? w != focused : w != m_window)
         return false;
+    // Esc acts when it goes down: the press that closes a menu or dialog reaches them, not the
+    // editor, and its release then does nothing here.
+    if (key->key() == Qt::Key_Escape) {
+        if (escape && key->modifiers() == Qt::NoModifier && !EditCommands::isInputField(focused) &&
+            (m_ctx.state().currentObject || !m_ctx.state().others.empty()))
+            clearSelected(m_ctx);
+        return false;
+    }
     keyReleased(key->key(), key->modifiers(), focusInside ? focused : nullptr);
     return false; // the control still gets its key
 }
@@ -69,12 +79,6 @@ void KeyMoves::keyReleased(int key, Qt::KeyboardModifiers modifiers, QWidget* fo
     }
     if (EditCommands::isInputField(focused))
         return; // the key belongs to the text
-    if (key == Qt::Key_Escape && modifiers == Qt::NoModifier) {
-        // Esc clears the selection, as a click on the empty canvas does.
-        if (m_ctx.state().currentObject || !m_ctx.state().others.empty())
-            clearSelected(m_ctx);
-        return;
-    }
     if (key != Qt::Key_Left && key != Qt::Key_Right && key != Qt::Key_Up && key != Qt::Key_Down)
         return; // no other key moves anything
     const bool grid = modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
