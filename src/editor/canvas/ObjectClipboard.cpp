@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <memory>
 
 namespace editor::canvas {
 
@@ -160,10 +161,14 @@ void ObjectClipboard::duplicate() {
     const document::Objects objs = selectedObjects(m_ctx);
     if (objs.empty())
         return;
+    // Through the same bytes as Copy and Paste (and the form file), not the clipboard.
+    std::unique_ptr<QMimeData> data(mimeFor(m_ctx.document(), objs));
     document::FormDocument from;
-    const QRectF bounds = document::extractObjects(m_ctx.document(), objs, from);
+    QPointF origin;
+    if (!readMime(data.get(), from, &origin))
+        return;
     const int g = document::gridStep(m_ctx.state().gridSize);
-    place(from, bounds.topLeft() + QPointF(g, g), QStringLiteral("Duplicate"));
+    place(from, origin + QPointF(g, g), QStringLiteral("Duplicate"));
 }
 
 } // namespace editor::canvas
