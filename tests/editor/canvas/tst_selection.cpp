@@ -299,6 +299,36 @@ private slots:
         QCOMPARE(f.action("mnuUndo")->text(), QStringLiteral("&Undo Cut 2 Objects"));
     }
 
+    // An image keeps its file through the clipboard; the captions go beside the objects as text.
+    void pasteKeepsPicturesAndGivesCaptions() {
+        const QString picture = QStringLiteral(LUMETTA_FIXTURES "/objects/raster_300x150_100dpi.jpg");
+        f.dialogs.fileAnswers << picture;
+        const ElementRef image = f.create("mnuGraphics");
+        QCOMPARE(image.family, FamilyId::Graphicsbox);
+        f.b->focusUtility();
+        const ElementRef text = f.create("mnuText");
+        f.keys(QStringLiteral("Hello"));
+        f.b->focusUtility();
+        click(image, Qt::ShiftModifier);
+        f.key(Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Hello"));
+        f.key(Qt::Key_V, Qt::ControlModifier);
+        const document::Objects pasted = selection();
+        QCOMPARE(pasted.size(), std::size_t(2));
+        int images = 0;
+        for (const ElementRef& r : pasted) {
+            QVERIFY(!(r == image) && !(r == text));
+            if (const core::ImageElement* e = f.doc().image(r.index); e && r.family == FamilyId::Graphicsbox) {
+                ++images;
+                QCOMPARE(e->viewer.picture(), picture);
+                QVERIFY(!e->viewer.isEmpty());
+            } else {
+                QCOMPARE(f.doc().text(r.index)->caption, QStringLiteral("Hello"));
+            }
+        }
+        QCOMPARE(images, 1);
+    }
+
     // Past the label's edge pasted objects are moved inside it.
     void pasteStaysOnTheLabel() {
         const float w = f.doc().format().labelWidth;
