@@ -775,6 +775,11 @@ void FormEditorWindow::historyApplied() {
 // --- EditorContext ---
 
 void FormEditorWindow::decorationsChanged() {
+    // Whatever made one object the only one selected, the others' marks go with them.
+    if (m_state.others.empty()) {
+        m_decorations.marks.clear();
+        m_decorations.endMarks.clear();
+    }
     m_canvas->decorationsChanged();
 }
 

@@ -139,8 +139,15 @@ void ObjectClipboard::paste(std::optional<QPointF> at) {
     const QClipboard* clip = QGuiApplication::clipboard();
     document::FormDocument from;
     QPointF origin;
-    if (!clip || !readMime(clip->mimeData(), from, &origin))
+    if (!clip || !clip->mimeData() || !clip->mimeData()->hasFormat(QString::fromLatin1(kMimeType)))
         return;
+    if (!readMime(clip->mimeData(), from, &origin)) {
+        // Data under our type that does not read as objects (another program's, spoilt): said,
+        // and the form stays as it is.
+        m_ctx.dialogs().message(QStringLiteral("The clipboard holds no objects that can be pasted."),
+                                QString(), core::MsgButtons::Ok, core::MsgIcon::Exclamation);
+        return;
+    }
     QPointF topLeft;
     if (at) {
         topLeft = *at;

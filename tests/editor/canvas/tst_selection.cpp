@@ -15,12 +15,12 @@
 #include "editor/Selection.h"
 #include "files/FormFile.h"
 
-#include <QToolButton>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QMimeData>
+#include <QToolButton>
 
 using core::ElementRef;
 using core::FamilyId;
@@ -163,6 +163,10 @@ private slots:
         f.key(Qt::Key_A, Qt::ControlModifier | Qt::AltModifier);
         QCOMPARE(selection().size(), std::size_t(3));
         QCOMPARE(f.dialogs.count(QStringLiteral("save")), 0);
+        // A new object is selected alone.
+        const ElementRef t = f.create("mnuText");
+        QCOMPARE(selection(), (document::Objects{t}));
+        QVERIFY(f.b->decorations().marks.empty());
     }
 
     // Dragging one of three selected objects moves all of them as one step; Ctrl+Z and Ctrl+Y
@@ -318,7 +322,8 @@ private slots:
         int images = 0;
         for (const ElementRef& r : pasted) {
             QVERIFY(!(r == image) && !(r == text));
-            if (const core::ImageElement* e = f.doc().image(r.index); e && r.family == FamilyId::Graphicsbox) {
+            if (const core::ImageElement* e = f.doc().image(r.index);
+                e && r.family == FamilyId::Graphicsbox) {
                 ++images;
                 QCOMPARE(e->viewer.picture(), picture);
                 QVERIFY(!e->viewer.isEmpty());
@@ -327,6 +332,48 @@ private slots:
             }
         }
         QCOMPARE(images, 1);
+    }
+
+    // Data under the objects' type that is no form (another program's, or spoilt) pastes nothing
+    // and says so; a place that is no number counts as the label's corner.
+    void pasteOfSpoiltDataSaysSo_data() {
+        QTest::addColumn<QByteArray>("objects");
+        QTest::addColumn<QByteArray>("origin");
+        QTest::addColumn<bool>("pastes");
+        QTest::newRow("no form") << QByteArray("\x00\xff garbage") << QByteArray("0 0") << false;
+        QTest::newRow("empty") << QByteArray() << QByteArray() << false;
+        QTest::newRow("form without objects") << QByteArray("FORMAT2\r\n") << QByteArray("1 2") << false;
+        QTest::newRow("place no number") << QByteArray() << QByteArray("x 1e300") << true;
+    }
+    void pasteOfSpoiltDataSaysSo() {
+        QFETCH(QByteArray, objects);
+        QFETCH(QByteArray, origin);
+        QFETCH(bool, pastes);
+        const auto s = three();
+        if (objects.isEmpty() && pastes) {
+            click(s[0]);
+            f.key(Qt::Key_C, Qt::ControlModifier);
+            objects = QGuiApplication::clipboard()->mimeData()->data(
+                QStringLiteral("application/x-lumetta-objects"));
+        }
+        auto* data = new QMimeData;
+        data->setData(QStringLiteral("application/x-lumetta-objects"), objects);
+        data->setData(QStringLiteral("application/x-lumetta-objects-origin"), origin);
+        QGuiApplication::clipboard()->setMimeData(data);
+        f.b->focusUtility();
+        const int before = f.doc().elementCount();
+        f.dialogs.messageAnswers << core::MsgResult::Ok;
+        f.key(Qt::Key_V, Qt::ControlModifier);
+        if (pastes) {
+            QCOMPARE(f.doc().elementCount(), before + 2);
+            // From the corner, one grid step in.
+            QCOMPARE(f.doc().shape(selection().back().index)->left, 360.f);
+            QCOMPARE(f.dialogs.count(QStringLiteral("message")), 0);
+        } else {
+            QCOMPARE(f.doc().elementCount(), before);
+            QCOMPARE(f.dialogs.last(QStringLiteral("message")).text,
+                     QStringLiteral("The clipboard holds no objects that can be pasted."));
+        }
     }
 
     // Past the label's edge pasted objects are moved inside it.
