@@ -240,6 +240,28 @@ private slots:
                  QStringLiteral("Are you sure you want to delete this Square/Rectangle object?"));
     }
 
+    // Tools > Locked locks (or unlocks) every selected object as one step; Order from the menu
+    // restacks them.
+    void lockedAndOrderActOnAll() {
+        const auto s = three();
+        click(s[0]);
+        click(s[1], Qt::ShiftModifier);
+        QVERIFY(f.choose("mnuTools", "mnuLocked"));
+        QCOMPARE(f.doc().text(s[0].index)->dragMode, std::int16_t(0));
+        QCOMPARE(f.doc().text(s[1].index)->dragMode, std::int16_t(0));
+        QCOMPARE(f.doc().text(s[2].index)->dragMode, std::int16_t(1));
+        QCOMPARE(f.action("mnuUndo")->text(), QStringLiteral("&Undo Lock 2 Objects"));
+        QVERIFY(f.choose("mnuTools", "mnuLocked"));
+        QCOMPARE(f.doc().text(s[0].index)->dragMode, std::int16_t(1));
+        QCOMPARE(f.doc().text(s[1].index)->dragMode, std::int16_t(1));
+        QVERIFY(chooseIn("mnuOrder", "mnuBack"));
+        QCOMPARE(f.action("mnuUndo")->text(), QStringLiteral("&Undo Send to Back"));
+        const std::vector<ElementRef> order = f.doc().stackingOrder();
+        // Their shapes and anchors first, the third square in front.
+        QCOMPARE(order.back(), s[2]);
+        QVERIFY(order[1] == s[0] || order[1] == s[1]);
+    }
+
     // Align and Distribute from the Objects menu, each one step, seen in the saved file.
     void alignAndDistributeFromTheMenu() {
         const auto s = three();
