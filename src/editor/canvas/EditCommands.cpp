@@ -81,7 +81,8 @@ bool EditCommands::eventFilter(QObject* watched, QEvent* event) {
             const bool objectKey = key->matches(QKeySequence::Cut) || key->matches(QKeySequence::Copy) ||
                                    key->matches(QKeySequence::Paste) ||
                                    (key->key() == Qt::Key_D && key->modifiers() == Qt::ControlModifier);
-            if ((historyKey || (objectKey && objectClipboard())) && !isInputField(QApplication::focusWidget())) {
+            if ((historyKey && !isInputField(QApplication::focusWidget())) ||
+                (objectKey && objectsFocused())) {
                 event->ignore();
                 return true;
             }
@@ -177,7 +178,7 @@ void EditCommands::refreshEditMenu() {
     setEnabled(m_menu.duplicate, false);
     if (!isInputField(f)) {
         // The canvas has the focus: the entries act on the selected objects.
-        if (objectClipboard()) {
+        if (objectsFocused()) {
             const bool any = m_objects->canCopy();
             setEnabled(m_menu.cut, any);
             setEnabled(m_menu.copy, any);
@@ -240,7 +241,10 @@ ObjectClipboard* EditCommands::objectClipboard() const {
 }
 
 bool EditCommands::objectsFocused() const {
-    return objectClipboard() && !isInputField(focusedControl());
+    // The canvas side: the focus holder (Utility, which keeps no text), the canvas, a list or a
+    // button of a panel; never a text box, whose text the commands are for.
+    const QWidget* f = focusedControl();
+    return objectClipboard() && (!isTextBox(f) || f->objectName() == QLatin1String("Utility"));
 }
 
 void EditCommands::duplicate() {
