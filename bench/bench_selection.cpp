@@ -127,8 +127,8 @@ int main(int argc, char** argv) {
                     selected);
         std::printf("  band move (pointer move to repainted canvas): %.3f ms\n", bandMove);
         std::printf("  band selection (pointer release to repainted canvas): %.3f ms\n", band);
-        std::printf("    of which selecting %.3f ms; a full repaint of the canvas alone takes %.3f ms\n", selecting,
-                    repaint);
+        std::printf("    of which selecting %.3f ms; a full repaint of the canvas alone takes %.3f ms\n",
+                    selecting, repaint);
         std::printf("  drag step of the selection (pointer move to repainted outline): %.3f ms\n", step);
         std::printf("  drop of the selection (all moved, one step, repainted): %.3f ms\n", drop);
         std::printf("  undo of the move (all put back, repainted): %.3f ms\n", undo);
