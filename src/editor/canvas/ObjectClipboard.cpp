@@ -103,8 +103,8 @@ void ObjectClipboard::cut() {
                                      document::objectsText(QStringLiteral("Cut"), int(objs.size())));
         document::removeObjects(m_ctx.document(), objs);
     }
+    // The Edit menu stays as it was, so that its Paste can bring them back.
     clearSelected(m_ctx);
-    m_ctx.setEditMenuEnabled(false);
     m_ctx.focusUtility();
 }
 

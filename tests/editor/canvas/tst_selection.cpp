@@ -13,6 +13,7 @@
 #include "editor/ArrangeCommands.h"
 #include "editor/PositionSizeDialog.h"
 #include "editor/Selection.h"
+#include "editor/objects/ShapePanel.h"
 #include "files/FormFile.h"
 
 #include <QClipboard>
@@ -20,6 +21,7 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QMimeData>
+#include <QPushButton>
 #include <QToolButton>
 
 using core::ElementRef;
@@ -238,6 +240,23 @@ private slots:
         f.key(Qt::Key_Delete);
         QCOMPARE(f.dialogs.last(QStringLiteral("message")).text,
                  QStringLiteral("Are you sure you want to delete this Square/Rectangle object?"));
+    }
+
+    // The panel's Snap-to-Grid snaps the current object and moves the others as far, one step.
+    void snapMovesTheSelection() {
+        const auto s = three();
+        document::moveObjects(f.doc(), f.state(), {s[0], s[1]}, QPointF(50, 70));
+        f.b->history().clear();
+        click(s[0]);
+        click(s[1], Qt::ShiftModifier);
+        // s[1] at (1550, 520) snaps to (1440, 360) with the 1/4 inch grid; s[0] goes as far.
+        QTest::mouseClick(f.objects()->shapePanel()->snapButton, Qt::LeftButton);
+        QCOMPARE(f.doc().shape(s[1].index)->left, 1440.f);
+        QCOMPARE(f.doc().shape(s[1].index)->top, 360.f);
+        QCOMPARE(f.doc().shape(s[0].index)->left, 350.f - 110);
+        QCOMPARE(f.doc().shape(s[0].index)->top, 370.f - 160);
+        QCOMPARE(f.b->history().count(), 1);
+        QCOMPARE(f.action("mnuUndo")->text(), QStringLiteral("&Undo Snap to Grid"));
     }
 
     // Tools > Locked locks (or unlocks) every selected object as one step; Order from the menu
