@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -72,66 +73,75 @@ int main(int argc, char** argv) {
     const QRectF all(600, 600, columns * 45.0, (objects + columns - 1) / columns * 45.0);
     editor::canvas::Canvas* canvas = b.canvas();
 
+    // Each figure over several runs: the median and the worst.
+    constexpr int kRuns = 7;
+    auto report = [](const char* what, std::vector<double> ms) {
+        std::sort(ms.begin(), ms.end());
+        std::printf("  %s: median %.3f ms, worst %.3f ms\n", what, ms[ms.size() / 2], ms.back());
+    };
     for (int zoom : {100, 400}) {
         b.setZoom(zoom / 100.0);
-        editor::clearSelected(b);
-        canvas->repaint();
-        QApplication::processEvents();
         const auto& v = canvas->view();
-        // The band: from the empty corner to past the last row (twips beyond the canvas widget
-        // are cut to it; the band still encloses the objects that show).
-        const QPoint from = v.pixelPoint(QPointF(300, 300));
-        const QPoint to = v.pixelPoint(all.bottomRight() + QPointF(60, 60));
-        send(canvas, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
-        send(canvas, QEvent::MouseMove, (from + to) / 2, Qt::NoButton, Qt::LeftButton);
-        QElapsedTimer t;
-        t.start();
-        send(canvas, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
-        QApplication::processEvents();
-        const double bandMove = since(t);
-        t.start();
-        send(canvas, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
-        QApplication::processEvents();
-        const double band = since(t);
-        const int selected = editor::selectionCount(b);
-        // Apart: the selecting alone, and a repaint of the whole canvas with every element.
-        const document::Objects chosen = editor::selectedObjects(b);
-        editor::clearSelected(b);
-        QApplication::processEvents();
-        t.start();
-        editor::selectObjects(b, chosen);
-        const double selecting = since(t);
-        QApplication::processEvents();
-        t.start();
-        canvas->repaint();
-        const double repaint = since(t);
+        std::vector<double> bandMove, band, selecting, repaint, step, drop, undo;
+        int selected = 0;
+        for (int run = 0; run < kRuns; ++run) {
+            editor::clearSelected(b);
+            canvas->repaint();
+            QApplication::processEvents();
+            // The band: from the empty corner to past the last row.
+            const QPoint from = v.pixelPoint(QPointF(300, 300));
+            const QPoint to = v.pixelPoint(all.bottomRight() + QPointF(60, 60));
+            send(canvas, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+            send(canvas, QEvent::MouseMove, (from + to) / 2, Qt::NoButton, Qt::LeftButton);
+            QElapsedTimer t;
+            t.start();
+            send(canvas, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+            QApplication::processEvents();
+            bandMove.push_back(since(t));
+            t.start();
+            send(canvas, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+            QApplication::processEvents();
+            band.push_back(since(t));
+            selected = editor::selectionCount(b);
+            // Apart: the selecting alone, and a repaint of the whole canvas with every element.
+            const document::Objects chosen = editor::selectedObjects(b);
+            editor::clearSelected(b);
+            QApplication::processEvents();
+            t.start();
+            editor::selectObjects(b, chosen);
+            selecting.push_back(since(t));
+            QApplication::processEvents();
+            t.start();
+            canvas->repaint();
+            repaint.push_back(since(t));
 
-        // One drag step of the whole selection: the press on one of them, a move, the drop.
-        const QPoint grab = v.pixelPoint(QPointF(600 + 15, 600 + 15));
-        send(canvas, QEvent::MouseButtonPress, grab, Qt::LeftButton, Qt::LeftButton);
-        QApplication::processEvents();
-        t.start();
-        send(canvas, QEvent::MouseMove, grab + QPoint(8, 6), Qt::NoButton, Qt::LeftButton);
-        QApplication::processEvents();
-        const double step = since(t);
-        t.start();
-        send(canvas, QEvent::MouseButtonRelease, grab + QPoint(8, 6), Qt::LeftButton, Qt::NoButton);
-        QApplication::processEvents();
-        const double drop = since(t);
-        // Undo of that move of every object.
-        t.start();
-        b.history().undo();
-        QApplication::processEvents();
-        const double undo = since(t);
-        std::printf("zoom %d %%: %d objects, %d selected by the band\n", v.zoomPercent(), doc.elementCount(),
-                    selected);
-        std::printf("  band move (pointer move to repainted canvas): %.3f ms\n", bandMove);
-        std::printf("  band selection (pointer release to repainted canvas): %.3f ms\n", band);
-        std::printf("    of which selecting %.3f ms; a full repaint of the canvas alone takes %.3f ms\n",
-                    selecting, repaint);
-        std::printf("  drag step of the selection (pointer move to repainted outline): %.3f ms\n", step);
-        std::printf("  drop of the selection (all moved, one step, repainted): %.3f ms\n", drop);
-        std::printf("  undo of the move (all put back, repainted): %.3f ms\n", undo);
+            // One drag step of the whole selection: the press on one of them, a move, the drop.
+            const QPoint grab = v.pixelPoint(QPointF(600 + 15, 600 + 15));
+            send(canvas, QEvent::MouseButtonPress, grab, Qt::LeftButton, Qt::LeftButton);
+            QApplication::processEvents();
+            t.start();
+            send(canvas, QEvent::MouseMove, grab + QPoint(8, 6), Qt::NoButton, Qt::LeftButton);
+            QApplication::processEvents();
+            step.push_back(since(t));
+            t.start();
+            send(canvas, QEvent::MouseButtonRelease, grab + QPoint(8, 6), Qt::LeftButton, Qt::NoButton);
+            QApplication::processEvents();
+            drop.push_back(since(t));
+            // Undo of that move of every object.
+            t.start();
+            b.history().undo();
+            QApplication::processEvents();
+            undo.push_back(since(t));
+        }
+        std::printf("zoom %d %%: %d objects, %d selected by the band, %d runs\n", v.zoomPercent(),
+                    doc.elementCount(), selected, kRuns);
+        report("band move (pointer move to repainted canvas)", bandMove);
+        report("band selection (pointer release to repainted canvas)", band);
+        report("  of it, selecting without the repaint", selecting);
+        report("  for comparison, a full repaint of the canvas", repaint);
+        report("drag step of the selection (pointer move to repainted outline)", step);
+        report("drop of the selection (all moved, one step, repainted)", drop);
+        report("undo of the move (all put back, repainted)", undo);
     }
 
     // Copy and Paste of `copied` objects through the system clipboard, with the canvas focused.
