@@ -373,6 +373,10 @@ private slots:
             }
         }
         QCOMPARE(images, 1);
+        // Filling the panel of the pasted text is no step of its own.
+        QCOMPARE(f.action("mnuUndo")->text(), QStringLiteral("&Undo Paste 2 Objects"));
+        f.key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f.doc().elementCount(), 2);
     }
 
     // Data under the objects' type that is no form (another program's, or spoilt) pastes nothing
