@@ -11,6 +11,7 @@
 #include "editor/canvas/Grid.h"
 #include "editor/canvas/GridSurface.h"
 
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -283,6 +284,29 @@ QRegion Canvas::decorationArea() const {
     for (const auto& m : d.markers)
         if (m.visible)
             add(decorationRect(m.rect));
+    // The marks of a large selection repaint their common area at once.
+    auto frame = [&add](const QRect& b) {
+        add(QRect(b.left(), b.top(), b.width(), 1));
+        add(QRect(b.left(), b.bottom(), b.width(), 1));
+        add(QRect(b.left(), b.top(), 1, b.height()));
+        add(QRect(b.right(), b.top(), 1, b.height()));
+    };
+    constexpr std::size_t kSeparateMarks = 64;
+    if (d.marks.size() + d.endMarks.size() > kSeparateMarks) {
+        QRect all;
+        for (const QRectF& m : d.marks)
+            all |= m_view.pixelRect(m);
+        for (const QRectF& m : d.endMarks)
+            all |= decorationRect(m);
+        add(all);
+    } else {
+        for (const QRectF& m : d.marks)
+            frame(m_view.pixelRect(m));
+        for (const QRectF& m : d.endMarks)
+            add(decorationRect(m));
+    }
+    if (d.selectBandVisible)
+        frame(d.selectBand.normalized());
     if (d.bandVisible) {
         // The band is a frame: its four edges.
         const QRect b = bandPixels(d.band);
@@ -435,6 +459,29 @@ void Canvas::paintDecorations(QPainter& p) {
             continue;
         p.fillRect(decorationRect(m.rect), core::toQColor(m.colour));
     }
+    // The other selected objects: a thin blue frame round each, hollow squares on line ends.
+    if (!d.marks.empty() || !d.endMarks.empty()) {
+        const QRect clip = p.clipBoundingRect().toAlignedRect();
+        p.setBrush(Qt::NoBrush);
+        // A solid pen: dotted frames cost far more to draw, and a selection may hold thousands.
+        p.setPen(QPen(QColor(80, 150, 230), 1));
+        for (const QRectF& m : d.marks) {
+            const QRect r = m_view.pixelRect(m).adjusted(-1, -1, 0, 0);
+            if (clip.isEmpty() || clip.intersects(r.adjusted(-1, -1, 1, 1)))
+                p.drawRect(r);
+        }
+        p.setPen(QPen(QColor(0, 102, 204), 1));
+        for (const QRectF& m : d.endMarks)
+            p.drawRect(decorationRect(m).adjusted(0, 0, -1, -1));
+    }
+    if (d.selectBandVisible) {
+        // The selection band: a dotted frame over a light tint.
+        const QRect b = d.selectBand.normalized();
+        p.fillRect(b, QColor(0, 102, 204, 32));
+        p.setPen(QPen(QColor(0, 102, 204), 1, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(b.adjusted(0, 0, -1, -1));
+    }
     if (!m_outline.isEmpty()) {
         // The dragged object's outline follows the pointer.
         p.setPen(QPen(QColor(96, 96, 96), 1, Qt::DashLine));
@@ -449,6 +496,10 @@ void Canvas::paintDecorations(QPainter& p) {
         p.drawRect(bandPixels(d.band));
     }
     p.restore();
+}
+
+void Canvas::contextMenuEvent(QContextMenuEvent* event) {
+    emit contextMenuRequested(event->pos(), event->globalPos());
 }
 
 void Canvas::mousePressEvent(QMouseEvent* event) {
