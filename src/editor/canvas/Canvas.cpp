@@ -4,6 +4,7 @@
 #include "core/Colour.h"
 #include "core/Fonts.h"
 #include "core/ScreenMetrics.h"
+#include "core/SheetGeometry.h"
 #include "editor/EditorContext.h"
 #include "editor/Handles.h"
 #include "editor/canvas/ElementIndex.h"
@@ -12,12 +13,15 @@
 #include "editor/canvas/GridSurface.h"
 
 #include <QBackingStore>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPainterPath>
+#include <QTransform>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -32,6 +36,8 @@ namespace {
 const QColor kGridColour(0, 128, 0);
 // The true outline of round and elliptic labels, drawn over the grid as a guide.
 const QColor kLabelOutlineColour(0, 0, 192);
+// Where a shaped stock prints nothing: past its outline, inside a CD's hole.
+const QColor kUnprintedShade(110, 110, 130, 80);
 
 // Draws the grid into the persistent image and passes it on to a recorder.
 // The painter's origin is the canvas's; the grid numbers keep the screen's size at every zoom.
@@ -221,15 +227,8 @@ QRect Canvas::shownPart() const {
     return shown;
 }
 
-std::array<double, 7> Canvas::gridKey() const {
-    const core::SheetFormat& f = m_context.document().format();
-    return {m_view.screenTwipsPerPixelX(),
-            m_view.screenTwipsPerPixelY(),
-            m_view.zoom(),
-            f.labelWidth,
-            f.labelHeight,
-            double(int(f.labelShape)),
-            double(m_context.state().gridSize)};
+Canvas::GridKey Canvas::gridKey() const {
+    return GridKey{m_view, m_context.document().format(), int(m_context.state().gridSize)};
 }
 
 QImage Canvas::makeGrid(const QRect& shown, GridSurface* recorder, const std::function<void()>& yield) const {
@@ -243,18 +242,29 @@ QImage Canvas::makeGrid(const QRect& shown, GridSurface* recorder, const std::fu
     const core::SheetFormat& f = m_context.document().format();
     Grid::draw(surface, f.labelWidth, f.labelHeight, m_context.state().gridSize,
                m_view.widthTwips(shown.right() + 1), m_view.heightTwips(shown.bottom() + 1), yield);
-    // A round or elliptic stock: its labels' true outline inside their box, as a guide.
-    if (f.labelShape != core::SheetFormat::LabelShape::Rectangle && f.labelWidth > 0 && f.labelHeight > 0) {
+    // A shaped stock: where nothing will print (past the outline, inside a CD's hole) is
+    // shaded, and the outline drawn over the grid as a guide.
+    const bool shaped = f.labelShape != core::SheetFormat::LabelShape::Rectangle || f.cornerRadius > 0;
+    if (shaped && f.labelWidth > 0 && f.labelHeight > 0) {
+        const QRectF box = m_view.pixelRect(QRectF(0, 0, f.labelWidth, f.labelHeight));
+        QTransform toPixels;
+        toPixels.translate(box.x(), box.y());
+        toPixels.scale(box.width() / f.labelWidth, box.height() / f.labelHeight);
+        const QPainterPath outline = toPixels.map(core::SheetGeometry(f).outline());
+        QPainterPath away;
+        away.addRect(QRectF(shown).adjusted(-1, -1, 1, 1));
+        away.addPath(outline);
+        away.setFillRule(Qt::OddEvenFill);
         p.setRenderHint(QPainter::Antialiasing, true);
+        p.fillPath(away, kUnprintedShade);
         p.setPen(QPen(kLabelOutlineColour, 1, Qt::DashLine));
         p.setBrush(Qt::NoBrush);
-        p.drawEllipse(QRectF(m_view.pixelRect(QRectF(0, 0, f.labelWidth, f.labelHeight)))
-                          .adjusted(0.5, 0.5, -0.5, -0.5));
+        p.drawPath(outline);
     }
     return grid;
 }
 
-void Canvas::takeGrid(QImage grid, const QRect& shown, const std::array<double, 7>& key) {
+void Canvas::takeGrid(QImage grid, const QRect& shown, const GridKey& key) {
     // The same grid shown from elsewhere: only what was not shown before changes, and the
     // lines and numbers that ran out of the former image's right and bottom edges.
     const QRect before = m_grid.isNull() ? QRect() : QRect(m_gridOrigin, m_grid.size());
@@ -279,7 +289,7 @@ void Canvas::drawGrid() {
     const QRect shown = shownPart();
     // Made aside and shown once it is whole: a repaint while it is being drawn shows the
     // previous one.
-    const std::array<double, 7> key = gridKey();
+    const GridKey key = gridKey();
     QImage grid = makeGrid(shown, m_recorder, yieldOnce);
     takeGrid(std::move(grid), shown, key);
     update();
@@ -326,6 +336,29 @@ QRegion Canvas::decorationArea() const {
     for (const auto& m : d.markers)
         if (m.visible)
             add(decorationRect(m.rect));
+    // The marks of a large selection repaint their common area at once.
+    auto frame = [&add](const QRect& b) {
+        add(QRect(b.left(), b.top(), b.width(), 1));
+        add(QRect(b.left(), b.bottom(), b.width(), 1));
+        add(QRect(b.left(), b.top(), 1, b.height()));
+        add(QRect(b.right(), b.top(), 1, b.height()));
+    };
+    constexpr std::size_t kSeparateMarks = 64;
+    if (d.marks.size() + d.endMarks.size() > kSeparateMarks) {
+        QRect all;
+        for (const QRectF& m : d.marks)
+            all |= m_view.pixelRect(m);
+        for (const QRectF& m : d.endMarks)
+            all |= decorationRect(m);
+        add(all);
+    } else {
+        for (const QRectF& m : d.marks)
+            frame(m_view.pixelRect(m));
+        for (const QRectF& m : d.endMarks)
+            add(decorationRect(m));
+    }
+    if (d.selectBandVisible)
+        frame(d.selectBand.normalized());
     if (d.bandVisible) {
         // The band is a frame: its four edges.
         const QRect b = bandPixels(d.band);
@@ -551,6 +584,29 @@ void Canvas::paintDecorations(QPainter& p) {
             continue;
         p.fillRect(decorationRect(m.rect), core::toQColor(m.colour));
     }
+    // The other selected objects: a thin blue frame round each, hollow squares on line ends.
+    if (!d.marks.empty() || !d.endMarks.empty()) {
+        const QRect clip = p.clipBoundingRect().toAlignedRect();
+        p.setBrush(Qt::NoBrush);
+        // A solid pen: dotted frames cost far more to draw, and a selection may hold thousands.
+        p.setPen(QPen(QColor(80, 150, 230), 1));
+        for (const QRectF& m : d.marks) {
+            const QRect r = m_view.pixelRect(m).adjusted(-1, -1, 0, 0);
+            if (clip.isEmpty() || clip.intersects(r.adjusted(-1, -1, 1, 1)))
+                p.drawRect(r);
+        }
+        p.setPen(QPen(QColor(0, 102, 204), 1));
+        for (const QRectF& m : d.endMarks)
+            p.drawRect(decorationRect(m).adjusted(0, 0, -1, -1));
+    }
+    if (d.selectBandVisible) {
+        // The selection band: a dotted frame over a light tint.
+        const QRect b = d.selectBand.normalized();
+        p.fillRect(b, QColor(0, 102, 204, 32));
+        p.setPen(QPen(QColor(0, 102, 204), 1, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(b.adjusted(0, 0, -1, -1));
+    }
     if (!m_outline.isEmpty()) {
         // The dragged object's outline follows the pointer.
         p.setPen(QPen(QColor(96, 96, 96), 1, Qt::DashLine));
@@ -565,6 +621,10 @@ void Canvas::paintDecorations(QPainter& p) {
         p.drawRect(bandPixels(d.band));
     }
     p.restore();
+}
+
+void Canvas::contextMenuEvent(QContextMenuEvent* event) {
+    emit contextMenuRequested(event->pos(), event->globalPos());
 }
 
 void Canvas::mousePressEvent(QMouseEvent* event) {

@@ -93,6 +93,8 @@ signals:
     void mousePressed(QMouseEvent* event);
     void mouseMoved(QMouseEvent* event);
     void mouseReleased(QMouseEvent* event);
+    // The context menu key or a right click: at pixel (canvas) and global (screen) positions.
+    void contextMenuRequested(QPoint pixel, QPoint global);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -100,6 +102,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void elementChanged(const core::ElementRef& ref, const QRectF& before);
@@ -114,9 +117,16 @@ private:
     QRect bandPixels(const QRect& band) const;
     void drawGrid();
     QRect shownPart() const;
-    std::array<double, 7> gridKey() const;
+    // What the grid image is drawn for: the view, the sheet format and the grid size.
+    struct GridKey {
+        ViewTransform view;
+        core::SheetFormat format;
+        int gridSize = 0;
+        bool operator==(const GridKey&) const = default;
+    };
+    GridKey gridKey() const;
     QImage makeGrid(const QRect& shown, GridSurface* recorder, const std::function<void()>& yield) const;
-    void takeGrid(QImage grid, const QRect& shown, const std::array<double, 7>& key);
+    void takeGrid(QImage grid, const QRect& shown, const GridKey& key);
 
     EditorContext& m_context;
     ViewTransform m_view;
@@ -134,8 +144,7 @@ private:
     QImage m_layer;
     QPoint m_layerOrigin;
     QRegion m_layerValid;
-    // What the grid image was drawn for: the view, the label's size and shape, the grid size.
-    std::array<double, 7> m_gridKey{};
+    GridKey m_gridKey;
     QRegion m_lastDecorations;
     QRect m_outline;
     PrintView m_printView;
