@@ -17,6 +17,7 @@
 #include "editor/WindowHost.h"
 #include "editor/canvas/Canvas.h"
 #include "editor/canvas/CanvasMouse.h"
+#include "editor/canvas/EditCommands.h"
 #include "editor/canvas/GridMenu.h"
 #include "editor/canvas/ScrollBars.h"
 #include "editor/canvas/ViewTransform.h"
@@ -234,6 +235,8 @@ void FormEditorWindow::buildLayout() {
     m_utility->setObjectName(QStringLiteral("Utility"));
     m_utility->setFrame(false);
     m_utility->setGeometry(0, 0, 1, 1);
+    // Not a text field for the menu keys: Ctrl+A there is Save As.
+    m_utility->setProperty(widgets::MenuKeys::kFocusHolder, true);
     connect(m_utility, &QLineEdit::textChanged, m_utility, [this](const QString& t) {
         if (!t.isEmpty())
             m_utility->clear();
@@ -328,8 +331,10 @@ void FormEditorWindow::buildMenus() {
     addItem(file, QStringLiteral("mnuNew"), QStringLiteral("&New/Clear"), QKeySequence(Qt::CTRL | Qt::Key_N));
     addItem(file, QStringLiteral("mnuOpen"), QStringLiteral("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O));
     addItem(file, QStringLiteral("mnuSave"), QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    addItem(file, QStringLiteral("mnuSaveAs"), QStringLiteral("Save &As"),
-            QKeySequence(Qt::CTRL | Qt::Key_A));
+    // Ctrl+A outside a text field (where it selects all); Ctrl+Shift+S everywhere.
+    QAction* saveAs = addItem(file, QStringLiteral("mnuSaveAs"), QStringLiteral("Save &As"));
+    saveAs->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_A), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
     file->addSeparator();
     addItem(file, QStringLiteral("mnuPrint"), QStringLiteral("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P));
     file->addSeparator();
@@ -808,8 +813,11 @@ QString FormEditorWindow::panelText(PanelId panel) const {
 }
 
 void FormEditorWindow::setEditMenuEnabled(bool enabled) {
-    if (QMenu* edit = findChild<QMenu*>(QStringLiteral("mnuEdit")))
-        edit->menuAction()->setEnabled(enabled);
+    // The Edit menu stays available (Undo and Redo follow the history); what the object's kind
+    // switches are the entries that work on a panel's text.
+    if (auto* commands = findChild<CanvasCommands*>())
+        if (canvas::EditCommands* edit = commands->editCommands())
+            edit->setTextCommandsAllowed(enabled);
 }
 
 void FormEditorWindow::clearForm() {

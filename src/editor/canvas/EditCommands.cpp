@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
@@ -98,8 +99,15 @@ QString EditCommands::textOf(const QWidget* w) {
 }
 
 QWidget* EditCommands::focusedControl() const {
+    if (!m_window)
+        return nullptr;
     QWidget* f = QApplication::focusWidget();
-    if (!f || !m_window)
+    // While a menu of the window is open (or just closing) the focus may sit in its popup or in
+    // the menu bar: the entries act on the control the window gives the focus back to, the one
+    // the keys would reach.
+    if (!f || qobject_cast<QMenu*>(f) || qobject_cast<QMenuBar*>(f))
+        f = m_window->focusWidget();
+    if (!f)
         return nullptr;
     return (f == m_window || m_window->isAncestorOf(f)) ? f : nullptr;
 }
@@ -156,12 +164,22 @@ void EditCommands::refreshHistoryEntries() {
     }
 }
 
+void EditCommands::setTextCommandsAllowed(bool allowed) {
+    m_textCommands = allowed;
+    if (m_menu.edit)
+        m_menu.edit->menuAction()->setEnabled(true);
+    if (!allowed)
+        for (QAction* a : {m_menu.copy, m_menu.cut, m_menu.paste, m_menu.ascii})
+            setEnabled(a, false);
+    refreshHistoryEntries();
+}
+
 void EditCommands::refreshEditMenu() {
     for (QAction* a : {m_menu.copy, m_menu.cut, m_menu.paste, m_menu.ascii})
         setEnabled(a, false);
     refreshHistoryEntries();
     QWidget* f = focusedControl();
-    if (!isInputField(f))
+    if (!m_textCommands || !isInputField(f))
         return;
     setEnabled(m_menu.ascii, true);
     const FieldState s = fieldState(f);

@@ -108,6 +108,49 @@ private slots:
         QVERIFY(!f.doc().exists(t));
     }
 
+    // Edit > Undo from the menu while typing is the same command as Ctrl+Z: the typing comes
+    // back with Redo, from the menu as from the keys, and Redo stays on until it has.
+    void menuUndoWhileTypingKeepsRedo_data() {
+        QTest::addColumn<bool>("menu");
+        QTest::addColumn<QByteArray>("before");
+        QTest::newRow("Edit menu") << true << QByteArray();
+        QTest::newRow("Ctrl+Z and Ctrl+Y") << false << QByteArray();
+        QTest::newRow("Edit menu, a rectangle first") << true << QByteArray("mnuSquare");
+        QTest::newRow("keys, a rectangle first") << false << QByteArray("mnuSquare");
+        QTest::newRow("Edit menu, a line first") << true << QByteArray("mnuLine");
+        QTest::newRow("Edit menu, focus on the canvas") << true << QByteArray("canvas");
+        QTest::newRow("keys, focus on the canvas") << false << QByteArray("canvas");
+    }
+    void menuUndoWhileTypingKeepsRedo() {
+        QFETCH(bool, menu);
+        QFETCH(QByteArray, before);
+        const bool canvas = before == "canvas";
+        if (!before.isEmpty() && !canvas)
+            f.create(before.constData());
+        const ElementRef t = f.create("mnuText");
+        QPlainTextEdit* field = f.objects()->textPanel()->field;
+        f.keys(QStringLiteral("Hello World"));
+        QCOMPARE(f.doc().text(t.index)->caption, QStringLiteral("Hello World"));
+        if (canvas)
+            f.b->focusUtility();
+        if (menu)
+            QVERIFY(f.choose("mnuEdit", "mnuUndo"));
+        else
+            f.key(Qt::Key_Z, Qt::ControlModifier);
+        const QString undone = field->toPlainText();
+        QVERIFY(undone != QStringLiteral("Hello World"));
+        QVERIFY(f.doc().text(t.index)->caption != QStringLiteral("Hello World"));
+        if (!canvas)
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(field));
+        QVERIFY(f.action("mnuRedo")->isEnabled());
+        if (menu)
+            QVERIFY(f.choose("mnuEdit", "mnuRedo"));
+        else
+            f.key(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(field->toPlainText(), QStringLiteral("Hello World"));
+        QCOMPARE(f.doc().text(t.index)->caption, QStringLiteral("Hello World"));
+    }
+
     // Undoing a creation removes the object; the counters stay, so the next object gets the
     // next slot; redo brings the object back in its own slot.
     void creationUndoAndTheCounters() {
@@ -226,8 +269,10 @@ private slots:
         const float moved = f.doc().text(t.index)->left;
         const QPoint from = centreOf(t);
         drag(from, from + QPoint(20, 0));
-        // The Edit menu is off for a shape; the keys work all the same.
-        QVERIFY(!f.menu("mnuEdit")->menuAction()->isEnabled());
+        // A shape offers no text commands; the Edit menu with its Undo stays, and the keys work.
+        QVERIFY(f.menu("mnuEdit")->menuAction()->isEnabled());
+        QVERIFY(f.action("mnuUndo")->isEnabled());
+        QVERIFY(!f.action("mnuAscii")->isEnabled());
         f.key(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(f.doc().text(t.index)->left, moved);
         f.key(Qt::Key_Z, Qt::ControlModifier);

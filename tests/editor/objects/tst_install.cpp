@@ -134,7 +134,10 @@ private slots:
         QCOMPARE(b->document().objectKind(*b->state().currentObject), core::ObjectKind::Square);
         QVERIFY(b->panelFrame(PanelId::Shape)->isVisible());
         QVERIFY(!b->panelFrame(PanelId::Text)->isVisible());
-        QVERIFY(!b->findChild<QMenu*>(QStringLiteral("mnuEdit"))->menuAction()->isEnabled());
+        // A shape withdraws the text commands, not the Edit menu with its Undo and Redo.
+        QVERIFY(b->findChild<QMenu*>(QStringLiteral("mnuEdit"))->menuAction()->isEnabled());
+        QVERIFY(!b->action(QStringLiteral("mnuAscii"))->isEnabled());
+        QVERIFY(b->action(QStringLiteral("mnuUndo"))->isEnabled());
         QVERIFY(b->state().changed());
     }
 
