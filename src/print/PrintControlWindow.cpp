@@ -607,16 +607,22 @@ void PrintControlWindow::printerSetupCommand() {
         m_dialogs.message(system.message(), QString(), core::MsgButtons::Ok, core::MsgIcon::Critical);
         return;
     }
+    // The dialog shows the paper the job would use: the one chosen before, else the stock's,
+    // else (for a PDF) Letter. Only another paper chosen there replaces it; a dialog closed with
+    // the paper as shown leaves the stock's paper in charge.
+    const QPageSize shown = PrintSurfacePainter::pageSizeFor(
+        m_paper, m_doc.format(), m_printer == pdfPrinterName() ? QPageSize(QPageSize::Letter) : QPageSize());
     core::PrintSetup initial;
     initial.printerName = m_printer;
-    initial.paper = m_paper;
+    initial.paper = shown;
     initial.outputFile = m_pdfPath;
     std::optional<core::PrintSetup> chosen = m_dialogs.printSetup(initial);
     if (!chosen)
         return;
     const QString before = m_printer;
     const QPageSize paperBefore = m_paper;
-    m_paper = chosen->paper;
+    if (!(shown.isValid() && chosen->paper.isValid() && chosen->paper.isEquivalentTo(shown)))
+        m_paper = chosen->paper;
     m_pdfPath = chosen->printerName == pdfPrinterName() ? chosen->outputFile : QString();
     setPrinterName(chosen->printerName);
     if (m_printer == before && !(m_paper == paperBefore))
