@@ -177,6 +177,9 @@ FormEditorWindow::FormEditorWindow(Options options, QWidget* parent)
             m_history->setClean();
     });
     connect(m_history, &document::History::applied, this, &FormEditorWindow::historyApplied);
+    // A caption that names a format holds while the form has it (undo and redo included).
+    connect(&m_document, &document::FormDocument::formatChanged, this,
+            &FormEditorWindow::captionFollowsFormat);
 
     // New, Open, Save, Save As; Customize and Private Formats with the Format Control window.
     files::FileCommands::install(*this);
@@ -690,7 +693,7 @@ void FormEditorWindow::applyStandardFormat(int index) {
     // A standard format starts a fresh history.
     m_history->clear();
     formatApplied();
-    setCaption(table[std::size_t(index)].editorCaption);
+    setFormatCaption(table[std::size_t(index)].editorCaption);
     // An open Format Control window closes without applying its fields.
     formats::FormatCommands::closeFormatControlOf(*this);
     emit formatControlCloseRequested();
@@ -772,6 +775,32 @@ void FormEditorWindow::setInstructionsVisible(bool visible) {
 }
 
 void FormEditorWindow::setCaption(const QString& caption) {
+    m_plainCaption = caption;
+    m_formatCaptions.clear();
+    showCaption(caption);
+}
+
+void FormEditorWindow::setFormatCaption(const QString& caption) {
+    // A few formats back are enough for the undo a user makes; the oldest go.
+    if (m_formatCaptions.size() >= 32)
+        m_formatCaptions.erase(m_formatCaptions.begin());
+    m_formatCaptions.push_back({m_document.format(), caption});
+    showCaption(caption);
+}
+
+void FormEditorWindow::captionFollowsFormat() {
+    if (m_formatCaptions.empty())
+        return;
+    const core::SheetFormat& now = m_document.format();
+    for (auto it = m_formatCaptions.rbegin(); it != m_formatCaptions.rend(); ++it)
+        if (it->format == now) {
+            showCaption(it->caption);
+            return;
+        }
+    showCaption(m_plainCaption);
+}
+
+void FormEditorWindow::showCaption(const QString& caption) {
     // A caption is shown as it is: Qt's "[*]" placeholder is escaped.
     QString t = caption;
     t.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));

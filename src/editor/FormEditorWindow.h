@@ -22,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QGroupBox;
@@ -140,6 +141,7 @@ public:
     void setComment(const QString& text) override;
     void setInstructionsVisible(bool visible) override;
     void setCaption(const QString& caption) override;
+    void setFormatCaption(const QString& caption) override;
     QString panelText(PanelId panel) const override;
     void setEditMenuEnabled(bool enabled) override;
     void showHandles() override;
@@ -232,6 +234,16 @@ private:
     // The pointer's last place on the canvas (twips); unset until it has moved there.
     std::optional<QPointF> m_pointer;
     bool m_shown = false;
+    // The caption of what was last loaded, saved or begun, and the captions of the formats
+    // chosen since, each with the format it names (see setFormatCaption).
+    QString m_plainCaption;
+    struct FormatCaption {
+        core::SheetFormat format;
+        QString caption;
+    };
+    std::vector<FormatCaption> m_formatCaptions;
+    void showCaption(const QString& caption);
+    void captionFollowsFormat();
 };
 
 } // namespace editor

@@ -475,7 +475,7 @@ void FormatControl::fileSaveAs() {
         m_editor.dialogs().message(error, QString(), core::MsgButtons::Ok, core::MsgIcon::Critical);
         return;
     }
-    m_editor.setCaption(QStringLiteral("Form Editor (") + path + QLatin1Char(')'));
+    // The template is a file of its own: the editor's caption keeps naming the form.
 }
 
 void FormatControl::onlineHelp() {

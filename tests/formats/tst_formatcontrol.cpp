@@ -236,10 +236,12 @@ private slots:
         const QStringList shown = texts(w);
         QCOMPARE(shown[2], QStringLiteral("200.66"));
         m_dialogs.fileAnswers << path(QStringLiteral("a4")) << path(QStringLiteral("a4.fmt"));
+        const QString title = m_editor->windowTitle();
         w->findChild<QAction*>(QStringLiteral("mnuFormatSaveAs"))->trigger();
         QVERIFY(QFile::exists(path(QStringLiteral("a4.fmt"))));
-        QCOMPARE(m_editor->windowTitle(),
-                 QStringLiteral("Form Editor (") + path(QStringLiteral("a4.fmt")) + u')');
+        // The template is a file of its own: the editor's caption still names the form.
+        QCOMPARE(m_editor->windowTitle(), title);
+        QVERIFY(!m_editor->windowTitle().contains(QStringLiteral("a4.fmt")));
         const DialogCall save = m_dialogs.last(QStringLiteral("save"));
         QCOMPARE(save.file.filter, QStringLiteral("Form Templates (*.fmt)|*.fmt"));
 

@@ -137,6 +137,42 @@ private slots:
         QVERIFY(!m_editor->state().changed());
     }
 
+    // The caption that names a stock goes when the stock is undone and comes back with redo;
+    // a caption set since (a Save names the file) is kept through both.
+    void undoneStockTakesItsCaption() {
+        LabelStockWindow* w = open();
+        const QString before = m_editor->windowTitle();
+        QTest::keyClicks(w->searchBox(), QStringLiteral("E7163"));
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("Applybutton")), Qt::LeftButton);
+        const QString stock =
+            QStringLiteral("Form Editor (Testa E7163 Address Labels 99.1 x 38.1 mm, 2 c, 7 r)");
+        QCOMPARE(m_editor->windowTitle(), stock);
+        QAction* undo = m_editor->action(QStringLiteral("mnuUndo"));
+        QAction* redo = m_editor->action(QStringLiteral("mnuRedo"));
+        QCOMPARE(undo->text(), QStringLiteral("&Undo Label Stock"));
+        undo->trigger();
+        QCOMPARE(m_editor->windowTitle(), before);
+        redo->trigger();
+        QCOMPARE(m_editor->windowTitle(), stock);
+
+        const QString saved = m_program.filePath(QStringLiteral("labels.frm"));
+        m_dialogs.fileAnswers << saved;
+        m_editor->action(QStringLiteral("mnuSaveAs"))->trigger();
+        QVERIFY(m_editor->windowTitle().contains(saved));
+        undo->trigger();
+        QVERIFY(m_editor->windowTitle().contains(saved));
+    }
+
+    // While a search narrows the list, the notes say how many of the whole catalogue show.
+    void countFollowsTheSearch() {
+        LabelStockWindow* w = open();
+        QVERIFY(w->notesText().startsWith(QStringLiteral("8 stocks.\n")));
+        QTest::keyClicks(w->searchBox(), QStringLiteral("ron"));
+        QVERIFY2(w->notesText().startsWith(QStringLiteral("2 of 8 stocks.\n")), qPrintable(w->notesText()));
+        w->searchBox()->clear();
+        QVERIFY(w->notesText().startsWith(QStringLiteral("8 stocks.\n")));
+    }
+
     void refusedStockSaysWhy() {
         LabelStockWindow* w = open();
         QTest::keyClicks(w->searchBox(), QStringLiteral("mixed"));
