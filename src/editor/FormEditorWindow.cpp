@@ -47,6 +47,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
@@ -573,7 +574,15 @@ void FormEditorWindow::setZoom(double zoom, std::optional<QPoint> anchor) {
     if (anchor)
         at = m_canvas->mapToParent(*anchor);
     m_scroll->zoomTo(zoom, at);
+    pointerViewChanged();
     updateStatus();
+}
+
+void FormEditorWindow::pointerViewChanged() {
+    if (!m_pointerInClient)
+        return;
+    m_pointer = m_canvas->view().twipsPoint(*m_pointerInClient - QPointF(m_canvas->pos()));
+    updatePointerStatus();
 }
 
 void FormEditorWindow::buildStatusBar() {
@@ -608,9 +617,13 @@ void FormEditorWindow::buildStatusBar() {
     connect(&m_document, &document::FormDocument::everythingChanged, this, later);
     connect(&m_document, &document::FormDocument::formatChanged, this, later);
     connect(m_canvas, &canvas::Canvas::mouseMoved, this, [this](QMouseEvent* e) {
+        m_pointerInClient = QPointF(m_canvas->pos()) + e->position();
         m_pointer = m_canvas->view().twipsPoint(e->position());
         updatePointerStatus();
     });
+    // A zoom or a scroll puts another point of the label under a pointer that did not move.
+    for (QScrollBar* bar : {m_scroll->vertical(), m_scroll->horizontal()})
+        connect(bar, &QScrollBar::valueChanged, this, &FormEditorWindow::pointerViewChanged);
     // After the canvas's own handling of the release: a click may have selected an object.
     connect(m_canvas, &canvas::Canvas::mouseReleased, this, later);
     connect(m_canvas, &canvas::Canvas::zoomWheel, this, [this](int steps, QPoint at) {
@@ -756,6 +769,9 @@ void FormEditorWindow::hideDecorations() {
 
 void FormEditorWindow::showPanel(PanelId panel) {
     const int shown = panelSlot(panel);
+    // A hint explains a control of the panel that showed: with another panel it goes.
+    if (shown < 0 || m_panels[std::size_t(shown)]->isHidden())
+        m_comment->clear();
     for (int i = 0; i < 5; ++i)
         m_panels[std::size_t(i)]->setVisible(i == shown);
     if (shown >= 0)

@@ -233,6 +233,9 @@ private:
     QTimer* m_statusTimer = nullptr;
     // The pointer's last place on the canvas (twips); unset until it has moved there.
     std::optional<QPointF> m_pointer;
+    // Where the pointer last was in the client (pixels): the canvas moves under it when it scrolls.
+    std::optional<QPointF> m_pointerInClient;
+    void pointerViewChanged();
     bool m_shown = false;
     // The caption of what was last loaded, saved or begun, and the captions of the formats
     // chosen since, each with the format it names (see setFormatCaption).

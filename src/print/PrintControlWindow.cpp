@@ -276,6 +276,14 @@ void PrintControlWindow::build() {
     connect(m_start, &QSpinBox::valueChanged, m_sheetMap, &SheetMap::setStart);
     connect(m_sheetMap, &SheetMap::labelClicked, m_start, &QSpinBox::setValue);
     connect(&m_doc, &document::FormDocument::formatChanged, this, &PrintControlWindow::followFormat);
+    // Another form (New, Open): what the last job said was about the form before.
+    connect(&m_doc, &document::FormDocument::everythingChanged, this, [this] {
+        if (m_job.running())
+            return;
+        m_statusBar->clearMessage();
+        m_progress->reset();
+        activated();
+    });
     followFormat();
     connect(m_close, &QPushButton::clicked, this, &PrintControlWindow::closeWindow);
     connect(exit, &QAction::triggered, this, &PrintControlWindow::closeWindow);

@@ -350,6 +350,30 @@ private slots:
         QCOMPARE(fx.window->printerName(), PrintControlWindow::pdfPrinterName());
     }
 
+    // After a job, another form (New, Open) clears what the window said of the job: its
+    // summary, the progress and the status box, which shows the new form's sheet.
+    void anotherFormClearsTheLastJob() {
+        Fixture fx;
+        fx.text(QStringLiteral("Card"));
+        const QString pdf = fx.dir.filePath(QStringLiteral("one.pdf"));
+        fx.dialogs.fileAnswers.append(pdf);
+        QTest::mouseClick(fx.child<QPushButton>("Printbutton"), Qt::LeftButton);
+        QTRY_VERIFY(fx.window->statusBarText().startsWith(QLatin1String("Printed 1 sheet")));
+        QVERIFY(fx.child<QProgressBar>("Progress")->value() > 0);
+
+        document::FormDocument opened;
+        core::SheetFormat f = fx.doc.format();
+        f.columnCount = 3;
+        f.rowCount = 4;
+        opened.setFormat(f);
+        fx.doc.swapContents(opened); // as Open puts a read form in place
+        QCOMPARE(fx.window->statusBarText(), QString());
+        QVERIFY(fx.child<QProgressBar>("Progress")->value() <= 0);
+        QCOMPARE(fx.window->statusText(), QStringLiteral("Paper stock:\r\nColumns: 3\r\nRows:      4\r\n"));
+        fx.doc.clearForm(); // New
+        QCOMPARE(fx.window->statusBarText(), QString());
+    }
+
     // Printer Set-up shows the stock's paper and keeps it when the user leaves the paper as it
     // is (the dialog's Print button): three columns of 2.625 in labels on US Letter print on
     // Letter, without the warning that they may not fit. Another paper chosen there is used.

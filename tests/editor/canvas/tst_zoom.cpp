@@ -260,6 +260,28 @@ private slots:
         QCOMPARE(f.b->statusPosition()->text(), text);
     }
 
+    // A zoom or a scroll under a pointer that stays where it is shows the label point now under
+    // it at once, without waiting for the mouse to move.
+    void pointerPositionFollowsTheZoom() {
+        f.doc().setFormat(labelFormat(12240, 20160));
+        f.b->formatApplied();
+        const QPoint pixel(96, 48);
+        QMouseEvent move(QEvent::MouseMove, QPointF(pixel), QPointF(canvas()->mapToGlobal(pixel)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(canvas(), &move);
+        QCOMPARE(f.b->statusPosition()->text(), QStringLiteral("X 1.000 in   Y 0.500 in"));
+        f.key(Qt::Key_Equal, Qt::ControlModifier); // 150 %
+        QCOMPARE(f.b->statusPosition()->text(), QStringLiteral("X 0.667 in   Y 0.333 in"));
+        f.key(Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(f.b->statusPosition()->text(), QStringLiteral("X 1.000 in   Y 0.500 in"));
+        // One step of the vertical bar scrolls the label up by a tenth of its height, 2016 twips,
+        // which the canvas moves by in whole pixels (134 of 15 twips).
+        QScrollBar* bar = f.b->scrollBars()->vertical();
+        QVERIFY(bar->isVisible());
+        bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QCOMPARE(f.b->statusPosition()->text(), QStringLiteral("X 1.000 in   Y 1.896 in"));
+    }
+
     void statusShowsTheCurrentObject() {
         QVERIFY(f.b->statusObject()->text().isEmpty());
         const ElementRef t = textAt(300, 300);

@@ -113,6 +113,22 @@ private slots:
                  QStringLiteral("Text Panel"));
     }
 
+    // The hint below the panels explains a control of the panel shown: when another panel
+    // takes its place (a rectangle after a text), the old panel's hint goes.
+    void hintGoesWithItsPanel() {
+        auto b = makeEditor();
+        b->show();
+        QVERIFY(QTest::qWaitForWindowExposed(b.get()));
+        b->action(QStringLiteral("mnuText"))->trigger();
+        QPlainTextEdit* field = editor::objects::ObjectCommands::of(*b)->textPanel()->field;
+        QVERIFY(field->isVisible());
+        QTest::mouseMove(field, QPoint(5, 5));
+        QTRY_VERIFY(b->commentBox()->text().startsWith(QStringLiteral("Type the text for the text object.")));
+        b->action(QStringLiteral("mnuSquare"))->trigger();
+        QVERIFY(b->panelFrame(PanelId::Shape)->isVisible());
+        QCOMPARE(b->commentBox()->text(), QString());
+    }
+
     void menuCreatesAndTheCanvasDrawsIt() {
         auto b = makeEditor();
         b->show();
