@@ -239,7 +239,8 @@ void Canvas::elementChanged(const core::ElementRef& ref, const QRectF& before) {
 }
 
 QRect Canvas::decorationRect(const QRectF& twips) const {
-    // Handles and markers grow and shrink with the zoom, yet stay visible at 25 %.
+    // Handles and markers keep their size on screen (handleOnScreen, markerOnScreen); never
+    // less than a few pixels whatever a screen's metrics.
     constexpr int kMinSide = 3;
     QRect r = m_view.pixelRect(twips);
     if (r.width() < kMinSide)
@@ -262,12 +263,12 @@ QRegion Canvas::decorationArea() const {
     Decorations& d = m_context.decorations();
     QRegion area;
     auto add = [&area](const QRect& r) { area += r.normalized().adjusted(-2, -2, 2, 2); };
-    for (const auto& h : d.handles)
-        if (h.visible)
-            add(decorationRect(h.rect));
+    for (int k = 0; k < 8; ++k)
+        if (d.handles[k].visible)
+            add(decorationRect(handleOnScreen(k, d.handles[k].rect, m_view.zoom())));
     for (const auto& m : d.markers)
         if (m.visible)
-            add(decorationRect(m.rect));
+            add(decorationRect(markerOnScreen(m.rect, m_view.zoom())));
     if (d.bandVisible) {
         // The band is a frame: its four edges.
         const QRect b = bandPixels(d.band);
@@ -408,7 +409,7 @@ void Canvas::paintDecorations(QPainter& p) {
         const auto& h = d.handles[k];
         if (!h.visible)
             continue;
-        const QRect r = decorationRect(h.rect);
+        const QRect r = decorationRect(handleOnScreen(k, h.rect, m_view.zoom()));
         // Red handles resize; white ones only mark the selection.
         p.fillRect(r, h.enabled ? QColor(255, 0, 0) : QColor(255, 255, 255));
         p.setPen(QPen(Qt::black, 0));
@@ -418,7 +419,7 @@ void Canvas::paintDecorations(QPainter& p) {
     for (const auto& m : d.markers) {
         if (!m.visible)
             continue;
-        p.fillRect(decorationRect(m.rect), core::toQColor(m.colour));
+        p.fillRect(decorationRect(markerOnScreen(m.rect, m_view.zoom())), core::toQColor(m.colour));
     }
     if (!m_outline.isEmpty()) {
         // The dragged object's outline follows the pointer.

@@ -4,6 +4,8 @@
 // scroll bars at the largest zoom, and the status bar's pointer position, object and zoom.
 
 #include "EditorFixture.h"
+#include "core/Colour.h"
+#include "editor/Handles.h"
 #include "editor/canvas/ScrollBars.h"
 #include "editor/canvas/ViewTransform.h"
 
@@ -57,6 +59,17 @@ class TestZoom : public QObject {
         QWheelEvent e(QPointF(pos), QPointF(canvas()->mapToGlobal(pos)), QPoint(), QPoint(0, angle),
                       Qt::NoButton, mods, Qt::NoScrollPhase, false);
         QApplication::sendEvent(canvas(), &e);
+    }
+
+    // The bounding box of the pixels of one colour in the canvas within radius of a pixel.
+    QRect colourAround(const QPoint& at, const QColor& colour, int radius = 40) {
+        const QImage img = canvas()->grab().toImage();
+        QRect box;
+        for (int y = std::max(0, at.y() - radius); y < std::min(img.height(), at.y() + radius); ++y)
+            for (int x = std::max(0, at.x() - radius); x < std::min(img.width(), at.x() + radius); ++x)
+                if (img.pixelColor(x, y) == colour)
+                    box |= QRect(x, y, 1, 1);
+        return box;
     }
 
 private slots:
@@ -280,6 +293,60 @@ private slots:
         QVERIFY(bar->isVisible());
         bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         QCOMPARE(f.b->statusPosition()->text(), QStringLiteral("X 1.000 in   Y 1.896 in"));
+    }
+
+    // Handles and line-end markers keep their size on screen at every zoom, where the mouse
+    // takes them too: a handle at 400 % is grabbed where it shows and resizes the object; a
+    // line's end marker moves the end.
+    void decorationsKeepTheirSizeOnScreen_data() {
+        QTest::addColumn<double>("zoom");
+        QTest::newRow("50 %") << 0.5;
+        QTest::newRow("100 %") << 1.0;
+        QTest::newRow("400 %") << 4.0;
+    }
+    void decorationsKeepTheirSizeOnScreen() {
+        QFETCH(double, zoom);
+        const ElementRef sq = f.create("mnuSquare");
+        f.doc().update<core::TextElement>(sq.index, [](core::TextElement& e) {
+            e.left = 300;
+            e.top = 300;
+            e.width = 1500;
+            e.height = 1200;
+        });
+        f.b->syncAnchor(sq);
+        f.b->showHandles();
+        f.b->setZoom(zoom);
+        const QRectF b = f.doc().bounds(sq);
+        // Handle 3 lies outside the bottom-right corner; the screen shows it 96 twips square at
+        // 100 % (6 or 7 pixels of 15 twips, red inside a black edge) whatever the zoom.
+        const QPoint corner = at(b.right(), b.bottom());
+        const QRect red = colourAround(corner, QColor(255, 0, 0), 10);
+        QVERIFY2(red.width() >= 4 && red.width() <= 5 && red.height() >= 4 && red.height() <= 5,
+                 qPrintable(QStringLiteral("%1 x %2").arg(red.width()).arg(red.height())));
+        QVERIFY(std::abs(red.left() - corner.x()) <= 2 && std::abs(red.top() - corner.y()) <= 2);
+
+        // A drag of the handle where it shows makes the object wider and higher.
+        const QPoint grab = red.center();
+        QTest::mousePress(canvas(), Qt::LeftButton, {}, grab);
+        QTest::mouseMove(canvas(), grab + QPoint(20, 20));
+        QTest::mouseMove(canvas(), grab + QPoint(40, 40));
+        QTest::mouseRelease(canvas(), Qt::LeftButton, {}, grab + QPoint(40, 40));
+        QVERIFY2(f.doc().bounds(sq).width() > b.width(),
+                 qPrintable(QString::number(f.doc().bounds(sq).width())));
+
+        const ElementRef l = f.create("mnuLine");
+        const core::LineElement* line = f.doc().line(l.index);
+        const QPoint end = at(line->x2, line->y2);
+        const QRect marker = colourAround(end, core::toQColor(f.b->decorations().markers[1].colour), 10);
+        QVERIFY2(marker.width() >= 6 && marker.width() <= 7,
+                 qPrintable(QStringLiteral("%1 x %2").arg(marker.width()).arg(marker.height())));
+        const QPointF before(line->x2, line->y2);
+        QTest::mousePress(canvas(), Qt::LeftButton, {}, marker.center());
+        QTest::mouseMove(canvas(), marker.center() + QPoint(15, 25));
+        QTest::mouseMove(canvas(), marker.center() + QPoint(30, 50));
+        QTest::mouseRelease(canvas(), Qt::LeftButton, {}, marker.center() + QPoint(30, 50));
+        line = f.doc().line(l.index);
+        QVERIFY(QPointF(line->x2, line->y2) != before);
     }
 
     void statusShowsTheCurrentObject() {
