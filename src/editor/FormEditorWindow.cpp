@@ -178,6 +178,10 @@ FormEditorWindow::FormEditorWindow(Options options, QWidget* parent)
             m_history->setClean();
     });
     connect(m_history, &document::History::applied, this, &FormEditorWindow::historyApplied);
+    // The grid speaks the format's unit, as the status bar does: a format in the other unit
+    // (a stock in millimetres, its undo) moves the grid to the matching step of that unit.
+    m_metricFormat = m_document.format().mmUnits;
+    connect(&m_document, &document::FormDocument::formatChanged, this, &FormEditorWindow::gridFollowsUnit);
     // A caption that names a format holds while the form has it (undo and redo included).
     connect(&m_document, &document::FormDocument::formatChanged, this,
             &FormEditorWindow::captionFollowsFormat);
@@ -802,6 +806,25 @@ void FormEditorWindow::setFormatCaption(const QString& caption) {
         m_formatCaptions.erase(m_formatCaptions.begin());
     m_formatCaptions.push_back({m_document.format(), caption});
     showCaption(caption);
+}
+
+void FormEditorWindow::gridFollowsUnit() {
+    const bool metric = m_document.format().mmUnits;
+    if (metric == m_metricFormat)
+        return;
+    m_metricFormat = metric;
+    // The steps of the Grid menu, inches and centimetres side by side.
+    static constexpr std::array<std::pair<int, int>, 4> kSteps{
+        {{720, 576}, {360, 288}, {180, 144}, {90, 72}}};
+    for (const auto& [inch, cm] : kSteps) {
+        const int from = metric ? inch : cm;
+        if (m_state.gridSize == from) {
+            m_state.gridSize = std::int16_t(metric ? cm : inch);
+            m_gridMenu->checkCurrentSize();
+            redrawCanvas();
+            return;
+        }
+    }
 }
 
 void FormEditorWindow::captionFollowsFormat() {

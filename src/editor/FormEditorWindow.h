@@ -246,6 +246,9 @@ private:
     };
     std::vector<FormatCaption> m_formatCaptions;
     void showCaption(const QString& caption);
+    // Whether the form's format was last in millimetres (the grid follows a change of unit).
+    bool m_metricFormat = false;
+    void gridFollowsUnit();
     void captionFollowsFormat();
 };
 

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -161,6 +162,28 @@ private slots:
         QVERIFY(m_editor->windowTitle().contains(saved));
         undo->trigger();
         QVERIFY(m_editor->windowTitle().contains(saved));
+    }
+
+    // A stock in millimetres brings the grid into millimetres too (the matching step, checked in
+    // the Grid menu), so grid and status bar speak one unit; its undo brings the inches back.
+    void gridFollowsTheStocksUnit() {
+        LabelStockWindow* w = open();
+        QCOMPARE(int(m_editor->state().gridSize), 360); // 1/4 inch
+        QTest::keyClicks(w->searchBox(), QStringLiteral("E7163"));
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("Applybutton")), Qt::LeftButton);
+        QVERIFY(m_editor->document().format().mmUnits);
+        QCOMPARE(int(m_editor->state().gridSize), 288); // 1/2 cm
+        auto checked = [this] {
+            QStringList out;
+            for (QAction* a : m_editor->findChild<QMenu*>(QStringLiteral("mnuGrid"))->actions())
+                if (a->isChecked())
+                    out << a->text();
+            return out;
+        };
+        QCOMPARE(checked(), QStringList{QStringLiteral("1/&2 cm")});
+        m_editor->action(QStringLiteral("mnuUndo"))->trigger();
+        QCOMPARE(int(m_editor->state().gridSize), 360);
+        QCOMPARE(checked(), QStringList{QStringLiteral("1/4 inch &M")});
     }
 
     // While a search narrows the list, the notes say how many of the whole catalogue show.

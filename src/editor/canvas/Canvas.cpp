@@ -213,8 +213,18 @@ void Canvas::drawGrid() {
         p.setFont(core::elementFont(QStringLiteral("MS Sans Serif"), 9.75, true, false, false));
         ImageGridSurface surface(p, m_view, m_recorder);
         const core::SheetFormat& f = m_context.document().format();
+        // The room of the widest number the label can show, with a gap, at this zoom: numbers
+        // that would lie closer are thinned out.
+        const int unit = Grid::numberingUnit(m_context.state().gridSize);
+        double room = 0;
+        if (unit > 0) {
+            const double longest = std::max({0.0, double(f.labelWidth), double(f.labelHeight)});
+            const qint64 widest = std::isfinite(longest) ? qint64(std::min(longest / unit, 1e12)) : 0;
+            room = m_view.widthTwips(p.fontMetrics().horizontalAdvance(QStringLiteral(" %1 ").arg(widest)));
+        }
         Grid::draw(surface, f.labelWidth, f.labelHeight, m_context.state().gridSize,
-                   m_view.widthTwips(shown.right() + 1), m_view.heightTwips(shown.bottom() + 1), yieldOnce);
+                   m_view.widthTwips(shown.right() + 1), m_view.heightTwips(shown.bottom() + 1), yieldOnce,
+                   room);
         // A round or elliptic stock: its labels' true outline inside their box, as a guide.
         if (f.labelShape != core::SheetFormat::LabelShape::Rectangle && f.labelWidth > 0 &&
             f.labelHeight > 0) {

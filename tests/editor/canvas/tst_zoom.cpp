@@ -4,7 +4,9 @@
 // scroll bars at the largest zoom, and the status bar's pointer position, object and zoom.
 
 #include "EditorFixture.h"
+#include "GridRecorder.h"
 #include "core/Colour.h"
+#include "core/Fonts.h"
 #include "editor/Handles.h"
 #include "editor/canvas/ScrollBars.h"
 #include "editor/canvas/ViewTransform.h"
@@ -347,6 +349,32 @@ private slots:
         QTest::mouseRelease(canvas(), Qt::LeftButton, {}, marker.center() + QPoint(30, 50));
         line = f.doc().line(l.index);
         QVERIFY(QPointF(line->x2, line->y2) != before);
+    }
+
+    // At 50 % the grid's numbers along the top still lie apart: each ends before the next
+    // begins (fewer are written where they would overlap).
+    void gridNumbersDoNotOverlapAt50() {
+        f.doc().setFormat(labelFormat(12240, 15840, true));
+        f.b->formatApplied();
+        f.state().gridSize = 576; // 1 cm
+        GridRecorder r;
+        canvas()->setGridRecorder(&r);
+        f.key(Qt::Key_Minus, Qt::ControlModifier);
+        r.clear();
+        f.key(Qt::Key_Minus, Qt::ControlModifier);
+        canvas()->setGridRecorder(nullptr);
+        QCOMPARE(canvas()->view().zoomPercent(), 50);
+        const QFontMetrics fm(core::elementFont(QStringLiteral("MS Sans Serif"), 9.75, true, false, false));
+        QList<QPair<QPointF, QString>> top;
+        for (const auto& t : r.texts)
+            if (t.first.y() == 0)
+                top << t;
+        QVERIFY(top.size() >= 3);
+        for (int i = 1; i < top.size(); ++i) {
+            const int end = at(top[i - 1].first.x(), 0).x() + fm.horizontalAdvance(top[i - 1].second);
+            QVERIFY2(end < at(top[i].first.x(), 0).x(),
+                     qPrintable(top[i - 1].second + " runs into" + top[i].second));
+        }
     }
 
     void statusShowsTheCurrentObject() {
