@@ -374,7 +374,11 @@ void FormEditorWindow::buildMenus() {
     connect(zoomIn, &QAction::triggered, this, [this] { setZoom(canvas::ViewTransform::zoomIn(zoom())); });
     connect(zoomOut, &QAction::triggered, this, [this] { setZoom(canvas::ViewTransform::zoomOut(zoom())); });
     connect(actual, &QAction::triggered, this, [this] { setZoom(1.0); });
-    connect(fit, &QAction::triggered, this, [this] { setZoom(m_scroll->fitZoom()); });
+    connect(fit, &QAction::triggered, this, [this] {
+        setZoom(m_scroll->fitZoom());
+        m_scroll->centreLabel();
+        pointerViewChanged();
+    });
     // The label as it will print, record by record (the view installs itself on this item).
     view->addSeparator();
     addItem(view, QStringLiteral("mnuPreviewData"), QStringLiteral("Preview &Data"),

@@ -41,6 +41,9 @@ public:
     void zoomTo(double zoom, std::optional<QPoint> anchor = std::nullopt);
     // The zoom at which the whole label (and a small margin) shows in the client.
     double fitZoom() const;
+    // Where the whole label fits the client at the canvas's zoom: the canvas shrinks to the
+    // label and sits in the middle of what the client shows (Fit Label). Nothing otherwise.
+    void centreLabel();
 
     QScrollBar* vertical() const { return m_v; }
     QScrollBar* horizontal() const { return m_h; }

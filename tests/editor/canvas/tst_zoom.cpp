@@ -134,6 +134,44 @@ private slots:
         QVERIFY(f.b->scrollBars()->vertical()->isHidden());
     }
 
+    // Fit Label puts the whole label in the middle of what the canvas shows, across and down,
+    // for a tall label and a wide one; the next zoom starts from the client's corner again.
+    void fitLabelCentresTheLabel_data() {
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("height");
+        QTest::newRow("Legal") << 12240.0 << 20160.0;
+        QTest::newRow("business card") << 5040.0 << 2880.0;
+        QTest::newRow("long strip") << 14400.0 << 1440.0;
+    }
+    void fitLabelCentresTheLabel() {
+        QFETCH(double, width);
+        QFETCH(double, height);
+        f.doc().setFormat(labelFormat(float(width), float(height)));
+        f.b->formatApplied();
+        QVERIFY(f.choose("mnuView", "mnuFitLabel"));
+        // What the canvas shows: the client up to the scroll bars' places.
+        const int shownW = f.b->scrollBars()->vertical()->geometry().x();
+        const int shownH = f.b->scrollBars()->horizontal()->geometry().y();
+        const QRect label =
+            canvas()->view().pixelRect(QRectF(0, 0, width, height)).translated(canvas()->pos());
+        QVERIFY(QRect(0, 0, shownW, shownH).contains(label));
+        QVERIFY2(std::abs(label.center().x() - shownW / 2) <= 2 &&
+                     std::abs(label.center().y() - shownH / 2) <= 2,
+                 qPrintable(QStringLiteral("label centre %1,%2 in %3 x %4")
+                                .arg(label.center().x())
+                                .arg(label.center().y())
+                                .arg(shownW)
+                                .arg(shownH)));
+        // A click on the label's middle hits the label where it shows.
+        const ElementRef t = textAt(float(width / 2 - 300), float(height / 2 - 150));
+        f.clickCanvas(0, 0);
+        QTest::mouseClick(canvas(), Qt::LeftButton, {}, at(width / 2, height / 2));
+        QCOMPARE(f.state().currentObject, std::optional<ElementRef>(t));
+        f.key(Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(canvas()->pos(), QPoint(0, 0));
+        QCOMPARE(canvas()->size(), QSize(shownW, shownH));
+    }
+
     // A drag of 240 x 120 pixels moves an object by that many pixels' twips at the zoom.
     void dragArithmeticAtZoom_data() {
         QTest::addColumn<double>("zoom");
