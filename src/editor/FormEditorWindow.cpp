@@ -182,6 +182,8 @@ FormEditorWindow::FormEditorWindow(Options options, QWidget* parent)
     // (a stock in millimetres, its undo) moves the grid to the matching step of that unit.
     m_metricFormat = m_document.format().mmUnits;
     connect(&m_document, &document::FormDocument::formatChanged, this, &FormEditorWindow::gridFollowsUnit);
+    // A label centred by Fit Label stays centred, or gets the whole canvas, in another format.
+    connect(&m_document, &document::FormDocument::formatChanged, m_scroll, &canvas::ScrollBars::followFormat);
     // A caption that names a format holds while the form has it (undo and redo included).
     connect(&m_document, &document::FormDocument::formatChanged, this,
             &FormEditorWindow::captionFollowsFormat);

@@ -90,6 +90,7 @@ void ScrollBars::setupScrollBars() {
 
 void ScrollBars::resetToOrigin() {
     // The whole client again, also after centreLabel made the canvas the label's size.
+    m_centred = false;
     m_canvas.setGeometry(0, 0, std::max(1, px(m_editorWidth - 3600)), std::max(1, py(m_editorHeight - 1440)));
     m_v->setValue(0);
     m_h->setValue(0);
@@ -122,6 +123,7 @@ void ScrollBars::horizontalChanged(int value) {
 }
 
 void ScrollBars::zoomTo(double zoom, std::optional<QPoint> anchor) {
+    m_centred = false;
     const ViewTransform before = m_canvas.view();
     const double visibleW = std::max(1, px(m_editorWidth - 3600));
     const double visibleH = std::max(1, py(m_editorHeight - 1440));
@@ -168,6 +170,16 @@ void ScrollBars::centreLabel() {
     if (w > visibleW || h > visibleH)
         return;
     m_canvas.setGeometry((visibleW - w) / 2, (visibleH - h) / 2, w, h);
+    m_centred = true;
+    m_context.redrawCanvas();
+}
+
+void ScrollBars::followFormat() {
+    if (!m_centred)
+        return;
+    resetToOrigin();
+    setupScrollBars();
+    centreLabel();
     m_context.redrawCanvas();
 }
 

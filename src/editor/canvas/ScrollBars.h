@@ -44,6 +44,9 @@ public:
     // Where the whole label fits the client at the canvas's zoom: the canvas shrinks to the
     // label and sits in the middle of what the client shows (Fit Label). Nothing otherwise.
     void centreLabel();
+    // After the sheet format changed: a centred label is centred again, or, where the label no
+    // longer fits, the canvas takes the whole client from its origin.
+    void followFormat();
 
     QScrollBar* vertical() const { return m_v; }
     QScrollBar* horizontal() const { return m_h; }
@@ -60,6 +63,7 @@ private:
     QScrollBar* m_h = nullptr;
     double m_editorWidth = 0;
     double m_editorHeight = 0;
+    bool m_centred = false; // the canvas is the label's size, in the middle (centreLabel)
 };
 
 } // namespace editor::canvas

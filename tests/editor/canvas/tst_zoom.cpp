@@ -7,6 +7,7 @@
 #include "GridRecorder.h"
 #include "core/Colour.h"
 #include "core/Fonts.h"
+#include "document/Format.h"
 #include "editor/Handles.h"
 #include "editor/canvas/ScrollBars.h"
 #include "editor/canvas/ViewTransform.h"
@@ -170,6 +171,26 @@ private slots:
         f.key(Qt::Key_0, Qt::ControlModifier);
         QCOMPARE(canvas()->pos(), QPoint(0, 0));
         QCOMPARE(canvas()->size(), QSize(shownW, shownH));
+    }
+
+    // A label centred by Fit Label follows a change of the format that does not set the canvas
+    // back to its origin (an undo): a label that still fits is centred again, a larger one gets
+    // the whole canvas from its corner.
+    void fitLabelFollowsTheFormat() {
+        f.doc().setFormat(labelFormat(5040, 2880));
+        f.b->formatApplied();
+        QVERIFY(f.choose("mnuView", "mnuFitLabel"));
+        const int shownW = f.b->scrollBars()->vertical()->geometry().x();
+        const int shownH = f.b->scrollBars()->horizontal()->geometry().y();
+        QVERIFY(canvas()->pos() != QPoint(0, 0));
+        document::changeFormat(f.doc(), labelFormat(4320, 2160), QStringLiteral("Format"));
+        const QRect label = canvas()->view().pixelRect(QRectF(0, 0, 4320, 2160)).translated(canvas()->pos());
+        QVERIFY(std::abs(label.center().x() - shownW / 2) <= 2 &&
+                std::abs(label.center().y() - shownH / 2) <= 2);
+        document::changeFormat(f.doc(), labelFormat(12240 * 3, 15840 * 3), QStringLiteral("Format"));
+        QCOMPARE(canvas()->pos(), QPoint(0, 0));
+        QCOMPARE(canvas()->size(), QSize(shownW, shownH));
+        QVERIFY(f.b->scrollBars()->vertical()->isVisible());
     }
 
     // A drag of 240 x 120 pixels moves an object by that many pixels' twips at the zoom.
