@@ -313,7 +313,9 @@ bool PrintControlWindow::eventFilter(QObject* watched, QEvent* event) {
             auto* key = static_cast<QKeyEvent*>(event);
             const QString text = key->text();
             // Characters other than the digits and backspace are discarded; keys without a
-            // character (arrows, Home, Tab) keep their work.
+            // character (arrows, Home, Tab) keep their work, and so do Select All and Copy.
+            if (key->matches(QKeySequence::SelectAll) || key->matches(QKeySequence::Copy))
+                return false;
             if (!text.isEmpty() && key->key() != Qt::Key_Backspace &&
                 !(text.size() == 1 && text.at(0) >= u'0' && text.at(0) <= u'9'))
                 return true;

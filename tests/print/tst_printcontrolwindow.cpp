@@ -386,6 +386,20 @@ private slots:
         QCOMPARE(fx.window->printerName(), PrintControlWindow::pdfPrinterName());
     }
 
+    // Ctrl+A in a field selects its text, as in every text field; what is typed replaces it.
+    void ctrlASelectsAllInAField() {
+        Fixture fx;
+        auto* sheets = fx.child<QLineEdit>("Field11");
+        sheets->setText(QStringLiteral("12"));
+        sheets->setFocus();
+        sheets->setCursorPosition(1);
+        QTest::keyClick(sheets, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(sheets->selectedText(), QStringLiteral("12"));
+        QTest::keyClicks(sheets, QStringLiteral("3"));
+        QCOMPARE(sheets->text(), QStringLiteral("3"));
+        QCOMPARE(fx.dialogs.calls.size(), 0);
+    }
+
     // After a job, another form (New, Open) clears what the window said of the job: its
     // summary, the progress and the status box, which shows the new form's sheet.
     void anotherFormClearsTheLastJob() {
