@@ -7,6 +7,7 @@
 #include <zint.h>
 
 #include <QByteArray>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
@@ -94,6 +95,9 @@ EncodedSymbol encodeSymbol(int zint, const core::SymbolOptions& options, const Q
     const int result = encodeInto(z.s, zint, options, utf8, true);
     if (result >= ZINT_ERROR || !z.s->vector) {
         out.error = QString::fromUtf8(z.s->errtxt);
+        // libzint numbers its messages ("Error 284: "): the number tells a user nothing.
+        static const QRegularExpression number(QStringLiteral("^(?:Error|Warning) \\d+: *"));
+        out.error.remove(number);
         if (out.error.isEmpty())
             out.error = QStringLiteral("The data cannot be encoded");
         return out;

@@ -9,6 +9,7 @@
 #include "print/Renderer.h"
 #include "print/Symbol.h"
 
+#include <QRegularExpression>
 #include <QTest>
 #include <cmath>
 
@@ -99,6 +100,9 @@ private slots:
         const EncodedSymbol e = encodeSymbol(zint, options(), data);
         QVERIFY(!e.ok);
         QVERIFY2(e.error.contains(message, Qt::CaseInsensitive), qPrintable(e.error));
+        // libzint's own numbering ("Error 284: ") is not for a user.
+        QVERIFY2(!QRegularExpression(QStringLiteral("^(Error|Warning) \\d+:")).match(e.error).hasMatch(),
+                 qPrintable(e.error));
         QVERIFY(e.rects.empty());
     }
 
