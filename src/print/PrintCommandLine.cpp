@@ -78,9 +78,8 @@ QString printCommandUsage() {
         "  --no-header         every record of the import file prints (default for others)\n"
         "  --quantity FIELD    print each record on as many labels as its field FIELD (a number\n"
         "                      or a field name) says, at most 10,000\n"
-        "  --sheets N|...      sheets to print; \"...\" prints the whole import file, on at most\n"
-        "                      9999 sheets (the records left past them are counted, and the\n"
-        "                      exit status is 1)\n"
+        "  --sheets N|...      sheets to print; \"...\" prints every record of the import file,\n"
+        "                      however many sheets they fill\n"
         "                      (default: \"...\" with an import file, else 1)\n"
         "  --crop-marks        print crop marks (default: as the form says)\n"
         "  --stock \"VENDOR PRODUCT\"  print on that label stock of the catalogue (lumetta stocks)\n"
@@ -322,6 +321,8 @@ int runPrintJob(const PrintCommandOptions& o) {
         std::fflush(stderr);
     };
     job.startLabel = o.start;
+    // "..." prints the whole import file here, however many sheets it fills.
+    job.fileSheetLimit = 0;
     // --offset shifts this job; otherwise a printer's calibration does, and a PDF is not shifted.
     job.shift = Calibration::toTwips(
         o.offsetMm ? *o.offsetMm : (o.printer.isEmpty() ? QPointF() : Calibration::offsetMm(o.printer)));
