@@ -2,7 +2,7 @@
 #pragma once
 // What the printing benchmarks share: the process's peak memory, the Small Labels format (3 x 10
 // a sheet), the form most of them print on it (each label a frame, a three-line merged text and a
-// Code 39 bar code) and a timed run of the print job to a PDF.
+// Code 39 bar code), its import file and a timed run of the print job to a PDF.
 
 #include "PeakMemory.h"
 #include "ScriptedDialogs.h"
@@ -13,6 +13,7 @@
 #include "print/PrintSurfacePainter.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QString>
 #include <cstdio>
@@ -52,6 +53,22 @@ inline void buildLabels(document::FormDocument& doc, const QString& text, const 
     b.left = 300;
     b.top = 820;
     b.foreColor = core::kBlack;
+}
+
+// The import file of the labels: a customer's name, street and town, and a 6-digit serial for
+// the bar code, different on every label. false when it cannot be written.
+inline bool writeImportFile(const QString& path, int labels) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    for (int i = 1; i <= labels; ++i)
+        f.write(QStringLiteral("\"Customer %1\",\"%2 Long Street\",\"Springfield %3\",\"%4\"\r\n")
+                    .arg(i)
+                    .arg(i % 997 + 1)
+                    .arg(10000 + i % 89999)
+                    .arg(100000 + i, 6, 10, QLatin1Char('0'))
+                    .toUtf8());
+    return f.flush();
 }
 
 struct PrintedJob {

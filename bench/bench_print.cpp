@@ -27,19 +27,9 @@ void buildForm(document::FormDocument& doc) {
 int runOnce(int labels, const QString& dir) {
     const QString importPath = dir + QStringLiteral("/labels.txt");
     const QString pdfPath = dir + QStringLiteral("/labels.pdf");
-    {
-        QFile f(importPath);
-        if (!f.open(QIODevice::WriteOnly)) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(importPath));
-            return 1;
-        }
-        for (int i = 1; i <= labels; ++i)
-            f.write(QStringLiteral("\"Customer %1\",\"%2 Long Street\",\"Springfield %3\",\"%4\"\r\n")
-                        .arg(i)
-                        .arg(i % 997 + 1)
-                        .arg(10000 + i % 89999)
-                        .arg(100000 + i, 6, 10, QLatin1Char('0'))
-                        .toUtf8());
+    if (!bench::writeImportFile(importPath, labels)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(importPath));
+        return 1;
     }
 
     document::FormDocument doc;
