@@ -453,6 +453,11 @@ void PrintSurfacePainter::finishPdf(bool painterOk) {
 }
 
 bool PrintSurfacePainter::deviceOpen(QString* error) {
+    // The PDF engine (a PDF or a system printer) writes glyph runs as the glyphs and positions its
+    // own text drawing writes. Sheet images keep the painter's text drawing: the raster engine
+    // smooths glyph runs a shade differently, and the SVG generator writes text from characters.
+    m_glyphRuns.clear();
+    m_shapeOnce = !m_device && !m_images;
     if (m_device) {
         if (!m_painter.begin(m_device)) {
             *error = QStringLiteral("Cannot draw the label.");
@@ -590,7 +595,17 @@ void PrintSurfacePainter::deviceText(const QPointF& topLeft, double ascent, cons
         m_painter.setPen(pen);
         m_pen = pen;
     }
-    m_painter.drawText(QPointF(topLeft.x(), topLeft.y() + ascent), line);
+    const QPointF baseline(topLeft.x(), topLeft.y() + ascent);
+    // A line drawn before in this font is drawn from its glyph runs: shaped once a job.
+    const GlyphRunCache::Shaped* shaped =
+        m_shapeOnce ? m_glyphRuns.find(line, font, m_painter.layoutDirection()) : nullptr;
+    if (!shaped) {
+        m_painter.drawText(baseline, line);
+        return;
+    }
+    const QPointF origin(baseline.x(), baseline.y() - shaped->ascent);
+    for (const QGlyphRun& run : shaped->runs)
+        m_painter.drawGlyphRun(origin, run);
 }
 
 void PrintSurfacePainter::deviceLine(const QPointF& a, const QPointF& b, const Stroke& stroke) {

@@ -5,6 +5,7 @@
 // each paper edge; on a system printer it is the printable-area offset the printer reports.
 
 #include "core/SheetFormat.h"
+#include "print/GlyphRunCache.h"
 #include "print/PrintImages.h"
 #include "print/PrintSurface.h"
 
@@ -141,6 +142,8 @@ private:
     QBrush m_brush;
     std::vector<QRectF> m_rounded; // reused by deviceFillRects
     PrintImages m_scaledImages;    // pictures scaled to what the device needs
+    GlyphRunCache m_glyphRuns;     // lines of text that repeat, shaped once a job
+    bool m_shapeOnce = false;
     struct ImageSheets {
         SheetImages kind = SheetImages::Png;
         int dpi = 300;

@@ -44,7 +44,8 @@ QString writePhoto(const QTemporaryDir& dir, int width, int height) {
 
 // Business cards, 2 across and 5 down (3.5 x 2 in), each with a framed caption and optionally a
 // photo in a box of 1008 x 756 twips (0.7 x 0.525 in).
-QString writeCards(const QTemporaryDir& dir, const QString& photo) {
+QString writeCards(const QTemporaryDir& dir, const QString& photo,
+                   const QString& caption = QStringLiteral("Pat Lumetta"), bool underline = false) {
     document::FormDocument doc;
     core::SheetFormat f;
     f.leftMargin = 1080;
@@ -55,7 +56,8 @@ QString writeCards(const QTemporaryDir& dir, const QString& photo) {
     f.columnCount = 2;
     doc.setFormat(f);
     core::TextElement& t = doc.createText(doc.nextSlot());
-    t.caption = QStringLiteral("Pat Lumetta");
+    t.caption = caption;
+    t.fontUnderline = underline;
     t.left = 60;
     t.top = 60;
     t.width = 4900;
@@ -192,6 +194,65 @@ private slots:
         QVERIFY(inkPixels(sheet) > 1500); // ten captions
         QVERIFY2(differingShare(sheet, page) < 0.005,
                  qPrintable(QString::number(differingShare(sheet, page))));
+    }
+
+    // A caption that repeats on every card is shaped once and drawn from its glyph runs from the
+    // second card on: every card of the PDF shows the same pixels as the first, drawn as plain
+    // text, and the PDF's text reads the same on every card.
+    void repeatedTextLooksTheSameOnEveryCard_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("underline");
+        QTest::newRow("plain") << QStringLiteral("Pat Lumetta") << false;
+        QTest::newRow("underlined") << QStringLiteral("Pat Lumetta") << true;
+        QTest::newRow("ligature, accents, Greek")
+            << QStringLiteral("Office Stra\u00dfe \u00c9t\u00e9 \u03a9mega") << false;
+        QTest::newRow("two lines") << QStringLiteral("Pat Lumetta\r\nSpringfield") << false;
+    }
+    void repeatedTextLooksTheSameOnEveryCard() {
+        QFETCH(QString, caption);
+        QFETCH(bool, underline);
+        if (!haveTools({QStringLiteral("pdftotext"), QStringLiteral("pdftoppm")}))
+            QSKIP("pdftotext and pdftoppm (poppler-utils) are not installed");
+        QTemporaryDir dir;
+        const QString form = writeCards(dir, QString(), caption, underline);
+        const QString pdf = dir.filePath(QStringLiteral("card.pdf"));
+        QCOMPARE(lumetta({form, QStringLiteral("--output"), pdf}).exitCode, 0);
+        run(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("200"),
+             QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("page"))});
+        const QImage sheet(dir.filePath(QStringLiteral("page.png")));
+        QVERIFY(!sheet.isNull());
+        // Cards of 3.5 x 2 inches are 700 x 400 pixels at 200 dpi, the first at the sheet's margins
+        // from the paper's corner (1080, 720 twips): 150, 100 pixels.
+        const auto card = [&](int n) {
+            return sheet.copy(150 + (n % 2) * 700, 100 + (n / 2) * 400, 700, 400);
+        };
+        const QImage first = card(0);
+        QVERIFY(inkPixels(first) > 200);
+        for (int n = 1; n < 10; ++n) {
+            const QImage other = card(n);
+            int differing = 0;
+            QRect where;
+            for (int y = 0; y < first.height(); ++y)
+                for (int x = 0; x < first.width(); ++x)
+                    if (first.pixel(x, y) != other.pixel(x, y)) {
+                        ++differing;
+                        where |= QRect(x, y, 1, 1);
+                    }
+            QVERIFY2(differing == 0,
+                     qPrintable(QStringLiteral("card %1 differs from the first in %2 pixels within "
+                                               "(%3, %4, %5 x %6)")
+                                    .arg(n + 1)
+                                    .arg(differing)
+                                    .arg(where.x())
+                                    .arg(where.y())
+                                    .arg(where.width())
+                                    .arg(where.height())));
+        }
+
+        const Run text = run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+        const QString oneLine = QString(caption).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        QCOMPARE(text.out.count(oneLine), 10);
     }
 
     void oneSheetIsOneFileWithoutNumber_data() {
