@@ -711,14 +711,21 @@ void PrintSurfacePainter::deviceFillRects(const QRectF* rects, std::size_t count
 void PrintSurfacePainter::deviceImage(const core::Picture& viewer, const QRectF& rect) {
     const QImage* scaled =
         viewer.isVector() ? nullptr : m_scaledImages.scaledFor(viewer.image(), rect, deviceDpi());
+    // A photo stays a photo: a JPEG source goes into a PDF as JPEG again (at print resolution when
+    // it was scaled). Every other picture keeps its exact pixels.
+    const bool photo = !viewer.isVector() && m_scaledImages.isJpeg(viewer);
+    if (photo)
+        m_painter.setRenderHint(QPainter::LosslessImageRendering, false);
     if (!scaled) {
         viewer.draw(m_painter, rect);
-        return;
+    } else {
+        m_painter.save();
+        m_painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        m_painter.drawImage(rect.normalized(), *scaled);
+        m_painter.restore();
     }
-    m_painter.save();
-    m_painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    m_painter.drawImage(rect.normalized(), *scaled);
-    m_painter.restore();
+    if (photo)
+        m_painter.setRenderHint(QPainter::LosslessImageRendering, true);
 }
 
 void PrintSurfacePainter::deviceRotated(const core::RotatedTextElement& element, const QString& text,

@@ -30,16 +30,19 @@ Run lumetta(const QStringList& args) {
     return run(QStringLiteral(LUMETTA_PROGRAM), QStringList{"print"} + args);
 }
 
-// A photo of width x height pixels with detail everywhere (so that it does not compress to nothing).
-QString writePhoto(const QTemporaryDir& dir, int width, int height) {
-    QImage photo(width, height, QImage::Format_RGB32);
+// A photo of width x height pixels with detail everywhere (so that it does not compress to nothing),
+// as a JPEG file, or in another format (a PNG with transparency when alpha).
+QString writePhoto(const QTemporaryDir& dir, int width, int height, const char* format = "JPEG",
+                   bool alpha = false) {
+    QImage photo(width, height, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     for (int y = 0; y < height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(photo.scanLine(y));
         for (int x = 0; x < width; ++x)
-            line[x] = qRgb((x * 7 + y) & 0xFF, (y * 5 + x / 3) & 0xFF, ((x ^ y) * 3) & 0xFF);
+            line[x] = qRgba((x * 7 + y) & 0xFF, (y * 5 + x / 3) & 0xFF, ((x ^ y) * 3) & 0xFF,
+                            alpha ? (x * 255 / width) : 255);
     }
-    const QString path = dir.filePath(QStringLiteral("photo.jpg"));
-    return photo.save(path, "JPEG", 90) ? path : QString();
+    const QString path = dir.filePath(QStringLiteral("photo.") + QString::fromLatin1(format).toLower());
+    return photo.save(path, format, 90) ? path : QString();
 }
 
 // Business cards, 2 across and 5 down (3.5 x 2 in), each with a framed caption and optionally a
@@ -79,6 +82,7 @@ QString writeCards(const QTemporaryDir& dir, const QString& photo,
 
 struct PdfImage {
     int page, width, height, object;
+    QString encoding; // "jpeg" for DCT, "image" for Flate
 };
 
 // The images pdfimages -list reports: one row per image drawn on a page.
@@ -87,12 +91,12 @@ QList<PdfImage> pdfImages(const QString& pdf) {
     QList<PdfImage> out;
     static const QRegularExpression row(
         QStringLiteral("^\\s*(\\d+)\\s+\\d+\\s+image\\s+(\\d+)\\s+(\\d+)\\s+\\S+\\s+\\d+\\s+"
-                       "\\d+\\s+\\S+\\s+\\S+\\s+(\\d+)\\s+"));
+                       "\\d+\\s+(\\S+)\\s+\\S+\\s+(\\d+)\\s+"));
     for (const QString& line : r.out.split(u'\n')) {
         const QRegularExpressionMatch m = row.match(line);
         if (m.hasMatch())
-            out.append(
-                {m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt()});
+            out.append({m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(),
+                        m.captured(5).toInt(), m.captured(4)});
     }
     return out;
 }
@@ -150,6 +154,48 @@ private slots:
             QCOMPARE(i.object, images.first().object);
         }
         QVERIFY2(QFileInfo(pdf).size() < 2 * 1024 * 1024, qPrintable(QString::number(QFileInfo(pdf).size())));
+    }
+
+    // A JPEG picture goes into the PDF as JPEG (at print resolution when it is larger than its box
+    // needs); PNG pictures, with transparency or not, keep their exact pixels.
+    void photosStayPhotos_data() {
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<bool>("alpha");
+        QTest::addColumn<QSize>("source");
+        QTest::addColumn<QSize>("embedded");
+        QTest::addColumn<QString>("encoding");
+        QTest::newRow("large JPEG") << QByteArray("JPEG") << false << QSize(4000, 3000) << QSize(420, 315)
+                                    << "jpeg";
+        QTest::newRow("small JPEG") << QByteArray("JPEG") << false << QSize(200, 150) << QSize(200, 150)
+                                    << "jpeg";
+        QTest::newRow("large PNG") << QByteArray("PNG") << false << QSize(2000, 1500) << QSize(420, 315)
+                                   << "image";
+        QTest::newRow("PNG with transparency")
+            << QByteArray("PNG") << true << QSize(2000, 1500) << QSize(420, 315) << "image";
+    }
+    void photosStayPhotos() {
+        QFETCH(QByteArray, format);
+        QFETCH(bool, alpha);
+        QFETCH(QSize, source);
+        QFETCH(QSize, embedded);
+        QFETCH(QString, encoding);
+        if (!haveTools({QStringLiteral("pdfimages")}))
+            QSKIP("pdfimages (poppler-utils) is not installed");
+        QTemporaryDir dir;
+        const QString photo = writePhoto(dir, source.width(), source.height(), format.constData(), alpha);
+        QVERIFY(!photo.isEmpty());
+        const QString pdf = dir.filePath(QStringLiteral("cards.pdf"));
+        QCOMPARE(lumetta({writeCards(dir, photo), QStringLiteral("--output"), pdf}).exitCode, 0);
+        const QList<PdfImage> images = pdfImages(pdf);
+        QVERIFY(!images.isEmpty());
+        // The image rows (a soft mask of transparency is a row of its own kind, not listed here).
+        for (const PdfImage& i : images) {
+            QCOMPARE(QSize(i.width, i.height), embedded);
+            QCOMPARE(i.encoding, encoding);
+            QCOMPARE(i.object, images.first().object); // embedded once
+        }
+        if (format == "JPEG")
+            QVERIFY2(QFileInfo(pdf).size() < 250 * 1024, qPrintable(QString::number(QFileInfo(pdf).size())));
     }
 
     void smallPictureDrawnAsItIs() {
