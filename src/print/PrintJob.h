@@ -52,7 +52,7 @@ public:
     // many sheets that takes (the command line).
     std::int64_t fileSheetLimit = kFileSheetLimit;
     static constexpr std::int64_t kFileSheetLimit = 9999;
-    // Where a sheet after the first begins (SheetIndex finds it in the import file): the labels
+    // Where a sheet after the first begins (ImportIndex finds it in the import file): the labels
     // before it (the label counter the serial numbers follow), and with an import file the byte
     // offset of the record its first label prints (-1: no record left), how many labels of that
     // record the sheets before printed, and the record's number (from 1, after the names).
