@@ -60,6 +60,7 @@ std::optional<QPageSize> paperNamed(const QString& name) {
 QString printCommandUsage() {
     return QStringLiteral(
         "usage: lumetta print FORM.frm --output OUT.pdf|OUT.png|OUT.svg [--dpi N]\n"
+        "                     [--png-colour auto|rgb|grey|mono]\n"
         "                     [--import FILE.txt] [--sheets N|...]\n"
         "                     [--separator ','|';'|tab] [--header|--no-header] [--quantity FIELD]\n"
         "                     [--crop-marks|--no-crop-marks] [--paper letter|a4|legal|executive]\n"
@@ -70,6 +71,9 @@ QString printCommandUsage() {
         "An output ending in .png or .svg writes one image per sheet: OUT-1.png, OUT-2.png, ...\n"
         "(OUT.png itself when the job has one sheet).\n"
         "  --dpi N             dots per inch of PNG sheets, 72 to 1200 (default 300)\n"
+        "  --png-colour TYPE   colour type of PNG sheets: rgb, grey (8 bits), mono (1 bit, black\n"
+        "                      and white), or auto, the smallest that keeps every pixel of the\n"
+        "                      sheet (default)\n"
         "  --import FILE.txt   text import file for the form's merge fields (.txt or .csv)\n"
         "  --separator SEP     the import file's field separator: ',', ';' or tab (default: the\n"
         "                      comma, or a semicolon or tab when the first line has no comma)\n"
@@ -138,6 +142,9 @@ bool parsePrintCommand(const QStringList& args, PrintCommandOptions& o, QString*
                                 .arg(PrintSurfacePainter::kMinImageDpi)
                                 .arg(PrintSurfacePainter::kMaxImageDpi));
             o.dpi = dpi;
+        } else if (arg == QLatin1String("--png-colour") || arg == QLatin1String("--png-color")) {
+            if (!takeValue(o.pngColour) || !SheetPngWriter::colourFor(o.pngColour))
+                return fail(QStringLiteral("--png-colour needs auto, rgb, grey or mono"));
         } else if (arg == QLatin1String("--import")) {
             if (!takeValue(o.importFile) || o.importFile.isEmpty())
                 return fail(QStringLiteral("--import needs a file name"));
@@ -302,6 +309,7 @@ int runPrintJob(const PrintCommandOptions& o) {
                 return 1;
             }
             surface = PrintSurfacePainter::forImages(o.output, paper, *images, o.dpi);
+            surface->setPngColour(SheetPngWriter::colourFor(o.pngColour).value_or(SheetPngWriter::Colour::Auto));
         } else {
             surface = PrintSurfacePainter::forPdf(o.output, paper);
             surface->printer()->setDocName(QFileInfo(o.form).completeBaseName());

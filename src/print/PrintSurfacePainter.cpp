@@ -17,6 +17,7 @@
 #include <QStorageInfo>
 #include <QSvgGenerator>
 #include <QTemporaryFile>
+#include <QThread>
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -315,7 +316,20 @@ bool PrintSurfacePainter::endSheetImage() {
         return fail(part.errorString());
     bool written = false;
     if (sh.kind == SheetImages::Png) {
-        written = static_cast<QImage*>(sh.device.get())->save(&part, "PNG");
+        // Encoded and written on a worker while the next sheet is drawn; a failure is told at the
+        // next sheet or at the end.
+        part.close(); // the hidden file is there; the writer fills it
+        if (!sh.png)
+            sh.png = std::make_unique<SheetPngWriter>(QThread::idealThreadCount() - 1);
+        sh.parts << part.fileName();
+        sh.png->write(std::move(*static_cast<QImage*>(sh.device.get())), part.fileName(), target, sh.colour);
+        sh.device.reset();
+        const QString why = sh.png->failure();
+        if (!why.isEmpty()) {
+            reportFailure(why);
+            return false;
+        }
+        return true;
     } else {
         const QByteArray& bytes = sh.svgBytes->data();
         written = part.write(bytes) == bytes.size();
@@ -336,6 +350,15 @@ bool PrintSurfacePainter::endSheetImage() {
 void PrintSurfacePainter::finishSheetImages(bool ok) {
     ImageSheets& sh = *m_images;
     m_written.clear();
+    if (sh.png) {
+        const QString why = sh.png->finish();
+        sh.png.reset();
+        if (!why.isEmpty()) {
+            if (ok)
+                reportFailure(why);
+            ok = false;
+        }
+    }
     const int sheets = int(sh.parts.size());
     if (!ok) {
         for (const QString& p : std::as_const(sh.parts))

@@ -8,6 +8,7 @@
 #include "print/GlyphRunCache.h"
 #include "print/PrintImages.h"
 #include "print/PrintSurface.h"
+#include "print/SheetPngWriter.h"
 
 #include <QPageSize>
 #include <QPainter>
@@ -58,6 +59,11 @@ public:
     // The file sheet (1-based) of a job of sheets is written to.
     static QString sheetImagePath(const QString& path, int sheet, int sheets);
     bool isImages() const { return m_images.has_value(); }
+    // The PNG colour type of sheet images (Auto: the smallest that keeps every pixel).
+    void setPngColour(SheetPngWriter::Colour colour) {
+        if (m_images)
+            m_images->colour = colour;
+    }
     // The files the last job wrote (sheet images).
     QStringList writtenFiles() const { return m_written; }
 
@@ -152,6 +158,8 @@ private:
         std::unique_ptr<QPaintDevice> device;
         std::unique_ptr<QBuffer> svgBytes; // what the SVG generator writes, before it reaches the disk
         QStringList parts;                 // hidden files of the sheets written so far
+        SheetPngWriter::Colour colour = SheetPngWriter::Colour::Auto;
+        std::unique_ptr<SheetPngWriter> png; // PNG sheets being encoded
     };
     std::optional<ImageSheets> m_images;
     bool m_imagesChosen = false; // m_images came from the chooser of a PDF surface, for one job
