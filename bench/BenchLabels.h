@@ -101,6 +101,30 @@ inline PrintedJob printToPdf(const document::FormDocument& doc, print::PrintJobH
     return r;
 }
 
+// Prints doc's job as host sets it up to PNG sheets at dpi (path's name with "-1", "-2", ...) and
+// times the job alone; pdfBytes holds the bytes of all sheets.
+inline PrintedJob printToPng(const document::FormDocument& doc, print::PrintJobHost& host,
+                             const QString& path, std::int64_t labels, int dpi) {
+    ScriptedDialogs dialogs;
+    print::PrintJob job(doc, dialogs);
+    auto surface = print::PrintSurfacePainter::forImages(path, QPageSize(QPageSize::Letter),
+                                                         print::PrintSurfacePainter::SheetImages::Png, dpi);
+    QElapsedTimer timer;
+    timer.start();
+    const auto outcome = job.run(*surface, host);
+    PrintedJob r;
+    r.seconds = timer.nsecsElapsed() / 1e9;
+    if (outcome != print::PrintJob::Outcome::Printed || job.labelCounter() < labels) {
+        std::fprintf(stderr, "the job did not print (%d messages)\n", int(dialogs.calls.size()));
+        return r;
+    }
+    r.printed = true;
+    r.sheets = job.sheetsPrinted();
+    for (const QString& f : surface->writtenFiles())
+        r.pdfBytes += QFileInfo(f).size();
+    return r;
+}
+
 // One line of figures: lead (e.g. "QR "), then the labels, sheets, time, labels a second, peak
 // memory and PDF bytes, in all and a label.
 inline void printFigures(const char* lead, int labels, const PrintedJob& job) {

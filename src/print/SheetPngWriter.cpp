@@ -51,9 +51,10 @@ QImage SheetPngWriter::encodedImage(const QImage& sheet, Colour colour) {
                                ? sheet
                                : sheet.convertToFormat(QImage::Format_RGB32);
         bool grey = true, mono = true;
-        for (int y = 0; y < rgb.height() && grey; ++y) {
+        const int width = rgb.width(), height = rgb.height();
+        for (int y = 0; y < height && grey; ++y) {
             const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-            for (int x = 0; x < rgb.width(); ++x) {
+            for (int x = 0; x < width; ++x) {
                 const QRgb p = line[x] & 0xFFFFFF;
                 if (p == 0 || p == 0xFFFFFF)
                     continue;
