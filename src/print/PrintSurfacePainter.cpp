@@ -256,7 +256,9 @@ bool PrintSurfacePainter::beginSheetImage(QString* error) {
     const QSizeF inches = sh.paper.size(QPageSize::Inch);
     const QSize pixels(int(std::lround(inches.width() * sh.dpi)), int(std::lround(inches.height() * sh.dpi)));
     if (sh.kind == SheetImages::Png) {
-        auto image = std::make_unique<QImage>(pixels, QImage::Format_RGB32);
+        QImage spare = sh.png ? sh.png->spareSheet(pixels, QImage::Format_RGB32) : QImage();
+        auto image = spare.isNull() ? std::make_unique<QImage>(pixels, QImage::Format_RGB32)
+                                    : std::make_unique<QImage>(std::move(spare));
         if (image->isNull()) {
             *error = QStringLiteral("There is not enough memory for a sheet of %1 x %2 pixels.")
                          .arg(pixels.width())

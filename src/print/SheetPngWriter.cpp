@@ -105,8 +105,9 @@ void SheetPngWriter::write(QImage sheet, const QString& path, const QString& tar
            (m_pending.size() >= std::size_t(m_workers) || m_pendingBytes + bytes > kMaxSheetBytesInFlight))
         collect(m_pending.size() - 1);
     m_pending.emplace_back(std::async(std::launch::async,
-                                      [sheet = std::move(sheet), path, target, colour] {
-                                          return writePng(encodedImage(sheet, colour), path, target);
+                                      [sheet = std::move(sheet), path, target, colour]() mutable {
+                                          QString why = writePng(encodedImage(sheet, colour), path, target);
+                                          return std::make_pair(std::move(why), std::move(sheet));
                                       }),
                            bytes);
     m_pendingBytes += bytes;
@@ -114,12 +115,20 @@ void SheetPngWriter::write(QImage sheet, const QString& path, const QString& tar
 
 void SheetPngWriter::collect(std::size_t keep) {
     while (m_pending.size() > keep) {
-        const QString why = m_pending.front().first.get();
+        auto [why, sheet] = m_pending.front().first.get();
         m_pendingBytes -= m_pending.front().second;
         m_pending.pop_front();
+        if (m_spare.isNull())
+            m_spare = std::move(sheet);
         if (!why.isEmpty() && m_failure.isEmpty())
             m_failure = why;
     }
+}
+
+QImage SheetPngWriter::spareSheet(const QSize& size, QImage::Format format) {
+    if (m_spare.size() != size || m_spare.format() != format)
+        return QImage();
+    return std::move(m_spare);
 }
 
 QString SheetPngWriter::failure() {

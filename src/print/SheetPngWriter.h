@@ -36,6 +36,10 @@ public:
     // worker; target is the name the file is for, in the message of a failure. A file that
     // cannot be written whole is removed.
     void write(QImage sheet, const QString& path, const QString& target, Colour colour);
+    // A sheet written before, for the next one to be drawn on (its pixels are stale): a fresh
+    // image of a whole sheet costs more to map into memory than to draw. Null when none is there
+    // of that size and format.
+    QImage spareSheet(const QSize& size, QImage::Format format);
     // Waits for every sheet; the message of the first that failed, empty when all were written.
     QString finish();
     // The message of a sheet that failed so far (waits for none).
@@ -45,7 +49,9 @@ private:
     void collect(std::size_t keep);
 
     int m_workers = 1;
-    std::deque<std::pair<std::future<QString>, qsizetype>> m_pending; // the result, bytes of pixels
+    // What each sheet in flight gives back (why it failed, the sheet's image) and its bytes of pixels.
+    std::deque<std::pair<std::future<std::pair<QString, QImage>>, qsizetype>> m_pending;
+    QImage m_spare;
     qsizetype m_pendingBytes = 0;
     QString m_failure;
 };
