@@ -96,7 +96,8 @@ QString printCommandUsage() {
         "                      the printer's calibration, none for a PDF)\n"
         "  --paper SIZE        paper size (default: the stock's paper when the form or --stock names\n"
         "                      one, else Letter for a PDF and the printer's own otherwise)\n"
-        "  --yes               print even when the labels may not fit on the page\n"
+        "  --yes               print even when the labels may not fit on the page, or a caption\n"
+        "                      names a field of the import file but is not marked for import\n"
         "  --leave-out-bad-symbols\n"
         "                      print a label whose bar code data cannot be encoded without that\n"
         "                      bar code (default: stop, print nothing and exit with status 1)\n");
