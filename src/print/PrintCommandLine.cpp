@@ -310,7 +310,8 @@ int runPrintJob(const PrintCommandOptions& o) {
                 return 1;
             }
             surface = PrintSurfacePainter::forImages(o.output, paper, *images, o.dpi);
-            surface->setPngColour(SheetPngWriter::colourFor(o.pngColour).value_or(SheetPngWriter::Colour::Auto));
+            surface->setPngColour(
+                SheetPngWriter::colourFor(o.pngColour).value_or(SheetPngWriter::Colour::Auto));
         } else {
             surface = PrintSurfacePainter::forPdf(o.output, paper);
             surface->printer()->setDocName(QFileInfo(o.form).completeBaseName());

@@ -19,7 +19,6 @@ struct PrintCommandOptions {
     QString form;
     QString output;  // PDF file, or sheet images (.png, .svg: one file per sheet)
     int dpi = 300;   // dots per inch of PNG sheets (PrintSurfacePainter::kDefaultImageDpi)
-    QString pngColour = QStringLiteral("auto"); // colour type of PNG sheets: auto, rgb, grey, mono
     QString printer; // system printer (instead of a PDF)
     QString importFile;
     QString stock;                   // "Avery 5160": the catalogue's stock instead of the form's sheet format
@@ -35,6 +34,8 @@ struct PrintCommandOptions {
     bool yes = false;
     bool leaveOutBadSymbols = false; // print the labels whose bar code cannot be encoded without it
     bool help = false;
+    // Colour type of PNG sheets: auto, rgb, grey, mono.
+    QString pngColour = QStringLiteral("auto");
 };
 
 // Parses the arguments after "print". false with a message in *error on a mistake.
