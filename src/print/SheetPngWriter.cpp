@@ -85,7 +85,7 @@ QImage SheetPngWriter::encodedImage(const QImage& sheet, Colour colour) {
     }
 }
 
-SheetPngWriter::SheetPngWriter(int workers) : m_workers(std::max(1, workers)) {}
+SheetPngWriter::SheetPngWriter(int workers) : m_workers(std::max(0, workers)) {}
 
 SheetPngWriter::~SheetPngWriter() {
     finish();
@@ -93,7 +93,7 @@ SheetPngWriter::~SheetPngWriter() {
 
 void SheetPngWriter::write(QImage sheet, const QString& path, const QString& target, Colour colour) {
     const qsizetype bytes = sheet.sizeInBytes();
-    if (m_workers <= 1 || bytes > kMaxSheetBytesInFlight) {
+    if (m_workers == 0 || bytes > kMaxSheetBytesInFlight) {
         collect(0);
         const QString why = writePng(encodedImage(sheet, colour), path, target);
         if (!why.isEmpty() && m_failure.isEmpty())

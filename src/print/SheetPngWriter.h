@@ -26,7 +26,7 @@ public:
 
     // Sheets of more bytes than this are encoded on the drawing thread (no second copy in memory).
     static constexpr qsizetype kMaxSheetBytesInFlight = 128LL * 1024 * 1024;
-    // workers: threads encoding at once; 1 or less encodes each sheet before write() returns.
+    // workers: threads encoding beside the drawing one; 0 encodes each sheet before write() returns.
     explicit SheetPngWriter(int workers);
     ~SheetPngWriter();
     SheetPngWriter(const SheetPngWriter&) = delete;
@@ -48,7 +48,7 @@ public:
 private:
     void collect(std::size_t keep);
 
-    int m_workers = 1;
+    int m_workers = 0;
     // What each sheet in flight gives back (why it failed, the sheet's image) and its bytes of pixels.
     std::deque<std::pair<std::future<std::pair<QString, QImage>>, qsizetype>> m_pending;
     QImage m_spare;
