@@ -478,11 +478,12 @@ void PrintSurfacePainter::finishPdf(bool painterOk) {
 }
 
 bool PrintSurfacePainter::deviceOpen(QString* error) {
-    // The PDF engine (a PDF or a system printer) writes glyph runs as the glyphs and positions its
-    // own text drawing writes. Sheet images keep the painter's text drawing: the raster engine
-    // smooths glyph runs a shade differently, and the SVG generator writes text from characters.
+    // The PDF engine (a PDF or a system printer of our own) writes glyph runs as the glyphs and
+    // positions its own text drawing writes. Sheet images keep the painter's text drawing: the
+    // raster engine smooths glyph runs a shade differently, and the SVG generator writes text from
+    // characters; so does a printer someone else holds (the preview records its pages).
     m_glyphRuns.clear();
-    m_shapeOnce = !m_device && !m_images;
+    m_shapeOnce = m_owned && !m_device && !m_images;
     if (m_device) {
         if (!m_painter.begin(m_device)) {
             *error = QStringLiteral("Cannot draw the label.");
