@@ -203,6 +203,7 @@ void PrintTrueView::reindex() {
     } else {
         QString error;
         QPointer<PrintTrueView> self(this);
+        m_index.setSheet(source.sheet());
         const bool started = m_index.start(
             source.path(), source.separator(), source.header(),
             [self] {

@@ -163,8 +163,9 @@ void Preview::startIndex() {
     // The shared index of the file and choice: built once, in the background, for the print-true
     // view and the preview alike; the first sheet is on screen meanwhile.
     QString error;
-    m_index = ImportIndex::of({m_controls.path, m_controls.separator, m_controls.header, m_controls.quantity},
-                              &error);
+    m_index = ImportIndex::of(
+        {m_controls.path, m_controls.separator, m_controls.header, m_controls.quantity, m_controls.sheet},
+        &error);
     if (!m_index) {
         m_indexError = error.isEmpty() ? QStringLiteral("The file cannot be read.") : error;
         indexFinished();

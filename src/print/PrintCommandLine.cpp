@@ -61,7 +61,7 @@ QString printCommandUsage() {
     return QStringLiteral(
         "usage: lumetta print FORM.frm --output OUT.pdf|OUT.png|OUT.svg [--dpi N]\n"
         "                     [--png-colour auto|rgb|grey|mono]\n"
-        "                     [--import FILE.txt] [--sheets N|...]\n"
+        "                     [--import FILE] [--sheet NAME|N] [--sheets N|...]\n"
         "                     [--separator ','|';'|tab] [--header|--no-header] [--quantity FIELD]\n"
         "                     [--crop-marks|--no-crop-marks] [--paper letter|a4|legal|executive]\n"
         "                     [--stock \"VENDOR PRODUCT\"] [--start N] [--test-sheet] [--offset DX,DY]\n"
@@ -74,11 +74,18 @@ QString printCommandUsage() {
         "  --png-colour TYPE   colour type of PNG sheets: rgb, grey (8 bits), mono (1 bit, black\n"
         "                      and white), or auto, the smallest that keeps every pixel of the\n"
         "                      sheet (default)\n"
-        "  --import FILE.txt   text import file for the form's merge fields (.txt or .csv)\n"
+        "  --import FILE       import file for the form's merge fields: text (.txt, .csv), a\n"
+        "                      spreadsheet (.ods, .xlsx: a record for each row) or an address book\n"
+        "                      (.vcf: a record for each card, with the fields FN, N.family, N.given,\n"
+        "                      ORG, ADR.street, ADR.locality, ADR.region, ADR.code, ADR.country,\n"
+        "                      TEL and EMAIL)\n"
+        "  --sheet NAME|N      the spreadsheet's sheet, by its name or its number from 1 (default:\n"
+        "                      the first)\n"
         "  --separator SEP     the import file's field separator: ',', ';' or tab (default: the\n"
         "                      comma, or a semicolon or tab when the first line has no comma)\n"
         "  --header            the import file's first record holds the field names: it is not\n"
-        "                      printed, and texts may name fields, [Name] (default for .csv)\n"
+        "                      printed, and texts may name fields, [Name] (default for .csv,\n"
+        "                      spreadsheets and address books)\n"
         "  --no-header         every record of the import file prints (default for others)\n"
         "  --quantity FIELD    print each record on as many labels as its field FIELD (a number\n"
         "                      or a field name) says, at most 10,000\n"
@@ -161,6 +168,9 @@ bool parsePrintCommand(const QStringList& args, PrintCommandOptions& o, QString*
                 o.separator = '\t';
             else
                 return fail(QStringLiteral("unknown separator \"%1\" (',', ';' or tab)").arg(s));
+        } else if (arg == QLatin1String("--sheet")) {
+            if (!takeValue(o.sheet) || o.sheet.trimmed().isEmpty())
+                return fail(QStringLiteral("--sheet needs a sheet's name or number"));
         } else if (arg == QLatin1String("--header")) {
             o.header = true;
         } else if (arg == QLatin1String("--no-header")) {
@@ -342,6 +352,7 @@ int runPrintJob(const PrintCommandOptions& o) {
     PrintJobControls controls;
     controls.path = o.importFile;
     controls.separator = o.separator;
+    controls.sheet = o.sheet;
     controls.header = o.header ? *o.header : firstRecordHoldsNamesByDefault(o.importFile);
     controls.quantity = o.quantity;
     controls.sheets =

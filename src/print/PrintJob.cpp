@@ -126,6 +126,7 @@ bool PrintJob::checkQuantities(PrintJobHost& host, const QString& path, QString*
     // sheet; it yields now and then so that Stop can end it.
     ImportReader reader;
     reader.setSeparator(m_reader.separator());
+    reader.setSheet(m_reader.sheet());
     if (!reader.open(path))
         return false;
     if (host.firstRecordHoldsNames() && !reader.atEnd())
@@ -252,6 +253,7 @@ PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
     bool sheetsFollowFile = false;
     if (!importPath.trimmed().isEmpty() && m_importUsed) {
         m_reader.setSeparator(host.importSeparator());
+        m_reader.setSheet(host.importSheet());
         QString why;
         if (!m_reader.open(importPath, &why)) {
             endChecks(host);

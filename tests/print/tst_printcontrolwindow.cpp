@@ -245,14 +245,16 @@ private slots:
         fx.dialogs.fileAnswers.append(QStringLiteral("/data/addresses.txt"));
         QTest::mouseClick(panel, Qt::LeftButton);
         QCOMPARE(fx.dialogs.count("open"), 1);
-        // The first choice of the dialog, the one it starts on, shows text and CSV files alike.
+        // The first choice of the dialog, the one it starts on, shows every kind of import file.
         const QStringList filter = fx.dialogs.last("open").file.filter.split(u'|');
         QVERIFY(filter.size() >= 2);
-        QCOMPARE(filter[0], QStringLiteral("Text and CSV files (*.txt *.csv)"));
-        for (const char* name : {"addresses.txt", "Addresses.CSV", "sheet.csv"})
+        QCOMPARE(filter[0], QStringLiteral("Import files (*.txt *.csv *.ods *.xlsx *.vcf)"));
+        for (const char* name : {"addresses.txt", "Addresses.CSV", "sheet.csv", "book.ods", "Book.XLSX", "contacts.vcf"})
             QVERIFY2(QDir::match(filter[1].split(u';'), QString::fromLatin1(name)), name);
         QVERIFY(!QDir::match(filter[1].split(u';'), QStringLiteral("form.frm")));
         QVERIFY(fx.dialogs.last("open").file.filter.contains(QStringLiteral("All files (*)|*")));
+        QVERIFY(fx.dialogs.last("open").file.filter.contains(QStringLiteral("Spreadsheets (*.ods *.xlsx)|*.ods;*.xlsx|")));
+        QVERIFY(fx.dialogs.last("open").file.filter.contains(QStringLiteral("Address books (*.vcf)|*.vcf|")));
         QCOMPARE(fx.dialogs.last("open").file.directory, fx.program.appDirectory);
         QCOMPARE(panel->text(), QStringLiteral("/data/addresses.txt"));
         QCOMPARE(sheets->text(), QStringLiteral("..."));
@@ -290,6 +292,44 @@ private slots:
         fx.dialogs.fileAnswers.append(fx.importFile(3));
         QTest::mouseClick(fx.child<QPushButton>("Browsebutton"), Qt::LeftButton);
         QVERIFY(!header->isChecked());
+    }
+
+    // A spreadsheet's sheets are listed, the one chosen gives the records that print; a text file
+    // has no sheets.
+    void sheetListFollowsTheFile() {
+        Fixture fx;
+        fx.text(QStringLiteral("*Import*[Only]-[here]"));
+        QComboBox* box = fx.child<QComboBox>("Sheetbox");
+        QVERIFY(box);
+        QVERIFY(!box->isEnabled());
+        fx.dialogs.fileAnswers.append(QStringLiteral(LUMETTA_FIXTURES "/print/spreadsheets/addresses.xlsx"));
+        QTest::mouseClick(fx.child<QPushButton>("Browsebutton"), Qt::LeftButton);
+        QVERIFY(fx.child<QCheckBox>("Headercheck")->isChecked());
+        QVERIFY(box->isEnabled());
+        QCOMPARE(box->count(), 2);
+        QCOMPARE(box->itemText(0), QStringLiteral("Addresses"));
+        QCOMPARE(box->currentText(), QStringLiteral("Addresses"));
+        QCOMPARE(fx.child<QComboBox>("Copiesbox")->itemText(6), QStringLiteral("6  Since"));
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Down);
+        QCOMPARE(ImportSource::of(fx.doc).sheet(), QStringLiteral("Second"));
+        QCOMPARE(fx.child<QComboBox>("Copiesbox")->itemText(1), QStringLiteral("1  Only"));
+        const QString pdf = fx.dir.filePath(QStringLiteral("second.pdf"));
+        fx.dialogs.fileAnswers.append(pdf);
+        QTest::mouseClick(fx.child<QPushButton>("Printbutton"), Qt::LeftButton);
+        QCOMPARE(fx.dialogs.count("message"), 0);
+        QVERIFY(fx.window->statusBarText().contains(QLatin1String("(1 label")));
+        if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+            QProcess p;
+            p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+            QVERIFY(p.waitForFinished(30000));
+            QCOMPARE(QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed(), QStringLiteral("a-b"));
+        }
+        fx.dialogs.fileAnswers.append(fx.importFile(3));
+        QTest::mouseClick(fx.child<QPushButton>("Browsebutton"), Qt::LeftButton);
+        QCOMPARE(box->count(), 0);
+        QVERIFY(!box->isEnabled());
+        QCOMPARE(ImportSource::of(fx.doc).sheet(), QString());
     }
 
     // Names and copies from the window's controls reach the printed PDF: ten records of two
