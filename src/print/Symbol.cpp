@@ -215,7 +215,7 @@ void drawSymbol(PrintSurface& s, const EncodedSymbol& symbol, double scale, core
             const double x = t.anchor.x() * scale;
             s.currentX = t.align == 1 ? x : t.align == 2 ? x - w : x - w / 2;
             s.currentY = t.anchor.y() * scale - s.ascent();
-            s.print(t.text, false);
+            s.print(t.text, false, false);
         }
         s.foreColor = before;
     }

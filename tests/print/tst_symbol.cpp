@@ -194,6 +194,8 @@ private slots:
         for (qsizetype i = 0; i < fills.size(); ++i) {
             QCOMPARE(fills[i].colour, QColor(Qt::black));
             QCOMPARE(fills[i].rect, e.rects[std::size_t(i)].translated(1000, 2000));
+            QVERIFY(fills[i].batch != 0);
+            QCOMPARE(fills[i].batch, fills[0].batch); // the whole symbol in one batch
         }
         QVERIFY(surface.of(Primitive::Box).isEmpty());
         QCOMPARE(surface.texts(), (QStringList{"9", "501101", "530003"}));
