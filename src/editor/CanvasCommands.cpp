@@ -18,7 +18,6 @@
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
-#include <QShortcut>
 
 namespace editor {
 
@@ -44,48 +43,6 @@ CanvasCommands* CanvasCommands::install(FormEditorWindow& window) {
     self->m_edit->setObjectClipboard(new ObjectClipboard(ctx, self));
 
     EditCommands* edit = self->m_edit;
-    // Shapes, lines and images turn the Edit menu off, and with it the keys of its entries:
-    // while it is off, the window's own shortcuts take Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z, so the
-    // form's changes can still be taken back and redone. The keys live in one place at a time
-    // (two holders of one key would make it ambiguous and neither would run).
-    if (menu.edit && menu.undo && menu.redo) {
-        QAction* title = menu.edit->menuAction();
-        // Each entry with its keys and what its window shortcut does in its place; the object
-        // clipboard's keys work for shapes, lines and images this way too.
-        struct Entry {
-            QAction* action;
-            void (EditCommands::*run)();
-            QList<QKeySequence> keys;
-        };
-        QList<Entry> entries;
-        auto entry = [&entries](QAction* a, void (EditCommands::*run)()) {
-            if (a)
-                entries.push_back({a, run, a->shortcuts()});
-        };
-        entry(menu.undo, &EditCommands::undo);
-        entry(menu.redo, &EditCommands::redo);
-        entry(menu.cut, &EditCommands::cut);
-        entry(menu.copy, &EditCommands::copy);
-        entry(menu.paste, &EditCommands::paste);
-        entry(menu.duplicate, &EditCommands::duplicate);
-        entry(menu.selectAll, &EditCommands::selectAll);
-        QList<QShortcut*> keys;
-        for (const Entry& e : entries) {
-            for (const QKeySequence& k : e.keys) {
-                keys << new QShortcut(k, &window);
-                connect(keys.back(), &QShortcut::activated, edit, e.run);
-            }
-        }
-        auto follow = [title, entries, keys] {
-            const bool menuOn = title->isEnabled();
-            for (const Entry& e : entries)
-                e.action->setShortcuts(menuOn ? e.keys : QList<QKeySequence>());
-            for (QShortcut* k : keys)
-                k->setEnabled(!menuOn);
-        };
-        connect(title, &QAction::changed, self, follow);
-        follow();
-    }
     self->m_keys = new KeyMoves(
         ctx, &window, [edit] { edit->removeObject(); }, self);
 

@@ -81,7 +81,8 @@ public:
     // What a panel shows of the current object, for the messages that name it: the Text Panel's
     // text, the Graphics Panel's file name (empty for the other panels and while it is hidden).
     virtual QString panelText(PanelId panel) const = 0;
-    // Enables or disables the Edit menu (and with it the keys of its entries).
+    // Offers or withdraws the Edit menu's text entries (Cut, Copy, Paste, ASCII Char, and with them
+    // their keys) by the kind of the current object; the menu with Undo and Redo stays available.
     virtual void setEditMenuEnabled(bool enabled) = 0;
 
     // --- editor commands shared between the canvas, the panels and the file commands ---

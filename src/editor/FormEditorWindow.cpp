@@ -20,6 +20,7 @@
 #include "editor/WindowHost.h"
 #include "editor/canvas/Canvas.h"
 #include "editor/canvas/CanvasMouse.h"
+#include "editor/canvas/EditCommands.h"
 #include "editor/canvas/GridMenu.h"
 #include "editor/canvas/ScrollBars.h"
 #include "editor/canvas/ViewTransform.h"
@@ -50,6 +51,7 @@
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QSet>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
@@ -184,6 +186,15 @@ FormEditorWindow::FormEditorWindow(Options options, QWidget* parent)
             m_history->setClean();
     });
     connect(m_history, &document::History::applied, this, &FormEditorWindow::historyApplied);
+    // The grid speaks the format's unit, as the status bar does: a format in the other unit
+    // (a stock in millimetres, its undo) moves the grid to the matching step of that unit.
+    m_metricFormat = m_document.format().mmUnits;
+    connect(&m_document, &document::FormDocument::formatChanged, this, &FormEditorWindow::gridFollowsUnit);
+    // A label centred by Fit Label stays centred, or gets the whole canvas, in another format.
+    connect(&m_document, &document::FormDocument::formatChanged, m_scroll, &canvas::ScrollBars::followFormat);
+    // A caption that names a format holds while the form has it (undo and redo included).
+    connect(&m_document, &document::FormDocument::formatChanged, this,
+            &FormEditorWindow::captionFollowsFormat);
 
     // New, Open, Save, Save As; Customize and Private Formats with the Format Control window.
     files::FileCommands::install(*this);
@@ -242,6 +253,8 @@ void FormEditorWindow::buildLayout() {
     m_utility->setObjectName(QStringLiteral("Utility"));
     m_utility->setFrame(false);
     m_utility->setGeometry(0, 0, 1, 1);
+    // Not a text field for the menu keys: Ctrl+A there is Save As.
+    m_utility->setProperty(widgets::MenuKeys::kFocusHolder, true);
     connect(m_utility, &QLineEdit::textChanged, m_utility, [this](const QString& t) {
         if (!t.isEmpty())
             m_utility->clear();
@@ -336,8 +349,10 @@ void FormEditorWindow::buildMenus() {
     addItem(file, QStringLiteral("mnuNew"), QStringLiteral("&New/Clear"), QKeySequence(Qt::CTRL | Qt::Key_N));
     addItem(file, QStringLiteral("mnuOpen"), QStringLiteral("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O));
     addItem(file, QStringLiteral("mnuSave"), QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    addItem(file, QStringLiteral("mnuSaveAs"), QStringLiteral("Save &As"),
-            QKeySequence(Qt::CTRL | Qt::Key_A));
+    // Ctrl+A outside a text field (where it selects all); Ctrl+Shift+S everywhere.
+    QAction* saveAs = addItem(file, QStringLiteral("mnuSaveAs"), QStringLiteral("Save &As"));
+    saveAs->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_A), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
     file->addSeparator();
     addItem(file, QStringLiteral("mnuPrint"), QStringLiteral("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P));
     file->addSeparator();
@@ -374,7 +389,11 @@ void FormEditorWindow::buildMenus() {
     connect(zoomIn, &QAction::triggered, this, [this] { setZoom(canvas::ViewTransform::zoomIn(zoom())); });
     connect(zoomOut, &QAction::triggered, this, [this] { setZoom(canvas::ViewTransform::zoomOut(zoom())); });
     connect(actual, &QAction::triggered, this, [this] { setZoom(1.0); });
-    connect(fit, &QAction::triggered, this, [this] { setZoom(m_scroll->fitZoom()); });
+    connect(fit, &QAction::triggered, this, [this] {
+        setZoom(m_scroll->fitZoom());
+        m_scroll->centreLabel();
+        pointerViewChanged();
+    });
     // The label as it will print, record by record (the view installs itself on this item).
     view->addSeparator();
     addItem(view, QStringLiteral("mnuPreviewData"), QStringLiteral("Preview &Data"),
@@ -579,7 +598,15 @@ void FormEditorWindow::setZoom(double zoom, std::optional<QPoint> anchor) {
     if (anchor)
         at = m_canvas->mapToParent(*anchor);
     m_scroll->zoomTo(zoom, at);
+    pointerViewChanged();
     updateStatus();
+}
+
+void FormEditorWindow::pointerViewChanged() {
+    if (!m_pointerInClient)
+        return;
+    m_pointer = m_canvas->view().twipsPoint(*m_pointerInClient - QPointF(m_canvas->pos()));
+    updatePointerStatus();
 }
 
 void FormEditorWindow::buildStatusBar() {
@@ -614,9 +641,13 @@ void FormEditorWindow::buildStatusBar() {
     connect(&m_document, &document::FormDocument::everythingChanged, this, later);
     connect(&m_document, &document::FormDocument::formatChanged, this, later);
     connect(m_canvas, &canvas::Canvas::mouseMoved, this, [this](QMouseEvent* e) {
+        m_pointerInClient = QPointF(m_canvas->pos()) + e->position();
         m_pointer = m_canvas->view().twipsPoint(e->position());
         updatePointerStatus();
     });
+    // A zoom or a scroll puts another point of the label under a pointer that did not move.
+    for (QScrollBar* bar : {m_scroll->vertical(), m_scroll->horizontal()})
+        connect(bar, &QScrollBar::valueChanged, this, &FormEditorWindow::pointerViewChanged);
     // After the canvas's own handling of the release: a click may have selected an object.
     connect(m_canvas, &canvas::Canvas::mouseReleased, this, later);
     connect(m_canvas, &canvas::Canvas::zoomWheel, this, [this](int steps, QPoint at) {
@@ -707,7 +738,7 @@ void FormEditorWindow::applyStandardFormat(int index) {
     // A standard format starts a fresh history.
     m_history->clear();
     formatApplied();
-    setCaption(table[std::size_t(index)].editorCaption);
+    setFormatCaption(table[std::size_t(index)].editorCaption);
     // An open Format Control window closes without applying its fields.
     formats::FormatCommands::closeFormatControlOf(*this);
     emit formatControlCloseRequested();
@@ -791,6 +822,9 @@ void FormEditorWindow::hideDecorations() {
 
 void FormEditorWindow::showPanel(PanelId panel) {
     const int shown = panelSlot(panel);
+    // A hint explains a control of the panel that showed: with another panel it goes.
+    if (shown < 0 || m_panels[std::size_t(shown)]->isHidden())
+        m_comment->clear();
     for (int i = 0; i < 5; ++i)
         m_panels[std::size_t(i)]->setVisible(i == shown);
     if (shown >= 0)
@@ -810,6 +844,51 @@ void FormEditorWindow::setInstructionsVisible(bool visible) {
 }
 
 void FormEditorWindow::setCaption(const QString& caption) {
+    m_plainCaption = caption;
+    m_formatCaptions.clear();
+    showCaption(caption);
+}
+
+void FormEditorWindow::setFormatCaption(const QString& caption) {
+    // A few formats back are enough for the undo a user makes; the oldest go.
+    if (m_formatCaptions.size() >= 32)
+        m_formatCaptions.erase(m_formatCaptions.begin());
+    m_formatCaptions.push_back({m_document.format(), caption});
+    showCaption(caption);
+}
+
+void FormEditorWindow::gridFollowsUnit() {
+    const bool metric = m_document.format().mmUnits;
+    if (metric == m_metricFormat)
+        return;
+    m_metricFormat = metric;
+    // The steps of the Grid menu, inches and centimetres side by side.
+    static constexpr std::array<std::pair<int, int>, 4> kSteps{
+        {{720, 576}, {360, 288}, {180, 144}, {90, 72}}};
+    for (const auto& [inch, cm] : kSteps) {
+        const int from = metric ? inch : cm;
+        if (m_state.gridSize == from) {
+            m_state.gridSize = std::int16_t(metric ? cm : inch);
+            m_gridMenu->checkCurrentSize();
+            redrawCanvas();
+            return;
+        }
+    }
+}
+
+void FormEditorWindow::captionFollowsFormat() {
+    if (m_formatCaptions.empty())
+        return;
+    const core::SheetFormat& now = m_document.format();
+    for (auto it = m_formatCaptions.rbegin(); it != m_formatCaptions.rend(); ++it)
+        if (it->format == now) {
+            showCaption(it->caption);
+            return;
+        }
+    showCaption(m_plainCaption);
+}
+
+void FormEditorWindow::showCaption(const QString& caption) {
     // A caption is shown as it is: Qt's "[*]" placeholder is escaped.
     QString t = caption;
     t.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
@@ -858,8 +937,11 @@ QString FormEditorWindow::panelText(PanelId panel) const {
 }
 
 void FormEditorWindow::setEditMenuEnabled(bool enabled) {
-    if (QMenu* edit = findChild<QMenu*>(QStringLiteral("mnuEdit")))
-        edit->menuAction()->setEnabled(enabled);
+    // The Edit menu stays available (Undo and Redo follow the history); what the object's kind
+    // switches are the entries that work on a panel's text.
+    if (auto* commands = findChild<CanvasCommands*>())
+        if (canvas::EditCommands* edit = commands->editCommands())
+            edit->setTextCommandsAllowed(enabled);
 }
 
 void FormEditorWindow::clearForm() {

@@ -45,7 +45,7 @@ void CanvasMouse::pressed(QMouseEvent* event) {
     const QPoint px = event->position().toPoint();
     const QPointF tw = m_canvas.view().twipsPoint(px);
     Decorations& d = m_context.decorations();
-    if (int h = HitTest::handleAt(d, tw); h >= 0) {
+    if (int h = HitTest::handleAt(d, tw, m_canvas.view().zoom()); h >= 0) {
         m_mode = Mode::Handle;
         m_index = h;
         m_resizing.handlePress(h);
@@ -54,7 +54,7 @@ void CanvasMouse::pressed(QMouseEvent* event) {
     // Everything but the handles answers the left button only.
     if (event->button() != Qt::LeftButton)
         return;
-    if (int k = HitTest::markerAt(d, tw); k >= 0) {
+    if (int k = HitTest::markerAt(d, tw, m_canvas.view().zoom()); k >= 0) {
         m_mode = Mode::Marker;
         m_index = k;
         return;
@@ -122,9 +122,9 @@ void CanvasMouse::updateOutline(const QPoint& pointer) {
 
 void CanvasMouse::updateCursor(const QPointF& tw) {
     const Decorations& d = m_context.decorations();
-    if (int h = HitTest::handleAt(d, tw); h >= 0 && d.handles[h].enabled)
+    if (int h = HitTest::handleAt(d, tw, m_canvas.view().zoom()); h >= 0 && d.handles[h].enabled)
         m_canvas.setCursor(handleCursor(h));
-    else if (HitTest::markerAt(d, tw) >= 0)
+    else if (HitTest::markerAt(d, tw, m_canvas.view().zoom()) >= 0)
         m_canvas.setCursor(Qt::CrossCursor);
     else
         m_canvas.unsetCursor();
@@ -191,7 +191,7 @@ void CanvasMouse::released(QMouseEvent* event) {
         m_source.reset();
         // Outside the canvas, over a control that lies on it (a scroll bar once the canvas has
         // grown under it) or over a line-end marker, nothing takes the drop.
-        if (!overCanvas(px) || HitTest::markerAt(d, tw) >= 0) {
+        if (!overCanvas(px) || HitTest::markerAt(d, tw, m_canvas.view().zoom()) >= 0) {
             m_dragging.dropNowhere(source);
             break;
         }

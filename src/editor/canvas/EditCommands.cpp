@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
@@ -111,8 +112,15 @@ QString EditCommands::textOf(const QWidget* w) {
 }
 
 QWidget* EditCommands::focusedControl() const {
+    if (!m_window)
+        return nullptr;
     QWidget* f = QApplication::focusWidget();
-    if (!f || !m_window)
+    // While a menu of the window is open (or just closing) the focus may sit in its popup or in
+    // the menu bar: the entries act on the control the window gives the focus back to, the one
+    // the keys would reach.
+    if (!f || qobject_cast<QMenu*>(f) || qobject_cast<QMenuBar*>(f))
+        f = m_window->focusWidget();
+    if (!f)
         return nullptr;
     return (f == m_window || m_window->isAncestorOf(f)) ? f : nullptr;
 }
@@ -169,6 +177,13 @@ void EditCommands::refreshHistoryEntries() {
     }
 }
 
+void EditCommands::setTextCommandsAllowed(bool allowed) {
+    m_textCommands = allowed;
+    if (m_menu.edit)
+        m_menu.edit->menuAction()->setEnabled(true);
+    refreshEditMenu();
+}
+
 void EditCommands::refreshEditMenu() {
     for (QAction* a : {m_menu.copy, m_menu.cut, m_menu.paste, m_menu.ascii})
         setEnabled(a, false);
@@ -187,6 +202,10 @@ void EditCommands::refreshEditMenu() {
         }
         return;
     }
+    // In a panel's text field, the text entries follow the object shown (none for shapes,
+    // lines and images).
+    if (!m_textCommands)
+        return;
     setEnabled(m_menu.ascii, true);
     const FieldState s = fieldState(f);
     setEnabled(m_menu.copy, s.selection);

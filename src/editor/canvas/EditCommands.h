@@ -56,6 +56,11 @@ public:
     // text on the clipboard. Undo and Redo: the field's own while it can, otherwise the form's
     // history, named after what they take back ("&Undo Move"), disabled with nothing to do.
     void refreshEditMenu();
+    // Whether the current object is one whose text is typed in a panel (a text, rotated text, bar
+    // code or POSTNET code): Cut, Copy, Paste and ASCII Char are offered only then. Undo and Redo
+    // follow the history whatever is selected, so the Edit menu itself is always available.
+    void setTextCommandsAllowed(bool allowed);
+    bool textCommandsAllowed() const { return m_textCommands; }
     // Remove Object is enabled while the handles or the line-end markers are shown.
     void refreshObjectsMenu();
 
@@ -95,6 +100,7 @@ private:
     Menu m_menu;
     QPointer<QObject> m_objectsOwner;
     ObjectClipboard* m_objects = nullptr;
+    bool m_textCommands = true;
 };
 
 } // namespace editor::canvas
