@@ -196,6 +196,7 @@ int main(int argc, char** argv) {
                 page ? "Letter page" : "22 x 22 in", canvas->width(), canvas->height());
     // Open, until the canvas has painted the form (the paint events of the open included).
     std::vector<double> open, openPaint;
+    double firstPaint = 0;
     for (int i = 0; i < runs; ++i) {
         b.state().setChanged(false);
         paints.ms.clear();
@@ -208,11 +209,16 @@ int main(int argc, char** argv) {
         QApplication::processEvents();
         open.push_back(t.nsecsElapsed() / 1e6);
         openPaint.push_back(sum(paints.ms));
+        if (i == 0)
+            firstPaint = paints.ms.empty() ? 0 : *std::max_element(paints.ms.begin(), paints.ms.end());
     }
     std::printf("elements: %d\n", b.document().elementCount());
     const Stat o1 = stat(open), o2 = stat(openPaint);
     std::printf("open to painted: median %.1f ms, worst %.1f ms (of which painting: median %.1f ms)\n",
                 o1.median, o1.worst, o2.median);
+    // The first open of the process: nothing of the form laid out yet.
+    std::printf("first open in the process: %.1f ms to painted (%.1f ms painting, longest paint %.1f ms)\n",
+                open.front(), openPaint.front(), firstPaint);
 
     for (const double zoom : {1.0, 4.0}) {
         b.setZoom(zoom);

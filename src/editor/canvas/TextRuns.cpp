@@ -34,6 +34,7 @@ size_t qHash(const Key& k, size_t seed = 0) {
 
 struct Laid {
     bool plain = false; // drawn with drawText instead
+    bool seen = false;  // drawn once with drawText; laid out when it is drawn again
     struct Run {
         QGlyphRun run;
         QPointF offset;
@@ -136,13 +137,19 @@ public:
         static Cache c;
         return c;
     }
+    // A text drawn for the first time is drawn with drawText (laying it out and keeping the
+    // runs costs more than that); from its second drawing on it comes from its runs.
     const Laid& get(Key&& k) {
         auto it = m_laid.find(k);
         if (it == m_laid.end()) {
             if (m_laid.size() >= kMax)
                 m_laid.clear();
-            Laid laid = layOut(k);
-            it = m_laid.insert(std::move(k), std::move(laid));
+            Laid first;
+            first.plain = true;
+            first.seen = true;
+            it = m_laid.insert(std::move(k), std::move(first));
+        } else if (it->seen) {
+            *it = layOut(it.key());
         }
         return *it;
     }

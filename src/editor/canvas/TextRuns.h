@@ -2,6 +2,7 @@
 #pragma once
 // Captions laid out once: the glyph runs of a text in a font, kept (within bounds) until the
 // text, the font or the box it is aligned in changes, so that a repaint only places glyphs.
+// A text is laid out when it is drawn the second time; the first time drawText draws it.
 // The runs come out where QPainter::drawText puts them; at any zoom of the painter, since they
 // are laid out in the painter's own coordinates. Texts whose layout the runs would not
 // reproduce (right-to-left scripts, tabs, underlined or struck-out fonts) are drawn with
