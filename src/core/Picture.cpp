@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTransform>
 #include <QUrl>
@@ -503,12 +504,57 @@ QByteArray Picture::svgImageBytes(const QString& href, const QString& folder) {
     return f.read(target.size());
 }
 
-// The SVG with every <image> made safe before the renderer sees it: the renderer would open
-// whatever file an image names (the SVG itself, over and over; a FIFO, forever; any picture,
-// from the working folder). Each image is loaded here through the guards of every picture, as a
-// raster picture only (no SVG inside an SVG), and handed on as an embedded PNG; an image that
-// does not load, and images past kMaxPixels in all, are left out. Everything else is copied as
-// it is. Empty when the XML does not parse.
+namespace {
+
+// A reference that stays inside the drawing: a fragment (#id) or an embedded data: resource.
+bool embeddedReference(QStringView ref) {
+    const QStringView r = ref.trimmed();
+    return r.startsWith(u'#') || r.startsWith(QLatin1String("data:"), Qt::CaseInsensitive);
+}
+
+// CSS (a <style> element or a style or presentation attribute) without anything that reaches
+// outside the drawing: @import rules go, and a url() that is not a fragment or data: becomes
+// none. Backslash escapes go first, so that no escaped "@import" or "url(" slips past.
+QString cssWithoutOutsideReferences(QString css) {
+    if (!css.contains(u'@') && !css.contains(QLatin1String("url"), Qt::CaseInsensitive))
+        return css;
+    css.remove(u'\\');
+    static const QRegularExpression import(QStringLiteral("@import[^;]*;?"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    css.remove(import);
+    static const QRegularExpression url(QStringLiteral("url\\s*\\(\\s*(['\"]?)([^)]*?)\\1\\s*\\)"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    QString out;
+    qsizetype from = 0;
+    for (auto it = url.globalMatch(css); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out += QStringView(css).mid(from, m.capturedStart() - from);
+        out += embeddedReference(m.capturedView(2)) ? m.capturedView(0) : QStringView(u"none");
+        from = m.capturedEnd();
+    }
+    out += QStringView(css).mid(from);
+    return out;
+}
+
+bool isHref(QStringView attribute) {
+    return attribute == QLatin1String("href") || attribute.endsWith(QLatin1String(":href"));
+}
+
+QStringView localName(QStringView qualified) {
+    return qualified.mid(qualified.lastIndexOf(u':') + 1);
+}
+
+} // namespace
+
+// The SVG made safe before the renderer sees it: the renderer opens whatever file the drawing
+// names (an <image> names the SVG itself, over and over; a style sheet names a FIFO, forever, or
+// /dev/zero, until memory runs out; any file, from the working folder). Each <image> is loaded
+// here through the guards of every picture, as a raster picture only (no SVG inside an SVG),
+// and handed on as an embedded PNG; an image that does not load, and images past kMaxPixels in
+// all, are left out. Everything else that could name a file goes: processing instructions
+// (xml-stylesheet), the document type (entities), XInclude elements, xml:base, references to
+// anything but a fragment (#id) or data: (<use>, gradients, patterns, filters), and CSS @import
+// and url() of files. The rest is copied as it is. Empty when the XML does not parse.
 QByteArray Picture::svgWithSafeImages(const QByteArray& data, const QString& folder) {
     QXmlStreamReader in(data);
     in.setNamespaceProcessing(false); // names and namespace declarations are copied as written
@@ -516,6 +562,7 @@ QByteArray Picture::svgWithSafeImages(const QByteArray& data, const QString& fol
     QXmlStreamWriter w(&out);
     qint64 pixels = 0;
     int depth = 0;
+    int styleDepth = 0; // depth of the <style> element being copied, 0 outside one
     while (!in.atEnd()) {
         const QXmlStreamReader::TokenType token = in.readNext();
         if (token == QXmlStreamReader::Invalid)
@@ -525,31 +572,74 @@ QByteArray Picture::svgWithSafeImages(const QByteArray& data, const QString& fol
             w.writeCurrentToken(in);
             return out;
         }
-        if (token == QXmlStreamReader::StartElement)
-            ++depth;
-        if (token == QXmlStreamReader::StartDocument) {
+        switch (token) {
+        case QXmlStreamReader::StartDocument:
             // The copy is UTF-8 whatever the file said; a file without a declaration gets one too.
             w.writeStartDocument();
             continue;
-        }
-        const QStringView name = in.qualifiedName();
-        const qsizetype colon = name.lastIndexOf(u':');
-        if (token != QXmlStreamReader::StartElement || name.mid(colon + 1) != QLatin1String("image")) {
+        case QXmlStreamReader::ProcessingInstruction:
+        case QXmlStreamReader::DTD:
+        case QXmlStreamReader::EntityReference: // an entity the reader did not expand
+            continue;
+        case QXmlStreamReader::EndElement:
+            if (depth < styleDepth)
+                styleDepth = 0;
+            w.writeCurrentToken(in);
+            continue;
+        case QXmlStreamReader::Characters:
+            if (styleDepth > 0) {
+                if (in.isCDATA())
+                    w.writeCDATA(cssWithoutOutsideReferences(in.text().toString())
+                                     .replace(QLatin1String("]]>"), QLatin1String("]] >")));
+                else
+                    w.writeCharacters(cssWithoutOutsideReferences(in.text().toString()));
+                continue;
+            }
+            w.writeCurrentToken(in);
+            continue;
+        case QXmlStreamReader::StartElement:
+            break;
+        default:
             w.writeCurrentToken(in);
             continue;
         }
+        const QStringView name = in.qualifiedName();
+        const QStringView local = localName(name);
+        const QXmlStreamAttributes attributes = in.attributes();
+        if (local == QLatin1String("include") && depth > 0) {
+            in.skipCurrentElement(); // XInclude
+            continue;
+        }
+        if ((local == QLatin1String("set") || local.startsWith(QLatin1String("animate"))) &&
+            isHref(attributes.value(QLatin1String("attributeName")))) {
+            in.skipCurrentElement(); // an animation that would point a reference elsewhere
+            continue;
+        }
+        ++depth;
+        if (local == QLatin1String("style"))
+            styleDepth = depth;
         w.writeStartElement(name.toString());
+        for (const QXmlStreamNamespaceDeclaration& d : in.namespaceDeclarations())
+            w.writeNamespace(d.namespaceUri().toString(), d.prefix().toString());
+        const bool image = local == QLatin1String("image");
         QString href;
-        for (const QXmlStreamAttribute& a : in.attributes()) {
+        for (const QXmlStreamAttribute& a : attributes) {
             const QStringView n = a.qualifiedName();
-            if (n == QLatin1String("href") || n.endsWith(QLatin1String(":href"))) {
-                href = a.value().toString();
+            if (n == QLatin1String("xml:base"))
+                continue;
+            if (isHref(n)) {
+                if (image)
+                    href = a.value().toString();
+                else if (embeddedReference(a.value()))
+                    w.writeAttribute(n.toString(), a.value().toString());
                 continue;
             }
-            if (n == QLatin1String("xmlns:xlink"))
+            if (image && n == QLatin1String("xmlns:xlink"))
                 continue;
-            w.writeAttribute(n.toString(), a.value().toString());
+            w.writeAttribute(n.toString(), cssWithoutOutsideReferences(a.value().toString()));
         }
+        if (!image)
+            continue;
         Picture picture;
         picture.m_rasterOnly = true;
         picture.loadData(svgImageBytes(href, folder));

@@ -11,7 +11,9 @@
 // image reader runs with an allocation limit, so a small file that claims 50,000 x 50,000 pixels
 // costs nothing. An SVG's <image> elements are loaded by the viewer itself under the same
 // guards (an embedded data: picture, or a file inside the SVG's own folder; raster pictures
-// only, never another SVG) and handed to the renderer embedded, so the renderer opens no file.
+// only, never another SVG) and handed to the renderer embedded; everything else that could name
+// a file (processing instructions such as xml-stylesheet, entities, XInclude, <use> of another
+// file, CSS @import and url()) is removed, so the renderer opens no file at all.
 // A PNG reaches the decoder with its image chunks only (texts, colour profile and
 // private chunks dropped, and cut at a chunk longer than the rest of the file), so no chunk
 // length makes the decoder allocate more than the picture itself.
