@@ -271,6 +271,7 @@ int runPrintJob(const PrintCommandOptions& o) {
     }
 
     std::unique_ptr<PrintSurfacePainter> surface;
+    InputFiles inputs;
     if (!o.printer.isEmpty()) {
         // Asked with a bound: a print system that hangs would block for minutes.
         const PrinterStatus printer = checkPrinter(o.printer);
@@ -287,11 +288,14 @@ int runPrintJob(const PrintCommandOptions& o) {
         // The print system names the job (and cups-pdf its file) after the form.
         surface->printer()->setDocName(QFileInfo(o.form).completeBaseName());
     } else {
-        // Never write the PDF over the form or the import file.
-        const QString out = QFileInfo(o.output).absoluteFilePath();
-        if (out == QFileInfo(o.form).absoluteFilePath() ||
-            (!o.importFile.isEmpty() && out == QFileInfo(o.importFile).absoluteFilePath())) {
-            complain(QStringLiteral("the output %1 would overwrite an input file").arg(o.output));
+        // Never write the output over the form, the import file or a picture of the form (the
+        // same file under any name); the surface checks merged pictures before a file lands.
+        inputs = InputFiles::ofJob(doc, o.form, o.importFile);
+        const QString overwritten = PrintSurfacePainter::sheetImagesFor(o.output)
+                                        ? inputs.overwrittenBySheets(o.output)
+                                        : inputs.overwrittenBy(o.output);
+        if (!overwritten.isEmpty()) {
+            complain(InputFiles::refusal(o.output, overwritten));
             return 1;
         }
         const QPageSize paper =
@@ -309,6 +313,7 @@ int runPrintJob(const PrintCommandOptions& o) {
         }
     }
 
+    surface->setInputs(inputs);
     PrintCommandLineDialogs dialogs(o.yes);
     PrintJob job(doc, dialogs);
     job.barcodeSize = program.barcodeSize;

@@ -27,6 +27,13 @@
 namespace print {
 
 namespace {
+// The message of an output that is one of the job's inputs.
+QString overwriteRefusal(const QString& output, const QString& input) {
+    QString text = InputFiles::refusal(output, input) + u'.';
+    text[0] = text[0].toUpper();
+    return text;
+}
+
 // The border-style code of core::Styles for a printer DrawStyle.
 int styleCodeFor(int drawStyle) {
     switch (drawStyle) {
@@ -343,6 +350,17 @@ void PrintSurfacePainter::finishSheetImages(bool ok) {
         sh.parts.clear();
         return;
     }
+    // A picture merged from the import file is known once it was drawn: no sheet replaces one.
+    for (int i = 0; i < sheets; ++i) {
+        const QString target = sheetImagePath(sh.path, i + 1, sheets);
+        if (const QString in = m_inputs.overwrittenBy(target); !in.isEmpty()) {
+            for (const QString& p : std::as_const(sh.parts))
+                QFile::remove(p);
+            sh.parts.clear();
+            reportFailure(overwriteRefusal(target, in));
+            return;
+        }
+    }
     const mode_t mask = ::umask(0);
     ::umask(mask);
     for (int i = 0; i < sheets; ++i) {
@@ -445,6 +463,11 @@ void PrintSurfacePainter::finishPdf(bool painterOk) {
         reportFailure(QStringLiteral("Cannot write the PDF file %1.").arg(path) + why);
         return;
     }
+    if (const QString in = m_inputs.overwrittenBy(path); !in.isEmpty()) {
+        QFile::remove(part);
+        reportFailure(overwriteRefusal(path, in));
+        return;
+    }
     if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) != 0) {
         const int e = errno;
         QFile::remove(part);
@@ -467,10 +490,20 @@ bool PrintSurfacePainter::deviceOpen(QString* error) {
     }
     if (m_images) {
         m_images->parts.clear();
+        if (const QString in = m_inputs.overwrittenBySheets(m_images->path); !in.isEmpty()) {
+            *error = overwriteRefusal(m_images->path, in);
+            return false;
+        }
         return beginSheetImage(error);
     }
-    if (m_printer && m_owned && m_pdf && !openPartFile(error))
-        return false;
+    if (m_printer && m_owned && m_pdf) {
+        if (const QString in = m_inputs.overwrittenBy(m_printer->outputFileName()); !in.isEmpty()) {
+            *error = overwriteRefusal(m_printer->outputFileName(), in);
+            return false;
+        }
+        if (!openPartFile(error))
+            return false;
+    }
     if (!m_printer || !m_painter.begin(m_printer)) {
         if (!m_partPath.isEmpty()) {
             QFile::remove(m_partPath);
@@ -694,6 +727,7 @@ void PrintSurfacePainter::deviceFillRects(const QRectF* rects, std::size_t count
 }
 
 void PrintSurfacePainter::deviceImage(const core::Picture& viewer, const QRectF& rect) {
+    m_inputs.add(viewer.picture());
     const QImage* scaled =
         viewer.isVector() ? nullptr : m_scaledImages.scaledFor(viewer.image(), rect, deviceDpi());
     if (!scaled) {

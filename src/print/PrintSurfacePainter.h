@@ -5,6 +5,7 @@
 // each paper edge; on a system printer it is the printable-area offset the printer reports.
 
 #include "core/SheetFormat.h"
+#include "print/InputFiles.h"
 #include "print/PrintImages.h"
 #include "print/PrintSurface.h"
 
@@ -59,6 +60,9 @@ public:
     bool isImages() const { return m_images.has_value(); }
     // The files the last job wrote (sheet images).
     QStringList writtenFiles() const { return m_written; }
+    // The files the job reads: an output that is one of them is refused before anything is
+    // written, and a finished file is not moved onto one (pictures drawn are added as they come).
+    void setInputs(InputFiles inputs) { m_inputs = std::move(inputs); }
 
     // Draws on a printer someone else owns (the preview's); offset in twips.
     PrintSurfacePainter(QPrinter* printer, const QPointF& offset);
@@ -153,6 +157,7 @@ private:
     std::optional<ImageSheets> m_images;
     bool m_imagesChosen = false; // m_images came from the chooser of a PDF surface, for one job
     QStringList m_written;
+    InputFiles m_inputs;
 };
 
 } // namespace print

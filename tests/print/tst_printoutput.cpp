@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
+#include <unistd.h>
 
 namespace {
 
@@ -218,6 +219,96 @@ private slots:
             QVERIFY(svg.contains("215.9mm") || svg.contains("215.899mm")); // Letter's width
             QVERIFY(svg.contains("Pat Lumetta"));
         }
+    }
+
+    // An output that is one of the job's inputs under another name (a link, a hard link, a
+    // sheet of a multi-sheet job) is refused before anything is written, and the input keeps
+    // its bytes: the form, the import file, the form's picture, a picture merged from the file.
+    void outputNeverReplacesAnInput_data() {
+        QTest::addColumn<QString>("output");    // the name given to --output
+        QTest::addColumn<QString>("input");     // the input that name leads to
+        QTest::addColumn<bool>("hardLink");     // a hard link instead of a symbolic one
+        QTest::addColumn<QStringList>("extra"); // more arguments
+        const QStringList data{"--import", "data.txt"};
+        QTest::newRow("PDF linked to the import file") << "out.pdf"
+                                                       << "data.txt" << false << data;
+        QTest::newRow("PDF hard link of the form") << "out.pdf"
+                                                   << "cards.frm" << true << QStringList();
+        QTest::newRow("PNG that is the form's picture") << "logo.png"
+                                                        << "logo.png" << false << QStringList();
+        QTest::newRow("PNG linked to the form's picture") << "out.png"
+                                                          << "logo.png" << false << QStringList();
+        QTest::newRow("second PNG sheet linked to the picture")
+            << "out.png"
+            << "logo.png" << false << QStringList{"--sheets", "2", "--sheetfile", "out-2.png"};
+        QTest::newRow("SVG linked to the import file") << "out.svg"
+                                                       << "data.txt" << false << data;
+        QTest::newRow("first PNG sheet linked to a merged picture")
+            << "out.png"
+            << "merged.png" << false << data + QStringList{"--sheetfile", "out-1.png"};
+        QTest::newRow("second PNG sheet is a merged picture")
+            << "out.png"
+            << "merged.png" << true << data + QStringList{"--sheetfile", "out-2.png"};
+    }
+    void outputNeverReplacesAnInput() {
+        QFETCH(QString, output);
+        QFETCH(QString, input);
+        QFETCH(bool, hardLink);
+        QFETCH(QStringList, extra);
+        QTemporaryDir dir;
+        QImage logo(40, 30, QImage::Format_RGB32);
+        logo.fill(Qt::red);
+        QVERIFY(logo.save(dir.filePath(QStringLiteral("logo.png"))));
+        logo.fill(Qt::blue);
+        QVERIFY(logo.save(dir.filePath(QStringLiteral("merged.png"))));
+        const QString form = writeCards(dir, dir.filePath(QStringLiteral("logo.png")));
+        QVERIFY(!form.isEmpty());
+        // A merged picture: the form's picture names the import file's field 1 instead.
+        document::FormDocument doc;
+        QString message;
+        QVERIFY(files::readFormFile(form, doc, &message));
+        if (extra.contains(QStringLiteral("--import"))) {
+            core::ImageElement& merged = doc.createImage(doc.nextImage());
+            merged.tag = QStringLiteral("*Import*[1]");
+            merged.viewer.setPicture(merged.tag);
+            merged.left = 300;
+            merged.top = 300;
+            merged.width = 600;
+            merged.height = 450;
+            QVERIFY(files::writeFormFile(form, doc));
+            QFile data(dir.filePath(QStringLiteral("data.txt")));
+            QVERIFY(data.open(QIODevice::WriteOnly));
+            for (int record = 0; record < 15; ++record) // a sheet and a half
+                data.write(QFile::encodeName(dir.filePath(QStringLiteral("merged.png"))) + "\r\n");
+        }
+        // --sheetfile NAME: the link is a sheet's own file, not the output itself.
+        QString linkName = output;
+        if (const qsizetype at = extra.indexOf(QStringLiteral("--sheetfile")); at >= 0) {
+            linkName = extra.at(at + 1);
+            extra.remove(at, 2);
+        }
+        const QString link = dir.filePath(linkName), target = dir.filePath(input);
+        if (linkName != input) {
+            QVERIFY(hardLink ? ::link(QFile::encodeName(target).constData(),
+                                      QFile::encodeName(link).constData()) == 0
+                             : QFile::link(target, link));
+        }
+        QFile before(target);
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        const QByteArray bytes = before.readAll();
+        before.close();
+        const QStringList namesBefore = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+
+        for (QString& a : extra)
+            if (a == QLatin1String("data.txt"))
+                a = dir.filePath(a);
+        const Run r = lumetta(QStringList{form, QStringLiteral("--output"), dir.filePath(output)} + extra);
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains(QStringLiteral("would overwrite the input file")), qPrintable(r.err));
+        QFile after(target);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QVERIFY(after.readAll() == bytes);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), namesBefore);
     }
 
     void outputMistakes_data() {
