@@ -2,6 +2,7 @@
 #include "print/PrintCommandLine.h"
 
 #include "core/Fonts.h"
+#include "core/Numbers.h"
 #include "core/ProgramValues.h"
 #include "core/ScreenMetrics.h"
 #include "core/Settings.h"
@@ -10,6 +11,7 @@
 #include "formats/StockCatalogue.h"
 #include "print/Calibration.h"
 #include "print/ImportSource.h"
+#include "print/PartFiles.h"
 #include "print/PrintCommandLineDialogs.h"
 #include "print/PrintJob.h"
 #include "print/PrintJobControls.h"
@@ -20,6 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QPrinterInfo>
 #include <QStringList>
 #include <cstdio>
@@ -28,6 +31,9 @@
 namespace print {
 
 namespace {
+
+// More sheets than anyone prints from one command: a typing slip would run until the disk fills.
+constexpr int kMaxSheets = 1'000'000;
 void complain(const QString& text) {
     std::fprintf(stderr, "lumetta print: %s\n", text.toLocal8Bit().constData());
     std::fflush(stderr);
@@ -78,9 +84,9 @@ QString printCommandUsage() {
         "  --no-header         every record of the import file prints (default for others)\n"
         "  --quantity FIELD    print each record on as many labels as its field FIELD (a number\n"
         "                      or a field name) says, at most 10,000\n"
-        "  --sheets N|...      sheets to print; \"...\" prints the whole import file, on at most\n"
-        "                      9999 sheets (the records left past them are counted, and the\n"
-        "                      exit status is 1)\n"
+        "  --sheets N|...      sheets to print, at most 1,000,000; \"...\" prints the whole\n"
+        "                      import file, on at most 9999 sheets (the records left past\n"
+        "                      them are counted, and the exit status is 1)\n"
         "                      (default: \"...\" with an import file, else 1)\n"
         "  --crop-marks        print crop marks (default: as the form says)\n"
         "  --stock \"VENDOR PRODUCT\"  print on that label stock of the catalogue (lumetta stocks)\n"
@@ -165,6 +171,9 @@ bool parsePrintCommand(const QStringList& args, PrintCommandOptions& o, QString*
             QString s;
             if (!takeValue(s))
                 return fail(QStringLiteral("--sheets needs a number or \"...\""));
+            if (s.trimmed() != QLatin1String("...") && core::leadingNumber(s) > kMaxSheets)
+                return fail(QStringLiteral("--sheets %1: at most %2 sheets")
+                                .arg(s, QLocale(QLocale::English).toString(kMaxSheets)));
             o.sheets = s;
         } else if (arg == QLatin1String("--crop-marks")) {
             o.cropMarks = true;
@@ -383,6 +392,9 @@ int runPrintCommand(int argc, char** argv) {
     // No display is needed: draw offscreen unless a platform was chosen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A print ended by SIGTERM, SIGHUP or Ctrl+C leaves no hidden part file behind (before Qt
+    // starts a thread of its own: they all leave these signals to the watching thread).
+    PartFiles::watchSignals();
     previousHandler = qInstallMessageHandler(quietHandler);
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);

@@ -3,6 +3,7 @@
 
 #include "core/RotatedText.h"
 #include "core/Styles.h"
+#include "print/PartFiles.h"
 #include "print/PrinterCheck.h"
 
 #include <QBuffer>
@@ -27,6 +28,12 @@
 namespace print {
 
 namespace {
+// Removes a hidden part file; it needs no removing at a signal any more.
+void removePart(const QString& path) {
+    QFile::remove(path);
+    PartFiles::forget(path);
+}
+
 // The message of an output that is one of the job's inputs.
 QString overwriteRefusal(const QString& output, const QString& input) {
     QString text = InputFiles::refusal(output, input) + u'.';
@@ -181,7 +188,7 @@ PrintSurfacePainter::~PrintSurfacePainter() {
         m_painter.end();
     if (m_images)
         for (const QString& p : std::as_const(m_images->parts))
-            QFile::remove(p);
+            removePart(p);
 }
 
 QString PrintSurfacePainter::outputPath() const {
@@ -312,7 +319,7 @@ bool PrintSurfacePainter::endSheetImage() {
     part.setAutoRemove(false);
     const auto fail = [&](const QString& why) {
         if (!part.fileName().isEmpty())
-            QFile::remove(part.fileName());
+            removePart(part.fileName());
         sh.device.reset();
         sh.svgBytes.reset();
         reportFailure(QStringLiteral("Cannot write the image file %1. %2").arg(target, why));
@@ -320,6 +327,7 @@ bool PrintSurfacePainter::endSheetImage() {
     };
     if (!part.open())
         return fail(part.errorString());
+    PartFiles::add(part.fileName());
     bool written = false;
     if (sh.kind == SheetImages::Png) {
         written = static_cast<QImage*>(sh.device.get())->save(&part, "PNG");
@@ -346,7 +354,7 @@ void PrintSurfacePainter::finishSheetImages(bool ok) {
     const int sheets = int(sh.parts.size());
     if (!ok) {
         for (const QString& p : std::as_const(sh.parts))
-            QFile::remove(p);
+            removePart(p);
         sh.parts.clear();
         return;
     }
@@ -355,7 +363,7 @@ void PrintSurfacePainter::finishSheetImages(bool ok) {
         const QString target = sheetImagePath(sh.path, i + 1, sheets);
         if (const QString in = m_inputs.overwrittenBy(target); !in.isEmpty()) {
             for (const QString& p : std::as_const(sh.parts))
-                QFile::remove(p);
+                removePart(p);
             sh.parts.clear();
             reportFailure(overwriteRefusal(target, in));
             return;
@@ -367,10 +375,13 @@ void PrintSurfacePainter::finishSheetImages(bool ok) {
         const QString target = sheetImagePath(sh.path, i + 1, sheets);
         const QString part = sh.parts.at(i);
         ::chmod(QFile::encodeName(part).constData(), 0666 & ~mask);
-        if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(target).constData()) != 0) {
+        const bool renamed =
+            std::rename(QFile::encodeName(part).constData(), QFile::encodeName(target).constData()) == 0;
+        PartFiles::forget(part);
+        if (!renamed) {
             const int e = errno;
             for (int j = i; j < sheets; ++j)
-                QFile::remove(sh.parts.at(j));
+                removePart(sh.parts.at(j));
             sh.parts.clear();
             reportFailure(QStringLiteral("Cannot write the image file %1. %2.").arg(target, systemText(e)));
             return;
@@ -424,6 +435,7 @@ bool PrintSurfacePainter::openPartFile(QString* error) {
     const QFileInfo link(m_finalPath);
     const QString target = link.isSymLink() ? link.symLinkTarget() : m_finalPath;
     const QFileInfo fi(target);
+    PartFiles::removeStale(target, false); // an earlier run's, killed while it wrote
     QTemporaryFile part(fi.absolutePath() + QStringLiteral("/.") + fi.fileName() + QStringLiteral(".XXXXXX"));
     part.setAutoRemove(false);
     if (!part.open()) {
@@ -431,6 +443,7 @@ bool PrintSurfacePainter::openPartFile(QString* error) {
         return false;
     }
     m_partPath = part.fileName();
+    PartFiles::add(m_partPath);
     part.close();
     // The finished file gets the permissions of the file it replaces, or the usual ones of a new file.
     struct stat st {};
@@ -459,18 +472,21 @@ void PrintSurfacePainter::finishPdf(bool painterOk) {
         const QString why = storage.isValid() && storage.bytesAvailable() < 64 * 1024
                                 ? QStringLiteral(" ") + systemText(ENOSPC) + u'.'
                                 : QString();
-        QFile::remove(part);
+        removePart(part);
         reportFailure(QStringLiteral("Cannot write the PDF file %1.").arg(path) + why);
         return;
     }
     if (const QString in = m_inputs.overwrittenBy(path); !in.isEmpty()) {
-        QFile::remove(part);
+        removePart(part);
         reportFailure(overwriteRefusal(path, in));
         return;
     }
-    if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) != 0) {
+    const bool renamed =
+        std::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) == 0;
+    PartFiles::forget(part);
+    if (!renamed) {
         const int e = errno;
-        QFile::remove(part);
+        removePart(part);
         reportFailure(QStringLiteral("Cannot write the PDF file %1. %2.").arg(path, systemText(e)));
     }
 }
@@ -494,6 +510,7 @@ bool PrintSurfacePainter::deviceOpen(QString* error) {
             *error = overwriteRefusal(m_images->path, in);
             return false;
         }
+        PartFiles::removeStale(m_images->path, true); // an earlier run's, killed while it wrote
         return beginSheetImage(error);
     }
     if (m_printer && m_owned && m_pdf) {
@@ -506,7 +523,7 @@ bool PrintSurfacePainter::deviceOpen(QString* error) {
     }
     if (!m_printer || !m_painter.begin(m_printer)) {
         if (!m_partPath.isEmpty()) {
-            QFile::remove(m_partPath);
+            removePart(m_partPath);
             m_partPath.clear();
             m_printer->setOutputFileName(m_finalPath);
         }

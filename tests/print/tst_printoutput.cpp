@@ -8,6 +8,7 @@
 
 #include "RunProgram.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
+#include <csignal>
 #include <unistd.h>
 
 namespace {
@@ -311,6 +313,76 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), namesBefore);
     }
 
+    // A print ended by SIGTERM or SIGHUP while it writes leaves neither its hidden part file nor
+    // a cut output behind, and ends as killed by the signal.
+    void signalRemovesThePartFile_data() {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<QString>("output");
+        QTest::newRow("SIGTERM, PDF") << int(SIGTERM) << "out.pdf";
+        QTest::newRow("SIGHUP, PDF") << int(SIGHUP) << "out.pdf";
+        QTest::newRow("SIGTERM, PNG sheets") << int(SIGTERM) << "out.png";
+    }
+    void signalRemovesThePartFile() {
+        QFETCH(int, signal);
+        QFETCH(QString, output);
+        QTemporaryDir dir;
+        const QString form = writeCards(dir, QString());
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(LUMETTA_PROGRAM),
+                {QStringLiteral("print"), form, QStringLiteral("--output"), dir.filePath(output),
+                 QStringLiteral("--sheets"), QStringLiteral("100000"), QStringLiteral("--dpi"),
+                 QStringLiteral("72")});
+        QVERIFY(p.waitForStarted());
+        const QStringList parts{QStringLiteral(".out*")};
+        QDeadlineTimer seen(60000);
+        while (QDir(dir.path()).entryList(parts, QDir::Files | QDir::Hidden).isEmpty() &&
+               !seen.hasExpired() && p.state() == QProcess::Running)
+            QTest::qWait(20);
+        QVERIFY2(!QDir(dir.path()).entryList(parts, QDir::Files | QDir::Hidden).isEmpty(),
+                 "no part file appeared within 60 s");
+        QTest::qWait(200);
+        ::kill(pid_t(p.processId()), signal);
+        QVERIFY2(p.waitForFinished(20000), "the print did not end at the signal");
+        QCOMPARE(p.exitStatus(), QProcess::CrashExit);
+        const QStringList left =
+            QDir(dir.path()).entryList({QStringLiteral("*out*")}, QDir::Files | QDir::Hidden);
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(u' ')));
+    }
+
+    // Part files of ours left by an earlier run that was killed outright go at the next job
+    // beside them; a newer one (another program's, being written) and other hidden files stay.
+    void staleOldPartFilesRemoved() {
+        QTemporaryDir dir;
+        const QString form = writeCards(dir, QString());
+        const auto leave = [&dir](const QString& name, qint64 secondsFromNow) {
+            QFile f(dir.filePath(name));
+            if (!f.open(QIODevice::WriteOnly))
+                return false;
+            f.write("%PDF-1.4 cut");
+            f.flush();
+            return f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(secondsFromNow),
+                                 QFileDevice::FileModificationTime);
+        };
+        QVERIFY(leave(QStringLiteral(".out.pdf.a1B2c3"), -3600));
+        QVERIFY(leave(QStringLiteral(".sheet-2.png.Zz9yX8"), -3600));
+        QVERIFY(leave(QStringLiteral(".out.pdf.n3wEr1"), 3600));
+        QVERIFY(leave(QStringLiteral(".other.pdf.a1B2c3"), -3600));
+        QVERIFY(leave(QStringLiteral(".out.pdf.notours"), -3600));
+        QCOMPARE(
+            lumetta({form, QStringLiteral("--output"), dir.filePath(QStringLiteral("out.pdf"))}).exitCode, 0);
+        QCOMPARE(lumetta({form, QStringLiteral("--output"), dir.filePath(QStringLiteral("sheet.png")),
+                          QStringLiteral("--dpi"), QStringLiteral("72")})
+                     .exitCode,
+                 0);
+        QCOMPARE(QDir(dir.path()).entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden, QDir::Name),
+                 QStringList({QStringLiteral(".other.pdf.a1B2c3"), QStringLiteral(".out.pdf.n3wEr1"),
+                              QStringLiteral(".out.pdf.notours")}));
+    }
+
     void outputMistakes_data() {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("exitCode");
@@ -321,6 +393,11 @@ private slots:
         QTest::newRow("dpi too high") << QStringList{"--output", "s.png", "--dpi", "1201"} << 2 << "--dpi";
         QTest::newRow("dpi not a number")
             << QStringList{"--output", "s.png", "--dpi", "high"} << 2 << "--dpi";
+        QTest::newRow("sheets past the maximum")
+            << QStringList{"--output", "s.png", "--sheets", "1000001"} << 2 << "at most 1,000,000 sheets";
+        QTest::newRow("sheets far past the maximum")
+            << QStringList{"--output", "s.png", "--sheets", "99999999999999"} << 2
+            << "at most 1,000,000 sheets";
     }
     void outputMistakes() {
         QFETCH(QStringList, args);
