@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLocale>
 #include <QPageLayout>
 #include <QPainterPath>
 #include <QPrinter>
@@ -264,11 +265,54 @@ QString PrintSurfacePainter::sheetImagePath(const QString& path, int sheet, int 
     return dir == QLatin1String(".") && !path.startsWith(QLatin1String("./")) ? name : dir + u'/' + name;
 }
 
+QString PrintSurfacePainter::sheetTooLarge(const QPageSize& paper, int dpi) {
+    const QSizeF inches = paper.size(QPageSize::Inch);
+    const auto pixels = [&inches](int d) {
+        return qint64(std::llround(inches.width() * d)) * qint64(std::llround(inches.height() * d));
+    };
+    if (pixels(dpi) <= kMaxSheetPixels)
+        return QString();
+    int fits = int(dpi * std::sqrt(double(kMaxSheetPixels) / double(pixels(dpi))));
+    while (fits > 0 && pixels(fits) > kMaxSheetPixels)
+        --fits;
+    const QLocale english(QLocale::English);
+    const QString size =
+        QStringLiteral("A sheet of %1 x %2 pixels (%3 dpi) is more than a PNG sheet may have "
+                       "(%4 megapixels)")
+            .arg(english.toString(std::llround(inches.width() * dpi)),
+                 english.toString(std::llround(inches.height() * dpi)))
+            .arg(dpi)
+            .arg(kMaxSheetPixels / 1'000'000);
+    return fits >= kMinImageDpi ? size + QStringLiteral(": print it at %1 dpi or less.").arg(fits)
+                                : size + QStringLiteral(": print it to a PDF file.");
+}
+
+bool PrintSurfacePainter::svgSheetFull(qint64 bytes) {
+    if (!m_images || m_images->kind != SheetImages::Svg)
+        return false;
+    if (failed())
+        return true;
+    m_images->svgEstimate += bytes;
+    if (m_images->svgEstimate <= kMaxSvgSheetBytes)
+        return false;
+    reportFailure(
+        QStringLiteral("Sheet %1 would make an SVG file of more than %2 MB: print it to a PDF or PNG "
+                       "file.")
+            .arg(m_images->parts.size() + 1)
+            .arg(kMaxSvgSheetBytes >> 20));
+    return true;
+}
+
 bool PrintSurfacePainter::beginSheetImage(QString* error) {
     ImageSheets& sh = *m_images;
     const QSizeF inches = sh.paper.size(QPageSize::Inch);
     const QSize pixels(int(std::lround(inches.width() * sh.dpi)), int(std::lround(inches.height() * sh.dpi)));
+    sh.svgEstimate = 0;
     if (sh.kind == SheetImages::Png) {
+        if (const QString refusal = sheetTooLarge(sh.paper, sh.dpi); !refusal.isEmpty()) {
+            *error = refusal;
+            return false;
+        }
         auto image = std::make_unique<QImage>(pixels, QImage::Format_RGB32);
         if (image->isNull()) {
             *error = QStringLiteral("There is not enough memory for a sheet of %1 x %2 pixels.")
@@ -630,6 +674,8 @@ void PrintSurfacePainter::applyBrush(const Fill& fill) {
 
 void PrintSurfacePainter::deviceText(const QPointF& topLeft, double ascent, const QString& line,
                                      const QFont& font, const QColor& colour) {
+    if (svgSheetFull(500 + 6 * line.size()))
+        return;
     if (!m_fontSet || font != m_painterFont) {
         m_painter.setFont(font);
         m_painterFont = font;
@@ -644,6 +690,8 @@ void PrintSurfacePainter::deviceText(const QPointF& topLeft, double ascent, cons
 }
 
 void PrintSurfacePainter::deviceLine(const QPointF& a, const QPointF& b, const Stroke& stroke) {
+    if (svgSheetFull(500))
+        return;
     applyPen(stroke);
     m_painter.drawLine(a, b);
 }
@@ -683,10 +731,14 @@ void PrintSurfacePainter::drawHatch(const QPainterPath& area, const Fill& fill) 
 }
 
 void PrintSurfacePainter::deviceBox(const QRectF& rect, const Stroke& stroke, const Fill& fill) {
+    if (svgSheetFull(500))
+        return;
     drawShape(rect, stroke, fill, false);
 }
 
 void PrintSurfacePainter::deviceEllipse(const QRectF& rect, const Stroke& stroke, const Fill& fill) {
+    if (svgSheetFull(500))
+        return;
     drawShape(rect, stroke, fill, true);
 }
 
@@ -712,10 +764,14 @@ void PrintSurfacePainter::drawShape(const QRectF& rect, const Stroke& stroke, co
 }
 
 void PrintSurfacePainter::deviceFillRect(const QRectF& rect, const QColor& colour) {
+    if (svgSheetFull(500))
+        return;
     m_painter.fillRect(rect, colour);
 }
 
 void PrintSurfacePainter::deviceFillRects(const QRectF* rects, std::size_t count, const QColor& colour) {
+    if (svgSheetFull(500 + 100 * qint64(count)))
+        return;
     // One fill of many rectangles: a PDF gets one colour setting and a list of rectangles
     // instead of a saved state per rectangle.
     const QPen none(Qt::NoPen);
@@ -747,6 +803,10 @@ void PrintSurfacePainter::deviceImage(const core::Picture& viewer, const QRectF&
     m_inputs.add(viewer.picture());
     const QImage* scaled =
         viewer.isVector() ? nullptr : m_scaledImages.scaledFor(viewer.image(), rect, deviceDpi());
+    // An SVG embeds the picture drawn as base64 PNG: about 4 bytes a pixel at most.
+    const QImage& drawn = scaled ? *scaled : viewer.image();
+    if (svgSheetFull(500 + 4 * qint64(drawn.width()) * drawn.height()))
+        return;
     if (!scaled) {
         viewer.draw(m_painter, rect);
         return;
@@ -759,6 +819,8 @@ void PrintSurfacePainter::deviceImage(const core::Picture& viewer, const QRectF&
 
 void PrintSurfacePainter::deviceRotated(const core::RotatedTextElement& element, const QString& text,
                                         const QRectF& rect, const QFont& font) {
+    if (svgSheetFull(500 + 6 * text.size()))
+        return;
     if (text == element.caption) {
         core::drawRotatedText(m_painter, element, rect, font);
     } else {

@@ -51,6 +51,16 @@ public:
     static constexpr int kMinImageDpi = 72;
     static constexpr int kMaxImageDpi = 1200;
     static constexpr int kDefaultImageDpi = 300;
+    // A PNG sheet is drawn whole in memory at 4 bytes a pixel: beyond this many pixels (560 MB;
+    // Letter and A4 at 1200 dpi fit) the job is refused before anything is written.
+    static constexpr qint64 kMaxSheetPixels = 140'000'000;
+    // An SVG sheet is kept in memory until it is written (as the generator's UTF-16 text, then
+    // its bytes: about five times its size at the end): a sheet whose drawing would pass this
+    // size (counted as about 500 bytes a primitive) ends the job.
+    static constexpr qint64 kMaxSvgSheetBytes = 48LL * 1024 * 1024;
+    // Why a PNG sheet of paper at dpi cannot be drawn (its size, and the dpi that fits), or an
+    // empty text when it can.
+    static QString sheetTooLarge(const QPageSize& paper, int dpi);
     static std::unique_ptr<PrintSurfacePainter> forImages(const QString& path, const QPageSize& paper,
                                                           SheetImages kind, int dpi);
     // The kind of sheet images a file name asks for by its suffix (.png, .svg), if any.
@@ -123,6 +133,9 @@ private:
     bool beginSheetImage(QString* error);
     bool endSheetImage();
     void finishSheetImages(bool ok);
+    // For an SVG sheet: counts about what a primitive adds to the sheet's text; true (and the job
+    // failed) once the sheet would pass kMaxSvgSheetBytes, and the primitive is left out.
+    bool svgSheetFull(qint64 bytes);
     // The dots per inch the painter draws at (the device's; for sheet images the chosen dpi).
     double deviceDpi() const;
     void setUpPainter();
@@ -153,6 +166,7 @@ private:
         std::unique_ptr<QPaintDevice> device;
         std::unique_ptr<QBuffer> svgBytes; // what the SVG generator writes, before it reaches the disk
         QStringList parts;                 // hidden files of the sheets written so far
+        qint64 svgEstimate = 0;            // about the bytes of the SVG sheet drawn so far
     };
     std::optional<ImageSheets> m_images;
     bool m_imagesChosen = false; // m_images came from the chooser of a PDF surface, for one job

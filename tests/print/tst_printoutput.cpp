@@ -383,6 +383,79 @@ private slots:
                               QStringLiteral(".out.pdf.notours")}));
     }
 
+    // A PNG sheet is drawn whole in memory: paper of 99 x 99 in at 300 dpi (882 megapixels,
+    // 3.5 GB) is refused before anything is written, with the size and a dpi that fits; Letter
+    // at 1200 dpi still fits.
+    void hugePngSheetRefused_data() {
+        QTest::addColumn<double>("width"); // inches
+        QTest::addColumn<double>("height");
+        QTest::addColumn<QString>("dpi");
+        QTest::addColumn<QString>("says"); // empty: printed
+        QTest::newRow("99 in at 300 dpi") << 99.0 << 99.0 << "300"
+                                          << "A sheet of 29,700 x 29,700 pixels (300 dpi) is more than a PNG "
+                                             "sheet may have (140 megapixels): "
+                                             "print it at 119 dpi or less.";
+        QTest::newRow("99 in at 600 dpi") << 99.0 << 99.0 << "600"
+                                          << "print it at 119 dpi or less.";
+        QTest::newRow("Legal at 1200 dpi") << 8.5 << 14.0 << "1200"
+                                           << "print it at 1084 dpi or less.";
+        QTest::newRow("Letter at 1200 dpi") << 8.5 << 11.0 << "1200" << QString();
+    }
+    void hugePngSheetRefused() {
+        QFETCH(double, width);
+        QFETCH(double, height);
+        QFETCH(QString, dpi);
+        QFETCH(QString, says);
+        QTemporaryDir dir;
+        document::FormDocument doc;
+        QString message;
+        QVERIFY(files::readFormFile(writeCards(dir, QString()), doc, &message));
+        core::SheetFormat f = doc.format();
+        f.paperWidth = width * 1440;
+        f.paperHeight = height * 1440;
+        f.paperName = QStringLiteral("Large");
+        f.rowCount = f.columnCount = 1;
+        doc.setFormat(f);
+        const QString form = dir.filePath(QStringLiteral("square.frm"));
+        QVERIFY(files::writeFormFile(form, doc));
+        const Run r = lumetta({form, QStringLiteral("--output"), dir.filePath(QStringLiteral("big.png")),
+                               QStringLiteral("--dpi"), dpi});
+        const QStringList written =
+            QDir(dir.path()).entryList({QStringLiteral("*big*")}, QDir::Files | QDir::Hidden);
+        if (says.isEmpty()) {
+            QCOMPARE(r.exitCode, 0);
+            QCOMPARE(written, QStringList{QStringLiteral("big.png")});
+            return;
+        }
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains(says), qPrintable(r.err));
+        QVERIFY2(written.isEmpty(), qPrintable(written.join(u' ')));
+    }
+
+    // An SVG sheet is kept in memory until it is written: a sheet whose drawing passes 48 MB
+    // ends the job with a message, and no sheet is left behind.
+    void hugeSvgSheetRefused() {
+        QTemporaryDir dir;
+        document::FormDocument doc;
+        QString message;
+        QVERIFY(files::readFormFile(writeCards(dir, QString()), doc, &message));
+        for (int i = 0; i < 40000; ++i) { // 400,000 texts on a sheet of ten cards
+            core::TextElement& t = doc.createText(doc.nextSlot());
+            t.caption = QStringLiteral("x");
+            t.left = 100 + i % 4000;
+            t.top = 100;
+        }
+        const QString form = dir.filePath(QStringLiteral("lines.frm"));
+        QVERIFY(files::writeFormFile(form, doc));
+        const Run r = lumetta({form, QStringLiteral("--output"), dir.filePath(QStringLiteral("lines.svg"))});
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains(QStringLiteral("Sheet 1 would make an SVG file of more than 48 MB")),
+                 qPrintable(r.err));
+        const QStringList written =
+            QDir(dir.path()).entryList({QStringLiteral("*lines*.svg*")}, QDir::Files | QDir::Hidden);
+        QVERIFY2(written.isEmpty(), qPrintable(written.join(u' ')));
+    }
+
     void outputMistakes_data() {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("exitCode");
