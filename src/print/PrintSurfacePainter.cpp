@@ -4,6 +4,7 @@
 #include "core/RotatedText.h"
 #include "core/Styles.h"
 #include "print/PartFiles.h"
+#include "print/PrintSystemBound.h"
 #include "print/PrinterCheck.h"
 
 #include <QBuffer>
@@ -137,6 +138,8 @@ std::unique_ptr<PrintSurfacePainter> PrintSurfacePainter::forPdf(const QString& 
 std::unique_ptr<PrintSurfacePainter> PrintSurfacePainter::forPrinter(const QString& name,
                                                                      const QPageSize& paper) {
     std::unique_ptr<PrintSurfacePainter> s(new PrintSurfacePainter);
+    // The print engine asks the print system about the printer here: within the usual bound.
+    const PrintSystemBound bound;
     QPrinterInfo info = name.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(name);
     s->m_owned = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     QPrinter* p = s->m_owned.get();
@@ -565,7 +568,17 @@ bool PrintSurfacePainter::deviceOpen(QString* error) {
         if (!openPartFile(error))
             return false;
     }
-    if (!m_printer || !m_painter.begin(m_printer)) {
+    bool begun = false;
+    bool unanswered = false;
+    if (m_printer) {
+        // Beginning a document on a system printer talks to the print system: within the bound.
+        std::optional<PrintSystemBound> bound;
+        if (!m_pdf)
+            bound.emplace();
+        begun = m_painter.begin(m_printer);
+        unanswered = bound && bound->cut();
+    }
+    if (!begun) {
         if (!m_partPath.isEmpty()) {
             removePart(m_partPath);
             m_partPath.clear();
@@ -573,6 +586,8 @@ bool PrintSurfacePainter::deviceOpen(QString* error) {
         }
         if (m_pdf)
             *error = QStringLiteral("Cannot write the PDF file %1.").arg(outputPath());
+        else if (unanswered)
+            *error = QStringLiteral("The printer %1 does not answer.").arg(printerName());
         else
             *error = QStringLiteral("The printer %1 cannot be opened.").arg(printerName());
         return false;
@@ -611,9 +626,21 @@ void PrintSurfacePainter::deviceClose() {
     }
     if (!m_painter.isActive())
         return;
-    bool ok = m_painter.end();
+    bool ok = false;
+    bool unanswered = false;
+    {
+        // A system printer gets the job here, from the print engine on this thread: within the
+        // bound, so that a print system that stopped meanwhile is given up on in seconds.
+        std::optional<PrintSystemBound> bound;
+        if (!m_pdf)
+            bound.emplace();
+        ok = m_painter.end();
+        unanswered = bound && bound->cut();
+    }
     if (!m_partPath.isEmpty())
         finishPdf(ok);
+    else if (unanswered)
+        reportFailure(QStringLiteral("The printer %1 does not answer.").arg(printerName()));
     else if (!ok)
         reportFailure(QStringLiteral("The printer %1 did not take the document.").arg(printerName()));
     else if (!m_pdf && m_printer && m_printer->outputFormat() == QPrinter::NativeFormat)
