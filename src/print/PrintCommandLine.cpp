@@ -254,6 +254,11 @@ int runPrintJob(const PrintCommandOptions& o) {
                                                                         : message));
         return 1;
     }
+    // As the editor says at open: a picture that cannot be read (missing, a FIFO, damaged) is
+    // left out of every label.
+    for (const QString& picture : files::missingImages(doc))
+        complain(QStringLiteral("the picture %1 cannot be found or read: the labels print without it")
+                     .arg(picture));
 
     if (!o.stock.isEmpty()) {
         formats::StockCatalogue catalogue;

@@ -342,8 +342,9 @@ bool PrintSurfacePainter::beginSheetImage(QString* error) {
         sh.device = std::move(svg);
     }
     if (!m_painter.begin(sh.device.get())) {
-        *error = QStringLiteral("Cannot write the image file %1.")
-                     .arg(sheetImagePath(sh.path, int(sh.parts.size()) + 1, 0));
+        *error =
+            QStringLiteral("Cannot write the image file %1.")
+                .arg(sh.parts.isEmpty() ? sh.path : sheetImagePath(sh.path, int(sh.parts.size()) + 1, 0));
         return false;
     }
     if (sh.kind == SheetImages::Svg) {
@@ -361,6 +362,8 @@ bool PrintSurfacePainter::endSheetImage() {
     m_painter.end();
     const int sheet = int(sh.parts.size()) + 1;
     const QString target = sheetImagePath(sh.path, sheet, 0);
+    // Messages name the first sheet by the output's own name: the file of a one-sheet job.
+    const QString named = sheet == 1 ? sh.path : target;
     const QFileInfo fi(target);
     QTemporaryFile part(fi.absolutePath() + QStringLiteral("/.") + fi.fileName() + QStringLiteral(".XXXXXX"));
     part.setAutoRemove(false);
@@ -369,7 +372,7 @@ bool PrintSurfacePainter::endSheetImage() {
             removePart(part.fileName());
         sh.device.reset();
         sh.svgBytes.reset();
-        reportFailure(QStringLiteral("Cannot write the image file %1. %2").arg(target, why));
+        reportFailure(QStringLiteral("Cannot write the image file %1. %2").arg(named, why));
         return false;
     };
     if (!part.open())
@@ -416,25 +419,51 @@ void PrintSurfacePainter::finishSheetImages(bool ok) {
             return;
         }
     }
+    // The sheets of an earlier job under these names are moved aside first and come back when
+    // a sheet cannot take its place, so the files are either all this job's or all as they were,
+    // never a mix of new and old sheets.
+    const auto encoded = [](const QString& path) { return QFile::encodeName(path); };
+    QStringList targets, moved, placed;
+    for (int i = 0; i < sheets; ++i)
+        targets << sheetImagePath(sh.path, i + 1, sheets);
+    const auto previousOf = [](const QString& target) {
+        const QFileInfo fi(target);
+        return fi.path() + QStringLiteral("/.") + fi.fileName() + QStringLiteral(".previous");
+    };
+    const auto undo = [&](const QString& target, int e) {
+        for (const QString& p : std::as_const(placed))
+            QFile::remove(p);
+        for (const QString& t : std::as_const(moved))
+            std::rename(encoded(previousOf(t)).constData(), encoded(t).constData());
+        for (const QString& p : std::as_const(sh.parts))
+            removePart(p);
+        sh.parts.clear();
+        reportFailure(QStringLiteral("Cannot write the image file %1. %2.").arg(target, systemText(e)));
+    };
+    for (const QString& target : std::as_const(targets)) {
+        struct stat st {};
+        if (::lstat(encoded(target).constData(), &st) != 0)
+            continue;
+        if (S_ISDIR(st.st_mode))
+            return undo(target, EISDIR);
+        if (std::rename(encoded(target).constData(), encoded(previousOf(target)).constData()) != 0)
+            return undo(target, errno);
+        moved << target;
+    }
     const mode_t mask = ::umask(0);
     ::umask(mask);
     for (int i = 0; i < sheets; ++i) {
-        const QString target = sheetImagePath(sh.path, i + 1, sheets);
+        const QString& target = targets.at(i);
         const QString part = sh.parts.at(i);
-        ::chmod(QFile::encodeName(part).constData(), 0666 & ~mask);
-        const bool renamed =
-            std::rename(QFile::encodeName(part).constData(), QFile::encodeName(target).constData()) == 0;
+        ::chmod(encoded(part).constData(), 0666 & ~mask);
+        if (std::rename(encoded(part).constData(), encoded(target).constData()) != 0)
+            return undo(target, errno);
         PartFiles::forget(part);
-        if (!renamed) {
-            const int e = errno;
-            for (int j = i; j < sheets; ++j)
-                removePart(sh.parts.at(j));
-            sh.parts.clear();
-            reportFailure(QStringLiteral("Cannot write the image file %1. %2.").arg(target, systemText(e)));
-            return;
-        }
-        m_written << target;
+        placed << target;
     }
+    for (const QString& t : std::as_const(moved))
+        QFile::remove(previousOf(t));
+    m_written = placed;
     sh.parts.clear();
 }
 

@@ -6,6 +6,7 @@
 #include "document/FormDocument.h"
 #include "files/FormFile.h"
 
+#include "FullDisk.h"
 #include "RunProgram.h"
 
 #include <QDeadlineTimer>
@@ -21,6 +22,7 @@
 #include <QTest>
 #include <cmath>
 #include <csignal>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -454,6 +456,72 @@ private slots:
         const QStringList written =
             QDir(dir.path()).entryList({QStringLiteral("*lines*.svg*")}, QDir::Files | QDir::Hidden);
         QVERIFY2(written.isEmpty(), qPrintable(written.join(u' ')));
+    }
+
+    // A picture of the form that cannot be read (missing, a FIFO) is named on standard error;
+    // the labels still print (without it).
+    void unreadablePictureIsNamed_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("missing") << "missing";
+        QTest::newRow("FIFO") << "fifo";
+    }
+    void unreadablePictureIsNamed() {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString picture = dir.filePath(QStringLiteral("logo.png"));
+        QImage logo(40, 30, QImage::Format_RGB32);
+        logo.fill(Qt::red);
+        QVERIFY(logo.save(picture));
+        const QString form = writeCards(dir, picture);
+        QVERIFY(QFile::remove(picture));
+        if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(picture).constData(), 0600), 0);
+        const QString pdf = dir.filePath(QStringLiteral("cards.pdf"));
+        const Run r = lumetta({form, QStringLiteral("--output"), pdf});
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY2(r.err.contains(QStringLiteral("the picture %1 cannot be found or read").arg(picture)),
+                 qPrintable(r.err));
+        QVERIFY(QFileInfo(pdf).size() > 0);
+    }
+
+    // A one-sheet job that cannot write its PNG names the file it writes (card.png, not
+    // card-1.png).
+    void oneSheetFailureNamesItsFile() {
+        testsupport::FullDisk disk;
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.why()));
+        QTemporaryDir dir;
+        const QString form = writeCards(dir, QString());
+        disk.fill();
+        const QString png = disk.filePath(QStringLiteral("card.png"));
+        const Run r = lumetta({form, QStringLiteral("--output"), png});
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains(QStringLiteral("Cannot write the image file %1.").arg(png)),
+                 qPrintable(r.err));
+        QVERIFY2(!r.err.contains(QStringLiteral("card-1.png")), qPrintable(r.err));
+    }
+
+    // Sheets of an earlier job stay as they were when this job's sheets cannot all take their
+    // places (here a folder stands where sheet 2 goes): never a mix of new and old sheets.
+    void failedSheetsLeaveTheEarlierSetWhole() {
+        QTemporaryDir dir;
+        const QString form = writeCards(dir, QString());
+        QFile old(dir.filePath(QStringLiteral("out-1.png")));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("the earlier sheet 1");
+        old.close();
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("out-2.png/inside")));
+        const Run r = lumetta({form, QStringLiteral("--output"), dir.filePath(QStringLiteral("out.png")),
+                               QStringLiteral("--sheets"), QStringLiteral("2"), QStringLiteral("--dpi"),
+                               QStringLiteral("72")});
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains(QStringLiteral("out-2.png")), qPrintable(r.err));
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("the earlier sheet 1"));
+        QCOMPARE(QDir(dir.path())
+                     .entryList({QStringLiteral("*out*")},
+                                QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList({QStringLiteral("out-1.png"), QStringLiteral("out-2.png")}));
     }
 
     void outputMistakes_data() {
