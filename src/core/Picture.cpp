@@ -697,7 +697,18 @@ void Picture::setPicture(const QString& path) {
         m_err = CannotOpen;
         return;
     }
-    load(f, fi.suffix().toLower(), fi.size(), fi.absolutePath());
+    // A file decodes exactly as its bytes do from memory: Qt's readers treat a file and a buffer
+    // differently at the edges (seeking past the end, mapping), and a picture must not load from
+    // one and fail from the other. kMaxFileBytes bounds what is held.
+    // (QIODevice::read allocates what it is asked for: the file's size, not the limit.)
+    QBuffer bytes;
+    bytes.setData(f.read(qMin(f.size(), kMaxFileBytes)));
+    if (f.error() != QFileDevice::NoError) {
+        m_err = CannotOpen;
+        return;
+    }
+    bytes.open(QIODevice::ReadOnly);
+    load(bytes, fi.suffix().toLower(), bytes.size(), fi.absolutePath());
 }
 
 void Picture::loadData(const QByteArray& bytes, const QString& nameHint) {

@@ -554,6 +554,31 @@ private slots:
                                                : "wrong colour (or an error) both ways");
     }
 
+    // A file decodes exactly as its bytes do from memory, good or damaged: every picture
+    // fixture (and the fuzz inputs, in their own target) gives the same error, size and
+    // resolution both ways.
+    void fileAndBytesDecodeAlike_data() {
+        QTest::addColumn<QString>("file");
+        const QDir images(QStringLiteral(LUMETTA_FIXTURES "/images"));
+        for (const QString& name : images.entryList(QDir::Files, QDir::Name))
+            QTest::newRow(qPrintable(name)) << images.filePath(name);
+    }
+    void fileAndBytesDecodeAlike() {
+        QFETCH(QString, file);
+        if (QFileInfo(file).size() > 4 * 1024 * 1024)
+            QSKIP("large fixture");
+        Picture fromFile, fromBytes;
+        fromFile.setPicture(file);
+        fromBytes.loadData(fileBytes(file), file);
+        if (fromFile.isVector() || fromBytes.isVector())
+            return; // a drawing's images come only from a file's folder
+        QCOMPARE(fromFile.errCode(), fromBytes.errCode());
+        QCOMPARE(fromFile.imageWidth(), fromBytes.imageWidth());
+        QCOMPARE(fromFile.imageHeight(), fromBytes.imageHeight());
+        QCOMPARE(fromFile.resolution(), fromBytes.resolution());
+        QCOMPARE(fromFile.image(), fromBytes.image());
+    }
+
     void emptyTextClearsWithoutError() {
         Picture v;
         v.setPicture(fixture("png_100dpi.png"));
