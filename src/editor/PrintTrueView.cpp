@@ -203,6 +203,7 @@ void PrintTrueView::reindex() {
     } else {
         QString error;
         QPointer<PrintTrueView> self(this);
+        m_index.setSheet(source.sheet());
         const bool started = m_index.start(
             source.path(), source.separator(), source.header(),
             [self] {
@@ -266,6 +267,12 @@ const print::Fields& PrintTrueView::recordFields() {
         if (!m_index.read(m_record, m_fields))
             m_fields.clear();
         return m_fields;
+    }
+    if (m_usesImport && m_source && m_source->path().isEmpty()) {
+        if (m_referenceFields.lastNonEmpty() == 0)
+            for (int n = 1; n <= print::Fields::kMaxFields; ++n)
+                m_referenceFields.set(n, QStringLiteral("[%1]").arg(n));
+        return m_referenceFields;
     }
     return m_noFields;
 }

@@ -3,6 +3,8 @@
 
 #include "document/FormDocument.h"
 #include "print/ImportReader.h"
+#include "print/ImportSpool.h"
+#include "print/PrintJob.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -23,7 +25,7 @@ QString keyFor(const QString& formPath) {
 } // namespace
 
 bool firstRecordHoldsNamesByDefault(const QString& path) {
-    return path.trimmed().endsWith(QLatin1String(".csv"), Qt::CaseInsensitive);
+    return path.trimmed().endsWith(QLatin1String(".csv"), Qt::CaseInsensitive) || ImportSpool::handles(path);
 }
 
 ImportSource::ImportSource(QObject* parent) : QObject(parent) {}
@@ -37,7 +39,7 @@ ImportSource& ImportSource::of(document::FormDocument& document) {
 
 void ImportSource::set(const Choice& choice) {
     if (choice.path == m_choice.path && choice.header == m_choice.header &&
-        choice.separator == m_choice.separator)
+        choice.separator == m_choice.separator && choice.sheet == m_choice.sheet)
         return;
     m_choice = choice;
     m_namesRead = false;
@@ -48,6 +50,7 @@ void ImportSource::choose(const QString& path) {
     Choice c = m_choice;
     c.path = path.trimmed();
     c.header = firstRecordHoldsNamesByDefault(c.path);
+    c.sheet.clear();
     set(c);
     m_forUnsavedForm = m_formPath.isEmpty() && !c.path.isEmpty();
     if (!m_formPath.isEmpty() && !c.path.isEmpty())
@@ -57,6 +60,14 @@ void ImportSource::choose(const QString& path) {
 void ImportSource::setHeader(bool header) {
     Choice c = m_choice;
     c.header = header;
+    set(c);
+    if (!m_formPath.isEmpty() && !c.path.isEmpty())
+        remember(m_formPath, m_choice);
+}
+
+void ImportSource::setSheet(const QString& sheet) {
+    Choice c = m_choice;
+    c.sheet = sheet.trimmed();
     set(c);
     if (!m_formPath.isEmpty() && !c.path.isEmpty())
         remember(m_formPath, m_choice);
@@ -82,8 +93,30 @@ void ImportSource::setFormPath(const QString& formPath) {
     }
     if (carry && !m_choice.path.isEmpty())
         remember(formPath, m_choice); // the file chosen before the form's first save
+    else if (std::optional<Choice> beside = besideForm(formPath))
+        set(*beside);
     else
         set(Choice{});
+}
+
+std::optional<ImportSource::Choice> ImportSource::besideForm(const QString& formPath) const {
+    // Only a form that merges takes a file beside it: another would end its job at "an import
+    // file, but no import fields".
+    const auto* document = qobject_cast<const document::FormDocument*>(parent());
+    if (!document || !PrintJob::formUsesImport(*document))
+        return std::nullopt;
+    const QFileInfo form(formPath);
+    for (const char* suffix : {".csv", ".txt"}) {
+        const QFileInfo data(form.dir(), form.completeBaseName() + QLatin1String(suffix));
+        // A regular file only (a FIFO or a device there must not hang the editor).
+        if (data.isFile() && data.isReadable()) {
+            Choice c;
+            c.path = data.absoluteFilePath();
+            c.header = firstRecordHoldsNamesByDefault(c.path);
+            return c;
+        }
+    }
+    return std::nullopt;
 }
 
 const Fields& ImportSource::names() const {
@@ -93,6 +126,7 @@ const Fields& ImportSource::names() const {
         if (m_choice.header && !m_choice.path.isEmpty()) {
             ImportReader reader;
             reader.setSeparator(m_choice.separator);
+            reader.setSheet(m_choice.sheet);
             QString record;
             if (reader.open(m_choice.path) && reader.readRecord(record)) {
                 Fields header;
@@ -123,6 +157,7 @@ void ImportSource::remember(const QString& formPath, const Choice& choice) {
     settings.setValue(key + QStringLiteral("/path"), choice.path);
     settings.setValue(key + QStringLiteral("/header"), choice.header);
     settings.setValue(key + QStringLiteral("/separator"), int(choice.separator));
+    settings.setValue(key + QStringLiteral("/sheet"), choice.sheet);
 }
 
 std::optional<ImportSource::Choice> ImportSource::remembered(const QString& formPath) {
@@ -140,6 +175,7 @@ std::optional<ImportSource::Choice> ImportSource::remembered(const QString& form
     Choice c;
     c.path = path.left(4096);
     c.header = settings.value(key + QStringLiteral("/header")).toBool();
+    c.sheet = settings.value(key + QStringLiteral("/sheet")).toString().left(256);
     const int sep = settings.value(key + QStringLiteral("/separator")).toInt();
     c.separator = sep == ',' || sep == ';' || sep == '\t' ? char(sep) : 0;
     return c;

@@ -66,7 +66,7 @@ std::optional<QPageSize> paperNamed(const QString& name) {
 QString printCommandUsage() {
     return QStringLiteral(
         "usage: lumetta print FORM.frm --output OUT.pdf|OUT.png|OUT.svg [--dpi N]\n"
-        "                     [--import FILE.txt] [--sheets N|...]\n"
+        "                     [--import FILE] [--sheet NAME|N] [--sheets N|...]\n"
         "                     [--separator ','|';'|tab] [--header|--no-header] [--quantity FIELD]\n"
         "                     [--crop-marks|--no-crop-marks] [--paper letter|a4|legal|executive]\n"
         "                     [--stock \"VENDOR PRODUCT\"] [--start N] [--test-sheet] [--offset DX,DY]\n"
@@ -76,11 +76,18 @@ QString printCommandUsage() {
         "An output ending in .png or .svg writes one image per sheet: OUT-1.png, OUT-2.png, ...\n"
         "(OUT.png itself when the job has one sheet).\n"
         "  --dpi N             dots per inch of PNG sheets, 72 to 1200 (default 300)\n"
-        "  --import FILE.txt   text import file for the form's merge fields (.txt or .csv)\n"
+        "  --import FILE       import file for the form's merge fields: text (.txt, .csv), a\n"
+        "                      spreadsheet (.ods, .xlsx: a record for each row) or an address book\n"
+        "                      (.vcf: a record for each card, with the fields FN, N.family, N.given,\n"
+        "                      ORG, ADR.street, ADR.locality, ADR.region, ADR.code, ADR.country,\n"
+        "                      TEL and EMAIL)\n"
+        "  --sheet NAME|N      the spreadsheet's sheet, by its name or its number from 1 (default:\n"
+        "                      the first)\n"
         "  --separator SEP     the import file's field separator: ',', ';' or tab (default: the\n"
         "                      comma, or a semicolon or tab when the first line has no comma)\n"
         "  --header            the import file's first record holds the field names: it is not\n"
-        "                      printed, and texts may name fields, [Name] (default for .csv)\n"
+        "                      printed, and texts may name fields, [Name] (default for .csv,\n"
+        "                      spreadsheets and address books)\n"
         "  --no-header         every record of the import file prints (default for others)\n"
         "  --quantity FIELD    print each record on as many labels as its field FIELD (a number\n"
         "                      or a field name) says, at most 10,000; 0, an empty field or one\n"
@@ -100,7 +107,8 @@ QString printCommandUsage() {
         "                      the printer's calibration, none for a PDF)\n"
         "  --paper SIZE        paper size (default: the stock's paper when the form or --stock names\n"
         "                      one, else Letter for a PDF and the printer's own otherwise)\n"
-        "  --yes               print even when the labels may not fit on the page\n"
+        "  --yes               print even when the labels may not fit on the page, or a caption\n"
+        "                      names a field of the import file but is not marked for import\n"
         "  --leave-out-bad-symbols\n"
         "                      print a label whose bar code data cannot be encoded without that\n"
         "                      bar code (default: stop, print nothing and exit with status 1)\n");
@@ -161,6 +169,9 @@ bool parsePrintCommand(const QStringList& args, PrintCommandOptions& o, QString*
                 o.separator = '\t';
             else
                 return fail(QStringLiteral("unknown separator \"%1\" (',', ';' or tab)").arg(s));
+        } else if (arg == QLatin1String("--sheet")) {
+            if (!takeValue(o.sheet) || o.sheet.trimmed().isEmpty())
+                return fail(QStringLiteral("--sheet needs a sheet's name or number"));
         } else if (arg == QLatin1String("--header")) {
             o.header = true;
         } else if (arg == QLatin1String("--no-header")) {
@@ -351,6 +362,7 @@ int runPrintJob(const PrintCommandOptions& o) {
     PrintJobControls controls;
     controls.path = o.importFile;
     controls.separator = o.separator;
+    controls.sheet = o.sheet;
     controls.header = o.header ? *o.header : firstRecordHoldsNamesByDefault(o.importFile);
     controls.quantity = o.quantity;
     controls.sheets =

@@ -47,7 +47,7 @@ public:
     std::function<void()> beep;
     // At most this many sheets (0: no limit), counted from the sheet the job starts at.
     std::int64_t sheetLimit = 0;
-    // Where a sheet after the first begins (SheetIndex finds it in the import file): the labels
+    // Where a sheet after the first begins (ImportIndex finds it in the import file): the labels
     // before it (the label counter the serial numbers follow), and with an import file the byte
     // offset of the record its first label prints (-1: no record left), how many labels of that
     // record the sheets before printed, and the record's number (from 1, after the names).
@@ -68,6 +68,9 @@ public:
     // on beforehand), or else the job asks at the first one (askAboutSymbols) or stops there.
     bool leaveOutBadSymbols = false;
     bool askAboutSymbols = true;
+    // Before the job, a caption that refers to a field of the import file but is not marked for
+    // import is asked about (a caller that ran the same job before may leave the question out).
+    bool askAboutUnmarkedFields = true;
 
     // The first sheet starts at this label (1 to the labels per sheet, counted in the order the
     // job walks a sheet, row by row): the earlier positions are left blank, and import records

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using print::ImportSource;
 
 class TestImportSource : public QObject {
@@ -35,6 +37,9 @@ private slots:
         QTest::newRow(".txt") << "/a/list.txt" << false;
         QTest::newRow("csv in the folder only") << "/a.csv/list" << false;
         QTest::newRow("none") << "" << false;
+        QTest::newRow(".ods") << "/a/list.ods" << true;
+        QTest::newRow(".xlsx") << "/a/List.XLSX" << true;
+        QTest::newRow(".vcf") << "/a/contacts.vcf" << true;
     }
     void headerByDefault() {
         QFETCH(QString, path);
@@ -62,6 +67,37 @@ private slots:
         QVERIFY(!source.names().hasNames());
         source.choose(m_dir.path()); // a folder
         QVERIFY(!source.names().hasNames());
+    }
+
+    // A spreadsheet's first row and an address book's field names name the fields; the sheet
+    // chosen gives its own row, and goes with the form's path.
+    void namesOfSpreadsheetsAndAddressBooks() {
+        const QString folder = QStringLiteral(LUMETTA_FIXTURES "/print/spreadsheets/");
+        ImportSource source;
+        source.setFormPath(QStringLiteral("/forms/sheet.frm"));
+        source.choose(folder + QStringLiteral("addresses.xlsx"));
+        QCOMPARE(source.names().name(6), QStringLiteral("Since"));
+        QSignalSpy changed(&source, &ImportSource::changed);
+        source.setSheet(QStringLiteral("Second"));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(source.names().name(1), QStringLiteral("Only"));
+        QCOMPARE(source.names().name(6), QString());
+        ImportSource later;
+        later.setFormPath(QStringLiteral("/forms/sheet.frm"));
+        QCOMPARE(later.sheet(), QStringLiteral("Second"));
+        QCOMPARE(later.names().name(2), QStringLiteral("here"));
+        // Another file starts at its first sheet again.
+        source.choose(folder + QStringLiteral("addresses.ods"));
+        QCOMPARE(source.sheet(), QString());
+        QCOMPARE(source.names().name(1), QStringLiteral("Name"));
+
+        source.choose(folder + QStringLiteral("contacts.vcf"));
+        const QStringList expected = {"FN",          "N.family",     "N.given",    "ORG",
+                                      "ADR.street",  "ADR.locality", "ADR.region", "ADR.code",
+                                      "ADR.country", "TEL",          "EMAIL"};
+        for (int i = 0; i < expected.size(); ++i)
+            QCOMPARE(source.names().name(i + 1), expected[i]);
+        QCOMPARE(source.names().indexOfName(u"adr.locality"), 6);
     }
 
     // A header line of 10 MB and 100,000 columns: the names are bounded, and reading them ends.
@@ -105,6 +141,53 @@ private slots:
         later.setFormPath(QStringLiteral("/forms/c.frm"));
         QCOMPARE(later.path(), QStringLiteral("/data/new.csv"));
         QVERIFY(later.header());
+    }
+
+    // A form that merges and has no file remembered takes the file of its own name beside it
+    // (.csv first), without writing it to the settings; a remembered file wins, a form without
+    // import fields takes none, and neither does a FIFO of that name.
+    void fileOfTheSameNameBesideTheForm() {
+        QTemporaryDir forms;
+        const auto put = [&forms](const char* name, const QByteArray& bytes) {
+            return testsupport::writeFile(forms.filePath(QLatin1String(name)), bytes);
+        };
+        put("labels.frm", "");
+        const QString txt = put("labels.txt", "\"Ann\",\"Rome\"\r\n");
+        document::FormDocument doc;
+        core::TextElement& e = doc.createText(doc.nextSlot());
+        e.tag = QStringLiteral("text");
+        e.caption = QStringLiteral("Plain");
+        ImportSource& source = ImportSource::of(doc);
+        const QString form = forms.filePath(QStringLiteral("labels.frm"));
+        source.setFormPath(form);
+        QCOMPARE(source.path(), QString()); // nothing to merge
+
+        e.caption = QStringLiteral("*Import*[1]");
+        source.setFormPath(QString());
+        source.setFormPath(form);
+        QCOMPARE(source.path(), txt);
+        QVERIFY(!source.header());
+        QVERIFY(!ImportSource::remembered(form));
+
+        const QString csv = put("labels.csv", "Name,Town\r\nAnn,Rome\r\n");
+        source.setFormPath(QString());
+        source.setFormPath(form);
+        QCOMPARE(source.path(), csv);
+        QVERIFY(source.header());
+        QCOMPARE(source.names().name(2), QStringLiteral("Town"));
+
+        // The user's own choice is remembered and wins.
+        source.choose(QStringLiteral("/data/other.txt"));
+        source.setFormPath(QString());
+        source.setFormPath(form);
+        QCOMPARE(source.path(), QStringLiteral("/data/other.txt"));
+
+        // A FIFO of the form's name is no file to read.
+        const QString fifoForm = forms.filePath(QStringLiteral("pipe.frm"));
+        const QByteArray fifo = QFile::encodeName(forms.filePath(QStringLiteral("pipe.csv")));
+        QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+        source.setFormPath(fifoForm);
+        QCOMPARE(source.path(), QString());
     }
 
     // One per document.
