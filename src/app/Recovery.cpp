@@ -3,6 +3,7 @@
 
 #include "core/Dialogs.h"
 #include "core/EditorState.h"
+#include "core/RegularFile.h"
 #include "document/FormDocument.h"
 #include "editor/FormEditorWindow.h"
 #include "files/FileCommands.h"
@@ -70,8 +71,9 @@ struct Found {
 
 Found describe(const QString& base) {
     Found found{base, QString(), QFileInfo(base + QStringLiteral(".frm")).lastModified()};
-    QFile f(base + QStringLiteral(".json"));
-    if (f.size() < 64 * 1024 && f.open(QIODevice::ReadOnly)) {
+    // Only a small regular file: a FIFO planted under the name would block the start for ever.
+    QFile f;
+    if (core::openRegularFile(f, base + QStringLiteral(".json"), 64 * 1024) == core::FileOpen::Opened) {
         const QJsonObject o = QJsonDocument::fromJson(f.readAll()).object();
         found.original = o.value(kOriginalKey).toString();
         const QDateTime t = QDateTime::fromString(o.value(kTimeKey).toString(), Qt::ISODateWithMs);

@@ -299,6 +299,22 @@ private slots:
         }
     }
 
+    // A FIFO planted as an orphan's description (or its copy) does not block the start: the
+    // orphan is offered without a name, and a copy that is no file cannot be restored.
+    void plantedFifoDoesNotBlock() {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("state"));
+        const QString orphan = leaveOrphan(folder, formWithTexts(2), QString());
+        QVERIFY(QFile::remove(orphan + QStringLiteral(".json")));
+        QCOMPARE(::mkfifo(QFile::encodeName(orphan + QStringLiteral(".json")).constData(), 0600), 0);
+        ScriptedDialogs own;
+        auto editor = makeTestEditor(dir.path(), own);
+        app::Recovery recovery(*editor, folder);
+        own.messageAnswers << core::MsgResult::Yes;
+        QVERIFY(recovery.offerOrphans()); // would block in open() on the FIFO
+        QCOMPARE(editor->document().elementCount(), 2);
+    }
+
     // Locks of programs that ended with no recovery file left are removed at the next start;
     // the lock of a running program stays.
     void staleLocksAreRemoved() {
