@@ -16,7 +16,10 @@
 // file, CSS @import and url()) is removed, so the renderer opens no file at all.
 // A PNG reaches the decoder with its image chunks only (texts, colour profile and
 // private chunks dropped, and cut at a chunk longer than the rest of the file), so no chunk
-// length makes the decoder allocate more than the picture itself.
+// length makes the decoder allocate more than the picture itself. The guards that read a file's
+// own headers live in PictureGuards.
+
+#include "core/PictureGuards.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -114,13 +117,5 @@ private:
     int m_err = 0;
     bool m_rasterOnly = false; // an SVG's own images: no SVG inside an SVG
 };
-
-// The resolution stored in an image file (PNG pHYs, JPEG JFIF or EXIF, BMP, TIFF), in dots per
-// inch; 0 when the file stores none or the format is unknown. A density stored per metre is
-// taken as the whole number of dots per inch that it stands for when it is within the rounding
-// of that number (3937 per metre reads as 100). The byte form looks only at the given bytes; the
-// device form may also seek (a TIFF's directory often follows the image data).
-double storedResolution(const QByteArray& bytes);
-double storedResolution(QIODevice& device);
 
 } // namespace core
