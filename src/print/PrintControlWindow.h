@@ -42,7 +42,7 @@ public:
     static constexpr double kWidth = 6990;
     static constexpr double kHeight = 2445;
     static constexpr double kTop = 1440;
-    // The rows below the Part's controls for the import file's field names and copies, and for
+    // The rows below the window's first controls for the import file's field names and copies, and for
     // a spreadsheet's sheet (twips).
     static constexpr double kDataRowsHeight = 690;
     // The rows below those for the sheet: Start at label with its map, Test Sheet, Calibrate.
