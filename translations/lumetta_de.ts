@@ -815,7 +815,7 @@ verwendet werden können, sagen warum.
     </message>
     <message>
         <source>&amp;Numbering</source>
-        <translation>&amp;Nummerierung</translation>
+        <translation>&amp;Nummern</translation>
     </message>
     <message>
         <source>Rotation</source>
@@ -827,11 +827,11 @@ verwendet werden können, sagen warum.
     </message>
     <message>
         <source>Down</source>
-        <translation>Nach unten</translation>
+        <translation>Unten</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation>Nach oben</translation>
+        <translation>Oben</translation>
     </message>
     <message>
         <source>Upside</source>

@@ -815,7 +815,7 @@ dicen por qué.
     </message>
     <message>
         <source>&amp;Numbering</source>
-        <translation>&amp;Numeración</translation>
+        <translation>&amp;Números</translation>
     </message>
     <message>
         <source>Rotation</source>
@@ -827,15 +827,15 @@ dicen por qué.
     </message>
     <message>
         <source>Down</source>
-        <translation>Hacia abajo</translation>
+        <translation>Abajo</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation>Hacia arriba</translation>
+        <translation>Arriba</translation>
     </message>
     <message>
         <source>Upside</source>
-        <translation>Invertido</translation>
+        <translation>Al revés</translation>
     </message>
     <message>
         <source>&amp;Color</source>
@@ -851,7 +851,7 @@ dicen por qué.
     </message>
     <message>
         <source>Insert Fiel&amp;d…</source>
-        <translation>Insertar &amp;campo…</translation>
+        <translation>&amp;Campo…</translation>
     </message>
     <message>
         <source>Show text</source>
@@ -859,11 +859,11 @@ dicen por qué.
     </message>
     <message>
         <source>Module size (mm)</source>
-        <translation>Tamaño de módulo (mm)</translation>
+        <translation>Módulo (mm)</translation>
     </message>
     <message>
         <source>Error correction</source>
-        <translation>Corrección de errores</translation>
+        <translation>Corrección</translation>
     </message>
 </context>
 <context>

@@ -815,7 +815,7 @@ inutilisables disent pourquoi.
     </message>
     <message>
         <source>&amp;Numbering</source>
-        <translation>&amp;Numérotation</translation>
+        <translation>&amp;Numéros</translation>
     </message>
     <message>
         <source>Rotation</source>
@@ -827,15 +827,15 @@ inutilisables disent pourquoi.
     </message>
     <message>
         <source>Down</source>
-        <translation>Vers le bas</translation>
+        <translation>Bas</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation>Vers le haut</translation>
+        <translation>Haut</translation>
     </message>
     <message>
         <source>Upside</source>
-        <translation>À l&apos;envers</translation>
+        <translation>Inversé</translation>
     </message>
     <message>
         <source>&amp;Color</source>
@@ -851,7 +851,7 @@ inutilisables disent pourquoi.
     </message>
     <message>
         <source>Insert Fiel&amp;d…</source>
-        <translation>Insérer un &amp;champ…</translation>
+        <translation>&amp;Champ…</translation>
     </message>
     <message>
         <source>Show text</source>
@@ -859,11 +859,11 @@ inutilisables disent pourquoi.
     </message>
     <message>
         <source>Module size (mm)</source>
-        <translation>Taille de module (mm)</translation>
+        <translation>Module (mm)</translation>
     </message>
     <message>
         <source>Error correction</source>
-        <translation>Correction d&apos;erreurs</translation>
+        <translation>Correction</translation>
     </message>
 </context>
 <context>
