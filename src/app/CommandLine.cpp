@@ -57,6 +57,27 @@ bool isQtOption(const char* name) {
     return false;
 }
 
+// The desktop's language for the program's own translators (the running application's).
+void installDesktopLanguage() {
+    core::installTranslations(
+        core::locatedProgramValues(QCoreApplication::applicationDirPath(),
+                                   QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName())
+            .shippedDirectory);
+}
+
+// A text of the command line in the desktop's language. The usage and the early errors are
+// printed before the application is made: for them a short-lived one loads the translation.
+QString commandLineText(const char* text) {
+    if (QCoreApplication::instance())
+        return QCoreApplication::translate("CommandLine", text);
+    int argc = 1;
+    char name[] = "lumetta";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    installDesktopLanguage();
+    return QCoreApplication::translate("CommandLine", text);
+}
+
 } // namespace
 
 CommandLine::Action CommandLine::early(int argc, char** argv, QString* error) {
@@ -78,9 +99,10 @@ CommandLine::Action CommandLine::early(int argc, char** argv, QString* error) {
             break;
         if (std::strncmp(argv[i], "--", 2) == 0 && !isQtOption(argv[i] + 2)) {
             if (error)
-                *error = QCoreApplication::translate("CommandLine",
-                                                     "lumetta: unknown option '%1' (try 'lumetta --help')")
-                             .arg(QString::fromLocal8Bit(argv[i]));
+                *error =
+                    commandLineText(QT_TRANSLATE_NOOP("CommandLine",
+                                                      "lumetta: unknown option '%1' (try 'lumetta --help')"))
+                        .arg(QString::fromLocal8Bit(argv[i]));
             return Action::Error;
         }
     }
@@ -117,7 +139,7 @@ CommandLine::Action CommandLine::parse(const QStringList& arguments, QString* fo
 }
 
 QString CommandLine::usage() {
-    return QCoreApplication::translate(
+    return commandLineText(QT_TRANSLATE_NOOP(
         "CommandLine",
         "Usage: lumetta [FORM.frm]\n"
         "       lumetta print [options] FORM.frm\n"
@@ -135,17 +157,14 @@ QString CommandLine::usage() {
         "\n"
         "The program reads lumetta.ini (settings), DEFAULT.fmt (the sheet format at start) and\n"
         "lumetta.hlp (help) from its own directory; installed, from ~/.config/lumetta/ first and\n"
-        "then from its shipped copies (see 'man lumetta').\n");
+        "then from its shipped copies (see 'man lumetta').\n"));
 }
 
 int CommandLine::runStocks(int argc, char** argv) {
     int qtArgc = 1;
     QCoreApplication app(qtArgc, argv);
     // The desktop's language for what this command says.
-    core::installTranslations(
-        core::locatedProgramValues(QCoreApplication::applicationDirPath(),
-                                   QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName())
-            .shippedDirectory);
+    installDesktopLanguage();
     QStringList words;
     bool notes = false;
     for (int i = 2; i < argc; ++i) {
