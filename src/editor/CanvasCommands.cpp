@@ -6,6 +6,7 @@
 #include "editor/canvas/EditCommands.h"
 #include "editor/canvas/KeyMoves.h"
 #include "editor/canvas/Locking.h"
+#include "editor/canvas/ObjectClipboard.h"
 #include "editor/canvas/Snap.h"
 #include "editor/objects/GraphicsPanel.h"
 #include "editor/objects/LinePanel.h"
@@ -37,7 +38,10 @@ CanvasCommands* CanvasCommands::install(FormEditorWindow& window) {
     menu.paste = window.action(QStringLiteral("mnuPaste"));
     menu.ascii = window.action(QStringLiteral("mnuAscii"));
     menu.remove = window.action(QStringLiteral("mnuRemove"));
+    menu.duplicate = window.action(QStringLiteral("mnuDuplicate"));
+    menu.selectAll = window.action(QStringLiteral("mnuSelectAll"));
     self->m_edit = new EditCommands(ctx, &window, menu, self);
+    self->m_edit->setObjectClipboard(new ObjectClipboard(ctx, self));
 
     EditCommands* edit = self->m_edit;
     // Shapes, lines and images turn the Edit menu off, and with it the keys of its entries:
@@ -46,22 +50,36 @@ CanvasCommands* CanvasCommands::install(FormEditorWindow& window) {
     // (two holders of one key would make it ambiguous and neither would run).
     if (menu.edit && menu.undo && menu.redo) {
         QAction* title = menu.edit->menuAction();
-        QAction* undo = menu.undo;
-        QAction* redo = menu.redo;
-        const QList<QKeySequence> undoKeys = undo->shortcuts(), redoKeys = redo->shortcuts();
+        // Each entry with its keys and what its window shortcut does in its place; the object
+        // clipboard's keys work for shapes, lines and images this way too.
+        struct Entry {
+            QAction* action;
+            void (EditCommands::*run)();
+            QList<QKeySequence> keys;
+        };
+        QList<Entry> entries;
+        auto entry = [&entries](QAction* a, void (EditCommands::*run)()) {
+            if (a)
+                entries.push_back({a, run, a->shortcuts()});
+        };
+        entry(menu.undo, &EditCommands::undo);
+        entry(menu.redo, &EditCommands::redo);
+        entry(menu.cut, &EditCommands::cut);
+        entry(menu.copy, &EditCommands::copy);
+        entry(menu.paste, &EditCommands::paste);
+        entry(menu.duplicate, &EditCommands::duplicate);
+        entry(menu.selectAll, &EditCommands::selectAll);
         QList<QShortcut*> keys;
-        for (const QKeySequence& k : undoKeys) {
-            keys << new QShortcut(k, &window);
-            connect(keys.back(), &QShortcut::activated, edit, &EditCommands::undo);
+        for (const Entry& e : entries) {
+            for (const QKeySequence& k : e.keys) {
+                keys << new QShortcut(k, &window);
+                connect(keys.back(), &QShortcut::activated, edit, e.run);
+            }
         }
-        for (const QKeySequence& k : redoKeys) {
-            keys << new QShortcut(k, &window);
-            connect(keys.back(), &QShortcut::activated, edit, &EditCommands::redo);
-        }
-        auto follow = [title, undo, redo, undoKeys, redoKeys, keys] {
+        auto follow = [title, entries, keys] {
             const bool menuOn = title->isEnabled();
-            undo->setShortcuts(menuOn ? undoKeys : QList<QKeySequence>());
-            redo->setShortcuts(menuOn ? redoKeys : QList<QKeySequence>());
+            for (const Entry& e : entries)
+                e.action->setShortcuts(menuOn ? e.keys : QList<QKeySequence>());
             for (QShortcut* k : keys)
                 k->setEnabled(!menuOn);
         };

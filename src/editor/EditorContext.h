@@ -14,6 +14,7 @@
 #include <QRect>
 #include <QRectF>
 #include <QString>
+#include <vector>
 
 namespace editor {
 
@@ -34,6 +35,13 @@ struct Decorations {
     Marker markers[2];
     QRect band; // pixels, canvas coordinates, while a resize is under way
     bool bandVisible = false;
+    // The quieter marks of the selected objects other than the current one (twips): their
+    // bounds, and for lines a small square on each end.
+    std::vector<QRectF> marks;
+    std::vector<QRectF> endMarks;
+    // The selection band dragged on the empty canvas (pixels, canvas coordinates).
+    QRect selectBand;
+    bool selectBandVisible = false;
 
     void hideHandles() {
         for (auto& h : handles)
@@ -95,6 +103,8 @@ public:
     virtual void redrawCanvas() = 0;
     // Shows or hides the canvas (the file reader hides it while it rebuilds the form).
     virtual void setCanvasVisible(bool visible) = 0;
+    // The selection of several objects changed (editor/Selection): the window's status follows.
+    virtual void selectionChanged() {}
 };
 
 } // namespace editor

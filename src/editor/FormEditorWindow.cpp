@@ -8,12 +8,15 @@
 #include "document/Anchors.h"
 #include "document/Format.h"
 #include "document/History.h"
+#include "editor/ArrangeCommands.h"
 #include "editor/CanvasCommands.h"
+#include "editor/ContextMenu.h"
 #include "editor/FileDrops.h"
 #include "editor/Handles.h"
 #include "editor/ObjectsInstall.h"
 #include "editor/PrintTrueView.h"
 #include "editor/QtDialogs.h"
+#include "editor/Selection.h"
 #include "editor/WindowHost.h"
 #include "editor/canvas/Canvas.h"
 #include "editor/canvas/CanvasMouse.h"
@@ -46,6 +49,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScrollArea>
+#include <QSet>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
@@ -141,6 +145,10 @@ FormEditorWindow::FormEditorWindow(Options options, QWidget* parent)
     installObjects(*this);
     // Snap buttons, keys, Locked, the edit commands and Remove Object.
     CanvasCommands::install(*this);
+    // Align, Order and Position and Size on the selection.
+    ArrangeCommands::install(*this);
+    // The canvas's context menu.
+    ContextMenu::install(*this);
     print::PrintControlWindow::install(
         action(QStringLiteral("mnuPrint")), m_document, *m_dialogs, m_program,
         [this](QWidget* w, QPoint at) { showChildWindow(w, at); },
@@ -344,6 +352,11 @@ void FormEditorWindow::buildMenus() {
     addItem(edit, QStringLiteral("mnuCut"), QStringLiteral("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X));
     addItem(edit, QStringLiteral("mnuCopy"), QStringLiteral("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
     addItem(edit, QStringLiteral("mnuPaste"), QStringLiteral("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V));
+    addItem(edit, QStringLiteral("mnuDuplicate"), QStringLiteral("&Duplicate"),
+            QKeySequence(Qt::CTRL | Qt::Key_D));
+    // Not Ctrl+A, which is Save As.
+    addItem(edit, QStringLiteral("mnuSelectAll"), QStringLiteral("Select All &Objects"),
+            QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_A));
     edit->addSeparator();
     addItem(edit, QStringLiteral("mnuAscii"), QStringLiteral("&ASCII Char"));
 
@@ -637,6 +650,14 @@ void FormEditorWindow::updateStatus() {
     m_statusTimer->stop();
     updatePointerStatus();
     m_statusZoom->setText(QStringLiteral("%1 %").arg(m_canvas->view().zoomPercent()));
+    if (const document::Objects all = selectedObjects(*this); all.size() > 1) {
+        // Several objects: how many, and the size of their bounds.
+        const QRectF b = document::objectsBounds(m_document, all);
+        m_statusObject->setText(QStringLiteral("%1 objects   %2 \u00d7 %3")
+                                    .arg(all.size())
+                                    .arg(lengthText(b.width()), lengthText(b.height())));
+        return;
+    }
     const auto& cur = m_state.currentObject;
     const core::ObjectKind kind = cur ? m_document.objectKind(*cur) : core::ObjectKind::None;
     if (kind == core::ObjectKind::None) {
@@ -718,10 +739,26 @@ void FormEditorWindow::historyApplied() {
     m_decorations.bandVisible = false;
     decorationsChanged();
     showPanel(PanelId::None);
+    // A selection of several objects that holds every object the step changed stays as it is.
+    document::Objects before = selectedObjects(*this);
+    const std::optional<core::ElementRef> current = m_state.currentObject;
     m_state.clearSelection();
     // The object the step concerned is selected again where it now is, as a click would select
     // it, so that what changed is seen and can be worked on at once.
-    if (const auto subject = m_history->subject(); subject && m_document.exists(*subject)) {
+    const document::Objects touched = document::existingObjects(m_document, m_history->objects());
+    QSet<quint64> was;
+    for (const core::ElementRef& r : before)
+        was.insert((quint64(int(r.family)) << 32) | quint32(r.index));
+    const bool within = std::all_of(touched.begin(), touched.end(), [&was](const core::ElementRef& r) {
+        return was.contains((quint64(int(r.family)) << 32) | quint32(r.index));
+    });
+    before = document::existingObjects(m_document, before);
+    if (before.size() > 1 && !touched.empty() && within) {
+        selectObjects(*this, before, current);
+    } else if (touched.size() > 1) {
+        // A step on several objects selects them all again.
+        selectObjects(*this, touched, m_history->subject());
+    } else if (const auto subject = m_history->subject(); subject && m_document.exists(*subject)) {
         selectObject(*subject);
         if (m_document.objectKind(*subject) == core::ObjectKind::Line)
             showLineMarkers(*this, subject->index);
@@ -738,6 +775,11 @@ void FormEditorWindow::historyApplied() {
 // --- EditorContext ---
 
 void FormEditorWindow::decorationsChanged() {
+    // Whatever made one object the only one selected, the others' marks go with them.
+    if (m_state.others.empty()) {
+        m_decorations.marks.clear();
+        m_decorations.endMarks.clear();
+    }
     m_canvas->decorationsChanged();
 }
 
@@ -789,6 +831,13 @@ void FormEditorWindow::selectObject(const core::ElementRef& ref) {
         return;
     }
     m_state.currentObject = ref;
+    // Selecting one object this way makes it the only one (editor/Selection adds the others).
+    m_state.others.clear();
+    if (!m_decorations.marks.empty() || !m_decorations.endMarks.empty()) {
+        m_decorations.marks.clear();
+        m_decorations.endMarks.clear();
+        decorationsChanged();
+    }
     m_state.aspectRatio = e->aspectRatio();
     objects::loadPanelFor(*this, ref);
     updateStatus();
@@ -838,6 +887,12 @@ void FormEditorWindow::redrawCanvas() {
 
 void FormEditorWindow::setCanvasVisible(bool visible) {
     m_canvas->setVisible(visible);
+}
+
+void FormEditorWindow::selectionChanged() {
+    // Once the events of the moment are done, as for the changes of the form.
+    if (m_statusTimer)
+        m_statusTimer->start();
 }
 
 void FormEditorWindow::refresh() {

@@ -149,6 +149,7 @@ public:
     void formatApplied() override;
     void redrawCanvas() override;
     void setCanvasVisible(bool visible) override;
+    void selectionChanged() override;
     void hidePanels() override { showPanel(PanelId::None); }
     void hideDecorations() override;
 

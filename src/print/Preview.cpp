@@ -3,6 +3,7 @@
 
 #include "core/Numbers.h"
 #include "core/ScreenMetrics.h"
+#include "core/SheetGeometry.h"
 #include "print/ImportIndex.h"
 #include "print/PrintControlWindow.h"
 #include "print/PrintSurfacePainter.h"
@@ -291,7 +292,7 @@ PrintJob::Outcome Preview::printSheet(int sheet, QPrinter* printer) {
             m_controls.sheets = controls.firstSheetsText;
         m_importUsed = job.importUsed();
         const core::SheetFormat& f = m_doc.format();
-        m_labelsPerSheet = std::max(1, int(f.rowCount) * int(f.columnCount));
+        m_labelsPerSheet = core::SheetGeometry(f).labelCount();
         const double sheets = m_controls.sheets == kDots ? (m_importUsed ? 9999.0 : 0.0)
                                                          : core::leadingNumber(m_controls.sheets);
         m_requested =

@@ -275,7 +275,7 @@ int runPrintJob(const PrintCommandOptions& o) {
         doc.setFormat(f);
     }
 
-    const int labels = std::max(1, int(doc.format().rowCount)) * std::max(1, int(doc.format().columnCount));
+    const int labels = core::SheetGeometry(doc.format()).labelCount();
     if (o.start > labels) {
         complain(QStringLiteral("--start %1: a sheet holds %2 labels").arg(o.start).arg(labels));
         return 1;
@@ -368,6 +368,9 @@ int runPrintJob(const PrintCommandOptions& o) {
         std::fprintf(stderr, "\n");
     switch (outcome) {
     case PrintJob::Outcome::Printed:
+        // Drawing past a label's edge was cut there (the output holds no ink on a neighbour).
+        if (job.labelsCut() > 0)
+            complain(PrintJob::labelsCutText(job.labelsCut()));
         // The job said how many records it left past the sheet limit.
         return job.recordsLeft() > 0 ? 1 : 0;
     case PrintJob::Outcome::NothingPrinted:

@@ -543,9 +543,9 @@ void PrintControlWindow::printCommand() {
     // The partly used sheet is used up now: the next job starts on a fresh one.
     if (outcome == PrintJob::Outcome::Printed)
         m_start->setValue(1);
-    QString summary =
-        PrintJob::summaryText(outcome, m_job.stopRequested() != 0, m_job.sheetsPrinted(),
-                              m_job.labelsPrinted(), s.isPdf(), s.isPdf() ? s.outputPath() : m_printer);
+    QString summary = PrintJob::summaryText(outcome, m_job.stopRequested() != 0, m_job.sheetsPrinted(),
+                                            m_job.labelsPrinted(), s.isPdf(),
+                                            s.isPdf() ? s.outputPath() : m_printer, m_job.labelsCut());
     if (outcome == PrintJob::Outcome::DeviceFailed)
         summary = s.errorText();
     else if (m_job.recordsLeft() > 0)

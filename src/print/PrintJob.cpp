@@ -32,18 +32,30 @@ QString PrintJob::statusText(int sheet, int label) {
 }
 
 QString PrintJob::summaryText(Outcome outcome, bool stopped, int sheets, std::int64_t labels, bool pdf,
-                              const QString& destination) {
+                              const QString& destination, std::int64_t labelsCut) {
     const auto count = [](std::int64_t n, const char* one, const char* many) {
         return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
     };
+    const QString cut = labelsCut > 0 ? QStringLiteral("%1 cut at %2 edges")
+                                            .arg(count(labelsCut, "label", "labels"),
+                                                 QLatin1String(labelsCut == 1 ? "its" : "their"))
+                                      : QString();
     switch (outcome) {
     case Outcome::Printed:
         if (stopped)
-            return QStringLiteral("Stopped after sheet %1").arg(sheets);
+            return QStringLiteral("Stopped after sheet %1").arg(sheets) +
+                   (cut.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(cut));
         if (pdf)
             return QStringLiteral("Printed %1 (%2) to %3")
-                .arg(count(sheets, "sheet", "sheets"), count(labels, "label", "labels"), destination);
-        return QStringLiteral("Sent %1 to printer %2").arg(count(sheets, "sheet", "sheets"), destination);
+                .arg(count(sheets, "sheet", "sheets"),
+                     count(labels, "label", "labels") +
+                         (labelsCut > 0 ? QStringLiteral(", %1 cut at %2 edges")
+                                              .arg(labelsCut)
+                                              .arg(QLatin1String(labelsCut == 1 ? "its" : "their"))
+                                        : QString()),
+                     destination);
+        return QStringLiteral("Sent %1 to printer %2").arg(count(sheets, "sheet", "sheets"), destination) +
+               (cut.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(cut));
     case Outcome::NothingPrinted:
         return QStringLiteral("Nothing was printed");
     case Outcome::DeviceFailed:
@@ -58,6 +70,12 @@ QString PrintJob::summaryText(Outcome outcome, bool stopped, int sheets, std::in
         break;
     }
     return QString();
+}
+
+QString PrintJob::labelsCutText(std::int64_t labelsCut) {
+    return labelsCut == 1
+               ? QStringLiteral("1 label had drawing past its edge; it was cut there")
+               : QStringLiteral("%1 labels had drawing past their edges; it was cut there").arg(labelsCut);
 }
 
 QString PrintJob::recordsLeftText(std::int64_t records, std::int64_t sheets) {
@@ -182,6 +200,7 @@ PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
     m_quantityIndex = 0;
     m_copiesLeft = 0;
     m_labelsWithoutSymbol = 0;
+    m_labelsCut = 0;
     m_recordsRead = 0;
     m_symbolStop = false;
     m_symbolFailure.clear();
@@ -320,7 +339,7 @@ PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
     }
 
     // 10. Label placement from the printable area's corner.
-    m_placement = placementFor(surface);
+    m_placement = placementFor(surface, core::SheetGeometry(format));
 
     // The document begins once the checks have passed.
     if (!surface.beginDocument()) {
@@ -372,7 +391,10 @@ void PrintJob::printSheets(PrintSurface& surface, PrintJobHost& host, std::int64
     const bool followsFile = sheets < 0;
     const std::int64_t sheetCount = followsFile ? -sheets : sheets;
     const core::SheetFormat format = jobFormat();
-    const int labels = int(format.rowCount) * int(format.columnCount);
+    // One clip per label, worked out once for the job: the cell, or a shaped stock's outline.
+    const core::SheetGeometry geometry(format);
+    const int labels = geometry.labelCount();
+    std::vector<char> cut(std::size_t(labels) + 1);
     const int progressSheets = followsFile ? 0 : int(std::min<std::int64_t>(sheetCount, INT32_MAX));
 
     Renderer renderer(surface, m_doc);
@@ -417,6 +439,8 @@ void PrintJob::printSheets(PrintSurface& surface, PrintJobHost& host, std::int64
             // used): the positions before it stay blank, and records and serial numbers begin
             // with the first label printed.
             const int first = firstLabelOf(sheet, labels);
+            const std::int64_t printedBefore = m_labelsPrinted;
+            std::fill(cut.begin(), cut.end(), 0);
             for (int n = first; n <= labels; ++n) {
                 ++m_labelCounter;
                 renderer.labelCounter = m_labelCounter;
@@ -450,6 +474,7 @@ void PrintJob::printSheets(PrintSurface& surface, PrintJobHost& host, std::int64
                 host.progress(sheetNumber, progressSheets, n, labels);
                 if (m_printCropMarks == 1)
                     renderer.cropMarks(n);
+                surface.beginLabel(renderer.labelOrigin(n), geometry.clip(n));
                 m_doc.shapeboxes.forEach([&](int i, const core::ShapeElement&) {
                     if (i <= slotTop)
                         renderer.shape(i, n);
@@ -469,15 +494,22 @@ void PrintJob::printSheets(PrintSurface& surface, PrintJobHost& host, std::int64
                     if (i <= rotated)
                         renderer.rotatedText(i, n);
                 });
+                cut[std::size_t(n)] = surface.endLabel();
             }
+            const int last = std::min<std::int64_t>(labels, first - 1 + (m_labelsPrinted - printedBefore));
 
             // 11.3 Pass 2: the images of every label, on top of everything else.
             for (int n = first; n <= labels; ++n) {
+                surface.beginLabel(renderer.labelOrigin(n), geometry.clip(n));
                 m_doc.graphicsboxes.forEach([&](int i, const core::ImageElement& e) {
                     if (i <= images && !e.viewer.picture().isEmpty())
                         renderer.image(i, n);
                 });
+                if (surface.endLabel())
+                    cut[std::size_t(n)] = 1;
             }
+            for (int n = first; n <= last; ++n)
+                m_labelsCut += cut[std::size_t(n)];
 
             // 11.4 The sheet ends.
             surface.newPage();
@@ -513,7 +545,8 @@ void PrintJob::skipToStart() {
     m_sheetRecordsLast = m_record;
 }
 
-Renderer::Placement PrintJob::placementFor(const PrintSurface& surface) const {
+Renderer::Placement PrintJob::placementFor(const PrintSurface& surface,
+                                           const core::SheetGeometry& geometry) const {
     const core::SheetFormat& format = m_doc.format();
     Renderer::Placement p;
     // A stock from the catalogue gives its margins from the paper's corner, exactly: its labels
@@ -531,6 +564,10 @@ Renderer::Placement PrintJob::placementFor(const PrintSurface& surface) const {
     p.horizontalPitch = double(format.labelWidth) + double(format.columnGap);
     p.verticalPitch = double(format.labelHeight) + double(format.rowGap);
     p.columnCount = std::max<int>(1, format.columnCount);
+    // The labels of the stock's further layouts, from the first label's corner.
+    p.gridCount = geometry.gridCount();
+    for (int n = geometry.gridCount() + 1; n <= geometry.labelCount(); ++n)
+        p.moreLabels.push_back(geometry.offsetFromFirst(n));
     return p;
 }
 
@@ -538,13 +575,19 @@ PrintJob::Outcome PrintJob::runTestSheet(PrintSurface& surface) {
     if (m_running)
         return Outcome::Busy;
     RunningFlag running(m_running);
-    const core::SheetFormat& format = m_doc.format();
+    const core::SheetFormat format = jobFormat();
+    const core::SheetGeometry geometry(format);
     Renderer renderer(surface, m_doc);
-    renderer.placement = placementFor(surface);
+    renderer.placement = placementFor(surface, geometry);
     if (!surface.beginDocument())
         return Outcome::Cancelled;
-    const int labels = std::max(1, int(format.rowCount)) * std::max(1, int(format.columnCount));
+    const int labels = geometry.labelCount();
     const double w = format.labelWidth, h = format.labelHeight;
+    // A shaped label's outline (a CD's with its hole); a plain rectangle's box.
+    const bool shaped =
+        format.labelShape != core::SheetFormat::LabelShape::Rectangle || format.cornerRadius > 0;
+    const QPainterPath outline = geometry.outline();
+    const QRectF hole = geometry.hole();
     surface.drawStyle = 0;
     surface.drawWidth = 1;
     surface.fillStyle = 1;
@@ -553,12 +596,21 @@ PrintJob::Outcome PrintJob::runTestSheet(PrintSurface& surface) {
     for (int n = 1; n <= labels; ++n) {
         const QPointF o = renderer.labelOrigin(n);
         surface.setOrigin(o.x(), o.y());
-        surface.box(0, 0, w, h, core::kBlack);
+        if (shaped)
+            surface.outline(outline, core::kBlack);
+        else
+            surface.box(0, 0, w, h, core::kBlack);
         const double arm = std::min({240.0, w / 2, h / 2});
         surface.line(w / 2 - arm, h / 2, w / 2 + arm, h / 2);
         surface.line(w / 2, h / 2 - arm, w / 2, h / 2 + arm);
-        surface.currentX = 60;
-        surface.currentY = 40;
+        // The number in the corner of a rectangle; on a shaped label, where the label is: beside
+        // the centre, or above a CD's hole.
+        surface.currentX = shaped ? w / 2 + 60 : 60;
+        surface.currentY = shaped ? h / 2 + 40 : 40;
+        if (!hole.isEmpty()) {
+            surface.currentX = w / 2 - surface.textWidth(QString::number(n)) / 2;
+            surface.currentY = hole.top() - surface.lineHeight() - 40;
+        }
         surface.print(QString::number(n), false);
     }
     surface.setOrigin(0, 0);

@@ -38,6 +38,10 @@ Renderer::Renderer(PrintSurface& surface, const document::FormDocument& document
     : m_surface(surface), m_doc(document) {}
 
 QPointF Renderer::labelOrigin(int n) const {
+    if (placement.gridCount > 0 && n > placement.gridCount && !placement.moreLabels.empty()) {
+        const std::size_t i = std::min(std::size_t(n - placement.gridCount), placement.moreLabels.size()) - 1;
+        return QPointF(placement.printLeft, placement.printTop) + placement.moreLabels[i];
+    }
     const int columns = std::max(1, placement.columnCount);
     const int c = ((n - 1) % columns) + 1;
     const int r = (n - 1) / columns;

@@ -859,6 +859,37 @@ private slots:
         }
     }
 
+    // A stock with a second layout: the map counts and shows its labels where they lie (below
+    // the grid here), and a click on one chooses it.
+    void sheetMapShowsEveryLayout() {
+        core::SheetFormat f;
+        f.leftMargin = f.topMargin = 720;
+        f.labelWidth = 2880;
+        f.labelHeight = 1440;
+        f.columnCount = 2;
+        f.rowCount = 3;
+        f.columnGap = 360;
+        f.paperWidth = 12240;
+        f.paperHeight = 15840;
+        core::SheetFormat::Layout l;
+        l.left = 720;
+        l.top = 10080;
+        l.columnCount = 1;
+        l.rowCount = 2;
+        l.rowPitch = 2160;
+        f.moreLayouts.push_back(l);
+        SheetMap map;
+        map.resize(122, 158); // a hundredth of the paper, with its margin of 2
+        map.setFormat(f);
+        QCOMPARE(map.labels(), 8);
+        const QRectF grid6 = map.labelRect(6), second1 = map.labelRect(7), second2 = map.labelRect(8);
+        QVERIFY(second1.top() > grid6.bottom());
+        QCOMPARE(second1.left(), map.labelRect(1).left());
+        QVERIFY(std::abs((second2.top() - second1.top()) - 21.6 * (second1.width() / 28.8)) < 0.5);
+        QTest::mouseClick(&map, Qt::LeftButton, {}, second2.center().toPoint());
+        QCOMPARE(map.start(), 8);
+    }
+
     // Start at label: the box follows the sheet format, a click on the map chooses the first
     // free label, and the job starts there (record 1 on label 7); afterwards a fresh sheet.
     void startAtLabelFromTheMap() {

@@ -4,17 +4,21 @@
 #include "core/Colour.h"
 #include "core/Fonts.h"
 #include "core/ScreenMetrics.h"
+#include "core/SheetGeometry.h"
 #include "editor/EditorContext.h"
 #include "editor/Handles.h"
 #include "editor/canvas/ElementPainter.h"
 #include "editor/canvas/Grid.h"
 #include "editor/canvas/GridSurface.h"
 
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPainterPath>
+#include <QTransform>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -29,6 +33,8 @@ namespace {
 const QColor kGridColour(0, 128, 0);
 // The true outline of round and elliptic labels, drawn over the grid as a guide.
 const QColor kLabelOutlineColour(0, 0, 192);
+// Where a shaped stock prints nothing: past its outline, inside a CD's hole.
+const QColor kUnprintedShade(110, 110, 130, 80);
 
 // Draws the grid into the persistent image and passes it on to a recorder.
 // The painter's origin is the canvas's; the grid numbers keep the screen's size at every zoom.
@@ -215,14 +221,24 @@ void Canvas::drawGrid() {
         const core::SheetFormat& f = m_context.document().format();
         Grid::draw(surface, f.labelWidth, f.labelHeight, m_context.state().gridSize,
                    m_view.widthTwips(shown.right() + 1), m_view.heightTwips(shown.bottom() + 1), yieldOnce);
-        // A round or elliptic stock: its labels' true outline inside their box, as a guide.
-        if (f.labelShape != core::SheetFormat::LabelShape::Rectangle && f.labelWidth > 0 &&
-            f.labelHeight > 0) {
+        // A shaped stock: where nothing will print (past the outline, inside a CD's hole) is
+        // shaded, and the outline drawn over the grid as a guide.
+        const bool shaped = f.labelShape != core::SheetFormat::LabelShape::Rectangle || f.cornerRadius > 0;
+        if (shaped && f.labelWidth > 0 && f.labelHeight > 0) {
+            const QRectF box = m_view.pixelRect(QRectF(0, 0, f.labelWidth, f.labelHeight));
+            QTransform toPixels;
+            toPixels.translate(box.x(), box.y());
+            toPixels.scale(box.width() / f.labelWidth, box.height() / f.labelHeight);
+            const QPainterPath outline = toPixels.map(core::SheetGeometry(f).outline());
+            QPainterPath away;
+            away.addRect(QRectF(shown).adjusted(-1, -1, 1, 1));
+            away.addPath(outline);
+            away.setFillRule(Qt::OddEvenFill);
             p.setRenderHint(QPainter::Antialiasing, true);
+            p.fillPath(away, kUnprintedShade);
             p.setPen(QPen(kLabelOutlineColour, 1, Qt::DashLine));
             p.setBrush(Qt::NoBrush);
-            p.drawEllipse(QRectF(m_view.pixelRect(QRectF(0, 0, f.labelWidth, f.labelHeight)))
-                              .adjusted(0.5, 0.5, -0.5, -0.5));
+            p.drawPath(outline);
         }
     }
     update();
@@ -268,6 +284,29 @@ QRegion Canvas::decorationArea() const {
     for (const auto& m : d.markers)
         if (m.visible)
             add(decorationRect(m.rect));
+    // The marks of a large selection repaint their common area at once.
+    auto frame = [&add](const QRect& b) {
+        add(QRect(b.left(), b.top(), b.width(), 1));
+        add(QRect(b.left(), b.bottom(), b.width(), 1));
+        add(QRect(b.left(), b.top(), 1, b.height()));
+        add(QRect(b.right(), b.top(), 1, b.height()));
+    };
+    constexpr std::size_t kSeparateMarks = 64;
+    if (d.marks.size() + d.endMarks.size() > kSeparateMarks) {
+        QRect all;
+        for (const QRectF& m : d.marks)
+            all |= m_view.pixelRect(m);
+        for (const QRectF& m : d.endMarks)
+            all |= decorationRect(m);
+        add(all);
+    } else {
+        for (const QRectF& m : d.marks)
+            frame(m_view.pixelRect(m));
+        for (const QRectF& m : d.endMarks)
+            add(decorationRect(m));
+    }
+    if (d.selectBandVisible)
+        frame(d.selectBand.normalized());
     if (d.bandVisible) {
         // The band is a frame: its four edges.
         const QRect b = bandPixels(d.band);
@@ -420,6 +459,29 @@ void Canvas::paintDecorations(QPainter& p) {
             continue;
         p.fillRect(decorationRect(m.rect), core::toQColor(m.colour));
     }
+    // The other selected objects: a thin blue frame round each, hollow squares on line ends.
+    if (!d.marks.empty() || !d.endMarks.empty()) {
+        const QRect clip = p.clipBoundingRect().toAlignedRect();
+        p.setBrush(Qt::NoBrush);
+        // A solid pen: dotted frames cost far more to draw, and a selection may hold thousands.
+        p.setPen(QPen(QColor(80, 150, 230), 1));
+        for (const QRectF& m : d.marks) {
+            const QRect r = m_view.pixelRect(m).adjusted(-1, -1, 0, 0);
+            if (clip.isEmpty() || clip.intersects(r.adjusted(-1, -1, 1, 1)))
+                p.drawRect(r);
+        }
+        p.setPen(QPen(QColor(0, 102, 204), 1));
+        for (const QRectF& m : d.endMarks)
+            p.drawRect(decorationRect(m).adjusted(0, 0, -1, -1));
+    }
+    if (d.selectBandVisible) {
+        // The selection band: a dotted frame over a light tint.
+        const QRect b = d.selectBand.normalized();
+        p.fillRect(b, QColor(0, 102, 204, 32));
+        p.setPen(QPen(QColor(0, 102, 204), 1, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(b.adjusted(0, 0, -1, -1));
+    }
     if (!m_outline.isEmpty()) {
         // The dragged object's outline follows the pointer.
         p.setPen(QPen(QColor(96, 96, 96), 1, Qt::DashLine));
@@ -434,6 +496,10 @@ void Canvas::paintDecorations(QPainter& p) {
         p.drawRect(bandPixels(d.band));
     }
     p.restore();
+}
+
+void Canvas::contextMenuEvent(QContextMenuEvent* event) {
+    emit contextMenuRequested(event->pos(), event->globalPos());
 }
 
 void Canvas::mousePressEvent(QMouseEvent* event) {

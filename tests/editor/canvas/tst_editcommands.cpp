@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 
 using core::ElementRef;
@@ -104,15 +105,20 @@ private slots:
         QCOMPARE(caption(t), QStringLiteral("Ho"));
     }
 
-    // With the focus on the focus holder (after a panel button or a drop) the four text entries
-    // are off; Undo takes back the form's last change, the typing.
+    // With the focus on the focus holder (after a panel button or a drop) the text entries are
+    // off: Cut and Copy act on the selected object instead, Paste waits for objects on the
+    // clipboard (text is not enough) and ASCII Char stays off; Undo takes back the form's last
+    // change, the typing. With nothing selected Cut and Copy are off too.
     void focusElsewhereDisablesAll() {
         f.create("mnuText");
         f.keys(QStringLiteral("Hello"));
         clipboard()->setText(QStringLiteral("x"));
         f.b->focusUtility();
-        QCOMPARE(editEntries(), (QList<bool>{true, false, false, false, false}));
+        QCOMPARE(editEntries(), (QList<bool>{true, true, true, false, false}));
         QCOMPARE(f.action("mnuUndo")->text(), QStringLiteral("&Undo Typing"));
+        f.key(Qt::Key_Escape);
+        QVERIFY(!f.state().currentObject);
+        QCOMPARE(editEntries(), (QList<bool>{true, false, false, false, false}));
     }
 
     // A field without an edit of its own to take back offers the form's (the creation); a
@@ -130,7 +136,8 @@ private slots:
         const ElementRef t = f.create("mnuText");
         f.keys(QStringLiteral("Hello"));
         f.b->focusUtility();
-        QCOMPARE(editEntries(), (QList<bool>{true, false, false, false, false}));
+        // The canvas has the focus: Cut and Copy are the selected object's.
+        QCOMPARE(editEntries(), (QList<bool>{true, true, true, false, false}));
         f.objects()->textPanel()->field->setFocus();
         selectEll();
         f.key(Qt::Key_X, Qt::ControlModifier);
@@ -176,15 +183,21 @@ private slots:
         QCOMPARE(f.dialogs.count(QStringLiteral("save")), 2);
     }
 
-    // The Edit menu's commands never act on a control that is not a text field.
+    // The Edit menu's commands never act on the text of a control that is not a panel's text
+    // field: with the focus there they cut, copy and paste the selected objects.
     void commandsIgnoreOtherControls() {
-        f.create("mnuSquare");
+        const ElementRef square = f.create("mnuSquare");
         clipboard()->setText(QStringLiteral("x"));
-        for (const char* name : {"mnuCut", "mnuCopy", "mnuPaste", "mnuUndo"}) {
-            f.action(name)->setEnabled(true);
-            f.action(name)->trigger();
-        }
-        QCOMPARE(clipboard()->text(), QStringLiteral("x"));
+        f.action("mnuCut")->setEnabled(true);
+        f.action("mnuCut")->trigger();
+        QVERIFY(!f.doc().exists(square));
+        QVERIFY(clipboard()->mimeData()->hasFormat(QStringLiteral("application/x-lumetta-objects")));
+        f.action("mnuPaste")->setEnabled(true);
+        f.action("mnuPaste")->trigger();
+        QCOMPARE(f.doc().objectKind(*f.state().currentObject), core::ObjectKind::Square);
+        f.action("mnuUndo")->setEnabled(true);
+        f.action("mnuUndo")->trigger();
+        QCOMPARE(f.doc().elementCount(), 0);
         QCOMPARE(f.b->utility()->text(), QString());
     }
 

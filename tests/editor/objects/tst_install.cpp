@@ -149,9 +149,10 @@ private slots:
                     return i;
             return qsizetype(-1);
         };
-        // A separator after Rotated Text, after Graphics / Image and after Circle or Oval, and
-        // one before Remove Object: four in all.
-        for (const char* after : {"mnuRotated", "mnuGraphics", "mnuCircle"}) {
+        // A separator after Rotated Text, after Graphics / Image and after Circle or Oval, one
+        // before the arranging group (Align, Order, Position and Size) and one before Remove
+        // Object: five in all.
+        for (const char* after : {"mnuRotated", "mnuGraphics", "mnuCircle", "mnuPositionSize"}) {
             const qsizetype i = at(after);
             QVERIFY2(i >= 0 && i + 1 < actions.size(), after);
             QVERIFY2(actions[i + 1]->isSeparator(), after);
@@ -159,7 +160,7 @@ private slots:
         const qsizetype remove = at("mnuRemove");
         QVERIFY(remove > 0 && actions[remove - 1]->isSeparator());
         QCOMPARE(std::count_if(actions.begin(), actions.end(), [](QAction* a) { return a->isSeparator(); }),
-                 4);
+                 5);
         QVERIFY(!actions.first()->isSeparator());
         QVERIFY(!actions.last()->isSeparator());
     }
