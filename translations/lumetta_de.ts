@@ -345,7 +345,7 @@ verwendet werden können, sagen warum.
     </message>
     <message>
         <source>For technical support.....</source>
-        <translation>Technische Unterstützung.....</translation>
+        <translation>Zur technischen Unterstützung.....</translation>
     </message>
     <message>
         <source>During the first 90 days after purchase, technical support is available by telephone at %1 and by e-mail at %2.</source>
@@ -378,6 +378,10 @@ verwendet werden können, sagen warum.
     <message>
         <source>Technical Info</source>
         <translation>Technische Informationen</translation>
+    </message>
+    <message>
+        <source>libzint (bar codes)</source>
+        <translation>libzint (Strichcodes)</translation>
     </message>
 </context>
 <context>

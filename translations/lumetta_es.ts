@@ -345,7 +345,7 @@ dicen por qué.
     </message>
     <message>
         <source>For technical support.....</source>
-        <translation>Asistencia técnica.....</translation>
+        <translation>Para la asistencia técnica.....</translation>
     </message>
     <message>
         <source>During the first 90 days after purchase, technical support is available by telephone at %1 and by e-mail at %2.</source>
@@ -378,6 +378,10 @@ dicen por qué.
     <message>
         <source>Technical Info</source>
         <translation>Información técnica</translation>
+    </message>
+    <message>
+        <source>libzint (bar codes)</source>
+        <translation>libzint (códigos de barras)</translation>
     </message>
 </context>
 <context>

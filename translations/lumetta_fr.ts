@@ -345,7 +345,7 @@ inutilisables disent pourquoi.
     </message>
     <message>
         <source>For technical support.....</source>
-        <translation>Assistance technique.....</translation>
+        <translation>Pour l&apos;assistance technique.....</translation>
     </message>
     <message>
         <source>During the first 90 days after purchase, technical support is available by telephone at %1 and by e-mail at %2.</source>
@@ -378,6 +378,10 @@ inutilisables disent pourquoi.
     <message>
         <source>Technical Info</source>
         <translation>Informations techniques</translation>
+    </message>
+    <message>
+        <source>libzint (bar codes)</source>
+        <translation>libzint (codes-barres)</translation>
     </message>
 </context>
 <context>
