@@ -23,7 +23,26 @@ struct RunningFlag {
 } // namespace
 
 PrintJob::PrintJob(const document::FormDocument& document, core::Dialogs& dialogs)
-    : m_doc(document), m_dialogs(dialogs) {}
+    : m_source(document), m_doc(m_design), m_dialogs(dialogs) {
+    m_design.copyContentsOf(m_source);
+    m_design.showSide(document::Side::Front);
+}
+
+namespace {
+// The job's copy of the form, its front shown.
+void takeDesign(document::FormDocument& design, const document::FormDocument& source) {
+    design.copyContentsOf(source);
+    design.showSide(document::Side::Front);
+}
+} // namespace
+
+bool PrintJob::printsBacks() const {
+    return sides != Sides::One && m_doc.hasBack();
+}
+
+QString PrintJob::turnStackText() {
+    return QStringLiteral("Turn the printed sheets over and put them back in the tray, then press OK");
+}
 
 QString PrintJob::statusText(int sheet, int label) {
     return QStringLiteral("Now printing\r\nSheet %1\r\nLabel %2").arg(sheet).arg(label);
@@ -78,7 +97,7 @@ QString PrintJob::activationStatus(int columnCount, int rowCount) {
 }
 
 bool PrintJob::needsImport() const {
-    return formUsesImport(m_doc);
+    return designUsesImport(m_doc) || (printsBacks() && designUsesImport(m_doc.design(document::Side::Back)));
 }
 
 core::SheetFormat PrintJob::jobFormat() const {
@@ -88,7 +107,13 @@ core::SheetFormat PrintJob::jobFormat() const {
     return format;
 }
 
-bool PrintJob::formUsesImport(const document::FormDocument& document) {
+bool PrintJob::formUsesImport(const document::FormDocument& form) {
+    // Either side may merge.
+    return designUsesImport(form.design(document::Side::Front)) ||
+           designUsesImport(form.design(document::Side::Back));
+}
+
+bool PrintJob::designUsesImport(const document::FormDocument& document) {
     const int slotTop = document.slotCount();
     bool used = false;
     document.textboxes.forEach([&](int i, const core::TextElement& e) {
@@ -154,6 +179,7 @@ PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
     if (m_running)
         return Outcome::Busy;
     RunningFlag runningFlag(m_running);
+    takeDesign(m_design, m_source);
     m_sheetsPrinted = 0;
     m_recordsLeft = 0;
     m_labelsPrinted = 0;
@@ -190,6 +216,8 @@ PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
     m_haveAhead = false;
     m_aheadRecords.clear();
     m_aheadNumbers.clear();
+    m_backLabels.clear();
+    m_manualBacks.clear();
     m_hasSymbols = false;
     m_doc.textboxes.forEach([&](int i, const core::TextElement& e) {
         if (i <= m_doc.slotCount() && e.tag.compare(QLatin1String("symbol"), Qt::CaseInsensitive) == 0)
@@ -306,6 +334,9 @@ PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
     m_placement = placementFor(surface);
 
     // The document begins once the checks have passed.
+    surface.setDuplex(printsBacks() && sides == Sides::LongEdge    ? 1
+                      : printsBacks() && sides == Sides::ShortEdge ? 2
+                                                                   : 0);
     if (!surface.beginDocument()) {
         endChecks(host);
         return Outcome::Cancelled;
@@ -315,6 +346,8 @@ PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
     const std::int64_t sheetCount =
         std::isfinite(sheets) ? std::int64_t(std::min(sheets, 9.0e15)) : std::int64_t(0);
     printSheets(surface, host, sheetsFollowFile ? -sheetCount : sheetCount);
+    if (printsBacks() && sides == Sides::Manual)
+        printManualBacks(surface, host);
 
     // Records the sheet limit left over are counted (the file is read to its end, one record at
     // a time) and told once the document is closed.
@@ -370,6 +403,7 @@ void PrintJob::printSheets(PrintSurface& surface, PrintJobHost& host, std::int64
     const int slotTop = m_doc.slotCount();
     const int rotated = m_doc.rotatedCount();
     const int images = m_doc.imageCount();
+    const std::unique_ptr<Renderer> back = printsBacks() ? backRenderer(surface, host) : nullptr;
 
     const std::int64_t firstSheet = std::max<std::int64_t>(1, startAt.sheet);
     if (firstSheet > 1)
@@ -429,6 +463,8 @@ void PrintJob::printSheets(PrintSurface& surface, PrintJobHost& host, std::int64
                     break;
                 }
                 ++m_labelsPrinted;
+                if (back)
+                    m_backLabels.push_back({n, m_labelCounter, m_importUsed ? m_record : QString()});
                 host.setStatus(statusText(sheetNumber, n));
                 host.progress(sheetNumber, progressSheets, n, labels);
                 if (m_printCropMarks == 1)
@@ -464,6 +500,13 @@ void PrintJob::printSheets(PrintSurface& surface, PrintJobHost& host, std::int64
 
             // 11.4 The sheet ends.
             surface.newPage();
+
+            // The sheet's back: behind each label printed, the back design with its record.
+            if (back && sides == Sides::Manual)
+                m_manualBacks.push_back(std::move(m_backLabels));
+            else if (back)
+                printBackPage(surface, *back, m_backLabels);
+            m_backLabels.clear();
         }
 
         // 11.5 Early end.
@@ -474,6 +517,134 @@ void PrintJob::printSheets(PrintSurface& surface, PrintJobHost& host, std::int64
             break;
         }
     }
+}
+
+Renderer::Placement PrintJob::backPlacementFor(const PrintSurface& surface) const {
+    // The front's places (with its shift) reflected over the paper's middle, then moved by the
+    // back's own shift instead of the front's.
+    Renderer::Placement p = placementFor(surface);
+    const core::SheetFormat& format = m_doc.format();
+    const QPointF offset = surface.printableOffset();
+    const QPointF backMove = backShift.value_or(shift);
+    if (sides == Sides::ShortEdge) {
+        p.mirrorRows = true;
+        p.mirrorTop =
+            surface.paperHeight() - 2 * offset.y() - double(format.labelHeight) + shift.y() + backMove.y();
+        p.printLeft += backMove.x() - shift.x();
+    } else {
+        p.mirrorColumns = true;
+        p.mirrorLeft =
+            surface.paperWidth() - 2 * offset.x() - double(format.labelWidth) + shift.x() + backMove.x();
+        p.printTop += backMove.y() - shift.y();
+    }
+    return p;
+}
+
+std::unique_ptr<Renderer> PrintJob::backRenderer(PrintSurface& surface, PrintJobHost& host) {
+    auto renderer = std::make_unique<Renderer>(surface, m_doc.design(document::Side::Back));
+    renderer->placement = backPlacementFor(surface);
+    m_backFields = m_fields; // the field names
+    renderer->fields = &m_backFields;
+    renderer->screenTwipsPerPixel = screenTwipsPerPixel;
+    renderer->code39 = Code39Geometry::forBarcodeSize(barcodeSize);
+    renderer->yield = [&host] { host.yield(); };
+    renderer->beep = beep;
+    return renderer;
+}
+
+void PrintJob::printBackPage(PrintSurface& surface, Renderer& renderer,
+                             const std::vector<BackLabel>& labels) {
+    const document::FormDocument& back = m_doc.design(document::Side::Back);
+    const int slotTop = back.slotCount();
+    const int rotated = back.rotatedCount();
+    const int images = back.imageCount();
+    const QChar separator = QChar::fromLatin1(m_reader.separator());
+    // The page begins even when nothing of the back falls on it.
+    surface.setFontBold(true);
+    surface.print(QStringLiteral("     "), true);
+    surface.setFontBold(false);
+    // The back's symbols of the whole page, encoded on several threads first.
+    std::vector<std::pair<const core::TextElement*, QString>> symbols;
+    for (const BackLabel& label : labels) {
+        if (m_importUsed)
+            splitFields(label.record, m_backFields, separator);
+        back.textboxes.forEach([&](int i, const core::TextElement& e) {
+            if (i <= slotTop && e.tag.compare(QLatin1String("symbol"), Qt::CaseInsensitive) == 0)
+                symbols.emplace_back(&e, textSlotText(e.caption, m_backFields, label.counter - 1));
+        });
+    }
+    if (!symbols.empty())
+        renderer.encodeAhead(symbols);
+    for (const BackLabel& label : labels) {
+        renderer.labelCounter = label.counter;
+        if (m_importUsed)
+            splitFields(label.record, m_backFields, separator);
+        if (m_printCropMarks == 1)
+            renderer.cropMarks(label.n);
+        back.shapeboxes.forEach([&](int i, const core::ShapeElement&) {
+            if (i <= slotTop)
+                renderer.shape(i, label.n);
+        });
+        back.lineboxes.forEach([&](int i, const core::LineElement&) {
+            if (i <= slotTop)
+                renderer.line(i, label.n);
+        });
+        const int leftOutBefore = renderer.symbolsLeftOut;
+        back.textboxes.forEach([&](int i, const core::TextElement&) {
+            if (i <= slotTop)
+                renderer.textSlot(i, label.n);
+        });
+        if (renderer.symbolsLeftOut != leftOutBefore)
+            ++m_labelsWithoutSymbol;
+        back.rotextboxes.forEach([&](int i, const core::RotatedTextElement&) {
+            if (i <= rotated)
+                renderer.rotatedText(i, label.n);
+        });
+    }
+    // The images on top, as on the front.
+    for (const BackLabel& label : labels) {
+        if (m_importUsed)
+            splitFields(label.record, m_backFields, separator);
+        renderer.labelCounter = label.counter;
+        back.graphicsboxes.forEach([&](int i, const core::ImageElement& e) {
+            if (i <= images && !e.viewer.picture().isEmpty())
+                renderer.image(i, label.n);
+        });
+    }
+    surface.newPage();
+}
+
+bool PrintJob::turnStack(PrintSurface& surface) {
+    // The fronts must be on paper before the stack can be turned: a printer's job ends here and
+    // the backs are a job of their own. A file gets the backs after the fronts.
+    const bool separateJob = surface.printsOnPaper();
+    if (separateJob) {
+        surface.endDocument();
+        if (surface.failed())
+            return false;
+    }
+    const core::MsgResult answer =
+        m_dialogs.message(turnStackText(), QString(), core::MsgButtons::OkCancel, core::MsgIcon::Information);
+    if (answer != core::MsgResult::Ok)
+        return false;
+    return !separateJob || surface.beginDocument();
+}
+
+void PrintJob::printManualBacks(PrintSurface& surface, PrintJobHost& host) {
+    if (m_manualBacks.empty() || m_symbolStop || m_stopRequested || surface.failed())
+        return;
+    // The fronts must be on paper before the stack can be turned: a printer's job ends here and
+    // the backs are a job of their own.
+    if (!turnStack(surface))
+        return;
+    const std::unique_ptr<Renderer> renderer = backRenderer(surface, host);
+    for (const auto& sheet : m_manualBacks) {
+        host.yield();
+        if (m_stopRequested)
+            break;
+        printBackPage(surface, *renderer, sheet);
+    }
+    m_manualBacks.clear();
 }
 
 void PrintJob::skipToStart() {
@@ -521,31 +692,51 @@ PrintJob::Outcome PrintJob::runTestSheet(PrintSurface& surface) {
     if (m_running)
         return Outcome::Busy;
     RunningFlag running(m_running);
+    takeDesign(m_design, m_source);
     const core::SheetFormat& format = m_doc.format();
     Renderer renderer(surface, m_doc);
     renderer.placement = placementFor(surface);
+    // Two sides (whatever the form's back): the back page puts every label's number where the
+    // front's number lies once the sheet is turned, to be seen against the light.
+    const bool twoSided = sides != Sides::One;
+    surface.setDuplex(sides == Sides::LongEdge ? 1 : sides == Sides::ShortEdge ? 2 : 0);
     if (!surface.beginDocument())
         return Outcome::Cancelled;
     const int labels = std::max(1, int(format.rowCount)) * std::max(1, int(format.columnCount));
     const double w = format.labelWidth, h = format.labelHeight;
-    surface.drawStyle = 0;
-    surface.drawWidth = 1;
-    surface.fillStyle = 1;
-    surface.foreColor = core::kBlack;
-    surface.setFont(QStringLiteral("Arial"), 8, false, false, false);
-    for (int n = 1; n <= labels; ++n) {
-        const QPointF o = renderer.labelOrigin(n);
-        surface.setOrigin(o.x(), o.y());
-        surface.box(0, 0, w, h, core::kBlack);
-        const double arm = std::min({240.0, w / 2, h / 2});
-        surface.line(w / 2 - arm, h / 2, w / 2 + arm, h / 2);
-        surface.line(w / 2, h / 2 - arm, w / 2, h / 2 + arm);
-        surface.currentX = 60;
-        surface.currentY = 40;
-        surface.print(QString::number(n), false);
+    const auto page = [&](const Renderer& placed, bool back) {
+        surface.drawStyle = 0;
+        surface.drawWidth = 1;
+        surface.fillStyle = 1;
+        surface.foreColor = core::kBlack;
+        surface.setFont(QStringLiteral("Arial"), 8, false, false, false);
+        for (int n = 1; n <= labels; ++n) {
+            const QPointF o = placed.labelOrigin(n);
+            surface.setOrigin(o.x(), o.y());
+            surface.box(0, 0, w, h, core::kBlack);
+            const double arm = std::min({240.0, w / 2, h / 2});
+            surface.line(w / 2 - arm, h / 2, w / 2 + arm, h / 2);
+            surface.line(w / 2, h / 2 - arm, w / 2, h / 2 + arm);
+            const QString number = QString::number(n);
+            const double textWidth = surface.textWidth(number);
+            double x = 60, y = 40;
+            if (back && placed.placement.mirrorColumns)
+                x = w - 60 - textWidth;
+            if (back && placed.placement.mirrorRows)
+                y = h - 40 - surface.lineHeight();
+            surface.currentX = x;
+            surface.currentY = y;
+            surface.print(number, false);
+        }
+        surface.setOrigin(0, 0);
+        surface.newPage();
+    };
+    page(renderer, false);
+    if (twoSided && (sides != Sides::Manual || turnStack(surface))) {
+        Renderer back(surface, m_doc);
+        back.placement = backPlacementFor(surface);
+        page(back, true);
     }
-    surface.setOrigin(0, 0);
-    surface.newPage();
     surface.endDocument();
     if (surface.failed()) {
         m_dialogs.message(surface.errorText(), QString(), core::MsgButtons::Ok, core::MsgIcon::Critical);

@@ -362,6 +362,18 @@ void PrintSurfacePainter::finishSheetImages(bool ok) {
     sh.parts.clear();
 }
 
+void PrintSurfacePainter::setDuplex(int mode) {
+    if (!printsOnPaper())
+        return;
+    m_printer->setDuplex(mode == 1   ? QPrinter::DuplexLongSide
+                         : mode == 2 ? QPrinter::DuplexShortSide
+                                     : QPrinter::DuplexNone);
+}
+
+bool PrintSurfacePainter::printsOnPaper() const {
+    return m_printer && m_owned && !m_pdf && !m_images && !m_device;
+}
+
 bool PrintSurfacePainter::beginDocument() {
     PrintSurface::beginDocument();
     if (m_device)

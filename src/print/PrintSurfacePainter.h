@@ -82,6 +82,8 @@ public:
     double resolution() const override;
     QPointF printableOffset() const override { return m_offset; }
     bool beginDocument() override;
+    void setDuplex(int mode) override;
+    bool printsOnPaper() const override;
 
 protected:
     bool deviceOpen(QString* error) override;

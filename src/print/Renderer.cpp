@@ -41,8 +41,13 @@ QPointF Renderer::labelOrigin(int n) const {
     const int columns = std::max(1, placement.columnCount);
     const int c = ((n - 1) % columns) + 1;
     const int r = (n - 1) / columns;
-    return QPointF(placement.printLeft + (c - 1) * placement.horizontalPitch,
-                   placement.printTop + r * placement.verticalPitch);
+    QPointF o(placement.printLeft + (c - 1) * placement.horizontalPitch,
+              placement.printTop + r * placement.verticalPitch);
+    if (placement.mirrorColumns)
+        o.setX(placement.mirrorLeft - o.x());
+    if (placement.mirrorRows)
+        o.setY(placement.mirrorTop - o.y());
+    return o;
 }
 
 int Renderer::penWidthFor(int borderWidth) const {

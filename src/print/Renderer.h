@@ -31,6 +31,12 @@ public:
         double horizontalPitch = 0;
         double verticalPitch = 0;
         int columnCount = 1;
+        // A back page: a label's place is reflected, x to mirrorLeft - x (the paper turned over
+        // its long edge) or y to mirrorTop - y (over its short edge).
+        bool mirrorColumns = false;
+        bool mirrorRows = false;
+        double mirrorLeft = 0;
+        double mirrorTop = 0;
     };
 
     Renderer(PrintSurface& surface, const document::FormDocument& document);
