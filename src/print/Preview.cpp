@@ -274,6 +274,10 @@ PrintJob::Outcome Preview::printSheet(int sheet, QPrinter* printer) {
     job.barcodeSize = m_barcodeSize;
     job.startLabel = m_startLabel;
     job.sheetLimit = 1;
+    // Each sheet's front page, then its back page: a stack turned by hand shows as long edge.
+    job.sides = m_controls.sides == int(PrintJob::Sides::ShortEdge) ? PrintJob::Sides::ShortEdge
+                : m_controls.sides == int(PrintJob::Sides::One)     ? PrintJob::Sides::One
+                                                                    : PrintJob::Sides::LongEdge;
     job.leaveOutBadSymbols = m_leaveOutSymbols;
     // The first sheet's job checked every record's quantity; the file is the same.
     job.checkAllQuantities = first;

@@ -34,6 +34,7 @@ struct PrintCommandOptions {
     bool yes = false;
     bool leaveOutBadSymbols = false; // print the labels whose bar code cannot be encoded without it
     bool help = false;
+    QString sides = QStringLiteral("one"); // one, long, short or manual: how a back design prints
 };
 
 // Parses the arguments after "print". false with a message in *error on a mistake.

@@ -207,6 +207,15 @@ void PrintControlWindow::build() {
     m_start->setToolTip(QStringLiteral("The first free label of the first sheet, counted row by row"));
     place(m_start, "Startbox", 300, sheetTop + 300, 900, 312);
     startLabel->setBuddy(m_start);
+    auto* sidesLabel = new QLabel(QStringLiteral("Si&des:"));
+    place(sidesLabel, "Sideslabel", 300, sheetTop + 760, 1500, 255);
+    m_sides = new QComboBox;
+    m_sides->setFont(QFont(font().family(), -1, QFont::Normal));
+    m_sides->addItems({QStringLiteral("One"), QStringLiteral("Two, long edge"),
+                       QStringLiteral("Two, short edge"), QStringLiteral("Two, turn the stack by hand")});
+    m_sides->setToolTip(QStringLiteral("How a form with a back design prints its backs"));
+    place(m_sides, "Sidesbox", 300, sheetTop + 1060, 1500, 312);
+    sidesLabel->setBuddy(m_sides);
     m_sheetMap = new SheetMap;
     place(m_sheetMap, "Sheetmap", 1860, sheetTop, 3300, kSheetRowsHeight - 120);
     m_testSheet = new QPushButton(QStringLiteral("&Test Sheet"));
@@ -387,6 +396,7 @@ void PrintControlWindow::testSheetCommand() {
     if (s.isPdf())
         s.printer()->setOutputFileName(QString());
     m_job.shift = shiftForPrinter();
+    m_job.sides = PrintJob::Sides(m_sides->currentIndex());
     m_statusBar->clearMessage();
     const PrintJob::Outcome outcome = m_job.runTestSheet(s);
     if (outcome == PrintJob::Outcome::Printed)
@@ -520,6 +530,7 @@ void PrintControlWindow::printCommand() {
     m_statusBar->clearMessage();
     m_job.startLabel = m_start->value();
     m_job.shift = shiftForPrinter();
+    m_job.sides = PrintJob::Sides(m_sides->currentIndex());
     const PrintJob::Outcome outcome = m_job.run(s, *this);
     setRunning(false);
     // The partly used sheet is used up now: the next job starts on a fresh one.
@@ -638,6 +649,7 @@ void PrintControlWindow::previewCommand() {
     controls.separator = importSeparator();
     controls.header = firstRecordHoldsNames();
     controls.quantity = quantityField();
+    controls.sides = m_sides->currentIndex();
     auto* p = new Preview(m_doc, m_dialogs, m_program.barcodeSize, controls, m_printer,
                           PrintSurfacePainter::pageSizeFor(m_paper, m_doc.format(), QPageSize()),
                           m_start->value(), this);

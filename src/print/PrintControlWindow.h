@@ -168,6 +168,8 @@ private:
     QPushButton* m_close = nullptr;
     QPushButton* m_previewButton = nullptr;
     QSpinBox* m_start = nullptr;
+    // How a form with a back design prints (PrintJob::Sides, in its order).
+    QComboBox* m_sides = nullptr;
     SheetMap* m_sheetMap = nullptr;
     QPushButton* m_testSheet = nullptr;
     QPushButton* m_calibrate = nullptr;

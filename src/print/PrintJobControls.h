@@ -17,6 +17,8 @@ public:
     char separator = 0;
     bool header = false;
     QString quantity;
+    // PrintJob::Sides as a number (the preview shows the backs as a duplex printer prints them).
+    int sides = 0;
     QString status;
     bool busy = false;
     int busyChanges = 0;
