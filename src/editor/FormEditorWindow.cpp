@@ -37,6 +37,7 @@
 #include "widgets/MenuKeys.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -48,6 +49,7 @@
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
 
@@ -176,6 +178,7 @@ FormEditorWindow::FormEditorWindow(Options options, QWidget* parent)
             m_history->setClean();
     });
     connect(m_history, &document::History::applied, this, &FormEditorWindow::historyApplied);
+    connect(&m_document, &document::FormDocument::sideChanged, this, &FormEditorWindow::sideShown);
 
     // New, Open, Save, Save As; Customize and Private Formats with the Format Control window.
     files::FileCommands::install(*this);
@@ -237,6 +240,21 @@ void FormEditorWindow::buildLayout() {
     connect(m_utility, &QLineEdit::textChanged, m_utility, [this](const QString& t) {
         if (!t.isEmpty())
             m_utility->clear();
+    });
+
+    // The strip of the two sides, above the canvas at the menu bar's end (the window keeps its
+    // size: the canvas loses no room to it).
+    m_sideTabs = new QTabBar(menuBar());
+    m_sideTabs->setObjectName(QStringLiteral("Sidetabs"));
+    m_sideTabs->addTab(QStringLiteral("Front"));
+    m_sideTabs->addTab(QStringLiteral("Back"));
+    m_sideTabs->setFocusPolicy(Qt::NoFocus);
+    m_sideTabs->setDrawBase(false);
+    m_sideTabs->setExpanding(false);
+    m_sideTabs->setMaximumHeight(menuBar()->sizeHint().height());
+    menuBar()->setCornerWidget(m_sideTabs, Qt::TopRightCorner);
+    connect(m_sideTabs, &QTabBar::currentChanged, this, [this](int index) {
+        m_document.showSide(index == 1 ? document::Side::Back : document::Side::Front);
     });
 
     m_canvas = new canvas::Canvas(*this, m_client);
@@ -362,6 +380,18 @@ void FormEditorWindow::buildMenus() {
     connect(zoomOut, &QAction::triggered, this, [this] { setZoom(canvas::ViewTransform::zoomOut(zoom())); });
     connect(actual, &QAction::triggered, this, [this] { setZoom(1.0); });
     connect(fit, &QAction::triggered, this, [this] { setZoom(m_scroll->fitZoom()); });
+    // The two sides of the form: the canvas, the panels and undo work on the side shown.
+    view->addSeparator();
+    m_frontItem = addItem(view, QStringLiteral("mnuFront"), QStringLiteral("&Front"), QKeySequence(), true);
+    m_backItem = addItem(view, QStringLiteral("mnuBack"), QStringLiteral("&Back"), QKeySequence(), true);
+    auto* sides = new QActionGroup(view);
+    for (QAction* a : {m_frontItem, m_backItem}) {
+        a->setCheckable(true);
+        sides->addAction(a);
+    }
+    m_frontItem->setChecked(true);
+    connect(m_frontItem, &QAction::triggered, this, [this] { m_document.showSide(document::Side::Front); });
+    connect(m_backItem, &QAction::triggered, this, [this] { m_document.showSide(document::Side::Back); });
     // The label as it will print, record by record (the view installs itself on this item).
     view->addSeparator();
     addItem(view, QStringLiteral("mnuPreviewData"), QStringLiteral("Preview &Data"),
@@ -707,6 +737,25 @@ void FormEditorWindow::showSupport() {
     const double left = (m.screenWidthTwips() - help::Support::kWidth) / 2;
     const double top = (m.screenHeightTwips() - help::Support::kHeight) / 2;
     showChildWindow(m_support, QPoint(px(left), py(top)));
+}
+
+void FormEditorWindow::sideShown() {
+    const bool back = m_document.side() == document::Side::Back;
+    {
+        const QSignalBlocker block(m_sideTabs);
+        m_sideTabs->setCurrentIndex(back ? 1 : 0);
+    }
+    (back ? m_backItem : m_frontItem)->setChecked(true);
+    // The selection was of the other side's design.
+    m_decorations.hideHandles();
+    m_decorations.hideMarkers();
+    m_decorations.bandVisible = false;
+    decorationsChanged();
+    showPanel(PanelId::None);
+    m_state.clearSelection();
+    m_utility->setFocus();
+    redrawCanvas();
+    updateStatus();
 }
 
 void FormEditorWindow::historyApplied() {
