@@ -768,6 +768,62 @@ QByteArray encodeFormText(const QString& text) {
     return text.toUtf8();
 }
 
+namespace {
+// The records of one side's design, in the file's order.
+void writeRecords(QString& out, const document::FormDocument& doc) {
+    const int slotCounter = doc.slotCount();
+    for (int i = 1; i <= doc.imageCount(); ++i)
+        if (const auto* e = doc.graphicsboxes.find(i))
+            writeImage(out, i, *e);
+    for (int i = 1; i <= slotCounter; ++i)
+        if (const auto* e = doc.shapeboxes.find(i))
+            writeShape(out, i, *e);
+    for (int i = 1; i <= slotCounter; ++i)
+        if (const auto* e = doc.lineboxes.find(i))
+            writeLine(out, i, *e);
+    for (int i = 1; i <= slotCounter; ++i)
+        if (const auto* e = doc.textboxes.find(i))
+            writeText(out, i, *e);
+    for (int i = 1; i <= doc.rotatedCount(); ++i)
+        if (const auto* e = doc.rotextboxes.find(i))
+            writeRotated(out, i, *e);
+}
+
+// Reads records into the side doc shows, sets its counters.
+void readRecords(LineReader& lines, document::FormDocument& doc, QString* backText) {
+    Reader reader(doc);
+    QStringView l;
+    bool back = false;
+    while (lines.next(l)) {
+        if (backText) {
+            if (!back && l == QLatin1String(kBackTag)) {
+                back = true;
+                continue;
+            }
+            if (back) {
+                // The back's lines; anything else after its tag (the file's last empty line) is not.
+                if (l.startsWith(QLatin1String(kBackLinePrefix))) {
+                    *backText += l.mid(qsizetype(qstrlen(kBackLinePrefix)));
+                    *backText += kCrLf;
+                }
+                continue;
+            }
+        }
+        const Marker m = markerOf(l);
+        if (m != Marker::None)
+            reader.marker(m);
+        else
+            reader.value(l);
+    }
+    dropOrphans(doc);
+    // Each counter is the index of the last record of its family; records come in ascending
+    // order, so that is the highest. A file whose records are out of order must not leave an
+    // element beyond its counter, where it could neither be saved nor escape being overwritten.
+    doc.setCounters(highestIndex(doc.textboxes), highestIndex(doc.graphicsboxes),
+                    highestIndex(doc.rotextboxes));
+}
+} // namespace
+
 QByteArray formFileBytes(const document::FormDocument& doc) {
     const core::SheetFormat& f = doc.format();
     QString out;
@@ -789,22 +845,19 @@ QByteArray formFileBytes(const document::FormDocument& doc) {
     // catalogue; without one it stays empty, so such a file is byte for byte what it always was.
     line(out, stockPaperLine(f));
 
-    const int slotCounter = doc.slotCount();
-    for (int i = 1; i <= doc.imageCount(); ++i)
-        if (const auto* e = doc.graphicsboxes.find(i))
-            writeImage(out, i, *e);
-    for (int i = 1; i <= slotCounter; ++i)
-        if (const auto* e = doc.shapeboxes.find(i))
-            writeShape(out, i, *e);
-    for (int i = 1; i <= slotCounter; ++i)
-        if (const auto* e = doc.lineboxes.find(i))
-            writeLine(out, i, *e);
-    for (int i = 1; i <= slotCounter; ++i)
-        if (const auto* e = doc.textboxes.find(i))
-            writeText(out, i, *e);
-    for (int i = 1; i <= doc.rotatedCount(); ++i)
-        if (const auto* e = doc.rotextboxes.find(i))
-            writeRotated(out, i, *e);
+    writeRecords(out, doc.design(document::Side::Front));
+    // A back design follows the front's records, each of its lines behind kBackLinePrefix: to a
+    // reader of old they are lines after the last record's last line, which it ignores.
+    const document::FormDocument& back = doc.design(document::Side::Back);
+    if (back.elementCount() > 0) {
+        line(out, QString::fromLatin1(kBackTag));
+        QString records;
+        writeRecords(records, back);
+        LineReader lines(records);
+        QStringView l;
+        while (lines.next(l))
+            line(out, QString::fromLatin1(kBackLinePrefix) + l.toString());
+    }
     out += kCrLf;
     return encodeFormText(out);
 }
@@ -902,20 +955,14 @@ bool parseFormFile(const QByteArray& bytes, document::FormDocument& doc, QString
             }
         }
 
-        Reader reader(doc);
-        while (lines.next(l)) {
-            const Marker m = markerOf(l);
-            if (m != Marker::None)
-                reader.marker(m);
-            else
-                reader.value(l);
+        QString backText;
+        readRecords(lines, doc, &backText);
+        if (!backText.isEmpty()) {
+            doc.showSide(document::Side::Back);
+            LineReader backLines(backText);
+            readRecords(backLines, doc, nullptr);
+            doc.showSide(document::Side::Front);
         }
-        dropOrphans(doc);
-        // Each counter is the index of the last record of its family; records come in ascending
-        // order, so that is the highest. A file whose records are out of order must not leave an
-        // element beyond its counter, where it could neither be saved nor escape being overwritten.
-        doc.setCounters(highestIndex(doc.textboxes), highestIndex(doc.graphicsboxes),
-                        highestIndex(doc.rotextboxes));
     }
     doc.setFormat(f);
     doc.touchAll();
