@@ -18,7 +18,7 @@
 #include "print/Preview.h"
 #include "print/PrintControlWindow.h"
 #include "print/PrintJobControls.h"
-#include "print/SheetIndex.h"
+#include "print/ImportIndex.h"
 
 #include <QPrintPreviewWidget>
 
@@ -93,8 +93,11 @@ int main(int argc, char** argv) {
 
     QElapsedTimer t;
     t.start();
-    print::SheetIndex alone;
-    alone.build(importPath, 0, false, controls.quantity, 30);
+    {
+        const auto alone = print::ImportIndex::of({importPath, 0, false, controls.quantity});
+        if (alone)
+            alone->waitComplete(600000);
+    } // let go: the preview below builds its own
     const double indexAlone = ms(t);
 
     auto* preview =

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/FormFile.h"
 
+#include "files/FormRecords.h"
+
 #include "core/Charset.h"
 #include "core/Numbers.h"
 #include "core/RegularFile.h"
@@ -72,102 +74,66 @@ void recordStart(QString& out, QStringView marker, int index) {
     wholeLine(out, index);
 }
 
-void boundsLines(QString& out, const core::ElementBase& e) {
-    line(out, e.left);
-    line(out, e.top);
-    line(out, e.width);
-    line(out, e.height);
+// One property line, as its table entry says.
+template <class E> void writeField(QString& out, const records::Field<E>& f, const E& e) {
+    using records::Kind;
+    switch (f.kind) {
+    case Kind::Position:
+    case Kind::Size:
+    case Kind::FontSize:
+        line(out, e.*std::get<float E::*>(f.member));
+        break;
+    case Kind::FontName:
+    case Kind::Text:
+    case Kind::LinkItem:
+    case Kind::Picture:
+        line(out, e.*std::get<QString E::*>(f.member));
+        break;
+    case Kind::Whole:
+        wholeLine(out, e.*std::get<std::int16_t E::*>(f.member));
+        break;
+    case Kind::Boolean:
+        boolLine(out, e.*std::get<bool E::*>(f.member));
+        break;
+    case Kind::Colour:
+        colourLine(out, e.*std::get<core::Colour E::*>(f.member));
+        break;
+    case Kind::Blank:
+        line(out, QStringView(u""));
+        break;
+    }
 }
-
-// The font lines of the text and rotated text records: the size stands before and after the name.
-template <class E> void fontLines(QString& out, const E& e) {
-    line(out, e.fontSize);
-    line(out, e.fontName);
-    line(out, e.fontSize);
-    boolLine(out, e.fontBold);
-    boolLine(out, e.fontUnderline);
-    boolLine(out, e.fontItalic);
-}
-
-void writeImage(QString& out, int index, const core::ImageElement& e) {
-    recordStart(out, u"*GRAPHICS*", index);
-    line(out, e.tag);
-    boundsLines(out, e);
-    line(out, e.tag);
-    wholeLine(out, e.dragMode);
-}
-
-void writeShape(QString& out, int slot, const core::ShapeElement& e) {
-    recordStart(out, u"*SHAPE*", slot);
-    wholeLine(out, e.fillStyle);
-    wholeLine(out, e.borderStyle);
-    colourLine(out, e.fillColor);
-    colourLine(out, e.borderColor);
-    wholeLine(out, e.borderWidth);
-    boundsLines(out, e);
-    wholeLine(out, e.shape);
-    line(out, e.tag);
-}
-
-void writeLine(QString& out, int slot, const core::LineElement& e) {
-    recordStart(out, u"*LINE*", slot);
-    wholeLine(out, e.borderStyle);
-    colourLine(out, e.borderColor);
-    wholeLine(out, e.borderWidth);
-    line(out, e.x1);
-    line(out, e.y1);
-    line(out, e.x2);
-    line(out, e.y2);
-}
-
-// A symbol's options after the text record's last property, one "Name=value" line each: a reader
-// that knows only the plain records skips lines past DragMode, so the file still opens there
-// (the symbol shows as its data text).
-const QString kSymbolShowText = QStringLiteral("SymbolShowText=");
-const QString kSymbolModule = QStringLiteral("SymbolModuleMm=");
-const QString kSymbolQrLevel = QStringLiteral("SymbolQrLevel=");
-const QString kSymbolEan8 = QStringLiteral("SymbolEan8=");
 
 void symbolLines(QString& out, const core::SymbolOptions& o) {
-    line(out, kSymbolShowText + core::boolText(o.showText));
-    line(out, kSymbolModule + core::singleText(o.moduleMm));
-    line(out, kSymbolQrLevel + QString::number(o.qrLevel));
-    line(out, kSymbolEan8 + core::boolText(o.ean8));
+    line(out, records::kSymbolShowText.toString() + core::boolText(o.showText));
+    line(out, records::kSymbolModule.toString() + core::singleText(o.moduleMm));
+    line(out, records::kSymbolQrLevel.toString() + QString::number(o.qrLevel));
+    line(out, records::kSymbolEan8.toString() + core::boolText(o.ean8));
 }
 
-void writeText(QString& out, int slot, const core::TextElement& e) {
-    recordStart(out, u"*TEXT*", slot);
+// The caption of a text record: a text's caption takes as many lines as it has, a rotated text's
+// one line.
+void captionOf(QString& out, const core::TextElement& e) {
     for (QStringView l : captionLines(e.caption))
         line(out, l);
-    line(out, QStringView(u"*PROPERTIES*"));
-    fontLines(out, e);
-    line(out, QStringView(u""));
-    colourLine(out, e.foreColor);
-    wholeLine(out, e.borderStyle);
-    boundsLines(out, e);
-    boolLine(out, e.autoSize);
-    wholeLine(out, e.backStyle);
-    colourLine(out, e.backColor);
-    wholeLine(out, e.alignment);
-    line(out, e.linkItem);
-    line(out, e.tag);
-    wholeLine(out, e.dragMode);
-    if (e.tag == QLatin1String("symbol"))
-        symbolLines(out, e.symbol);
 }
-
-void writeRotated(QString& out, int index, const core::RotatedTextElement& e) {
-    recordStart(out, u"*ROTATE*", index);
+void captionOf(QString& out, const core::RotatedTextElement& e) {
     line(out, e.caption);
-    line(out, QStringView(u"*PROPERTIES*"));
-    fontLines(out, e);
-    wholeLine(out, e.angle);
-    colourLine(out, e.foreColor);
-    boundsLines(out, e);
-    wholeLine(out, e.backStyle);
-    colourLine(out, e.backColor);
-    line(out, e.tag);
-    wholeLine(out, e.dragMode);
+}
+template <class E> void captionOf(QString&, const E&) {}
+
+template <class E> void writeRecord(QString& out, const records::Record<E>& r, int index, const E& e) {
+    recordStart(out, r.marker, index);
+    if (r.hasCaption) {
+        captionOf(out, e);
+        line(out, records::kPropertiesMarker);
+    }
+    for (const records::Field<E>& f : r.fields)
+        writeField(out, f, e);
+    if constexpr (std::is_same_v<E, core::TextElement>) {
+        if (e.tag == QLatin1String("symbol"))
+            symbolLines(out, e.symbol);
+    }
 }
 
 // ---------------------------------------------------------------- reading
@@ -305,56 +271,111 @@ bool readIndex(QStringView l, int& out) {
     return true;
 }
 
-// The record lines from first on: left, top, width, height.
-void readBounds(int line, int first, QStringView l, core::ElementBase& e) {
-    switch (line - first) {
-    case 0:
-        readPosition(l, e.left);
+// One property line into e, as its table entry says; a refused value leaves the property as it
+// was. (Kind::Picture is the image record's own and is read there.)
+template <class E> void readField(const records::Field<E>& f, QStringView l, E& e) {
+    using records::Kind;
+    switch (f.kind) {
+    case Kind::Position:
+        readPosition(l, e.*std::get<float E::*>(f.member));
         break;
-    case 1:
-        readPosition(l, e.top);
+    case Kind::Size:
+        readSize(l, e.*std::get<float E::*>(f.member));
         break;
-    case 2:
-        readSize(l, e.width);
+    case Kind::FontSize:
+        readFontSize(l, e.*std::get<float E::*>(f.member));
         break;
-    case 3:
-        readSize(l, e.height);
+    case Kind::FontName:
+        readFontName(l, e.*std::get<QString E::*>(f.member));
         break;
-    default:
+    case Kind::Text:
+        readValueText(l, e.*std::get<QString E::*>(f.member));
+        break;
+    case Kind::LinkItem:
+        e.*std::get<QString E::*>(f.member) = core::doubleText(core::leadingNumber(l));
+        break;
+    case Kind::Whole: {
+        std::int16_t& target = e.*std::get<std::int16_t E::*>(f.member);
+        std::int16_t v = target;
+        if (readWhole(l, f.lo, f.hi, v) && (!f.accept || f.accept(v)))
+            target = v;
+        break;
+    }
+    case Kind::Boolean:
+        readBoolean(l, e.*std::get<bool E::*>(f.member));
+        break;
+    case Kind::Colour:
+        readColour(l, e.*std::get<core::Colour E::*>(f.member));
+        break;
+    case Kind::Picture:
+    case Kind::Blank:
         break;
     }
 }
 
-// The font lines of the text and rotated text records, from first on.
-template <class E> void readFont(int line, int first, QStringView l, E& e) {
-    switch (line - first) {
-    case 0:
-        readFontSize(l, e.fontSize);
-        break;
-    case 1:
-        readFontName(l, e.fontName);
-        break;
-    case 2:
-        readFontSize(l, e.fontSize);
-        break;
-    case 3:
-        readBoolean(l, e.fontBold);
-        break;
-    case 4:
-        readBoolean(l, e.fontUnderline);
-        break;
-    case 5:
-        readBoolean(l, e.fontItalic);
-        break;
-    default:
-        break;
-    }
+// The table entry of a record's line, or nullptr for a line the record does not describe.
+template <class E> const records::Field<E>* fieldOfLine(const records::Record<E>& r, int line) {
+    // The lines of a record's table are consecutive.
+    if (r.fields.empty())
+        return nullptr;
+    const qsizetype i = line - r.fields.front().line;
+    return i >= 0 && i < qsizetype(r.fields.size()) ? &r.fields[i] : nullptr;
 }
 
 // Header values are clamped into their range rather than refused: the sheet format has no
 // element to refuse them, and a header line without a number gives 0.
 float headerLength(QStringView l, float lo, float hi) {
     return std::clamp(core::finiteFloat(core::leadingNumber(l), kMaxFileTwips), lo, hi);
+}
+
+void readHeaderField(const records::HeaderField& h, QStringView l, core::SheetFormat& f) {
+    using records::HeaderKind;
+    using F = core::SheetFormat;
+    switch (h.kind) {
+    case HeaderKind::Tag:
+        break;
+    case HeaderKind::Boolean:
+        f.*std::get<bool F::*>(h.member) = core::readBool(l);
+        break;
+    case HeaderKind::Length:
+        f.*std::get<float F::*>(h.member) = headerLength(l, float(h.lo), float(h.hi));
+        break;
+    case HeaderKind::Count:
+        f.*std::get<std::int16_t F::*>(h.member) =
+            static_cast<std::int16_t>(core::readIntClamped(l, int(h.lo), int(h.hi)));
+        break;
+    case HeaderKind::CropMarks:
+        f.*std::get<std::int16_t F::*>(h.member) = core::readIntClamped(l, -32768, 32767) != 0 ? 1 : 0;
+        break;
+    case HeaderKind::StockPaper:
+        readStockPaperLine(l, f); // anything else in this line is skipped
+        break;
+    }
+}
+
+void writeHeaderField(QString& out, const records::HeaderField& h, const core::SheetFormat& f) {
+    using records::HeaderKind;
+    using F = core::SheetFormat;
+    switch (h.kind) {
+    case HeaderKind::Tag:
+        line(out, QString::fromLatin1(kFormFileTag));
+        break;
+    case HeaderKind::Boolean:
+        boolLine(out, f.*std::get<bool F::*>(h.member));
+        break;
+    case HeaderKind::Length:
+        line(out, f.*std::get<float F::*>(h.member));
+        break;
+    case HeaderKind::Count:
+    case HeaderKind::CropMarks:
+        wholeLine(out, f.*std::get<std::int16_t F::*>(h.member));
+        break;
+    case HeaderKind::StockPaper:
+        // Readers skip this line whatever it holds; without a stock it stays empty, so such a
+        // file is byte for byte what it always was.
+        line(out, stockPaperLine(f));
+        break;
+    }
 }
 
 // One "Name=value" line of a symbol's options; a line that names no option, or a value out of
@@ -367,19 +388,21 @@ void readSymbolOption(QStringView l, core::SymbolOptions& o) {
         return true;
     };
     QStringView v;
-    if (value(kSymbolShowText, v)) {
+    if (value(records::kSymbolShowText, v)) {
         readBoolean(v, o.showText);
-    } else if (value(kSymbolModule, v)) {
+    } else if (value(records::kSymbolModule, v)) {
         readLength(v, core::kMinModuleMm, core::kMaxModuleMm, o.moduleMm);
-    } else if (value(kSymbolQrLevel, v)) {
+    } else if (value(records::kSymbolQrLevel, v)) {
         std::int16_t level = 0;
         if (readWhole(v, 1, 4, level))
             o.qrLevel = level;
-    } else if (value(kSymbolEan8, v)) {
+    } else if (value(records::kSymbolEan8, v)) {
         readBoolean(v, o.ean8);
     }
 }
 
+// The record state machine: a marker opens a record (or, "*PROPERTIES*", the property lines of a
+// text record, numbered from 3); every other line is the next line of the open record.
 class Reader {
 public:
     explicit Reader(document::FormDocument& doc) : m_doc(doc) {}
@@ -390,19 +413,19 @@ public:
         ++m_n;
         switch (m_section) {
         case Section::Image:
-            image(l);
+            read(records::imageRecord(), &document::FormDocument::createImage, l);
             break;
         case Section::Text:
-            text(l);
+            read(records::textRecord(), &document::FormDocument::createText, l);
             break;
         case Section::Shape:
-            shape(l);
+            read(records::shapeRecord(), &document::FormDocument::createShape, l);
             break;
         case Section::Line:
-            lineValue(l);
+            read(records::lineRecord(), &document::FormDocument::createLine, l);
             break;
         case Section::Rotated:
-            rotated(l);
+            read(records::rotatedRecord(), &document::FormDocument::createRotated, l);
             break;
         case Section::None:
             break;
@@ -422,13 +445,12 @@ public:
             break;
         case Marker::Text:
             open(Section::Text);
-            m_properties = false;
             break;
         case Marker::Rotate:
             open(Section::Rotated);
-            m_properties = false;
             break;
         case Marker::Properties:
+            // In any record: the line after it counts as line 3.
             m_properties = true;
             m_n = 2;
             break;
@@ -442,272 +464,92 @@ private:
         m_section = s;
         m_n = 0;
         m_index = 0;
+        m_properties = false;
     }
 
-    void front(core::FamilyId family) { m_doc.bringToFront({family, m_index}); }
-
-    // A record's index line: the element at that index, created when there is none, shown;
-    // nullptr when the index is refused.
-    template <class T> T* indexLine(QStringView l, T& (document::FormDocument::*create)(int)) {
-        if (!readIndex(l, m_index))
-            return nullptr;
-        T* e = m_doc.readerElement<T>(m_index);
-        if (!e)
-            e = &(m_doc.*create)(m_index);
-        e->visible = true;
-        return e;
-    }
-
-    // The element of the record being read, while its index line was accepted.
-    template <class T> T* recordElement() { return m_index ? m_doc.readerElement<T>(m_index) : nullptr; }
-
-    void image(QStringView l) {
-        if (m_n == 1) {
-            core::ImageElement* e = indexLine<core::ImageElement>(l, &document::FormDocument::createImage);
-            if (!e)
+    template <class E>
+    void read(const records::Record<E>& r, E& (document::FormDocument::*create)(int), QStringView l) {
+        // Line 1 (before any "*PROPERTIES*" of a text record) is the index: the element at that
+        // index, created when there is none, shown.
+        if (m_n == 1 && !(r.hasCaption && m_properties)) {
+            if (!readIndex(l, m_index))
                 return;
-            e->viewer.autoRefresh = true;
-            e->viewer.displayMode = 2;
-            e->viewer.zoomPercent = 100;
-            front(core::FamilyId::Graphicsbox);
+            E* e = m_doc.readerElement<E>(m_index);
+            if (!e)
+                e = &(m_doc.*create)(m_index);
+            e->visible = true;
+            indexRead(*e);
+            front(r);
             return;
         }
-        core::ImageElement* e = recordElement<core::ImageElement>();
+        E* e = m_index ? m_doc.readerElement<E>(m_index) : nullptr;
         if (!e)
             return;
-        switch (m_n) {
-        case 2:
-            if (l.size() <= kMaxValueChars)
-                e->viewer.setPicture(l.toString());
-            break;
-        case 3:
-        case 4:
-        case 5:
-        case 6:
-            readBounds(m_n, 3, l, *e);
-            break;
-        case 7:
-            readValueText(l, e->tag);
-            break;
-        case 8:
-            readWhole(l, 0, 1, e->dragMode);
-            break;
-        default:
-            break;
-        }
-        front(core::FamilyId::Graphicsbox);
+        if (r.hasCaption && !m_properties)
+            captionLine(*e, l);
+        else if (const records::Field<E>* f = fieldOfLine(r, m_n))
+            property(*f, *e, l);
+        else
+            extraLine(*e, l);
+        front(r);
     }
 
-    void text(QStringView l) {
-        if (m_n == 1 && !m_properties) {
-            if (indexLine<core::TextElement>(l, &document::FormDocument::createText))
-                front(core::FamilyId::Textbox);
-            return;
-        }
-        core::TextElement* e = recordElement<core::TextElement>();
-        if (!e)
-            return;
-        if (!m_properties) {
-            // A caption line: the first one that is not empty starts the caption.
-            if (e->caption.isEmpty())
-                e->caption = l.left(kMaxCaptionChars).toString();
-            else if (e->caption.size() + 2 < kMaxCaptionChars) {
-                const qsizetype room = kMaxCaptionChars - e->caption.size() - 2;
-                e->caption += kCrLf;
-                e->caption += l.left(room);
-            }
-            front(core::FamilyId::Textbox);
-            return;
-        }
-        switch (m_n) {
-        case 3:
-        case 4:
-        case 5:
-        case 6:
-        case 7:
-        case 8:
-            readFont(m_n, 3, l, *e);
-            break;
-        case 10:
-            readColour(l, e->foreColor);
-            break;
-        case 11:
-            readWhole(l, 0, 1, e->borderStyle);
-            break;
-        case 12:
-        case 13:
-        case 14:
-        case 15:
-            readBounds(m_n, 12, l, *e);
-            break;
-        case 16:
-            readBoolean(l, e->autoSize);
-            break;
-        case 17:
-            readWhole(l, 0, 1, e->backStyle);
-            break;
-        case 18:
-            readColour(l, e->backColor);
-            break;
-        case 19:
-            readWhole(l, 0, 2, e->alignment);
-            break;
-        case 20:
-            e->linkItem = core::doubleText(core::leadingNumber(l));
-            break;
-        case 21:
-            readValueText(l, e->tag);
-            // A text record whose LinkItem names a symbology (100 + libzint's number) is a symbol,
-            // also when a hand-written file left the tag at "text".
-            if (e->tag == QLatin1String("text") && core::zintOfLinkItem(e->linkItem) != 0)
-                e->tag = QStringLiteral("symbol");
-            break;
-        case 22:
-            readWhole(l, 0, 1, e->dragMode);
-            break;
-        default:
-            // P7 is skipped; past P20 stand a symbol's options (other lines there are ignored).
-            if (m_n > 22)
-                readSymbolOption(l, e->symbol);
-            break;
-        }
-        front(core::FamilyId::Textbox);
+    // Exception: the stacking order of a file is the order of its records' last lines.
+    template <class E> void front(const records::Record<E>& r) {
+        if (r.bringsToFront)
+            m_doc.bringToFront({r.family, m_index});
     }
 
-    void shape(QStringView l) {
-        if (m_n == 1) {
-            indexLine<core::ShapeElement>(l, &document::FormDocument::createShape);
-            return;
+    // Exception: an image read from a file shows its picture whole, refreshed, at 100 %.
+    void indexRead(core::ImageElement& e) {
+        e.viewer.autoRefresh = true;
+        e.viewer.displayMode = 2;
+        e.viewer.zoomPercent = 100;
+    }
+    template <class E> void indexRead(E&) {}
+
+    // A text's caption lines: the first one that is not empty starts the caption, the others add
+    // a line each. A rotated text's caption is one line (the last one read).
+    void captionLine(core::TextElement& e, QStringView l) {
+        if (e.caption.isEmpty())
+            e.caption = l.left(kMaxCaptionChars).toString();
+        else if (e.caption.size() + 2 < kMaxCaptionChars) {
+            const qsizetype room = kMaxCaptionChars - e.caption.size() - 2;
+            e.caption += kCrLf;
+            e.caption += l.left(room);
         }
-        core::ShapeElement* e = recordElement<core::ShapeElement>();
-        if (!e)
-            return;
-        switch (m_n) {
-        case 2:
-            readWhole(l, 0, 7, e->fillStyle);
-            break;
-        case 3:
-            readWhole(l, 0, 6, e->borderStyle);
-            break;
-        case 4:
-            readColour(l, e->fillColor);
-            break;
-        case 5:
-            readColour(l, e->borderColor);
-            break;
-        case 6:
-            readWhole(l, 1, 100, e->borderWidth);
-            break;
-        case 7:
-        case 8:
-        case 9:
-        case 10:
-            readBounds(m_n, 7, l, *e);
-            break;
-        case 11: {
-            std::int16_t s = e->shape;
-            if (readWhole(l, 0, 2, s) && s != 1)
-                e->shape = s;
-            break;
-        }
-        case 12:
-            readValueText(l, e->tag);
-            break;
-        default:
-            break;
-        }
+    }
+    void captionLine(core::RotatedTextElement& e, QStringView l) {
+        e.caption = l.left(kMaxCaptionChars).toString();
+    }
+    template <class E> void captionLine(E&, QStringView) {}
+
+    template <class E> void property(const records::Field<E>& f, E& e, QStringView l) {
+        readField(f, l, e);
+        propertyRead(f, e, l);
     }
 
-    void lineValue(QStringView l) {
-        if (m_n == 1) {
-            indexLine<core::LineElement>(l, &document::FormDocument::createLine);
-            return;
-        }
-        core::LineElement* e = recordElement<core::LineElement>();
-        if (!e)
-            return;
-        switch (m_n) {
-        case 2:
-            readWhole(l, 0, 6, e->borderStyle);
-            break;
-        case 3:
-            readColour(l, e->borderColor);
-            break;
-        case 4:
-            readWhole(l, 1, 100, e->borderWidth);
-            break;
-        case 5:
-            readPosition(l, e->x1);
-            break;
-        case 6:
-            readPosition(l, e->y1);
-            break;
-        case 7:
-            readPosition(l, e->x2);
-            break;
-        case 8:
-            readPosition(l, e->y2);
-            break;
-        default:
-            break;
-        }
+    // Exception: the image's picture line names the picture its viewer loads.
+    void propertyRead(const records::Field<core::ImageElement>& f, core::ImageElement& e, QStringView l) {
+        if (f.kind == records::Kind::Picture && l.size() <= kMaxValueChars)
+            e.viewer.setPicture(l.toString());
     }
+    // Exception: a text record whose LinkItem names a symbology (100 + libzint's number) is a
+    // symbol, also when a hand-written file left the tag at "text".
+    void propertyRead(const records::Field<core::TextElement>& f, core::TextElement& e, QStringView) {
+        if (f.member == records::Member<core::TextElement>(&core::TextElement::tag) &&
+            e.tag == QLatin1String("text") && core::zintOfLinkItem(e.linkItem) != 0)
+            e.tag = QStringLiteral("symbol");
+    }
+    template <class E> void propertyRead(const records::Field<E>&, E&, QStringView) {}
 
-    void rotated(QStringView l) {
-        if (m_n == 1 && !m_properties) {
-            if (indexLine<core::RotatedTextElement>(l, &document::FormDocument::createRotated))
-                front(core::FamilyId::Rotextbox);
-            return;
-        }
-        core::RotatedTextElement* e = recordElement<core::RotatedTextElement>();
-        if (!e)
-            return;
-        if (!m_properties) {
-            e->caption = l.left(kMaxCaptionChars).toString();
-            front(core::FamilyId::Rotextbox);
-            return;
-        }
-        switch (m_n) {
-        case 3:
-        case 4:
-        case 5:
-        case 6:
-        case 7:
-        case 8:
-            readFont(m_n, 3, l, *e);
-            break;
-        case 9: {
-            std::int16_t a = e->angle;
-            if (readWhole(l, 0, 270, a) && a % 90 == 0)
-                e->angle = a;
-            break;
-        }
-        case 10:
-            readColour(l, e->foreColor);
-            break;
-        case 11:
-        case 12:
-        case 13:
-        case 14:
-            readBounds(m_n, 11, l, *e);
-            break;
-        case 15:
-            readWhole(l, 0, 1, e->backStyle);
-            break;
-        case 16:
-            readColour(l, e->backColor);
-            break;
-        case 17:
-            readValueText(l, e->tag);
-            break;
-        case 18:
-            readWhole(l, 0, 1, e->dragMode);
-            break;
-        default:
-            break;
-        }
-        front(core::FamilyId::Rotextbox);
+    // Exception: past a text's last property stand a symbol's options; other lines past the
+    // table are skipped.
+    void extraLine(core::TextElement& e, QStringView l) {
+        if (m_properties && m_n > records::textRecord().fields.back().line)
+            readSymbolOption(l, e.symbol);
     }
+    template <class E> void extraLine(E&, QStringView) {}
 
     document::FormDocument& m_doc;
     Section m_section = Section::None;
@@ -774,19 +616,19 @@ void writeRecords(QString& out, const document::FormDocument& doc) {
     const int slotCounter = doc.slotCount();
     for (int i = 1; i <= doc.imageCount(); ++i)
         if (const auto* e = doc.graphicsboxes.find(i))
-            writeImage(out, i, *e);
+            writeRecord(out, records::imageRecord(), i, *e);
     for (int i = 1; i <= slotCounter; ++i)
         if (const auto* e = doc.shapeboxes.find(i))
-            writeShape(out, i, *e);
+            writeRecord(out, records::shapeRecord(), i, *e);
     for (int i = 1; i <= slotCounter; ++i)
         if (const auto* e = doc.lineboxes.find(i))
-            writeLine(out, i, *e);
+            writeRecord(out, records::lineRecord(), i, *e);
     for (int i = 1; i <= slotCounter; ++i)
         if (const auto* e = doc.textboxes.find(i))
-            writeText(out, i, *e);
+            writeRecord(out, records::textRecord(), i, *e);
     for (int i = 1; i <= doc.rotatedCount(); ++i)
         if (const auto* e = doc.rotextboxes.find(i))
-            writeRotated(out, i, *e);
+            writeRecord(out, records::rotatedRecord(), i, *e);
 }
 
 // Reads records into the side doc shows, sets its counters.
@@ -829,21 +671,8 @@ QByteArray formFileBytes(const document::FormDocument& doc) {
     QString out;
     // About 25 lines of some 8 characters per object.
     out.reserve(512 + static_cast<qsizetype>(doc.elementCount()) * 200);
-    line(out, QString::fromLatin1(kFormFileTag));
-    boolLine(out, f.inchUnits);
-    boolLine(out, f.mmUnits);
-    line(out, f.leftMargin);
-    line(out, f.topMargin);
-    line(out, f.labelWidth);
-    line(out, f.labelHeight);
-    wholeLine(out, f.rowCount);
-    wholeLine(out, f.columnCount);
-    line(out, f.columnGap);
-    line(out, f.rowGap);
-    wholeLine(out, f.cropMarks);
-    // Line 13, which readers skip whatever it holds, keeps the paper of a stock chosen from the
-    // catalogue; without one it stays empty, so such a file is byte for byte what it always was.
-    line(out, stockPaperLine(f));
+    for (const records::HeaderField& h : records::header())
+        writeHeaderField(out, h, f);
 
     writeRecords(out, doc.design(document::Side::Front));
     // A back design follows the front's records, each of its lines behind kBackLinePrefix: to a
@@ -912,47 +741,11 @@ bool parseFormFile(const QByteArray& bytes, document::FormDocument& doc, QString
     {
         // Rebuilding the families sends no notification per element; views hear once at the end.
         const QSignalBlocker quiet(&doc);
-        for (int n = 2; n <= 13 && lines.next(l); ++n) {
-            switch (n) {
-            case 2:
-                f.inchUnits = core::readBool(l);
+        // The tag (line 1) was read above.
+        for (const records::HeaderField& h : records::header().subspan(1)) {
+            if (!lines.next(l))
                 break;
-            case 3:
-                f.mmUnits = core::readBool(l);
-                break;
-            case 4:
-                f.leftMargin = headerLength(l, -kMaxFileTwips, kMaxFileTwips);
-                break;
-            case 5:
-                f.topMargin = headerLength(l, -kMaxFileTwips, kMaxFileTwips);
-                break;
-            case 6:
-                f.labelWidth = headerLength(l, 0, kMaxFileTwips);
-                break;
-            case 7:
-                f.labelHeight = headerLength(l, 0, kMaxFileTwips);
-                break;
-            case 8:
-                f.rowCount = static_cast<std::int16_t>(core::readIntClamped(l, 0, kMaxFileLabelCount));
-                break;
-            case 9:
-                f.columnCount = static_cast<std::int16_t>(core::readIntClamped(l, 0, kMaxFileLabelCount));
-                break;
-            case 10:
-                f.columnGap = headerLength(l, -kMaxFileTwips, kMaxFileTwips);
-                break;
-            case 11:
-                f.rowGap = headerLength(l, -kMaxFileTwips, kMaxFileTwips);
-                break;
-            case 12:
-                f.cropMarks = core::readIntClamped(l, -32768, 32767) != 0 ? 1 : 0;
-                break;
-            case 13:
-                readStockPaperLine(l, f);
-                break; // anything else in line 13 is skipped
-            default:
-                break;
-            }
+            readHeaderField(h, l, f);
         }
 
         QString backText;

@@ -26,19 +26,16 @@ bool postnetSymbol(QStringView text, BarSymbol& symbol) {
     symbol.clear();
     std::array<int, 12> digits{};
     qsizetype count = 0;
-    int sum = 0;
     for (QChar c : text) {
         if (c < u'0' || c > u'9')
             continue;
-        const int d = c.unicode() - u'0';
         if (count < 11)
-            digits[static_cast<std::size_t>(count)] = d;
+            digits[static_cast<std::size_t>(count)] = c.unicode() - u'0';
         ++count;
-        sum = (sum + d) % 10;
     }
     if (count != 5 && count != 9 && count != 11)
         return false;
-    digits[static_cast<std::size_t>(count)] = (10 - sum) % 10;
+    digits[static_cast<std::size_t>(count)] = postnetCheckDigit(text);
 
     using G = PostnetGeometry;
     symbol.bars.reserve(static_cast<std::size_t>(5 * (count + 1) + 2));

@@ -3,9 +3,11 @@
 
 #include "core/Numbers.h"
 #include "core/ScreenMetrics.h"
+#include "print/ImportIndex.h"
 #include "print/PrintControlWindow.h"
 #include "print/PrintSurfacePainter.h"
-#include "print/SheetIndex.h"
+
+#include <QPointer>
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -155,36 +157,24 @@ Preview::Preview(document::FormDocument& document, core::Dialogs& dialogs, int b
     updatePageLabel();
 }
 
-Preview::~Preview() {
-    if (m_indexThread) {
-        m_cancelIndex->store(true);
-        m_indexThread->wait();
-        delete m_indexThread;
-    }
-}
+Preview::~Preview() = default;
 
 void Preview::startIndex() {
-    auto index = std::make_shared<SheetIndex>();
-    auto cancel = std::make_shared<std::atomic<bool>>(false);
-    auto error = std::make_shared<QString>();
-    m_cancelIndex = cancel;
-    const QString path = m_controls.path;
-    const char separator = m_controls.separator;
-    const bool header = m_controls.header;
-    const QString quantity = m_controls.quantity;
-    const int labels = m_labelsPerSheet;
-    index->setStartLabel(m_startLabel);
-    m_indexThread = QThread::create([=] {
-        if (!index->build(path, separator, header, quantity, labels, cancel.get(), error.get()) &&
-            error->isEmpty())
-            *error = QStringLiteral("The file cannot be read.");
-    });
-    connect(m_indexThread, &QThread::finished, this, [this, index, error] {
-        m_index = index;
-        m_indexError = *error;
+    // The shared index of the file and choice: built once, in the background, for the print-true
+    // view and the preview alike; the first sheet is on screen meanwhile.
+    QString error;
+    m_index = ImportIndex::of({m_controls.path, m_controls.separator, m_controls.header, m_controls.quantity},
+                              &error);
+    if (!m_index) {
+        m_indexError = error.isEmpty() ? QStringLiteral("The file cannot be read.") : error;
         indexFinished();
+        return;
+    }
+    QPointer<Preview> self(this);
+    m_index->whenComplete([self] {
+        if (self)
+            QMetaObject::invokeMethod(self.data(), &Preview::indexFinished, Qt::QueuedConnection);
     });
-    m_indexThread->start();
 }
 
 void Preview::indexFinished() {
@@ -197,7 +187,9 @@ void Preview::indexFinished() {
 void Preview::updateSheetCount() {
     std::int64_t count = m_requested;
     if (m_importUsed)
-        count = m_index && m_indexError.isEmpty() ? std::min(count, m_index->sheetCount()) : 1;
+        count = m_index && m_indexError.isEmpty()
+                    ? std::min(count, m_index->sheetCount(m_labelsPerSheet, m_startLabel))
+                    : 1;
     m_sheetCount = int(std::clamp<std::int64_t>(count, 1, INT32_MAX));
     const QSignalBlocker block(m_sheetBox);
     m_sheetBox->setRange(1, m_sheetCount);
@@ -284,7 +276,7 @@ PrintJob::Outcome Preview::printSheet(int sheet, QPrinter* printer) {
     job.screenTwipsPerPixel = std::max(1, int(std::lround(core::ScreenMetrics::instance().twipsPerPixelX())));
     if (sheet > 1) {
         if (m_index) {
-            job.startAt = m_index->start(sheet);
+            job.startAt = m_index->sheetStart(sheet, m_labelsPerSheet, m_startLabel);
         } else {
             job.startAt.sheet = sheet;
             job.startAt.labelsBefore = PrintJob::labelsBeforeSheet(sheet, m_labelsPerSheet, m_startLabel);

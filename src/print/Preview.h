@@ -5,8 +5,8 @@
 //
 // Only the sheet on screen is drawn, when it is shown: the job starts at that sheet and prints
 // that one (PrintJob::startAt). With an import file, where each sheet begins in it is found in
-// one pass in the background (SheetIndex) while the first sheet is already on screen; the serial
-// numbers follow the label counter, so any sheet of a job of any length looks as it prints.
+// one pass in the background (the file's shared ImportIndex) while the first sheet is already on screen; the
+// serial numbers follow the label counter, so any sheet of a job of any length looks as it prints.
 
 #include "core/Dialogs.h"
 #include "document/FormDocument.h"
@@ -31,7 +31,7 @@ class QThread;
 namespace print {
 
 class PrintSurfacePainter;
-class SheetIndex;
+class ImportIndex;
 
 class Preview : public QDialog {
     Q_OBJECT
@@ -99,9 +99,7 @@ private:
     bool m_indexReady = false;
     int m_labelsPerSheet = 1;
     int m_startLabel = 1;
-    std::shared_ptr<SheetIndex> m_index; // built in m_indexThread, read here once it is done
-    std::shared_ptr<std::atomic<bool>> m_cancelIndex;
-    QThread* m_indexThread = nullptr;
+    std::shared_ptr<ImportIndex> m_index; // read here once it is complete
     QString m_indexError;
 };
 

@@ -49,7 +49,7 @@ public:
     std::function<void()> beep;
     // At most this many sheets (0: no limit), counted from the sheet the job starts at.
     std::int64_t sheetLimit = 0;
-    // Where a sheet after the first begins (SheetIndex finds it in the import file): the labels
+    // Where a sheet after the first begins (ImportIndex finds it in the import file): the labels
     // before it (the label counter the serial numbers follow), and with an import file the byte
     // offset of the record its first label prints (-1: no record left), how many labels of that
     // record the sheets before printed, and the record's number (from 1, after the names).

@@ -1,69 +1,53 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Where the records of an import file begin, found once in the background as the file is read,
-// so that record n of a large file can be read at once without reading the whole file (the
-// print-true canvas steps and jumps through the records so). Only every kStride-th start is
-// kept: memory stays small, and record n is reached by reading at most kStride - 1 records past
-// the nearest kept start.
+// The print-true view's hold on the shared index of an import file (ImportIndex): record n of a
+// large file is read at once without reading the whole file, and the index is the one the
+// preview uses for the same file and choice, built once in the background.
 
 #include "print/Fields.h"
-#include "print/ImportReader.h"
+#include "print/ImportIndex.h"
 
 #include <QString>
-#include <atomic>
 #include <cstdint>
 #include <functional>
-#include <mutex>
-#include <thread>
-#include <vector>
+#include <memory>
 
 namespace print {
 
 class RecordIndex {
 public:
-    static constexpr int kStride = 16;
+    static constexpr int kStride = ImportIndex::kStride;
 
-    RecordIndex();
-    ~RecordIndex();
+    RecordIndex() = default;
     RecordIndex(const RecordIndex&) = delete;
     RecordIndex& operator=(const RecordIndex&) = delete;
 
-    // Starts indexing the file (an earlier index is dropped). separator: as ImportReader's;
+    // Takes the index of the file (an earlier one is let go). separator: as ImportReader's;
     // header: the first record holds the field names and is no record of the count. done, when
-    // given, is called on the indexing thread once the whole file has been read.
-    // false when the file cannot be opened (*error says why); nothing runs then.
+    // given, is called once the whole file has been read: on the indexing thread, or at once when
+    // the shared index is complete already. false when the file cannot be opened (*error says
+    // why).
     bool start(const QString& path, char separator, bool header, std::function<void()> done = {},
                QString* error = nullptr);
-    // Stops the indexing and closes the file.
-    void stop();
+    // Lets the index go.
+    void stop() { m_index.reset(); }
 
-    bool isOpen() const { return m_reader.isOpen(); }
-    QString path() const { return m_path; }
+    bool isOpen() const { return m_index != nullptr; }
+    QString path() const { return m_index ? m_index->choice().path : QString(); }
     // Records found so far (all of them once complete()).
-    std::int64_t count() const { return m_count.load(); }
-    bool complete() const { return m_complete.load(); }
+    std::int64_t count() const { return m_index ? m_index->count() : 0; }
+    bool complete() const { return m_index && m_index->complete(); }
     // The file's field separator and, with a header, the field names.
-    char separator() const { return m_reader.separator(); }
-    const Fields& names() const { return m_names; }
+    char separator() const { return m_index ? m_index->separator() : ','; }
+    const Fields& names() const { return m_index ? m_index->names() : m_noNames; }
 
     // Reads record n (1-based, after the names) and splits it into fields (named as the header
     // says); false when n is not among the records found so far.
-    bool read(std::int64_t n, Fields& fields);
+    bool read(std::int64_t n, Fields& fields) { return m_index && m_index->read(n, fields); }
 
 private:
-    void run(QString path, char separator, bool header, std::function<void()> done);
-
-    QString m_path;
-    ImportReader m_reader; // reads records for read(), on the caller's thread
-    Fields m_header;       // the first record's fields, when it holds the names
-    Fields m_names;
-    QString m_record;
-    std::thread m_thread;
-    std::atomic<bool> m_stop{false};
-    std::atomic<std::int64_t> m_count{0};
-    std::atomic<bool> m_complete{false};
-    mutable std::mutex m_mutex;
-    std::vector<qint64> m_starts; // start of record k * kStride + 1
+    std::shared_ptr<ImportIndex> m_index;
+    Fields m_noNames;
 };
 
 } // namespace print

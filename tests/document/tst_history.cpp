@@ -173,6 +173,48 @@ private slots:
         QCOMPARE(doc.format().labelWidth, 9999.f);
     }
 
+    // Merged steps keep the first step's "before" and the last step's "after", for the sheet
+    // format as for the elements: undoing the merged step goes back to where the run began.
+    void aMergeKeepsTheFirstBeforeOfFormatAndElements() {
+        document::FormDocument doc;
+        History h(doc);
+        const ElementRef t = makeText(doc, h, 100);
+        h.clear();
+        const float widths[] = {6000, 7000, 8000};
+        for (int i = 0; i < 3; ++i) {
+            History::Step step(&h, QStringLiteral("Move"), Merge::Move, t);
+            doc.update(t, [&](core::ElementBase& e) { e.left = 200.f + 100.f * i; });
+            core::SheetFormat f = doc.format();
+            f.labelWidth = widths[i];
+            doc.setFormat(f);
+        }
+        QCOMPARE(h.count(), 1);
+        h.undo();
+        QCOMPARE(doc.text(t.index)->left, 100.f);
+        QCOMPARE(doc.format().labelWidth, core::SheetFormat().labelWidth);
+        h.redo();
+        QCOMPARE(doc.text(t.index)->left, 400.f);
+        QCOMPARE(doc.format().labelWidth, 8000.f);
+
+        // A later step of the run that changes only the format still keeps the first "before".
+        const ElementRef u = makeText(doc, h, 100);
+        h.clear();
+        {
+            History::Step step(&h, QStringLiteral("Move"), Merge::Move, u);
+            doc.update(u, [](core::ElementBase& e) { e.left = 150; });
+        }
+        for (float w : {5000.f, 4000.f}) {
+            History::Step step(&h, QStringLiteral("Move"), Merge::Move, u);
+            core::SheetFormat f = doc.format();
+            f.labelWidth = w;
+            doc.setFormat(f);
+        }
+        QCOMPARE(h.count(), 1);
+        h.undo();
+        QCOMPARE(doc.format().labelWidth, 8000.f);
+        QCOMPARE(doc.text(u.index)->left, 100.f);
+    }
+
     void cleanStateFollowsUndoAndRedo() {
         document::FormDocument doc;
         History h(doc);

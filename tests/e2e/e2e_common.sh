@@ -45,7 +45,19 @@ e2e_windows_become() {
   e2e_wait 20 e2e_windows_are "$1" || { echo "FAIL: $(e2e_windows) windows show, $1 expected"; exit 1; }
 }
 
-e2e_focus() { timeout 10 xdotool windowfocus --sync "$1" || true; }
+e2e_has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+# Asks again on every try: a window that was not mapped yet when first asked takes it later.
+e2e_take_focus() {
+  xdotool windowfocus "$1" >/dev/null 2>&1 || true
+  e2e_has_focus "$1"
+}
+e2e_focus() {
+  e2e_wait 10 e2e_take_focus "$1" || {
+    echo "FAIL: window $1 ($(xdotool getwindowname "$1" 2>/dev/null)) did not get the keyboard focus;" \
+      "it is on $(xdotool getwindowfocus 2>/dev/null)"
+    exit 1
+  }
+}
 
 e2e_setup() {
   prog="$1"

@@ -53,6 +53,20 @@ class TestLabelStockWindow : public QObject {
             QTest::qWaitForWindowExposed(w);
         return w;
     }
+    // The chosen stock's name, or a text that says none is chosen: a comparison then fails with
+    // the reason instead of the test program crashing.
+    template <class W> static QString nameOf(const W* owner) {
+        if (!owner)
+            return QStringLiteral("(no window)");
+        const auto* stock = [&] {
+            if constexpr (std::is_same_v<W, LabelStockWindow>)
+                return owner->current();
+            else
+                return owner->stock();
+        }();
+        return stock ? stock->name() : QStringLiteral("(no stock chosen)");
+    }
+
     static QStringList shownNames(LabelStockWindow* w) {
         QStringList out;
         for (int i : w->shown())
@@ -76,6 +90,7 @@ private slots:
     void menuItemOpensTheWindow() {
         QAction* a = nullptr;
         LabelStockWindow* w = open();
+        QVERIFY2(w, "the Label Stock window did not open");
         a = m_editor->action(QStringLiteral("mnuStock"));
         QCOMPARE(a->text(), QStringLiteral("&Label Stock…"));
         QCOMPARE(a->parent()->objectName(), QStringLiteral("mnuFormats"));
@@ -88,19 +103,20 @@ private slots:
 
     void searchAsOneTypes() {
         LabelStockWindow* w = open();
+        QVERIFY2(w, "the Label Stock window did not open");
         QTest::keyClicks(w->searchBox(), QStringLiteral("ron"));
         QCOMPARE(shownNames(w), (QStringList{"Rondo 40", "Rondo OV2"}));
         QCOMPARE(w->list()->model()->rowCount(), 2);
-        QCOMPARE(w->current()->name(), QStringLiteral("Rondo 40"));
+        QCOMPARE(nameOf(w), QStringLiteral("Rondo 40"));
         // Down in the search box moves through the list.
         QTest::keyClick(w->searchBox(), Qt::Key_Down);
-        QCOMPARE(w->current()->name(), QStringLiteral("Rondo OV2"));
-        QCOMPARE(w->drawing()->stock()->name(), QStringLiteral("Rondo OV2"));
+        QCOMPARE(nameOf(w), QStringLiteral("Rondo OV2"));
+        QCOMPARE(nameOf(w->drawing()), QStringLiteral("Rondo OV2"));
         QVERIFY(w->captionText().contains(QStringLiteral("3 x 2 in oval")));
         QVERIFY(w->captionText().contains(QStringLiteral("US Letter")));
         // The chosen stock stays chosen while it still matches.
         QTest::keyClicks(w->searchBox(), QStringLiteral("do o"));
-        QCOMPARE(w->current()->name(), QStringLiteral("Rondo OV2"));
+        QCOMPARE(nameOf(w), QStringLiteral("Rondo OV2"));
         QTest::keyClicks(w->searchBox(), QStringLiteral("zz"));
         QVERIFY(w->shown().empty());
         QVERIFY(!w->current());
@@ -109,6 +125,7 @@ private slots:
 
     void applyIsLikeAStandardFormat() {
         LabelStockWindow* w = open();
+        QVERIFY2(w, "the Label Stock window did not open");
         m_editor->document().setFormat([] {
             core::SheetFormat f;
             f.cropMarks = 1;
@@ -117,7 +134,7 @@ private slots:
         m_editor->action(QStringLiteral("mnuCustomize"))->trigger();
         QVERIFY(formats::FormatCommands::of(*m_editor)->isFormatControlOpen());
         QTest::keyClicks(w->searchBox(), QStringLiteral("E7163"));
-        QCOMPARE(w->current()->name(), QStringLiteral("Testa E7163"));
+        QCOMPARE(nameOf(w), QStringLiteral("Testa E7163"));
         QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("Applybutton")), Qt::LeftButton);
         const core::SheetFormat& f = m_editor->document().format();
         constexpr double mm = 1440.0 / 25.4;
@@ -139,8 +156,9 @@ private slots:
 
     void refusedStockSaysWhy() {
         LabelStockWindow* w = open();
+        QVERIFY2(w, "the Label Stock window did not open");
         QTest::keyClicks(w->searchBox(), QStringLiteral("mixed"));
-        QCOMPARE(w->current()->name(), QStringLiteral("Testa TWO"));
+        QCOMPARE(nameOf(w), QStringLiteral("Testa TWO"));
         QVERIFY(!w->findChild<QPushButton*>(QStringLiteral("Applybutton"))->isEnabled());
         QVERIFY(w->captionText().contains(QStringLiteral("Cannot be applied: its labels lie in 2 layouts")));
         const core::SheetFormat before = m_editor->document().format();
@@ -157,6 +175,7 @@ private slots:
         QTemporaryDir empty;
         qputenv("XDG_DATA_DIRS", empty.path().toLocal8Bit());
         LabelStockWindow* w = open();
+        QVERIFY2(w, "the Label Stock window did not open");
         QVERIFY(w->shown().empty());
         const QString notes = w->notesText();
         QVERIFY2(notes.contains(QStringLiteral("No label templates were found. Looked in:")),
@@ -169,6 +188,7 @@ private slots:
         QTemporaryDir empty;
         qputenv("XDG_DATA_DIRS", empty.path().toLocal8Bit());
         LabelStockWindow* w = open();
+        QVERIFY2(w, "the Label Stock window did not open");
         m_dialogs.fileAnswers << kTemplates;
         QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("Importbutton")), Qt::LeftButton);
         QCOMPARE(int(w->shown().size()), 8);

@@ -16,7 +16,7 @@
 #include "print/PrintJobControls.h"
 #include "print/PrintSurfacePainter.h"
 #include "print/PrintSurfaceRecorder.h"
-#include "print/SheetIndex.h"
+#include "print/ImportIndex.h"
 
 #include <QFile>
 #include <QImage>
@@ -200,17 +200,17 @@ private slots:
         }
         const int pages = pageCount(whole);
         QVERIFY(pages >= 3);
-        SheetIndex index;
-        index.setStartLabel(startLabel);
-        QVERIFY(index.build(path, 0, header, quantity, 6));
+        const std::shared_ptr<print::ImportIndex> index = print::ImportIndex::of({path, 0, header, quantity});
+        QVERIFY(index);
+        QVERIFY(index->waitComplete(20000));
         if (sheets == QStringLiteral("..."))
-            QCOMPARE(index.sheetCount(), std::int64_t(pages));
+            QCOMPARE(index->sheetCount(6, startLabel), std::int64_t(pages));
         for (int sheet = 1; sheet <= pages; ++sheet) {
             PrintSurfaceRecorder one;
             PrintJobControls c = controlsFor();
             PrintJob job(doc, dialogs);
             job.startLabel = startLabel;
-            job.startAt = index.start(sheet);
+            job.startAt = index->sheetStart(sheet, 6, startLabel);
             job.sheetLimit = 1;
             QCOMPARE(job.run(one, c), PrintJob::Outcome::Printed);
             QCOMPARE(pageCount(one), 1);
