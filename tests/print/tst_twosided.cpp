@@ -183,6 +183,52 @@ private slots:
         QCOMPARE(checked, kRecords);
     }
 
+    // The example, printed by the command line on both edges: its first back's QR Codes are
+    // those of the first sheet's records, mirrored; a word other than the four is refused.
+    void commandLinePrintsTheExampleTwoSided_data() {
+        QTest::addColumn<QString>("sides");
+        QTest::addColumn<QString>("topLeftBack");
+        QTest::newRow("long") << "long"
+                              << "Grace Hopper";
+        QTest::newRow("short") << "short"
+                               << "John Backus";
+    }
+    void commandLinePrintsTheExampleTwoSided() {
+        if (!testsupport::haveTools(
+                {QStringLiteral("pdftoppm"), QStringLiteral("zbarimg"), QStringLiteral("pdfinfo")}))
+            QSKIP("poppler-utils or zbar-tools is not installed");
+        QFETCH(QString, sides);
+        QFETCH(QString, topLeftBack);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("cards.pdf"));
+        const QString examples = QStringLiteral(LUMETTA_EXAMPLES);
+        const testsupport::Run r =
+            testsupport::run(QStringLiteral(LUMETTA_PROGRAM),
+                             {QStringLiteral("print"), examples + QStringLiteral("/two-sided-card.frm"),
+                              QStringLiteral("--import"), examples + QStringLiteral("/two-sided-card.txt"),
+                              QStringLiteral("--sides"), sides, QStringLiteral("--output"), pdf});
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY(testsupport::run(QStringLiteral("pdfinfo"), {pdf})
+                    .out.contains(QRegularExpression("Pages:\\s+6\\n")));
+        const QString prefix = dir.filePath(QStringLiteral("back"));
+        testsupport::run(QStringLiteral("pdftoppm"),
+                         {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"),
+                          QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"),
+                          QStringLiteral("2"), QStringLiteral("-singlefile"), pdf, prefix});
+        const QImage back(prefix + QStringLiteral(".png"));
+        QVERIFY(!back.isNull());
+        // The example's first label: 1080 twips from the left, 720 from the top, 5040 x 2880.
+        const QString decoded = decodeArea(back, QRectF(1080, 720, 5040, 2880), 100, dir.filePath("l.png"));
+        QCOMPARE(decoded, topLeftBack);
+
+        const testsupport::Run bad = testsupport::run(
+            QStringLiteral(LUMETTA_PROGRAM),
+            {QStringLiteral("print"), examples + QStringLiteral("/two-sided-card.frm"),
+             QStringLiteral("--sides"), QStringLiteral("both"), QStringLiteral("--output"), pdf});
+        QCOMPARE(bad.exitCode, 2);
+        QVERIFY(bad.err.contains(QLatin1String("--sides needs one, long, short or manual")));
+    }
+
     void aTurnedStackPrintsEveryFrontThenAsksThenEveryBack() {
         TwoSidedForm form;
         ScriptedDialogs dialogs;
