@@ -223,6 +223,14 @@ PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
         if (i <= m_doc.slotCount() && e.tag.compare(QLatin1String("symbol"), Qt::CaseInsensitive) == 0)
             m_hasSymbols = true;
     });
+    // The back's symbols are encoded a sheet ahead too, from the records read ahead.
+    if (printsBacks()) {
+        const document::FormDocument& back = m_doc.design(document::Side::Back);
+        back.textboxes.forEach([&](int i, const core::TextElement& e) {
+            if (i <= back.slotCount() && e.tag.compare(QLatin1String("symbol"), Qt::CaseInsensitive) == 0)
+                m_hasSymbols = true;
+        });
+    }
 
     // 5. Number of sheets.
     QString sheetsText = host.sheetsText();
@@ -504,8 +512,11 @@ void PrintJob::printSheets(PrintSurface& surface, PrintJobHost& host, std::int64
             // The sheet's back: behind each label printed, the back design with its record.
             if (back && sides == Sides::Manual)
                 m_manualBacks.push_back(std::move(m_backLabels));
-            else if (back)
+            else if (back) {
                 printBackPage(surface, *back, m_backLabels);
+                if (nextSheet)
+                    encodeNextBack(*back, labels);
+            }
             m_backLabels.clear();
         }
 
@@ -563,15 +574,16 @@ void PrintJob::printBackPage(PrintSurface& surface, Renderer& renderer,
     surface.setFontBold(true);
     surface.print(QStringLiteral("     "), true);
     surface.setFontBold(false);
-    // The back's symbols of the whole page, encoded on several threads first.
+    // The back's symbols of the whole page, encoded on several threads first (those encoded
+    // ahead are taken as they are).
+    std::vector<QString> records;
+    records.reserve(labels.size());
+    for (const BackLabel& label : labels)
+        records.push_back(label.record);
     std::vector<std::pair<const core::TextElement*, QString>> symbols;
-    for (const BackLabel& label : labels) {
-        if (m_importUsed)
-            splitFields(label.record, m_backFields, separator);
-        back.textboxes.forEach([&](int i, const core::TextElement& e) {
-            if (i <= slotTop && e.tag.compare(QLatin1String("symbol"), Qt::CaseInsensitive) == 0)
-                symbols.emplace_back(&e, textSlotText(e.caption, m_backFields, label.counter - 1));
-        });
+    for (std::size_t k = 0; k < labels.size(); ++k) {
+        auto one = backSymbolRequests({records[k]}, labels[k].counter, 1);
+        symbols.insert(symbols.end(), one.begin(), one.end());
     }
     if (!symbols.empty())
         renderer.encodeAhead(symbols);
@@ -628,6 +640,35 @@ bool PrintJob::turnStack(PrintSurface& surface) {
     if (answer != core::MsgResult::Ok)
         return false;
     return !separateJob || surface.beginDocument();
+}
+
+std::vector<std::pair<const core::TextElement*, QString>>
+PrintJob::backSymbolRequests(const std::vector<QString>& records, std::int64_t firstCounter,
+                             int count) const {
+    const document::FormDocument& back = m_doc.design(document::Side::Back);
+    const int slotTop = back.slotCount();
+    std::vector<std::pair<const core::TextElement*, QString>> requests;
+    Fields fields = m_backFields;
+    for (int k = 0; k < count; ++k) {
+        if (m_importUsed)
+            splitFields(records[std::size_t(k)], fields, QChar::fromLatin1(m_reader.separator()));
+        back.textboxes.forEach([&](int i, const core::TextElement& e) {
+            if (i <= slotTop && e.tag.compare(QLatin1String("symbol"), Qt::CaseInsensitive) == 0)
+                requests.emplace_back(&e, textSlotText(e.caption, fields, firstCounter + k - 1));
+        });
+    }
+    return requests;
+}
+
+void PrintJob::encodeNextBack(Renderer& renderer, int labels) {
+    // The next sheet's records were read ahead with its front's symbols; its backs are encoded
+    // while its front is drawn.
+    if (m_importUsed && !m_haveAhead)
+        return;
+    const int count = m_importUsed ? int(m_aheadRecords.size()) : labels;
+    const auto requests = backSymbolRequests(m_aheadRecords, m_labelCounter + 1, count);
+    if (!requests.empty())
+        renderer.encodeInBackground(requests);
 }
 
 void PrintJob::printManualBacks(PrintSurface& surface, PrintJobHost& host) {

@@ -204,6 +204,10 @@ private:
     Renderer::Placement backPlacementFor(const PrintSurface& surface) const;
     std::unique_ptr<Renderer> backRenderer(PrintSurface& surface, PrintJobHost& host);
     void printBackPage(PrintSurface& surface, Renderer& renderer, const std::vector<BackLabel>& labels);
+    // The back's symbol data of count labels from label counter firstCounter on, with records.
+    std::vector<std::pair<const core::TextElement*, QString>>
+    backSymbolRequests(const std::vector<QString>& records, std::int64_t firstCounter, int count) const;
+    void encodeNextBack(Renderer& renderer, int labels);
     // After every front of a turned stack: the message, then the backs.
     void printManualBacks(PrintSurface& surface, PrintJobHost& host);
     // Between the fronts and the backs of a turned stack: the fronts go to paper, the user is
