@@ -242,24 +242,31 @@ void FormEditorWindow::buildLayout() {
             m_utility->clear();
     });
 
-    // The strip of the two sides, above the canvas at the menu bar's end (the window keeps its
-    // size: the canvas loses no room to it).
-    m_sideTabs = new QTabBar(menuBar());
+    // The strip of the two sides, above the canvas.
+    m_sideTabs = new QTabBar(m_client);
     m_sideTabs->setObjectName(QStringLiteral("Sidetabs"));
     m_sideTabs->addTab(QStringLiteral("Front"));
     m_sideTabs->addTab(QStringLiteral("Back"));
     m_sideTabs->setFocusPolicy(Qt::NoFocus);
-    m_sideTabs->setDrawBase(false);
     m_sideTabs->setExpanding(false);
-    m_sideTabs->setMaximumHeight(menuBar()->sizeHint().height());
-    menuBar()->setCornerWidget(m_sideTabs, Qt::TopRightCorner);
+    m_sideTabs->setDrawBase(false);
+    m_sideTabs->move(0, 0);
+    m_sideTabs->resize(m_sideTabs->sizeHint());
+    // The canvas and its scroll bars lie in a frame of their own below the strip, laid out in it
+    // as they would be in the window.
+    const int stripHeight = m_sideTabs->sizeHint().height();
+    const double stripTop = core::ScreenMetrics::instance().pixelsToTwipsY(stripHeight);
+    auto* canvasFrame = new QWidget(m_client);
+    canvasFrame->setObjectName(QStringLiteral("Canvasframe"));
+    canvasFrame->setGeometry(0, stripHeight, px(m_editorWidth),
+                             std::max(1, py(m_editorHeight) - stripHeight));
     connect(m_sideTabs, &QTabBar::currentChanged, this, [this](int index) {
         m_document.showSide(index == 1 ? document::Side::Back : document::Side::Front);
     });
 
-    m_canvas = new canvas::Canvas(*this, m_client);
-    m_scroll = new canvas::ScrollBars(*this, *m_canvas, m_client);
-    m_scroll->layout(m_editorWidth, m_editorHeight);
+    m_canvas = new canvas::Canvas(*this, canvasFrame);
+    m_scroll = new canvas::ScrollBars(*this, *m_canvas, canvasFrame);
+    m_scroll->layout(m_editorWidth, m_editorHeight - stripTop);
 
     // The column of frames at the right edge of the screen. Where it does not fit below the tool
     // bar (a low screen), it scrolls.
