@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# End to end through the real print system: a cupsd of its own with a cups-pdf queue takes the
+# two-sided example card from `lumetta print --printer --sides long|short|one`; each job's
+# attributes, as cupsd keeps them in its spool, must ask for two-sided printing on that edge (and
+# the one-sided job must not). Exits 77 (skipped) where cupsd or cups-pdf cannot be started.
+#
+# usage: e2e_cups_duplex.sh LUMETTA EXAMPLES_DIR
+set -u
+lumetta=$1
+examples=$2
+SKIP=77
+. "$(dirname "${BASH_SOURCE[0]}")/cupsd_common.sh"
+
+skip() { echo "SKIPPED: $*"; cleanup; exit $SKIP; }
+fail() {
+  echo "FAILED: $*"
+  [ -n "${work:-}" ] && [ -f "$work/log/error_log" ] && tail -20 "$work/log/error_log"
+  cleanup
+  exit 1
+}
+cleanup() {
+  cupsd_stop
+  cupsd_remove_work
+}
+
+if [ "$(id -u)" -ne 0 ]; then
+  command -v sudo >/dev/null 2>&1 || skip "starting cupsd with the cups-pdf backend needs root, or sudo"
+  sudo -n true 2>/dev/null || skip "starting cupsd with the cups-pdf backend needs root, or sudo without a password"
+  asroot=(sudo -n)
+fi
+for tool in cupsd lpadmin lpstat strings; do
+  command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed (packages cups, binutils)"
+done
+"${asroot[@]}" test -x /usr/lib/cups/backend/cups-pdf || skip "the cups-pdf backend is not installed (printer-driver-cups-pdf)"
+[ -f /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd ] || skip "the cups-pdf PPD is not installed"
+
+cupsd_start lumetta-duplex
+queue=LumettaDuplex
+# The cups-pdf printer with a duplex unit: its PPD with the standard Duplex option added, so the
+# print system offers two-sided printing on either edge as a duplex printer's does.
+ppd="$work/etc/duplex.ppd"
+{
+  cat /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
+  printf '%s\r\n' '*OpenUI *Duplex/Two-Sided: PickOne' '*OrderDependency: 50 AnySetup *Duplex' \
+    '*DefaultDuplex: None' '*Duplex None/Off: ""' '*Duplex DuplexNoTumble/Long Edge: ""' \
+    '*Duplex DuplexTumble/Short Edge: ""' '*CloseUI: *Duplex'
+} >"$ppd"
+"${asroot[@]}" env CUPS_SERVER="$sock" lpadmin -p "$queue" -E -v cups-pdf:/ -P "$ppd" >"$work/log/lpadmin.out" 2>&1 ||
+  skip "cannot add a cups-pdf queue: $(cat "$work/log/lpadmin.out")"
+lpstat -p "$queue" >/dev/null 2>&1 || skip "the queue $queue did not appear"
+
+# The job's control file holds its attributes; the newest one is the job just sent.
+sides_of_last_job() {
+  local control
+  control=$("${asroot[@]}" sh -c 'ls -t "$1"/c* 2>/dev/null | head -1' sh "$work/spool")
+  [ -n "$control" ] || return 1
+  "${asroot[@]}" strings "$control" | grep -oE '(one-sided|two-sided-long-edge|two-sided-short-edge)' | head -1
+}
+checked=
+for case in "long two-sided-long-edge" "short two-sided-short-edge" "one one-sided"; do
+  set -- $case
+  before=$("${asroot[@]}" sh -c 'ls "$1"/c* 2>/dev/null | wc -l' sh "$work/spool")
+  "$lumetta" print "$examples/two-sided-card.frm" --import "$examples/two-sided-card.txt" --sides "$1" \
+    --printer "$queue" --paper letter >"$work/log/lumetta-$1.out" 2>&1 ||
+    fail "lumetta print --sides $1 exited with $?: $(cat "$work/log/lumetta-$1.out")"
+  new_job() { [ "$("${asroot[@]}" sh -c 'ls "$1"/c* 2>/dev/null | wc -l' sh "$work/spool")" -gt "$before" ]; }
+  e2e_wait 30 new_job || fail "no job arrived for --sides $1"
+  got=$(sides_of_last_job)
+  if [ "$2" = one-sided ]; then
+    # A one-sided job asks for one side or says nothing of sides.
+    [ -z "$got" ] || [ "$got" = one-sided ] || fail "--sides one sent sides=$got"
+  else
+    [ "$got" = "$2" ] || fail "--sides $1 sent sides='$got', not $2 (job attributes: $("${asroot[@]}" sh -c 'strings $(ls -t "$1"/c* | head -1)' sh "$work/spool" | tr "\n" " "))"
+  fi
+  checked="$checked --sides $1: sides=${got:-none};"
+done
+echo "PASSED: $checked"
+cleanup
+exit 0
