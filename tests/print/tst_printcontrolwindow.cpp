@@ -162,6 +162,33 @@ private slots:
                  QStringLiteral("Paper stock:\nColumns: 2\nRows:      5"));
     }
 
+    // The Sides box: a form with a back prints a back page after its front; "One" the fronts only.
+    void sidesBoxChoosesTheBackPages_data() {
+        QTest::addColumn<int>("side");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("One") << 0 << 1;
+        QTest::newRow("Two, long edge") << 1 << 2;
+        QTest::newRow("Two, short edge") << 2 << 2;
+    }
+    void sidesBoxChoosesTheBackPages() {
+        QFETCH(int, side);
+        QFETCH(int, pages);
+        if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+            QSKIP("pdfinfo (poppler-utils) is not installed");
+        Fixture fx;
+        fx.text(QStringLiteral("Front"));
+        fx.doc.showSide(document::Side::Back);
+        fx.text(QStringLiteral("Back"));
+        auto* box = fx.child<QComboBox>("Sidesbox");
+        QCOMPARE(box->count(), 4);
+        QCOMPARE(box->itemText(3), QStringLiteral("Two, turn the stack by hand"));
+        box->setCurrentIndex(side);
+        const QString pdf = fx.dir.filePath(QStringLiteral("sides.pdf"));
+        fx.dialogs.fileAnswers.append(pdf);
+        QTest::mouseClick(fx.child<QPushButton>("Printbutton"), Qt::LeftButton);
+        QCOMPARE(pdfPages(pdf), pages);
+    }
+
     // A job that printed one row for a row count of 0 leaves 1 in the form: the status lines of
     // the next activation, and anything else that reads the form, show what was printed.
     void countBelowOneIsKeptInTheForm() {
