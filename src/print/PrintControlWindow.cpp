@@ -14,6 +14,7 @@
 #include "print/SheetMap.h"
 #include "widgets/MenuKeys.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -214,6 +215,8 @@ void PrintControlWindow::build() {
     m_sides->addItems({QStringLiteral("One"), QStringLiteral("Two, long edge"),
                        QStringLiteral("Two, short edge"), QStringLiteral("Two, turn the stack by hand")});
     m_sides->setToolTip(QStringLiteral("How a form with a back design prints its backs"));
+    // The list shows its entries whole, wider than the box.
+    m_sides->view()->setMinimumWidth(m_sides->view()->sizeHintForColumn(0) + 24);
     place(m_sides, "Sidesbox", 300, sheetTop + 1060, 1500, 312);
     sidesLabel->setBuddy(m_sides);
     m_sheetMap = new SheetMap;

@@ -269,6 +269,50 @@ private slots:
         QVERIFY(inRow > 0);
     }
 
+    // The test sheet on two sides: each label's number on the back lies where the front's lies
+    // once the sheet is turned, so the two coincide against the light.
+    void testSheetNumbersCoincideThroughTheSheet_data() {
+        QTest::addColumn<int>("sides");
+        QTest::newRow("long edge") << int(Sides::LongEdge);
+        QTest::newRow("short edge") << int(Sides::ShortEdge);
+    }
+    void testSheetNumbersCoincideThroughTheSheet() {
+        QFETCH(int, sides);
+        TwoSidedForm form;
+        ScriptedDialogs dialogs;
+        print::PrintSurfaceRecorder surface;
+        PrintJob job(form.doc, dialogs);
+        job.sides = Sides(sides);
+        QCOMPARE(job.runTestSheet(surface), PrintJob::Outcome::Printed);
+        QCOMPARE(surface.pageCount(), 2);
+        surface.setFont(QStringLiteral("Arial"), 8, false, false, false);
+        const auto texts = [&](int page) {
+            QHash<QString, QPointF> at;
+            for (const auto& p : surface.of(print::Primitive::Text, page))
+                at.insert(p.text, p.rect.topLeft() + QPointF(360, 360)); // paper twips
+            return at;
+        };
+        const auto front = texts(1), back = texts(2);
+        QCOMPARE(back.size(), kColumns * kRows);
+        for (int n = 1; n <= kColumns * kRows; ++n) {
+            const QString number = QString::number(n);
+            QVERIFY(front.contains(number) && back.contains(number));
+            const QRectF f(front[number], QSizeF(surface.textWidth(number), surface.lineHeight()));
+            const QRectF b(back[number], f.size());
+            // The back's box turned over the edge covers the front's.
+            const QRectF turned = Sides(sides) == Sides::ShortEdge
+                                      ? QRectF(b.left(), kPaperH - b.bottom(), b.width(), b.height())
+                                      : QRectF(kPaperW - b.right(), b.top(), b.width(), b.height());
+            QVERIFY2(std::abs(turned.left() - f.left()) < 1 && std::abs(turned.top() - f.top()) < 1,
+                     qPrintable(QStringLiteral("label %1: front at (%2, %3), back turned at (%4, %5)")
+                                    .arg(n)
+                                    .arg(f.left())
+                                    .arg(f.top())
+                                    .arg(turned.left())
+                                    .arg(turned.top())));
+        }
+    }
+
     void cancellingTheTurnPrintsNoBacks() {
         TwoSidedForm form;
         ScriptedDialogs dialogs;
