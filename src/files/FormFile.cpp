@@ -819,7 +819,40 @@ QString storedFileName(const QString& picture) {
 
 } // namespace
 
+namespace {
+void findMovedImagesShown(document::FormDocument& doc, const QString& formFolder);
+QStringList missingImagesOf(const document::FormDocument& doc);
+QStringList unreadableObjectsOf(const document::FormDocument& doc);
+} // namespace
+
 void findMovedImages(document::FormDocument& doc, const QString& formFolder) {
+    // Both sides' images; the side shown stays, and views hear nothing of the passing switch.
+    const QSignalBlocker quiet(&doc);
+    const document::Side shown = doc.side();
+    for (const document::Side side : {document::Side::Front, document::Side::Back}) {
+        doc.showSide(side);
+        findMovedImagesShown(doc, formFolder);
+    }
+    doc.showSide(shown);
+}
+
+QStringList missingImages(const document::FormDocument& doc) {
+    QStringList missing = missingImagesOf(doc.design(document::Side::Front));
+    for (const QString& path : missingImagesOf(doc.design(document::Side::Back)))
+        if (!missing.contains(path))
+            missing << path;
+    return missing;
+}
+
+QStringList unreadableObjects(const document::FormDocument& doc) {
+    QStringList out = unreadableObjectsOf(doc.design(document::Side::Front));
+    for (const QString& what : unreadableObjectsOf(doc.design(document::Side::Back)))
+        out << QStringLiteral("%1 on the back").arg(what);
+    return out;
+}
+
+namespace {
+void findMovedImagesShown(document::FormDocument& doc, const QString& formFolder) {
     if (formFolder.isEmpty())
         return;
     const QDir folder(formFolder);
@@ -841,7 +874,7 @@ void findMovedImages(document::FormDocument& doc, const QString& formFolder) {
     });
 }
 
-QStringList missingImages(const document::FormDocument& doc) {
+QStringList missingImagesOf(const document::FormDocument& doc) {
     QStringList missing;
     doc.graphicsboxes.forEach([&](int, const core::ImageElement& e) {
         const QString picture = e.viewer.picture();
@@ -851,6 +884,8 @@ QStringList missingImages(const document::FormDocument& doc) {
     });
     return missing;
 }
+
+} // namespace
 
 QString missingImagesMessage(const document::FormDocument& doc) {
     const QStringList missing = missingImages(doc);
@@ -874,7 +909,8 @@ bool writeFormFile(const QString& path, const document::FormDocument& doc, QStri
     return true;
 }
 
-QStringList unreadableObjects(const document::FormDocument& doc) {
+namespace {
+QStringList unreadableObjectsOf(const document::FormDocument& doc) {
     QStringList out;
     for (int i = 1; i <= doc.imageCount(); ++i)
         if (const auto* e = doc.graphicsboxes.find(i); e && badOneLineValue(e->tag))
@@ -909,6 +945,8 @@ QStringList unreadableObjects(const document::FormDocument& doc) {
             out << QStringLiteral("rotated text %1").arg(i);
     return out;
 }
+
+} // namespace
 
 QString unreadableObjectsMessage(const document::FormDocument& doc) {
     const QStringList objects = unreadableObjects(doc);

@@ -134,6 +134,26 @@ private slots:
         QCOMPARE(files::formFileBytes(doc), single);
     }
 
+    // What Open and Save tell of a form holds for its back too: the back's missing images, and
+    // the back's objects the file cannot bring back, said to be on the back.
+    void messagesCoverTheBack() {
+        FormDocument doc;
+        fillSide(doc, QStringLiteral("Front"));
+        doc.showSide(Side::Back);
+        fillSide(doc, QStringLiteral("Back"));
+        doc.update<core::TextElement>(
+            1, [](core::TextElement& e) { e.caption = QStringLiteral("a\r\n*TEXT*"); });
+        doc.showSide(Side::Front);
+        QCOMPARE(files::unreadableObjects(doc), QStringList{QStringLiteral("text object 1 on the back")});
+        core::ImageElement* image = doc.readerElement<core::ImageElement>(1);
+        image->viewer.setPicture(QStringLiteral("/nowhere/front.png"));
+        doc.showSide(Side::Back);
+        doc.readerElement<core::ImageElement>(1)->viewer.setPicture(QStringLiteral("/nowhere/back.png"));
+        QCOMPARE(files::missingImages(doc),
+                 (QStringList{QStringLiteral("/nowhere/front.png"), QStringLiteral("/nowhere/back.png")}));
+        QCOMPARE(doc.side(), Side::Back);
+    }
+
     void aSingleSidedReaderGetsTheFrontUndamaged_data() {
         QTest::addColumn<bool>("frontHasRecords");
         QTest::newRow("front with every record kind") << true;
