@@ -7,6 +7,7 @@
 #include "app/Startup.h"
 #include "core/Fonts.h"
 #include "core/ScreenMetrics.h"
+#include "core/Translation.h"
 #include "core/UserState.h"
 #include "editor/FormEditorWindow.h"
 #include "editor/canvas/Canvas.h"
@@ -92,6 +93,8 @@ int main(int argc, char** argv) {
     const core::ProgramValues program =
         core::locatedProgramValues(QApplication::applicationDirPath(),
                                    QFileInfo(QApplication::applicationFilePath()).completeBaseName());
+    // The desktop's language, before the first window or message.
+    core::installTranslations(program.shippedDirectory);
     help::HelpViewer::setHelpFile(program.helpPath);
     // Recent files and the folders last used, kept beside the program or in the user's folder.
     core::UserState::instance().setStatePath(program.statePath());

@@ -451,6 +451,7 @@ void FormEditorWindow::buildMenus() {
                 QString::fromLatin1(core::symbologyAt(i).name));
     objects->addSeparator();
     addItem(objects, QStringLiteral("mnuRemove"), QStringLiteral("&Remove  Object"));
+    addItem(objects, QStringLiteral("mnuInsertField"), QStringLiteral("Insert &Field\u2026"));
 
     QMenu* tools = bar->addMenu(QStringLiteral("&Tools"));
     tools->setObjectName(QStringLiteral("mnuTools"));

@@ -267,6 +267,12 @@ const print::Fields& PrintTrueView::recordFields() {
             m_fields.clear();
         return m_fields;
     }
+    if (m_usesImport && m_source && m_source->path().isEmpty()) {
+        if (m_referenceFields.lastNonEmpty() == 0)
+            for (int n = 1; n <= print::Fields::kMaxFields; ++n)
+                m_referenceFields.set(n, QStringLiteral("[%1]").arg(n));
+        return m_referenceFields;
+    }
     return m_noFields;
 }
 

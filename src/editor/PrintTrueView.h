@@ -112,6 +112,9 @@ private:
     print::RecordIndex m_index;
     print::Fields m_fields;
     print::Fields m_noFields;
+    // With no import file chosen, field n reads "[n]": each reference shows what it stands for
+    // instead of a blank (a reference by name, which no field has then, shows as typed).
+    print::Fields m_referenceFields;
     QImage m_cache;
     bool m_cacheValid = false;
 

@@ -3,6 +3,7 @@
 
 #include "document/FormDocument.h"
 #include "print/ImportReader.h"
+#include "print/PrintJob.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -82,8 +83,30 @@ void ImportSource::setFormPath(const QString& formPath) {
     }
     if (carry && !m_choice.path.isEmpty())
         remember(formPath, m_choice); // the file chosen before the form's first save
+    else if (std::optional<Choice> beside = besideForm(formPath))
+        set(*beside);
     else
         set(Choice{});
+}
+
+std::optional<ImportSource::Choice> ImportSource::besideForm(const QString& formPath) const {
+    // Only a form that merges takes a file beside it: another would end its job at "an import
+    // file, but no import fields".
+    const auto* document = qobject_cast<const document::FormDocument*>(parent());
+    if (!document || !PrintJob::formUsesImport(*document))
+        return std::nullopt;
+    const QFileInfo form(formPath);
+    for (const char* suffix : {".csv", ".txt"}) {
+        const QFileInfo data(form.dir(), form.completeBaseName() + QLatin1String(suffix));
+        // A regular file only (a FIFO or a device there must not hang the editor).
+        if (data.isFile() && data.isReadable()) {
+            Choice c;
+            c.path = data.absoluteFilePath();
+            c.header = firstRecordHoldsNamesByDefault(c.path);
+            return c;
+        }
+    }
+    return std::nullopt;
 }
 
 const Fields& ImportSource::names() const {

@@ -7,7 +7,8 @@
 //
 // The choice is remembered in the user's settings for the form's path: opening or saving a form
 // brings back the file last used with it (setFormPath), and a file chosen for a form that has no
-// path yet goes with the form when it is first saved.
+// path yet goes with the form when it is first saved. A form that merges and has none remembered
+// takes the import file of its own name beside it.
 
 #include "print/Fields.h"
 
@@ -66,6 +67,10 @@ signals:
 
 private:
     void set(const Choice& choice);
+    // A form that merges and has no file remembered takes the file of its own name beside it
+    // (FORM.csv, else FORM.txt), as the shipped examples have theirs. Found anew each time the
+    // form is opened, and not written to the user's settings until the user chooses a file.
+    std::optional<Choice> besideForm(const QString& formPath) const;
 
     Choice m_choice;
     QString m_formPath;

@@ -280,6 +280,7 @@ PrintJob::Outcome Preview::printSheet(int sheet, QPrinter* printer) {
     job.leaveOutBadSymbols = m_leaveOutSymbols;
     // The first sheet's job checked every record's quantity; the file is the same.
     job.checkAllQuantities = first;
+    job.askAboutUnmarkedFields = first;
     job.screenTwipsPerPixel = std::max(1, int(std::lround(core::ScreenMetrics::instance().twipsPerPixelX())));
     if (sheet > 1) {
         if (m_index) {

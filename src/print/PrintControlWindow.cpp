@@ -412,19 +412,24 @@ void PrintControlWindow::calibrateCommand() {
     if (m_job.running() || !chosenPrinterReady())
         return;
     PrintSurfacePainter& s = surface();
-    if (s.isPdf())
-        s.printer()->setOutputFileName(QString());
     m_statusBar->clearMessage();
-    if (m_job.runCalibrationPage(s) != PrintJob::Outcome::Printed)
-        return;
     if (s.isPdf()) {
-        m_statusBar->showMessage(QStringLiteral("Printed the calibration page to %1").arg(s.outputPath()));
-        m_dialogs.message(
+        // Said before a file is asked for or written: the user may not want the page at all.
+        const core::MsgResult go = m_dialogs.message(
             QStringLiteral("A PDF file is never shifted. To calibrate a printer, choose it in Printer "
-                           "Setup and print its calibration page."),
-            QString(), core::MsgButtons::Ok, core::MsgIcon::Information);
+                           "Setup and print its calibration page.\r\n\r\n"
+                           "Print the calibration page to a PDF file all the same?"),
+            QStringLiteral("Calibrate"), core::MsgButtons::OkCancel, core::MsgIcon::Information);
+        if (go != core::MsgResult::Ok)
+            return;
+        s.printer()->setOutputFileName(QString());
+        if (m_job.runCalibrationPage(s) == PrintJob::Outcome::Printed)
+            m_statusBar->showMessage(
+                QStringLiteral("Printed the calibration page to %1").arg(s.outputPath()));
         return;
     }
+    if (m_job.runCalibrationPage(s) != PrintJob::Outcome::Printed)
+        return;
     const QPointF now = Calibration::offsetMm(m_printer);
     const auto ask = [this](const QString& prompt, double current) -> std::optional<double> {
         const std::optional<QString> answer =
@@ -569,8 +574,9 @@ QString PrintControlWindow::statusBarText() const {
 
 void PrintControlWindow::chooseImportFile() {
     core::FileRequest r;
-    r.filter =
-        QStringLiteral("Text Import File (*.txt)|*.txt|Comma-separated values (*.csv)|*.csv|All files (*)|*");
+    // The first choice shows both kinds of import file, so that a .csv is not hidden.
+    r.filter = QStringLiteral("Text and CSV files (*.txt *.csv)|*.txt;*.csv|Text Import File (*.txt)|*.txt|"
+                              "Comma-separated values (*.csv)|*.csv|All files (*)|*");
     r.directory = core::dialogDirectory(m_program, core::FileKind::Imports);
     std::optional<QString> path = m_dialogs.openFile(r);
     if (path)

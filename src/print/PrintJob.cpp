@@ -3,10 +3,12 @@
 
 #include "core/Numbers.h"
 #include "print/Code39.h"
+#include "print/FieldReferences.h"
 #include "print/Merge.h"
 #include "print/Quantity.h"
 
 #include <QFileInfo>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
@@ -259,6 +261,19 @@ PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
         m_dialogs.message(QStringLiteral("Please specify file name for imported text."), QString(),
                           core::MsgButtons::Ok, core::MsgIcon::None);
         return Outcome::EndedInChecks;
+    }
+    // A caption that refers to a field of the import file but is not marked for import prints
+    // its reference as typed: asked before anything else is said about the file.
+    if (askAboutUnmarkedFields && !importPath.trimmed().isEmpty()) {
+        FieldReferences fields;
+        fields.read(importPath, host.firstRecordHoldsNames(), host.importSeparator());
+        const QString question = unmarkedReferenceQuestion(m_doc, fields);
+        if (!question.isEmpty() &&
+            m_dialogs.message(question, QStringLiteral("Warning"), core::MsgButtons::OkCancel,
+                              core::MsgIcon::Exclamation) != core::MsgResult::Ok) {
+            endChecks(host);
+            return Outcome::EndedInChecks;
+        }
     }
     // 7. An import file without merge fields.
     if (!importPath.isEmpty() && !m_importUsed) {
@@ -810,7 +825,8 @@ PrintJob::Outcome PrintJob::runCalibrationPage(PrintSurface& surface) {
     for (int i = 1; i * mm < pw; ++i) {
         const double x = i * mm, len = i % 10 == 0 ? 200 : (i % 5 == 0 ? 120 : 60);
         surface.line(x, m - len, x, m);
-        if (i % 10 == 0) {
+        // No number where the cross of the right-hand corner crosses the ruler.
+        if (i % 10 == 0 && std::abs(x + 200 - (pw - m)) > 400) {
             surface.currentX = x + 20;
             surface.currentY = m - 380;
             surface.print(QString::number(i), false);
@@ -819,7 +835,8 @@ PrintJob::Outcome PrintJob::runCalibrationPage(PrintSurface& surface) {
     for (int i = 1; i * mm < ph; ++i) {
         const double y = i * mm, len = i % 10 == 0 ? 200 : (i % 5 == 0 ? 120 : 60);
         surface.line(m - len, y, m, y);
-        if (i % 10 == 0) {
+        // Above the top ruler the numbers would stand among its own.
+        if (i % 10 == 0 && y > m + 200 && std::abs(y + 100 - (ph - m)) > 400) {
             surface.currentX = m - 560;
             surface.currentY = y + 20;
             surface.print(QString::number(i), false);
@@ -831,17 +848,40 @@ PrintJob::Outcome PrintJob::runCalibrationPage(PrintSurface& surface) {
         surface.line(c.x() - 360, c.y(), c.x() + 360, c.y());
         surface.line(c.x(), c.y() - 360, c.x(), c.y() + 360);
     }
+    // The explanation stands right of the left ruler and below the top one, inside the printable
+    // area and clear of the crosses on the right: each line starts at the block's left edge (a
+    // line break of print() would go back to the paper's edge), words wrapped to the room there.
     surface.setFont(QStringLiteral("Arial"), 10, false, false, false);
-    surface.currentX = 2 * m;
-    surface.currentY = 2 * m;
-    surface.print(
+    const double left = std::max(m + 720, offset.x() + 360);
+    const double right = std::min(pw - m - 720, pw - offset.x() - 360);
+    const double room = std::max(1440.0, right - left);
+    const QStringList paragraphs{
+        QStringLiteral("Calibration page"), QString(),
         QStringLiteral(
-            "Calibration page\r\n\r\n"
-            "Each cross lies 25.4 mm (1 inch) from the two nearest edges of the paper, and the\r\n"
-            "rulers count millimetres from its left and top edges. Measure where the crosses lie.\r\n"
-            "Then, in Calibrate, enter how far the print must move to put them there, in mm:\r\n"
-            "right and down are positive. A cross 26.4 mm from the left edge needs -1."),
-        false);
+            "Each cross lies 25.4 mm (1 inch) from the two nearest edges of the paper, and the "
+            "rulers count millimetres from its left and top edges. Measure where the crosses lie."),
+        QString(),
+        QStringLiteral("Then, in Calibrate, enter how far the print must move to put them there, in mm: "
+                       "right and down are positive. A cross 26.4 mm from the left edge needs -1.")};
+    double y = m + 720;
+    const double step = surface.lineHeight();
+    for (const QString& paragraph : paragraphs) {
+        QString line;
+        const auto flush = [&] {
+            surface.currentX = left;
+            surface.currentY = y;
+            surface.print(line, false);
+            y += step;
+            line.clear();
+        };
+        for (const QString& word : paragraph.split(u' ', Qt::SkipEmptyParts)) {
+            const QString wider = line.isEmpty() ? word : line + u' ' + word;
+            if (!line.isEmpty() && surface.textWidth(wider) > room)
+                flush();
+            line = line.isEmpty() ? word : line + u' ' + word;
+        }
+        flush();
+    }
     surface.setOrigin(0, 0);
     surface.newPage();
     surface.endDocument();

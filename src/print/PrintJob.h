@@ -70,6 +70,9 @@ public:
     // on beforehand), or else the job asks at the first one (askAboutSymbols) or stops there.
     bool leaveOutBadSymbols = false;
     bool askAboutSymbols = true;
+    // Before the job, a caption that refers to a field of the import file but is not marked for
+    // import is asked about (a caller that ran the same job before may leave the question out).
+    bool askAboutUnmarkedFields = true;
 
     // The first sheet starts at this label (1 to the labels per sheet, counted in the order the
     // job walks a sheet, row by row): the earlier positions are left blank, and import records

@@ -44,7 +44,14 @@ int encodeInto(zint_symbol* s, int zint, const core::SymbolOptions& options, con
         if (utf8.startsWith('('))
             s->input_mode |= GS1PARENS_MODE;
     } else {
+        // The data is UTF-8. A symbology with Extended Channel Interpretation says so in the
+        // symbol (ECI 26) whenever the data goes beyond ASCII, so that a reader does not take
+        // the bytes for Latin-1 or Shift JIS; pure ASCII needs no mark and stays as it was.
+        // The others (Code 128 and the retail codes) keep their own character set.
         s->input_mode = UNICODE_MODE;
+        const bool ascii = std::all_of(utf8.begin(), utf8.end(), [](char c) { return uchar(c) < 0x80; });
+        if (!ascii && (ZBarcode_Cap(zint, ZINT_CAP_ECI) & ZINT_CAP_ECI))
+            s->eci = 26;
     }
     if (zint == BARCODE_QRCODE)
         s->option_1 = std::clamp(options.qrLevel, 1, 4);

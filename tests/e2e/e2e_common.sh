@@ -2,8 +2,8 @@
 # Shared start of the end-to-end scripts, sourced by them (not run on its own).
 #
 # e2e_setup PROG [OUT]: sets prog and out (made when missing); exits 77 (skipped) when a tool is
-#   missing; runs the calling script again on a virtual display, 1600 x 1000 at 96 dpi, and goes
-#   on only there, without the test platform setting.
+#   missing; runs the calling script again on a virtual display of its own, 1600 x 1000 at
+#   96 dpi, and goes on only there, without the test platform setting.
 # e2e_launch [ARGS...]: starts a copy of the program from a fresh folder (no DEFAULT.fmt beside
 #   it: the fallback format) with ARGS, stopped and removed on exit; sets workdir, pid and wid (its
 #   main window), and returns once that window shows, painted, with the keyboard focus. Its
@@ -63,11 +63,28 @@ e2e_setup() {
   prog="$1"
   out="${2:-$(mktemp -d)}"
   mkdir -p "$out"
-  for tool in xvfb-run xdotool import convert identify python3; do
+  for tool in Xvfb xdotool import convert identify python3; do
     command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is missing"; exit 77; }
   done
   if [ -z "${LUMETTA_E2E_INNER:-}" ]; then
-    LUMETTA_E2E_INNER=1 exec xvfb-run -a -s "-screen 0 1600x1000x24 -dpi 96" "$0" "$prog" "$out"
+    # A display of the check's own: the server takes a free number itself (-displayfd), so checks
+    # that run at the same time (another build's, another user's) never share or take one.
+    local numbers xvfb rc=0
+    numbers=$(mktemp)
+    Xvfb -displayfd 1 -screen 0 1600x1000x24 -dpi 96 -nolisten tcp >"$numbers" 2>"$numbers.log" &
+    xvfb=$!
+    display_up() { [ -s "$numbers" ]; }
+    e2e_wait 20 display_up || {
+      cat "$numbers.log"
+      echo "FAIL: the virtual display did not start"
+      kill "$xvfb" 2>/dev/null
+      exit 1
+    }
+    LUMETTA_E2E_INNER=1 DISPLAY=":$(head -1 "$numbers")" "$0" "$prog" "$out" || rc=$?
+    kill "$xvfb" 2>/dev/null || true
+    wait "$xvfb" 2>/dev/null || true
+    rm -f "$numbers" "$numbers.log"
+    exit "$rc"
   fi
   unset QT_QPA_PLATFORM
 }

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using print::ImportSource;
 
 class TestImportSource : public QObject {
@@ -105,6 +107,53 @@ private slots:
         later.setFormPath(QStringLiteral("/forms/c.frm"));
         QCOMPARE(later.path(), QStringLiteral("/data/new.csv"));
         QVERIFY(later.header());
+    }
+
+    // A form that merges and has no file remembered takes the file of its own name beside it
+    // (.csv first), without writing it to the settings; a remembered file wins, a form without
+    // import fields takes none, and neither does a FIFO of that name.
+    void fileOfTheSameNameBesideTheForm() {
+        QTemporaryDir forms;
+        const auto put = [&forms](const char* name, const QByteArray& bytes) {
+            return testsupport::writeFile(forms.filePath(QLatin1String(name)), bytes);
+        };
+        put("labels.frm", "");
+        const QString txt = put("labels.txt", "\"Ann\",\"Rome\"\r\n");
+        document::FormDocument doc;
+        core::TextElement& e = doc.createText(doc.nextSlot());
+        e.tag = QStringLiteral("text");
+        e.caption = QStringLiteral("Plain");
+        ImportSource& source = ImportSource::of(doc);
+        const QString form = forms.filePath(QStringLiteral("labels.frm"));
+        source.setFormPath(form);
+        QCOMPARE(source.path(), QString()); // nothing to merge
+
+        e.caption = QStringLiteral("*Import*[1]");
+        source.setFormPath(QString());
+        source.setFormPath(form);
+        QCOMPARE(source.path(), txt);
+        QVERIFY(!source.header());
+        QVERIFY(!ImportSource::remembered(form));
+
+        const QString csv = put("labels.csv", "Name,Town\r\nAnn,Rome\r\n");
+        source.setFormPath(QString());
+        source.setFormPath(form);
+        QCOMPARE(source.path(), csv);
+        QVERIFY(source.header());
+        QCOMPARE(source.names().name(2), QStringLiteral("Town"));
+
+        // The user's own choice is remembered and wins.
+        source.choose(QStringLiteral("/data/other.txt"));
+        source.setFormPath(QString());
+        source.setFormPath(form);
+        QCOMPARE(source.path(), QStringLiteral("/data/other.txt"));
+
+        // A FIFO of the form's name is no file to read.
+        const QString fifoForm = forms.filePath(QStringLiteral("pipe.frm"));
+        const QByteArray fifo = QFile::encodeName(forms.filePath(QStringLiteral("pipe.csv")));
+        QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+        source.setFormPath(fifoForm);
+        QCOMPARE(source.path(), QString());
     }
 
     // One per document.

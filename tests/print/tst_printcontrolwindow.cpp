@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -234,6 +235,36 @@ private slots:
         QTRY_COMPARE(box->selectedText(), QStringLiteral("25"));
     }
 
+    // A text that holds a field name of the chosen file but is not marked for import is asked
+    // about before anything is written: Cancel prints nothing, OK prints it as typed.
+    void unmarkedFieldNameIsAskedAbout() {
+        Fixture fx;
+        fx.text(QStringLiteral("[Name]/[Street]/[City]"));
+        fx.text(QStringLiteral("*Import*[City]"));
+        const QString csv = fx.dir.filePath(QStringLiteral("addresses.csv"));
+        QFile f(csv);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("Name,Street,City\r\nGrace Hopper,1 Compiler Way,Arlington\r\n");
+        f.close();
+        fx.dialogs.fileAnswers.append(csv);
+        QTest::mouseClick(fx.child<QPushButton>("Browsebutton"), Qt::LeftButton);
+        fx.dialogs.reset();
+        fx.dialogs.messageAnswers.append(core::MsgResult::Cancel);
+        QTest::mouseClick(fx.child<QPushButton>("Printbutton"), Qt::LeftButton);
+        QCOMPARE(fx.dialogs.calls.size(), 1);
+        QCOMPARE(fx.dialogs.calls[0].text,
+                 QStringLiteral("Text 1 holds [Name] but is not marked for import: print it as typed?"));
+        QCOMPARE(fx.dialogs.calls[0].buttons, core::MsgButtons::OkCancel);
+
+        const QString pdf = fx.dir.filePath(QStringLiteral("typed.pdf"));
+        fx.dialogs.reset();
+        fx.dialogs.messageAnswers.append(core::MsgResult::Ok);
+        fx.dialogs.fileAnswers.append(pdf);
+        QTest::mouseClick(fx.child<QPushButton>("Printbutton"), Qt::LeftButton);
+        QCOMPARE(fx.dialogs.count("message"), 1);
+        QVERIFY(QFile::exists(pdf));
+    }
+
     void importFileChoice() {
         Fixture fx;
         QLabel* panel = fx.child<QLabel>("Filepanel");
@@ -241,9 +272,14 @@ private slots:
         fx.dialogs.fileAnswers.append(QStringLiteral("/data/addresses.txt"));
         QTest::mouseClick(panel, Qt::LeftButton);
         QCOMPARE(fx.dialogs.count("open"), 1);
-        QCOMPARE(fx.dialogs.last("open").file.filter,
-                 QStringLiteral(
-                     "Text Import File (*.txt)|*.txt|Comma-separated values (*.csv)|*.csv|All files (*)|*"));
+        // The first choice of the dialog, the one it starts on, shows text and CSV files alike.
+        const QStringList filter = fx.dialogs.last("open").file.filter.split(u'|');
+        QVERIFY(filter.size() >= 2);
+        QCOMPARE(filter[0], QStringLiteral("Text and CSV files (*.txt *.csv)"));
+        for (const char* name : {"addresses.txt", "Addresses.CSV", "sheet.csv"})
+            QVERIFY2(QDir::match(filter[1].split(u';'), QString::fromLatin1(name)), name);
+        QVERIFY(!QDir::match(filter[1].split(u';'), QStringLiteral("form.frm")));
+        QVERIFY(fx.dialogs.last("open").file.filter.contains(QStringLiteral("All files (*)|*")));
         QCOMPARE(fx.dialogs.last("open").file.directory, fx.program.appDirectory);
         QCOMPARE(panel->text(), QStringLiteral("/data/addresses.txt"));
         QCOMPARE(sheets->text(), QStringLiteral("..."));
@@ -870,16 +906,75 @@ private slots:
             QCOMPARE(pdfPages(pdf), 1);
     }
 
-    // For a PDF the calibration page prints, and no offset is asked: a PDF is never shifted.
+    // For a PDF the calibration page prints, and no offset is asked: a PDF is never shifted. That
+    // is said first, before a file is asked for or written; Cancel there writes nothing.
     void calibrateForAPdfAsksNoOffsets() {
         Fixture fx;
         const QString pdf = fx.dir.filePath(QStringLiteral("calibration.pdf"));
+        fx.dialogs.messageAnswers.append(core::MsgResult::Cancel);
+        QTest::mouseClick(fx.child<QPushButton>("Calibratebutton"), Qt::LeftButton);
+        QCOMPARE(fx.dialogs.calls.size(), 1);
+        QVERIFY(fx.dialogs.calls[0].text.startsWith(QStringLiteral("A PDF file is never shifted.")));
+        QCOMPARE(fx.dialogs.calls[0].buttons, core::MsgButtons::OkCancel);
+        QCOMPARE(fx.dialogs.unexpected, 0);
+
+        fx.dialogs.reset();
+        fx.dialogs.messageAnswers.append(core::MsgResult::Ok);
         fx.dialogs.fileAnswers.append(pdf);
         QTest::mouseClick(fx.child<QPushButton>("Calibratebutton"), Qt::LeftButton);
         QVERIFY(QFile::exists(pdf));
+        QCOMPARE(fx.dialogs.calls.size(), 2);
+        QCOMPARE(fx.dialogs.calls[0].kind, QStringLiteral("message"));
+        QVERIFY(fx.dialogs.calls[0].text.startsWith(QStringLiteral("A PDF file is never shifted.")));
+        QCOMPARE(fx.dialogs.calls[1].kind, QStringLiteral("save"));
         QCOMPARE(fx.dialogs.count("input"), 0);
-        QVERIFY(fx.dialogs.last("message").text.startsWith(QStringLiteral("A PDF file is never shifted.")));
+        QCOMPARE(fx.window->statusBarText(), QStringLiteral("Printed the calibration page to ") + pdf);
         QCOMPARE(fx.child<QPushButton>("Calibratebutton")->text(), QStringLiteral("C&alibrate…"));
+    }
+
+    // The calibration page's explanation lies inside the paper's printable area, right of the
+    // left ruler and below the top one, and none of its words or the rulers' numbers overlap.
+    void calibrationPageKeepsItsTextClearOfTheRulers() {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        Fixture fx;
+        const QString pdf = fx.dir.filePath(QStringLiteral("calibration.pdf"));
+        fx.dialogs.messageAnswers.append(core::MsgResult::Ok);
+        fx.dialogs.fileAnswers.append(pdf);
+        QTest::mouseClick(fx.child<QPushButton>("Calibratebutton"), Qt::LeftButton);
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        QVERIFY(p.waitForFinished(30000));
+        const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
+        const QRegularExpression pageSize(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\""));
+        const QRegularExpressionMatch page = pageSize.match(out);
+        QVERIFY2(page.hasMatch(), qPrintable(out));
+        const double width = page.captured(1).toDouble();
+        const QRegularExpression wordBox(
+            QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                           "yMax=\"([\\d.]+)\">([^<]*)</word>"));
+        QList<QRectF> boxes;
+        QStringList texts;
+        bool sawExplanation = false;
+        for (auto it = wordBox.globalMatch(out); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const QRectF box(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                             QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
+            bool number = false;
+            m.captured(5).toInt(&number);
+            if (!number) {
+                sawExplanation = true;
+                // Points: the rulers stand 72 pt (25.4 mm) in from the left and top edges.
+                QVERIFY2(box.left() > 72 + 10 && box.top() > 72 + 10, qPrintable(m.captured(5)));
+                QVERIFY2(box.right() < width - 72, qPrintable(m.captured(5)));
+            }
+            for (qsizetype i = 0; i < boxes.size(); ++i)
+                QVERIFY2(!boxes[i].adjusted(0.5, 0.5, -0.5, -0.5).intersects(box),
+                         qPrintable(texts[i] + QStringLiteral(" / ") + m.captured(5)));
+            boxes << box;
+            texts << m.captured(5);
+        }
+        QVERIFY(sawExplanation);
     }
 };
 

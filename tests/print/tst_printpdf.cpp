@@ -239,6 +239,9 @@ private slots:
             << QStringList{kFixtures + "/cards.frm", "--import", kFixtures + "/cards.txt", "--paper",
                            "executive"}
             << "Warning! Labels may not fit on page (horizontal).  OK to proceed?";
+        QTest::newRow("a field name typed without the import mark, without --yes")
+            << QStringList{kFixtures + "/typed-names.frm", "--import", kFixtures + "/typed-names.csv"}
+            << "Text 1 holds [Name] but is not marked for import: print it as typed?";
         QTest::newRow("labels of no size without --yes")
             << QStringList{QStringLiteral(LUMETTA_FIXTURES "/files/zero_size_1000x1000.frm")}
             << "Warning! The labels have no width or no height: nothing on them will show.  OK to proceed?";
@@ -351,6 +354,22 @@ private slots:
         QCOMPARE(r.exitCode, 0);
         QVERIFY(r.err.contains(QLatin1String("Warning! Labels may not fit on page (horizontal).")));
         QCOMPARE(pages(pdf), 2);
+    }
+
+    // Told on standard error, the job prints the unmarked caption as typed when --yes says so.
+    void unmarkedFieldNameWithYesPrintsAsTyped() {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
+        Run r = lumetta({kFixtures + "/typed-names.frm", "--import", kFixtures + "/typed-names.csv", "--yes",
+                         "--output", pdf});
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY2(r.err.contains(QLatin1String("Text 1 holds [Name] but is not marked for import")),
+                 qPrintable(r.err));
+        QStringList texts;
+        for (const Word& w : words(pdf))
+            texts << w.text;
+        QCOMPARE(texts.count(QStringLiteral("[Name]")), 2); // one label a record
+        QCOMPARE(texts.count(QStringLiteral("Hopper")), 1);
     }
 
     void usageMistakes_data() {

@@ -111,6 +111,12 @@ private slots:
                                 << "15400141288763";
         QTest::newRow("QR Code") << 58 << false << "https://example.org/?label=42&name=Lumetta"
                                  << "https://example.org/?label=42&name=Lumetta";
+        // Accented data is UTF-8 with its mark, so a reader gives back the same letters.
+        QTest::newRow("QR Code, accented")
+            << 58 << false << QStringLiteral("M\u00e1laga") << QStringLiteral("M\u00e1laga");
+        QTest::newRow("QR Code, beyond Latin-1")
+            << 58 << false << QStringLiteral("\u20ac 5 \u0141\u00f3d\u017a")
+            << QStringLiteral("\u20ac 5 \u0141\u00f3d\u017a");
     }
     void printedSymbolsDecode() {
         QFETCH(int, zint);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/objects/InsertCommands.h"
 
+#include "print/FieldReferences.h"
 #include "print/Fields.h"
 
 #include <QFontMetrics>
@@ -28,13 +29,28 @@ void nameImportList(QListWidget* list, const print::Fields& names) {
         list->item(n)->setText(text);
         widest = std::max(widest, metrics.horizontalAdvance(text));
     }
-    // Names widen the list (to the right) so that they can be read; numbers alone keep its width.
-    if (!list->property("designWidth").isValid())
-        list->setProperty("designWidth", list->width());
-    const int design = list->property("designWidth").toInt();
-    const int wanted = widest + 2 * list->frameWidth() + 8 + list->verticalScrollBar()->sizeHint().width();
-    const int room = list->parentWidget() ? list->parentWidget()->width() - list->x() - 4 : wanted;
-    list->resize(names.hasNames() ? std::max(design, std::min(wanted, room)) : design, list->height());
+    // Names widen the list so that they can be read: to the left, its right edge staying at the
+    // panel's, as far as the names need and no further than the nearest control on its left in
+    // the rows it spans (it covers no other control). Numbers alone keep its own place.
+    if (!list->property("designGeometry").isValid())
+        list->setProperty("designGeometry", list->geometry());
+    const QRect design = list->property("designGeometry").toRect();
+    const int wanted = widest + 2 * list->frameWidth() + 12 + list->verticalScrollBar()->sizeHint().width();
+    int left = design.left();
+    if (names.hasNames() && wanted > design.width()) {
+        left = std::max(4, design.right() + 1 - wanted);
+        if (QWidget* parent = list->parentWidget()) {
+            for (QWidget* other : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                const QRect g = other->geometry();
+                if (other == list || other->isHidden() || g.top() > design.bottom() ||
+                    g.bottom() < design.top() || g.left() >= design.left())
+                    continue;
+                left = std::max(left, g.right() + 4);
+            }
+        }
+        left = std::min(left, design.left());
+    }
+    list->setGeometry(left, design.top(), design.right() + 1 - left, design.height());
 }
 
 void openImportList(QListWidget* list, QPushButton* button, bool deselect) {
@@ -69,6 +85,25 @@ QString textImportPlaceholder(const QListWidget* list) {
 
 QString imageImportPlaceholder(int field) {
     return QStringLiteral("*Import*[%1]").arg(field);
+}
+
+InsertedReference insertFieldReference(const QString& caption, int from, int to, const QString& reference,
+                                       bool rotated) {
+    const QString marker = QStringLiteral("*Import*");
+    if (caption.trimmed().isEmpty() || caption == QLatin1String("Text Placeholder"))
+        return {marker + reference, int(marker.size() + reference.size())};
+    const int size = int(caption.size());
+    from = std::clamp(from, 0, size);
+    to = std::clamp(to, from, size);
+    QString text = caption.left(from) + reference + caption.mid(to);
+    int cursor = from + int(reference.size());
+    if (!print::markedForImport(text, rotated)) {
+        // A rotated text is trimmed before its marker is looked for: the marker goes in front of
+        // what it keeps.
+        text.prepend(marker);
+        cursor += int(marker.size());
+    }
+    return {text, cursor};
 }
 
 QString numberingPrompt() {

@@ -19,7 +19,8 @@ inline constexpr char16_t kOkImportCaption[] = u"&OK Import";
 // Fills a field list with its 16 entries: an empty entry, then "1" to "15".
 void fillImportList(QListWidget* list);
 // Names the entries of a field list after the fields of the form's import file: entry n reads
-// "n  Name" for a named field, "n" for the others. The entries and their numbers stay.
+// "n  Name" for a named field, "n" for the others. The entries and their numbers stay. Names
+// widen the list to the left as far as they need, up to the nearest control beside it.
 void nameImportList(QListWidget* list, const print::Fields& names);
 // Opens a field list: (deselects its entries when asked,) shows it, and the button reads "&OK Import".
 void openImportList(QListWidget* list, QPushButton* button, bool deselect);
@@ -33,6 +34,17 @@ QString importFieldPart(const QListWidget* list);
 QString textImportPlaceholder(const QListWidget* list);
 // The image placeholder for field n: "*Import*[n]".
 QString imageImportPlaceholder(int field);
+
+// A field reference put into a caption at the selection from..to (positions in caption), by
+// Insert Field: the caption that results and the position right after the reference. A caption
+// not marked for import gets the marker "*Import*" in front (a rotated text's marker may stand
+// anywhere), so that it merges; the new object's placeholder text gives way to the reference.
+struct InsertedReference {
+    QString caption;
+    int cursor = 0;
+};
+InsertedReference insertFieldReference(const QString& caption, int from, int to, const QString& reference,
+                                       bool rotated);
 
 // The Numbering input box.
 QString numberingPrompt();

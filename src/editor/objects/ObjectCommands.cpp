@@ -10,6 +10,7 @@
 #include "document/Properties.h"
 #include "editor/Handles.h"
 #include "editor/objects/CharacterPicker.h"
+#include "editor/objects/FieldMenu.h"
 #include "editor/objects/GraphicsPanel.h"
 #include "editor/objects/Hints.h"
 #include "editor/objects/InsertCommands.h"
@@ -37,6 +38,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QTextCursor>
 
 #include <algorithm>
 #include <cmath>
@@ -55,6 +57,29 @@ QHash<const EditorContext*, ObjectCommands*>& registry() {
 }
 
 const QString kPlaceholder = QStringLiteral("Text Placeholder");
+
+// Puts a field reference into a text box at its selection, in one change of the box.
+void putReference(QWidget* target, const QString& reference, bool rotated) {
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(target)) {
+        QTextCursor cursor = edit->textCursor();
+        const InsertedReference r = insertFieldReference(edit->toPlainText(), cursor.selectionStart(),
+                                                         cursor.selectionEnd(), reference, rotated);
+        cursor.beginEditBlock();
+        cursor.select(QTextCursor::Document);
+        cursor.insertText(r.caption);
+        cursor.endEditBlock();
+        cursor.setPosition(std::min(r.cursor, int(edit->document()->characterCount() - 1)));
+        edit->setTextCursor(cursor);
+        edit->setFocus();
+    } else if (auto* line = qobject_cast<QLineEdit*>(target)) {
+        const int from = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
+        const int to = line->hasSelectedText() ? from + int(line->selectedText().size()) : from;
+        const InsertedReference r = insertFieldReference(line->text(), from, to, reference, rotated);
+        line->setText(r.caption);
+        line->setCursorPosition(r.cursor);
+        line->setFocus();
+    }
+}
 
 // A restored pointer whatever way the image command ends.
 struct WaitCursor {
@@ -76,11 +101,18 @@ ObjectCommands::ObjectCommands(EditorContext& ctx, const ObjectCommandsHost& hos
     m_symbol->hide();
     m_toolBar = new ToolBar(host.toolBarArea, host.toolButtons, this);
     m_picker = new CharacterPicker(host.window);
+    m_fieldMenu = new FieldMenu(host.window);
+    connect(m_fieldMenu, &FieldMenu::chosen, this, [this](const QString& reference) {
+        if (m_fieldTarget && m_fieldTarget->isVisibleTo(m_fieldTarget->window()))
+            putReference(m_fieldTarget, reference, m_fieldTarget == m_rotated->field);
+        m_fieldTarget.clear();
+    });
 
     // The field lists name the fields of the form's import file once one has been chosen.
     print::ImportSource& source = print::ImportSource::of(ctx.document());
     const auto nameLists = [this, &source] {
-        for (QListWidget* list : {m_text->importList, m_rotated->importList, m_graphics->importList})
+        for (QListWidget* list :
+             {m_text->importList, m_rotated->importList, m_graphics->importList, m_symbol->importList})
             nameImportList(list, source.names());
     };
     connect(&source, &print::ImportSource::changed, this, nameLists);
@@ -171,6 +203,10 @@ ObjectCommands::ObjectCommands(EditorContext& ctx, const ObjectCommandsHost& hos
     h.addHint(m_symbol->importButton, importHint);
     h.addHint(m_symbol->importList, importHint);
     h.addHint(m_symbol->ansiButton, ansiHint);
+    const QString insertFieldHint = QStringLiteral(
+        "Insert a field of the import file at the cursor, by its name; the text is marked for import.");
+    h.addHint(m_text->insertFieldButton, insertFieldHint);
+    h.addHint(m_symbol->insertFieldButton, insertFieldHint);
     h.addHint(m_symbol->showText, QStringLiteral("Print the data in plain text under the bars."));
     h.addHint(m_symbol->moduleSize,
               QStringLiteral("The width of the narrowest bar, or of one square, in millimetres."));
@@ -227,6 +263,10 @@ void ObjectCommands::wireMenu() {
             continue;
         a->setEnabled(true);
         connect(a, &QAction::triggered, this, [this, i] { createSymbol(i); });
+    }
+    if (QAction* a = m_host.action(QStringLiteral("mnuInsertField"))) {
+        a->setEnabled(true);
+        connect(a, &QAction::triggered, this, [this] { insertField(); });
     }
     if (QAction* a = m_host.action(QStringLiteral("mnuAscii"))) {
         a->setEnabled(true);
@@ -811,6 +851,34 @@ void ObjectCommands::toggleCharacterPicker() {
     m_picker->raise();
     m_picker->show();
     m_picker->update();
+}
+
+void ObjectCommands::insertField(QWidget* anchor) {
+    // The text box of the panel shown, as the character picker finds it.
+    QWidget* target = nullptr;
+    if (panelShown(PanelId::Text))
+        target = m_text->field;
+    else if (m_symbol->isVisibleTo(m_host.window ? m_host.window : m_symbol->window()))
+        target = m_symbol->field;
+    else if (panelShown(PanelId::RotatedText))
+        target = m_rotated->field;
+    if (!target) {
+        m_ctx.dialogs().message(
+            QStringLiteral("Select a text, bar code or rotated text first: Insert Field puts "
+                           "a field of the import file into its text."),
+            QStringLiteral("Insert Field"), core::MsgButtons::Ok, core::MsgIcon::Information);
+        return;
+    }
+    m_fieldTarget = target;
+    m_fieldMenu->fill(print::ImportSource::of(m_ctx.document()));
+    QPoint at;
+    if (anchor)
+        at = anchor->mapToGlobal(QPoint(0, anchor->height()));
+    else if (auto* edit = qobject_cast<QPlainTextEdit*>(target))
+        at = edit->viewport()->mapToGlobal(edit->cursorRect().bottomLeft());
+    else
+        at = target->mapToGlobal(QPoint(0, target->height()));
+    m_fieldMenu->popup(at);
 }
 
 bool loadPanelFor(EditorContext& ctx, const ElementRef& ref) {

@@ -14,6 +14,7 @@
 #include "editor/objects/ObjectCommandsHost.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QRectF>
 #include <optional>
 
@@ -32,6 +33,7 @@ class SymbolPanel;
 class ToolBar;
 class Hints;
 class CharacterPicker;
+class FieldMenu;
 
 class ObjectCommands : public QObject {
     Q_OBJECT
@@ -98,6 +100,12 @@ public:
 
     // Opens or closes the character picker.
     void toggleCharacterPicker();
+    // Insert Field: opens the menu of the import file's fields below anchor (or at the text box's
+    // cursor) for the text box of the panel shown (Text, Symbol or Rotated Text Panel); the field
+    // chosen goes in at the cursor, and the caption is marked for import when it was not. Without
+    // such a panel a message says what the command needs.
+    void insertField(QWidget* anchor = nullptr);
+    FieldMenu* fieldMenu() const { return m_fieldMenu; }
 
     // What the Text Panel's text box and the Graphics Panel's file-name box show (empty without
     // the panel): the removal question names the object by them.
@@ -147,6 +155,8 @@ private:
     ToolBar* m_toolBar = nullptr;
     Hints* m_hints = nullptr;
     CharacterPicker* m_picker = nullptr;
+    FieldMenu* m_fieldMenu = nullptr;
+    QPointer<QWidget> m_fieldTarget; // the text box the open Insert Field menu writes into
 };
 
 // Free forms for the window's EditorContext bodies and for selectObject.

@@ -53,6 +53,8 @@ SymbolPanel::SymbolPanel(ObjectCommands& objects, QWidget* parent)
     place(importButton, 1485, 1890, 1230, 312);
     ansiButton = button(this, "Symbolansi", QStringLiteral("&ASCII Char"));
     place(ansiButton, 120, 2280, 1230, 312);
+    insertFieldButton = button(this, "Symbolinsertfield", QStringLiteral("Insert Fiel&d\u2026"));
+    place(insertFieldButton, 1485, 2280, 1230, 312);
 
     showText = new QCheckBox(QStringLiteral("Show text"), this);
     showText->setObjectName(QStringLiteral("Showtext"));
@@ -83,9 +85,9 @@ SymbolPanel::SymbolPanel(ObjectCommands& objects, QWidget* parent)
     message->setPalette(red);
     place(message, 120, 4020, 2595, 1155);
 
-    // Last, so that it opens over the controls below the buttons.
-    importList =
-        addImportList("Symbolimportlist", QAbstractItemView::SingleSelection, 1485, 2280, 1230, 1500);
+    // The field list opens at the foot of the panel, in place of the message (hidden while the
+    // list is open), wide enough for the fields' names and over no control.
+    importList = addImportList("Symbolimportlist", QAbstractItemView::SingleSelection, 120, 4020, 2595, 1155);
 
     connect(symbologyList, &QComboBox::currentIndexChanged, this, [this](int entry) {
         if (entry < 0)
@@ -123,6 +125,8 @@ SymbolPanel::SymbolPanel(ObjectCommands& objects, QWidget* parent)
             closeImportList();
     });
     connect(numberingButton, &QPushButton::clicked, this, &SymbolPanel::numberingClicked);
+    connect(insertFieldButton, &QPushButton::clicked, this,
+            [this] { m_objects.insertField(insertFieldButton); });
     connect(ansiButton, &QPushButton::clicked, this, [this] { m_objects.toggleCharacterPicker(); });
 }
 
@@ -148,6 +152,7 @@ void SymbolPanel::enableFor(int entry) {
 
 void SymbolPanel::closeImportList() {
     editor::objects::closeImportList(importList, importButton);
+    message->show();
 }
 
 void SymbolPanel::load(const core::TextElement& e) {
@@ -190,6 +195,7 @@ void SymbolPanel::apply(const Operation& op) {
 void SymbolPanel::importClicked() {
     auto& ctx = m_objects.context();
     if (!importListOpen(importButton)) {
+        message->hide();
         openImportList(importList, importButton, true);
         return;
     }

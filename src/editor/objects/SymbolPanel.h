@@ -39,6 +39,7 @@ public:
     QPushButton* numberingButton = nullptr;
     QPushButton* importButton = nullptr;
     QPushButton* ansiButton = nullptr;
+    QPushButton* insertFieldButton = nullptr; // the fields of the import file, by name
     QListWidget* importList = nullptr;
     QCheckBox* showText = nullptr;
     QDoubleSpinBox* moduleSize = nullptr;

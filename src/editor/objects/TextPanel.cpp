@@ -56,6 +56,10 @@ TextPanel::TextPanel(ObjectCommands& objects, QWidget* parent)
     importButton = button(this, "Importbutton", QStringLiteral("&Import "));
     place(importButton, 1620, 3030, 1092, 312);
     importList = addImportList("Importlist", QAbstractItemView::MultiSelection, 2100, 3420, 615, 810);
+    // Between the style boxes and the Numbering row, clear of the field list's rows so that the
+    // list can widen for the fields' names.
+    insertFieldButton = button(this, "Insertfieldbutton", QStringLiteral("Insert Fiel&d\u2026"));
+    place(insertFieldButton, 180, 2670, 1380, 312);
 
     snapButton = button(this, "Snapbutton4", QStringLiteral("Snap-to-&Grid"));
     place(snapButton, 660, 4500, 1455, 315);
@@ -68,6 +72,8 @@ TextPanel::TextPanel(ObjectCommands& objects, QWidget* parent)
     connect(importButton, &QPushButton::clicked, this, &TextPanel::importClicked);
     onImportEntry(importList, [this](int row) { importListChosen(row); });
     connect(numberingButton, &QPushButton::clicked, this, &TextPanel::numberingClicked);
+    connect(insertFieldButton, &QPushButton::clicked, this,
+            [this] { m_objects.insertField(insertFieldButton); });
     connect(ansiButton, &QPushButton::clicked, this, [this] { m_objects.toggleCharacterPicker(); });
 }
 

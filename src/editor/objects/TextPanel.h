@@ -32,7 +32,8 @@ public:
     QPushButton* numberingButton = nullptr;
     QPushButton* importButton = nullptr;
     QListWidget* importList = nullptr;
-    QPushButton* snapButton = nullptr; // Snapbutton4
+    QPushButton* insertFieldButton = nullptr; // the fields of the import file, by name
+    QPushButton* snapButton = nullptr;        // Snapbutton4
     QPushButton* colorButton = nullptr;
 
     // Sets the box's text as code does: a change runs the caption rules, as typing would.

@@ -172,6 +172,43 @@ private slots:
         QCOMPARE(view()->render(QSize(400, 250)), one);
     }
 
+    // With no import file chosen each reference shows as what it stands for, the field's number
+    // or the name as typed, instead of a blank: the label looks as the same text typed plainly.
+    void withoutAnImportFileReferencesShowTheirFields() {
+        const ElementRef t = text(QStringLiteral("*Import*[1]\r\n[Name]\r\n[3]"), 200, 200);
+        f.action("mnuPreviewData")->trigger();
+        QCOMPARE(view()->note(), QStringLiteral("No import file chosen (Print Control)"));
+        const QImage merged = view()->render(QSize(400, 250));
+        f.doc().update<core::TextElement>(
+            t.index, [](core::TextElement& e) { e.caption = QStringLiteral("[1]\r\n[Name]\r\n[3]"); });
+        const QImage typed = view()->render(QSize(400, 250));
+        QVERIFY(count(ink(typed)) > 0);
+        QCOMPARE(merged, typed);
+    }
+
+    // The shipped address labels open with their import file beside them, and Preview Data shows
+    // its first record, not a blank label.
+    void shippedExampleShowsItsData() {
+        const QString form = QStringLiteral(LUMETTA_EXAMPLES "/address-labels.frm");
+        f.dialogs.fileAnswers.append(form);
+        f.action("mnuOpen")->trigger();
+        QCOMPARE(print::ImportSource::of(f.doc()).path(),
+                 QStringLiteral(LUMETTA_EXAMPLES "/address-labels.txt"));
+        f.action("mnuPreviewData")->trigger();
+        QVERIFY(view()->waitForIndex(5000));
+        QCoreApplication::processEvents();
+        QVERIFY(view()->recordCount() > 1);
+        const QImage first = view()->render(QSize(400, 250));
+        QVERIFY(count(ink(first)) > 200);
+        // Nothing of the example prints past its label or past a bar code's box.
+        for (int y = 0; y < first.height(); ++y)
+            for (int x = 0; x < first.width(); ++x)
+                QVERIFY2(!isRed(first.pixel(x, y)),
+                         qPrintable(QStringLiteral("red at %1, %2").arg(x).arg(y)));
+        view()->setRecord(2);
+        QVERIFY(view()->render(QSize(400, 250)) != first);
+    }
+
     // What would print past the label's edge, and bars past their object's box, are red; what
     // prints inside is not.
     void pastTheEdgeIsRed() {

@@ -46,7 +46,7 @@ public:
         utility->setObjectName(QStringLiteral("Utility"));
         utility->setGeometry(0, 0, 1, 1);
         QStringList names{"mnuText",   "mnuRotated", "mnuGraphics", "mnuLine", "mnuSquare",
-                          "mnuCircle", "mnuPostnet", "mnuBarcode",  "mnuAscii"};
+                          "mnuCircle", "mnuPostnet", "mnuBarcode",  "mnuAscii", "mnuInsertField"};
         for (int i = 0; i < 11; ++i)
             names << QStringLiteral("mnuSymbol%1").arg(i);
         for (const QString& name : names) {

@@ -5,12 +5,14 @@
 
 #include "core/Fonts.h"
 #include "editor/objects/CharacterPicker.h"
+#include "editor/objects/FieldMenu.h"
 #include "editor/objects/GraphicsPanel.h"
 #include "editor/objects/Hints.h"
 #include "editor/objects/InsertCommands.h"
 #include "editor/objects/LinePanel.h"
 #include "editor/objects/RotatedTextPanel.h"
 #include "editor/objects/ShapePanel.h"
+#include "editor/objects/SymbolPanel.h"
 #include "editor/objects/TextPanel.h"
 #include "editor/objects/ToolBar.h"
 #include "print/ImportSource.h"
@@ -23,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -65,6 +68,38 @@ public:
     QElapsedTimer clock;
     QList<qint64> shown, hidden;
 };
+
+// The Insert Field menu once it has opened (nullptr when it did not).
+editor::objects::FieldMenu* openFieldMenu() {
+    auto* menu = qobject_cast<editor::objects::FieldMenu*>(QApplication::activePopupWidget());
+    return menu && menu->isVisible() ? menu : nullptr;
+}
+
+// Clicks the menu's entry whose text begins with start; false when there is none.
+bool clickField(QMenu* menu, const QString& start) {
+    for (QAction* a : menu->actions()) {
+        if (a->isEnabled() && !a->isSeparator() && a->text().startsWith(start)) {
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+            return true;
+        }
+    }
+    return false;
+}
+
+QStringList fieldTexts(const QMenu* menu) {
+    QStringList texts;
+    for (const QAction* a : menu->actions())
+        if (!a->isSeparator())
+            texts << a->text();
+    return texts;
+}
+
+QString writeCsv(const QTemporaryDir& dir, const QByteArray& bytes, const char* name = "addresses.csv") {
+    QFile f(dir.filePath(QLatin1String(name)));
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        return QString();
+    return f.fileName();
+}
 
 } // namespace
 
@@ -158,6 +193,150 @@ private slots:
         print::ImportSource::of(ctx.doc).choose(dir.filePath(QStringLiteral("other.txt")));
         QCOMPARE(p->importList->item(1)->text(), QStringLiteral("1"));
         QCOMPARE(p->importList->width(), width);
+    }
+
+    // Insert Field lists the import file's fields by name and puts the one chosen in at the
+    // cursor; a caption that is not marked for import is marked, so that it merges.
+    void insertFieldPutsTheNamedReferenceAtTheCursor_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("left"); // cursor moves to the left before the field goes in
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("new text: the placeholder gives way") << "text"
+                                                             << "" << 0 << "*Import*[Street]";
+        QTest::newRow("typed text, marked in front") << "text"
+                                                     << "Dear ," << 1 << "*Import*Dear [Street],";
+        QTest::newRow("already marked") << "text"
+                                        << "*Import*[Name] " << 0 << "*Import*[Name] [Street]";
+        QTest::newRow("bar code") << "barcode"
+                                  << "" << 0 << "*Import*[Street]";
+        QTest::newRow("rotated text") << "rotated"
+                                      << "To " << 0 << "*Import*To [Street]";
+        QTest::newRow("symbol") << "symbol"
+                                << "ID " << 0 << "*Import*ID [Street]";
+    }
+    void insertFieldPutsTheNamedReferenceAtTheCursor() {
+        QFETCH(QString, kind);
+        QFETCH(QString, typed);
+        QFETCH(int, left);
+        QFETCH(QString, shown);
+        QTemporaryDir dir;
+        FakeEditorContext ctx;
+        print::ImportSource::of(ctx.doc).choose(
+            writeCsv(dir, "Name,Street,City\r\nGrace Hopper,1 Compiler Way,Arlington\r\n"));
+        ctx.window->show();
+        QWidget* box = nullptr;
+        QPushButton* button = nullptr;
+        if (kind == QLatin1String("rotated")) {
+            ctx.objects->createRotatedText();
+            box = ctx.objects->rotatedTextPanel()->field;
+        } else if (kind == QLatin1String("symbol")) {
+            ctx.objects->createSymbol(7);
+            box = ctx.objects->symbolPanel()->field;
+            button = ctx.objects->symbolPanel()->insertFieldButton;
+            ctx.objects->symbolPanel()->field->selectAll();
+            QTest::keyClick(box, Qt::Key_Delete);
+        } else {
+            ctx.createTextKind(kind);
+            box = ctx.objects->textPanel()->field;
+            button = ctx.objects->textPanel()->insertFieldButton;
+        }
+        box->setFocus();
+        QTest::keyClicks(box, typed);
+        for (int i = 0; i < left; ++i)
+            QTest::keyClick(box, Qt::Key_Left);
+        // The rotated text panel has no button of its own: the Objects menu's entry serves it.
+        if (button)
+            QTest::mouseClick(button, Qt::LeftButton);
+        else
+            ctx.action("mnuInsertField")->trigger();
+        QMenu* menu = openFieldMenu();
+        QVERIFY(menu);
+        QCOMPARE(fieldTexts(menu),
+                 (QStringList{QStringLiteral("Fields of addresses.csv"), QStringLiteral("Name\tGrace Hopper"),
+                              QStringLiteral("Street\t1 Compiler Way"), QStringLiteral("City\tArlington")}));
+        QVERIFY(clickField(menu, QStringLiteral("Street")));
+        QTRY_VERIFY(!menu->isVisible());
+        const auto* plain = qobject_cast<QPlainTextEdit*>(box);
+        const QString text = plain ? plain->toPlainText() : qobject_cast<QLineEdit*>(box)->text();
+        QCOMPARE(text, shown);
+        // The object's caption followed, and the cursor stands right after the reference.
+        const QString caption = kind == QLatin1String("rotated") ? ctx.doc.rotated(1)->caption.trimmed()
+                                                                 : ctx.doc.text(1)->caption;
+        QCOMPARE(caption, shown);
+        const int cursor =
+            plain ? plain->textCursor().position() : qobject_cast<QLineEdit*>(box)->cursorPosition();
+        QCOMPARE(text.left(cursor).right(8), QStringLiteral("[Street]"));
+    }
+
+    // Without an import file the menu offers fields by number; without a text panel the Objects
+    // menu's entry says what it needs.
+    void insertFieldWithoutAFileOrAText() {
+        FakeEditorContext ctx;
+        ctx.window->show();
+        ctx.action("mnuInsertField")->trigger();
+        QCOMPARE(ctx.scripted.count(QStringLiteral("message")), 1);
+        QVERIFY(!openFieldMenu());
+        ctx.createTextKind(QStringLiteral("text"));
+        QTest::mouseClick(ctx.objects->textPanel()->insertFieldButton, Qt::LeftButton);
+        QMenu* menu = openFieldMenu();
+        QVERIFY(menu);
+        const QStringList texts = fieldTexts(menu);
+        QCOMPARE(texts.size(), 16);
+        QVERIFY(texts.first().startsWith(QStringLiteral("No import file chosen")));
+        QCOMPARE(texts.at(3), QStringLiteral("3"));
+        QVERIFY(clickField(menu, QStringLiteral("3")));
+        QTRY_COMPARE(ctx.doc.text(1)->caption, QStringLiteral("*Import*[3]"));
+        // A file without names: numbers, with the first record's values beside them.
+        QTemporaryDir dir;
+        print::ImportSource::of(ctx.doc).choose(writeCsv(dir, "Grace,Arlington\r\n", "plain.txt"));
+        QTest::mouseClick(ctx.objects->textPanel()->insertFieldButton, Qt::LeftButton);
+        menu = openFieldMenu();
+        QVERIFY(menu);
+        QCOMPARE(fieldTexts(menu), (QStringList{QStringLiteral("Fields of plain.txt"),
+                                                QStringLiteral("1\tGrace"), QStringLiteral("2\tArlington")}));
+        menu->close();
+    }
+
+    // The field lists show the whole "n  Name" of each field once they are open, and cover no
+    // other control of their panel.
+    void openFieldListsShowTheNamesAndCoverNothing_data() {
+        QTest::addColumn<QString>("panel");
+        QTest::newRow("Text Panel") << "text";
+        QTest::newRow("Symbol Panel") << "symbol";
+    }
+    void openFieldListsShowTheNamesAndCoverNothing() {
+        QFETCH(QString, panel);
+        QTemporaryDir dir;
+        FakeEditorContext ctx;
+        print::ImportSource::of(ctx.doc).choose(writeCsv(dir, "Name,Street address,City\r\nA,B,C\r\n"));
+        ctx.window->show();
+        QListWidget* list = nullptr;
+        QPushButton* button = nullptr;
+        if (panel == QLatin1String("symbol")) {
+            ctx.objects->createSymbol(7);
+            list = ctx.objects->symbolPanel()->importList;
+            button = ctx.objects->symbolPanel()->importButton;
+        } else {
+            ctx.createTextKind(QStringLiteral("text"));
+            list = ctx.objects->textPanel()->importList;
+            button = ctx.objects->textPanel()->importButton;
+        }
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(list->isVisible());
+        QCOMPARE(list->item(2)->text(), QStringLiteral("2  Street address"));
+        const QFontMetrics metrics(list->font());
+        for (int row = 1; row <= 3; ++row) {
+            const QRect item = list->visualItemRect(list->item(row));
+            QVERIFY2(metrics.horizontalAdvance(list->item(row)->text()) <= list->viewport()->width() - 4,
+                     qPrintable(list->item(row)->text()));
+            QVERIFY(item.width() >= metrics.horizontalAdvance(list->item(row)->text()));
+        }
+        for (QWidget* other : list->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (other != list && other->isVisible())
+                QVERIFY2(!other->geometry().intersects(list->geometry()), qPrintable(other->objectName()));
+        QVERIFY(list->geometry().right() < list->parentWidget()->width());
+        QVERIFY(list->geometry().left() >= 0);
     }
 
     void emptyEntryPutsThePlaceholderBack_data() {
