@@ -350,6 +350,10 @@ int runPrintJob(const PrintCommandOptions& o) {
     // --offset shifts this job; otherwise a printer's calibration does, and a PDF is not shifted.
     job.shift = Calibration::toTwips(
         o.offsetMm ? *o.offsetMm : (o.printer.isEmpty() ? QPointF() : Calibration::offsetMm(o.printer)));
+    // The back pages of a printer with a calibration of their own move by that instead.
+    if (!o.offsetMm && !o.printer.isEmpty())
+        if (const auto back = Calibration::backOffsetMm(o.printer))
+            job.backShift = Calibration::toTwips(*back);
     if (o.testSheet)
         return job.runTestSheet(*surface) == PrintJob::Outcome::Printed ? 0 : 1;
 

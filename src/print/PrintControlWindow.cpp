@@ -381,6 +381,13 @@ QPointF PrintControlWindow::shiftForPrinter() const {
     return Calibration::toTwips(Calibration::offsetMm(m_printer));
 }
 
+std::optional<QPointF> PrintControlWindow::backShiftForPrinter() const {
+    if (m_printer == pdfPrinterName())
+        return std::nullopt;
+    const auto mm = Calibration::backOffsetMm(m_printer);
+    return mm ? std::optional<QPointF>(Calibration::toTwips(*mm)) : std::nullopt;
+}
+
 bool PrintControlWindow::chosenPrinterReady() {
     if (m_printer == pdfPrinterName())
         return true;
@@ -399,6 +406,7 @@ void PrintControlWindow::testSheetCommand() {
     if (s.isPdf())
         s.printer()->setOutputFileName(QString());
     m_job.shift = shiftForPrinter();
+    m_job.backShift = backShiftForPrinter();
     m_job.sides = PrintJob::Sides(m_sides->currentIndex());
     m_statusBar->clearMessage();
     const PrintJob::Outcome outcome = m_job.runTestSheet(s);
@@ -413,6 +421,7 @@ void PrintControlWindow::calibrateCommand() {
         return;
     PrintSurfacePainter& s = surface();
     m_statusBar->clearMessage();
+    m_job.sides = PrintJob::Sides(m_sides->currentIndex());
     if (s.isPdf()) {
         // Said before a file is asked for or written: the user may not want the page at all.
         const core::MsgResult go = m_dialogs.message(
@@ -451,8 +460,28 @@ void PrintControlWindow::calibrateCommand() {
     if (!dy)
         return;
     Calibration::setOffsetMm(m_printer, QPointF(*dx, *dy));
-    m_statusBar->showMessage(QStringLiteral("Printer %1 is shifted by %2 mm right and %3 mm down")
-                                 .arg(m_printer, QString::number(*dx), QString::number(*dy)));
+    QString status = QStringLiteral("Printer %1 is shifted by %2 mm right and %3 mm down")
+                         .arg(m_printer, QString::number(*dx), QString::number(*dy));
+    if (m_sides->currentIndex() != int(PrintJob::Sides::One)) {
+        // Two sides: the page printed on the back too; its crosses may lie elsewhere.
+        const QPointF back = Calibration::backOffsetMm(m_printer).value_or(QPointF(*dx, *dy));
+        const auto bx =
+            ask(QStringLiteral("On the back of the page: how far must the print move to the right, "
+                               "in mm (to the left: negative)?"),
+                back.x());
+        if (!bx)
+            return;
+        const auto by =
+            ask(QStringLiteral(
+                    "On the back of the page: how far must the print move down, in mm (up: negative)?"),
+                back.y());
+        if (!by)
+            return;
+        Calibration::setBackOffsetMm(m_printer, QPointF(*bx, *by));
+        status += QStringLiteral(", its back pages by %1 mm right and %2 mm down")
+                      .arg(QString::number(*bx), QString::number(*by));
+    }
+    m_statusBar->showMessage(status);
 }
 
 void PrintControlWindow::activated() {
@@ -538,6 +567,7 @@ void PrintControlWindow::printCommand() {
     m_statusBar->clearMessage();
     m_job.startLabel = m_start->value();
     m_job.shift = shiftForPrinter();
+    m_job.backShift = backShiftForPrinter();
     m_job.sides = PrintJob::Sides(m_sides->currentIndex());
     const PrintJob::Outcome outcome = m_job.run(s, *this);
     setRunning(false);

@@ -805,85 +805,95 @@ PrintJob::Outcome PrintJob::runCalibrationPage(PrintSurface& surface) {
     if (m_running)
         return Outcome::Busy;
     RunningFlag running(m_running);
+    // Two sides: the same page again on the back, its marks measured from the back's own edges.
+    const bool twoSided = sides != Sides::One;
+    surface.setDuplex(sides == Sides::LongEdge ? 1 : sides == Sides::ShortEdge ? 2 : 0);
     if (!surface.beginDocument())
         return Outcome::Cancelled;
-    const double mm = 1440.0 / 25.4;
-    const double pw = surface.paperWidth(), ph = surface.paperHeight();
-    // Drawing coordinates are the paper's: its top-left corner is (0, 0).
-    const QPointF offset = surface.printableOffset();
-    surface.setOrigin(-offset.x(), -offset.y());
-    surface.drawStyle = 0;
-    surface.drawWidth = 1;
-    surface.fillStyle = 1;
-    surface.foreColor = core::kBlack;
-    surface.setFont(QStringLiteral("Arial"), 7, false, false, false);
-    const double m = kCalibrationMark;
-    // The rulers: along the top at y = m and down the left at x = m, a tick every millimetre
-    // counted from the paper's edge, longer every 5 and numbered every 10.
-    surface.line(0, m, pw, m);
-    surface.line(m, 0, m, ph);
-    for (int i = 1; i * mm < pw; ++i) {
-        const double x = i * mm, len = i % 10 == 0 ? 200 : (i % 5 == 0 ? 120 : 60);
-        surface.line(x, m - len, x, m);
-        // No number where the cross of the right-hand corner crosses the ruler.
-        if (i % 10 == 0 && std::abs(x + 200 - (pw - m)) > 400) {
-            surface.currentX = x + 20;
-            surface.currentY = m - 380;
-            surface.print(QString::number(i), false);
+    const auto page = [&](bool back) {
+        const double mm = 1440.0 / 25.4;
+        const double pw = surface.paperWidth(), ph = surface.paperHeight();
+        // Drawing coordinates are the paper's: its top-left corner is (0, 0).
+        const QPointF offset = surface.printableOffset();
+        surface.setOrigin(-offset.x(), -offset.y());
+        surface.drawStyle = 0;
+        surface.drawWidth = 1;
+        surface.fillStyle = 1;
+        surface.foreColor = core::kBlack;
+        surface.setFont(QStringLiteral("Arial"), 7, false, false, false);
+        const double m = kCalibrationMark;
+        // The rulers: along the top at y = m and down the left at x = m, a tick every millimetre
+        // counted from the paper's edge, longer every 5 and numbered every 10.
+        surface.line(0, m, pw, m);
+        surface.line(m, 0, m, ph);
+        for (int i = 1; i * mm < pw; ++i) {
+            const double x = i * mm, len = i % 10 == 0 ? 200 : (i % 5 == 0 ? 120 : 60);
+            surface.line(x, m - len, x, m);
+            // No number where the cross of the right-hand corner crosses the ruler.
+            if (i % 10 == 0 && std::abs(x + 200 - (pw - m)) > 400) {
+                surface.currentX = x + 20;
+                surface.currentY = m - 380;
+                surface.print(QString::number(i), false);
+            }
         }
-    }
-    for (int i = 1; i * mm < ph; ++i) {
-        const double y = i * mm, len = i % 10 == 0 ? 200 : (i % 5 == 0 ? 120 : 60);
-        surface.line(m - len, y, m, y);
-        // Above the top ruler the numbers would stand among its own.
-        if (i % 10 == 0 && y > m + 200 && std::abs(y + 100 - (ph - m)) > 400) {
-            surface.currentX = m - 560;
-            surface.currentY = y + 20;
-            surface.print(QString::number(i), false);
+        for (int i = 1; i * mm < ph; ++i) {
+            const double y = i * mm, len = i % 10 == 0 ? 200 : (i % 5 == 0 ? 120 : 60);
+            surface.line(m - len, y, m, y);
+            // Above the top ruler the numbers would stand among its own.
+            if (i % 10 == 0 && y > m + 200 && std::abs(y + 100 - (ph - m)) > 400) {
+                surface.currentX = m - 560;
+                surface.currentY = y + 20;
+                surface.print(QString::number(i), false);
+            }
         }
-    }
-    // Crosses 25.4 mm in from the two nearest edges at every corner.
-    const QPointF crosses[] = {{m, m}, {pw - m, m}, {m, ph - m}, {pw - m, ph - m}};
-    for (const QPointF& c : crosses) {
-        surface.line(c.x() - 360, c.y(), c.x() + 360, c.y());
-        surface.line(c.x(), c.y() - 360, c.x(), c.y() + 360);
-    }
-    // The explanation stands right of the left ruler and below the top one, inside the printable
-    // area and clear of the crosses on the right: each line starts at the block's left edge (a
-    // line break of print() would go back to the paper's edge), words wrapped to the room there.
-    surface.setFont(QStringLiteral("Arial"), 10, false, false, false);
-    const double left = std::max(m + 720, offset.x() + 360);
-    const double right = std::min(pw - m - 720, pw - offset.x() - 360);
-    const double room = std::max(1440.0, right - left);
-    const QStringList paragraphs{
-        QStringLiteral("Calibration page"), QString(),
-        QStringLiteral(
-            "Each cross lies 25.4 mm (1 inch) from the two nearest edges of the paper, and the "
-            "rulers count millimetres from its left and top edges. Measure where the crosses lie."),
-        QString(),
-        QStringLiteral("Then, in Calibrate, enter how far the print must move to put them there, in mm: "
-                       "right and down are positive. A cross 26.4 mm from the left edge needs -1.")};
-    double y = m + 720;
-    const double step = surface.lineHeight();
-    for (const QString& paragraph : paragraphs) {
-        QString line;
-        const auto flush = [&] {
-            surface.currentX = left;
-            surface.currentY = y;
-            surface.print(line, false);
-            y += step;
-            line.clear();
-        };
-        for (const QString& word : paragraph.split(u' ', Qt::SkipEmptyParts)) {
-            const QString wider = line.isEmpty() ? word : line + u' ' + word;
-            if (!line.isEmpty() && surface.textWidth(wider) > room)
-                flush();
-            line = line.isEmpty() ? word : line + u' ' + word;
+        // Crosses 25.4 mm in from the two nearest edges at every corner.
+        const QPointF crosses[] = {{m, m}, {pw - m, m}, {m, ph - m}, {pw - m, ph - m}};
+        for (const QPointF& c : crosses) {
+            surface.line(c.x() - 360, c.y(), c.x() + 360, c.y());
+            surface.line(c.x(), c.y() - 360, c.x(), c.y() + 360);
         }
-        flush();
-    }
-    surface.setOrigin(0, 0);
-    surface.newPage();
+        // The explanation stands right of the left ruler and below the top one, inside the printable
+        // area and clear of the crosses on the right: each line starts at the block's left edge (a
+        // line break of print() would go back to the paper's edge), words wrapped to the room there.
+        surface.setFont(QStringLiteral("Arial"), 10, false, false, false);
+        const double left = std::max(m + 720, offset.x() + 360);
+        const double right = std::min(pw - m - 720, pw - offset.x() - 360);
+        const double room = std::max(1440.0, right - left);
+        const QStringList paragraphs{
+            back ? QStringLiteral("Calibration page: the back of the sheet")
+                 : QStringLiteral("Calibration page"),
+            QString(),
+            QStringLiteral(
+                "Each cross lies 25.4 mm (1 inch) from the two nearest edges of the paper, and the "
+                "rulers count millimetres from its left and top edges. Measure where the crosses lie."),
+            QString(),
+            QStringLiteral("Then, in Calibrate, enter how far the print must move to put them there, in mm: "
+                           "right and down are positive. A cross 26.4 mm from the left edge needs -1.")};
+        double y = m + 720;
+        const double step = surface.lineHeight();
+        for (const QString& paragraph : paragraphs) {
+            QString line;
+            const auto flush = [&] {
+                surface.currentX = left;
+                surface.currentY = y;
+                surface.print(line, false);
+                y += step;
+                line.clear();
+            };
+            for (const QString& word : paragraph.split(u' ', Qt::SkipEmptyParts)) {
+                const QString wider = line.isEmpty() ? word : line + u' ' + word;
+                if (!line.isEmpty() && surface.textWidth(wider) > room)
+                    flush();
+                line = line.isEmpty() ? word : line + u' ' + word;
+            }
+            flush();
+        }
+        surface.setOrigin(0, 0);
+        surface.newPage();
+    };
+    page(false);
+    if (twoSided && (sides != Sides::Manual || turnStack(surface)))
+        page(true);
     surface.endDocument();
     if (surface.failed()) {
         m_dialogs.message(surface.errorText(), QString(), core::MsgButtons::Ok, core::MsgIcon::Critical);

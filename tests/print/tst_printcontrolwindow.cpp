@@ -932,6 +932,25 @@ private slots:
         QCOMPARE(fx.child<QPushButton>("Calibratebutton")->text(), QStringLiteral("C&alibrate…"));
     }
 
+    // With two sides chosen the calibration page prints on the back of the sheet too.
+    void calibrationPageOnBothSides() {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        Fixture fx;
+        fx.child<QComboBox>("Sidesbox")->setCurrentIndex(int(PrintJob::Sides::LongEdge));
+        const QString pdf = fx.dir.filePath(QStringLiteral("calibration.pdf"));
+        fx.dialogs.messageAnswers.append(core::MsgResult::Ok);
+        fx.dialogs.fileAnswers.append(pdf);
+        QTest::mouseClick(fx.child<QPushButton>("Calibratebutton"), Qt::LeftButton);
+        QCOMPARE(pdfPages(pdf), 2);
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"),
+                {QStringLiteral("-f"), QStringLiteral("2"), pdf, QStringLiteral("-")});
+        QVERIFY(p.waitForFinished(30000));
+        QVERIFY(
+            QString::fromUtf8(p.readAllStandardOutput()).contains(QLatin1String("the back of the sheet")));
+    }
+
     // The calibration page's explanation lies inside the paper's printable area, right of the
     // left ruler and below the top one, and none of its words or the rulers' numbers overlap.
     void calibrationPageKeepsItsTextClearOfTheRulers() {

@@ -313,6 +313,36 @@ private slots:
         }
     }
 
+    // A calibration's back offset moves the back pages instead of the front's shift; without one
+    // the backs move as the fronts do, mirrored into place.
+    void backPagesMoveByTheirOwnOffset_data() {
+        QTest::addColumn<bool>("ownBack");
+        QTest::newRow("back offset of its own") << true;
+        QTest::newRow("the front's shift") << false;
+    }
+    void backPagesMoveByTheirOwnOffset() {
+        QFETCH(bool, ownBack);
+        TwoSidedForm form;
+        ScriptedDialogs dialogs;
+        print::PrintSurfaceRecorder surface;
+        PrintJob job(form.doc, dialogs);
+        job.sides = Sides::LongEdge;
+        job.shift = QPointF(100, 50);
+        if (ownBack)
+            job.backShift = QPointF(-30, 200);
+        QCOMPARE(job.runTestSheet(surface), PrintJob::Outcome::Printed);
+        const auto boxes = [&](int page) {
+            QList<QPointF> at;
+            for (const auto& p : surface.of(print::Primitive::Box, page))
+                at << p.rect.topLeft() + QPointF(360, 360); // paper twips
+            return at;
+        };
+        const QPointF front1 = boxes(1).value(0), back1 = boxes(2).value(0);
+        QCOMPARE(front1, frontCorner(1) + job.shift);
+        const QPointF move = ownBack ? QPointF(-30, 200) : job.shift;
+        QCOMPARE(back1, backRect(1, Sides::LongEdge).topLeft() + move);
+    }
+
     void cancellingTheTurnPrintsNoBacks() {
         TwoSidedForm form;
         ScriptedDialogs dialogs;
