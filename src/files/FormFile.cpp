@@ -407,6 +407,11 @@ class Reader {
 public:
     explicit Reader(document::FormDocument& doc) : m_doc(doc) {}
 
+    // A text's or rotated text's caption lines are being read (its *PROPERTIES* line is yet to come).
+    bool inCaption() const {
+        return (m_section == Section::Text || m_section == Section::Rotated) && !m_properties;
+    }
+
     void value(QStringView l) {
         if (m_section == Section::None)
             return;
@@ -638,7 +643,8 @@ void readRecords(LineReader& lines, document::FormDocument& doc, QString* backTe
     bool back = false;
     while (lines.next(l)) {
         if (backText) {
-            if (!back && l == QLatin1String(kBackTag)) {
+            // The tag follows complete records; a caption line that reads so is the caption's.
+            if (!back && l == QLatin1String(kBackTag) && !reader.inCaption()) {
                 back = true;
                 continue;
             }

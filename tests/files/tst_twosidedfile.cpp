@@ -124,6 +124,22 @@ private slots:
         QVERIFY(again.contains("\r\n*BACK SIDE*\r\n"));
     }
 
+    // A front text whose caption has a line that reads as the back's tag keeps it: the tag counts
+    // only after a record's last line.
+    void aCaptionLineLikeTheTagStaysInTheCaption() {
+        FormDocument doc;
+        fillSide(doc, QStringLiteral("Front"));
+        doc.update<core::TextElement>(1, [](core::TextElement& e) {
+            e.caption =
+                QStringLiteral("one\r\n") + QString::fromLatin1(files::kBackTag) + QStringLiteral("\r\n|two");
+        });
+        FormDocument read;
+        QVERIFY(files::parseFormFile(files::formFileBytes(doc), read));
+        QCOMPARE(read.text(1)->caption, doc.text(1)->caption);
+        QVERIFY(!read.hasBack());
+        QCOMPARE(read.elementCount(), doc.elementCount());
+    }
+
     void aFormWithoutBackWritesWhatItAlwaysWrote() {
         FormDocument doc;
         fillSide(doc, QStringLiteral("Front"));
