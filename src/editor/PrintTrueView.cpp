@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/PrintTrueView.h"
 
+#include "core/SheetGeometry.h"
 #include "editor/FormEditorWindow.h"
 #include "editor/canvas/Canvas.h"
 #include "print/BarSymbol.h"
@@ -203,6 +204,7 @@ void PrintTrueView::reindex() {
     } else {
         QString error;
         QPointer<PrintTrueView> self(this);
+        m_index.setSheet(source.sheet());
         const bool started = m_index.start(
             source.path(), source.separator(), source.header(),
             [self] {
@@ -314,6 +316,8 @@ QImage PrintTrueView::render(const QSize& size) {
     const canvas::ViewTransform& v = m_canvas.view();
     const QPointF pixelsPerTwip(1.0 / v.twipsPerPixelX(), 1.0 / v.twipsPerPixelY());
     const core::SheetFormat& f = m_doc.format();
+    const core::SheetGeometry geometry(f);
+    const bool shaped = f.labelShape != core::SheetFormat::LabelShape::Rectangle || f.cornerRadius > 0;
     print::Renderer::Placement place;
     place.horizontalPitch = double(f.labelWidth) + double(f.columnGap);
     place.verticalPitch = double(f.labelHeight) + double(f.rowGap);
@@ -346,6 +350,9 @@ QImage PrintTrueView::render(const QSize& size) {
         s.beginDocument();
         print::Renderer r(s, m_doc);
         setUp(r);
+        // A shaped stock's label prints inside its outline (with the stock's bleed), as the job prints it.
+        if (shaped)
+            s.beginLabel(r.labelOrigin(1), geometry.clip(1));
         const int slotTop = m_doc.slotCount();
         const int rotated = m_doc.rotatedCount();
         const int images = m_doc.imageCount();
@@ -370,10 +377,21 @@ QImage PrintTrueView::render(const QSize& size) {
             if (i <= images && !e.viewer.picture().isEmpty())
                 r.image(i, 1);
         });
+        s.endLabel();
         s.endDocument();
     }
     const QRect label = v.pixelRect(QRectF(0, 0, f.labelWidth, f.labelHeight));
-    const QRegion outside = QRegion(layer.rect()).subtracted(QRegion(label)) + barOverflow(fields);
+    QRegion inside(label);
+    if (shaped && f.labelWidth > 0 && f.labelHeight > 0) {
+        QTransform toPixels;
+        toPixels.translate(label.x(), label.y());
+        toPixels.scale(double(label.width()) / f.labelWidth, double(label.height()) / f.labelHeight);
+        const QPainterPath outline = toPixels.map(geometry.outline());
+        inside = QRegion();
+        for (const QPolygonF& figure : outline.toFillPolygons())
+            inside = inside.xored(QRegion(figure.toPolygon()));
+    }
+    const QRegion outside = QRegion(layer.rect()).subtracted(inside) + barOverflow(fields);
     {
         QPainter tint(&layer);
         tint.setCompositionMode(QPainter::CompositionMode_SourceAtop);

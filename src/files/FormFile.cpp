@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 
 namespace files {
 
@@ -704,9 +705,24 @@ QString stockPaperLine(const core::SheetFormat& f) {
     QString line = QStringLiteral("%1\t%2\t%3\t%4\t%5")
                        .arg(QString::fromLatin1(kStockPaperTag), core::singleText(f.paperWidth),
                             core::singleText(f.paperHeight), clean(f.paperName), clean(f.stockName));
-    // A round or elliptic stock's outline follows as a sixth field; rectangles write none.
-    if (f.labelShape != core::SheetFormat::LabelShape::Rectangle)
+    // A round or elliptic stock's outline follows as a sixth field; rectangles write none. A
+    // stock with more to it (corner radius, a CD's disc and hole, bleed, further layouts) writes
+    // the shape and then those: corner, disc, hole and bleed radii in twips, and each further
+    // layout as one field "left top columns rows columnPitch rowPitch".
+    const bool more =
+        f.cornerRadius > 0 || f.discRadius > 0 || f.holeRadius > 0 || f.bleed > 0 || !f.moreLayouts.empty();
+    if (f.labelShape != core::SheetFormat::LabelShape::Rectangle || more)
         line += u'\t' + QString::number(int(f.labelShape));
+    if (more) {
+        for (float v : {f.cornerRadius, f.discRadius, f.holeRadius, f.bleed})
+            line += u'\t' + core::singleText(v);
+        for (const core::SheetFormat::Layout& l : f.moreLayouts)
+            line += QStringLiteral("\t%1 %2 %3 %4 %5 %6")
+                        .arg(core::singleText(l.left), core::singleText(l.top))
+                        .arg(l.columnCount)
+                        .arg(l.rowCount)
+                        .arg(core::singleText(l.columnPitch), core::singleText(l.rowPitch));
+    }
     return line;
 }
 
@@ -726,7 +742,42 @@ bool readStockPaperLine(QStringView l, core::SheetFormat& f) {
     const int shape = parts.value(5).toInt();
     f.labelShape = shape == 1   ? core::SheetFormat::LabelShape::Round
                    : shape == 2 ? core::SheetFormat::LabelShape::Ellipse
+                   : shape == 3 ? core::SheetFormat::LabelShape::Disc
                                 : core::SheetFormat::LabelShape::Rectangle;
+    // The outline's lengths and the further layouts; a value that is no length a sheet can have
+    // reads as 0, a layout that is not one is left out.
+    auto length = [&](qsizetype i) {
+        bool ok = false;
+        const float v = parts.value(i).toFloat(&ok);
+        return ok && v >= 0 && v <= kMaxStockPaper ? v : 0.0f;
+    };
+    f.cornerRadius = length(6);
+    f.discRadius = length(7);
+    f.holeRadius = length(8);
+    f.bleed = length(9);
+    f.moreLayouts.clear();
+    for (qsizetype i = 10; i < parts.size() && f.moreLayouts.size() < kMaxStockLayouts; ++i) {
+        const QStringList v = parts[i].split(u' ', Qt::SkipEmptyParts);
+        if (v.size() != 6)
+            continue;
+        bool ok[6] = {};
+        core::SheetFormat::Layout l;
+        l.left = v[0].toFloat(&ok[0]);
+        l.top = v[1].toFloat(&ok[1]);
+        const int columns = v[2].toInt(&ok[2]), rows = v[3].toInt(&ok[3]);
+        l.columnPitch = v[4].toFloat(&ok[4]);
+        l.rowPitch = v[5].toFloat(&ok[5]);
+        const bool lengths = l.left >= 0 && l.left <= kMaxStockPaper && l.top >= 0 &&
+                             l.top <= kMaxStockPaper && l.columnPitch >= 0 &&
+                             l.columnPitch <= kMaxStockPaper && l.rowPitch >= 0 &&
+                             l.rowPitch <= kMaxStockPaper;
+        if (!std::all_of(std::begin(ok), std::end(ok), [](bool b) { return b; }) || !lengths || columns < 1 ||
+            rows < 1 || columns > kMaxStockLayoutLabels || rows > kMaxStockLayoutLabels)
+            continue;
+        l.columnCount = std::int16_t(columns);
+        l.rowCount = std::int16_t(rows);
+        f.moreLayouts.push_back(l);
+    }
     return true;
 }
 

@@ -27,6 +27,9 @@ inline constexpr char kIncompatibleFormat[] = "Incompatible format.";
 // and the stock's, separated by tabs. It is empty (as it always was) when no stock was chosen.
 inline constexpr char kStockPaperTag[] = "*PAPER*";
 inline constexpr float kMaxStockPaper = 144000.0f; // twips
+// Further layouts a form's stock keeps at most, and their columns or rows.
+inline constexpr std::size_t kMaxStockLayouts = 64;
+inline constexpr int kMaxStockLayoutLabels = 99;
 QString stockPaperLine(const core::SheetFormat& format);
 // Reads line 13 into format's paper; false (format untouched) when it holds no valid paper.
 bool readStockPaperLine(QStringView line, core::SheetFormat& format);

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/LabelStockWindow.h"
 
+#include "core/SheetGeometry.h"
 #include "document/Format.h"
 
 #include <QAbstractTableModel>
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -16,10 +18,12 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableView>
+#include <QTransform>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -144,18 +148,15 @@ void SheetDrawing::paintEvent(QPaintEvent*) {
     p.drawRect(QRectF(0, 0, pw * k, ph * k));
     p.setPen(QPen(QColor(40, 80, 160), 1));
     p.setBrush(s.usable() ? QColor(210, 225, 250) : QColor(225, 225, 225));
-    for (int r = 0; r < s.rows; ++r) {
-        for (int c = 0; c < s.columns; ++c) {
-            const QRectF box((s.left + c * s.columnPitch) * k, (s.top + r * s.rowPitch) * k, s.labelWidth * k,
-                             s.labelHeight * k);
-            if (s.shape == Stock::Shape::Round || s.shape == Stock::Shape::Ellipse || s.kind == u"Label-cd")
-                p.drawEllipse(box);
-            else if (s.cornerRadius > 0)
-                p.drawRoundedRect(box, s.cornerRadius * k, s.cornerRadius * k);
-            else
-                p.drawRect(box);
-        }
-    }
+    // Every label of every layout, in its outline (a CD's hole left open).
+    core::SheetFormat f;
+    s.applyTo(f);
+    const core::SheetGeometry geometry(f);
+    QTransform scaled;
+    scaled.scale(k, k);
+    const QPainterPath outline = scaled.map(geometry.outline());
+    for (int n = 1; n <= geometry.labelCount(); ++n)
+        p.drawPath(outline.translated(geometry.labelCorner(n) * k));
 }
 
 // ---------------------------------------------------------------- LabelStockWindow
@@ -173,6 +174,16 @@ LabelStockWindow::LabelStockWindow(FormatHost& editor, QWidget& editorWindow, QS
     m_search->setClearButtonEnabled(true);
     searchLabel->setBuddy(m_search);
 
+    auto* shapeLabel = new QLabel(QStringLiteral("S&hape:"), this);
+    m_shape = new QComboBox(this);
+    m_shape->setObjectName(QStringLiteral("Stockshape"));
+    m_shape->addItem(QStringLiteral("All shapes"), -1);
+    m_shape->addItem(QStringLiteral("Rectangles"), int(Stock::Shape::Rectangle));
+    m_shape->addItem(QStringLiteral("Round"), int(Stock::Shape::Round));
+    m_shape->addItem(QStringLiteral("Oval"), int(Stock::Shape::Ellipse));
+    m_shape->addItem(QStringLiteral("CD/DVD"), int(Stock::Shape::Disc));
+    shapeLabel->setBuddy(m_shape);
+
     m_list = new QTableView(this);
     m_list->setObjectName(QStringLiteral("Stocklist"));
     m_model = new StockListModel(m_catalogue, m_shown, this);
@@ -186,7 +197,7 @@ LabelStockWindow::LabelStockWindow(FormatHost& editor, QWidget& editorWindow, QS
     m_list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + 4);
     m_list->horizontalHeader()->setHighlightSections(false);
-    const int widths[] = {90, 80, 230, 130, 60, 90};
+    const int widths[] = {90, 80, 200, 200, 80, 90};
     for (int i = 0; i < 6; ++i)
         m_list->setColumnWidth(i, widths[i]);
     m_list->horizontalHeader()->setStretchLastSection(true);
@@ -216,6 +227,8 @@ LabelStockWindow::LabelStockWindow(FormatHost& editor, QWidget& editorWindow, QS
     auto* searchRow = new QHBoxLayout;
     searchRow->addWidget(searchLabel);
     searchRow->addWidget(m_search, 1);
+    searchRow->addWidget(shapeLabel);
+    searchRow->addWidget(m_shape);
     left->addLayout(searchRow);
     left->addWidget(m_list, 1);
     left->addWidget(m_notes);
@@ -233,6 +246,7 @@ LabelStockWindow::LabelStockWindow(FormatHost& editor, QWidget& editorWindow, QS
     resize(1040, 560);
 
     connect(m_search, &QLineEdit::textChanged, this, &LabelStockWindow::filter);
+    connect(m_shape, &QComboBox::currentIndexChanged, this, [this] { filter(m_search->text()); });
     m_search->installEventFilter(new SearchKeys(m_list, this));
     connect(m_list->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &LabelStockWindow::currentChanged);
@@ -330,6 +344,9 @@ void LabelStockWindow::filter(const QString& text) {
     const Stock* before = current();
     const int keep = before ? int(before - m_catalogue.stocks().data()) : -1;
     m_shown = m_catalogue.search(text);
+    if (const int shape = m_shape->currentData().toInt(); shape >= 0)
+        std::erase_if(m_shown,
+                      [&](int i) { return int(m_catalogue.stocks()[std::size_t(i)].shape) != shape; });
     m_model->reset();
     int row = 0;
     if (keep >= 0) {
@@ -355,9 +372,12 @@ void LabelStockWindow::currentChanged() {
         return;
     }
     QString text =
-        QStringLiteral("<b>%1</b> %2<br>%3 labels, %4 (%5 across, %6 down)<br>Paper: %7")
-            .arg(s->name().toHtmlEscaped(), s->description.toHtmlEscaped(), s->labelSizeText(),
-                 QString::number(s->columns * s->rows), QString::number(s->columns), QString::number(s->rows),
+        QStringLiteral("<b>%1</b> %2<br>%3<br>%4 labels (%5)<br>Paper: %6")
+            .arg(s->name().toHtmlEscaped(), s->description.toHtmlEscaped(), s->shapeText().toHtmlEscaped(),
+                 QString::number(s->labelsPerSheet()),
+                 s->moreLayouts.empty()
+                     ? QStringLiteral("%1 across, %2 down").arg(s->columns).arg(s->rows)
+                     : QStringLiteral("%1 layouts: %2").arg(s->moreLayouts.size() + 1).arg(s->layoutText()),
                  (s->paperName.isEmpty() ? s->paperId : s->paperName).toHtmlEscaped());
     if (!s->equivalentOf.isEmpty())
         text += QStringLiteral("<br>The same sheet as %1 %2.")

@@ -18,6 +18,7 @@
 #include <vector>
 
 class QAction;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -50,6 +51,8 @@ public:
 
     const StockCatalogue& catalogue() const { return m_catalogue; }
     QLineEdit* searchBox() const { return m_search; }
+    // "All shapes", "Rectangles", "Round", "Oval", "CD/DVD": the list shows the stocks of that shape.
+    QComboBox* shapeBox() const { return m_shape; }
     QTableView* list() const { return m_list; }
     // The stocks shown, in list order.
     const std::vector<int>& shown() const { return m_shown; }
@@ -77,6 +80,7 @@ private:
     StockCatalogue m_catalogue;
     std::vector<int> m_shown;
     QLineEdit* m_search = nullptr;
+    QComboBox* m_shape = nullptr;
     QTableView* m_list = nullptr;
     StockListModel* m_model = nullptr;
     SheetDrawing* m_drawing = nullptr;
@@ -86,8 +90,8 @@ private:
     std::function<void()> m_onApplied;
 };
 
-// The drawing of a sheet: the paper with every label of the stock's grid (rectangles with their
-// corners, circles, ovals), scaled to fit.
+// The drawing of a sheet: the paper with every label of every layout of the stock in its shape
+// (rectangles with their corners, circles, ovals, CDs with their holes), scaled to fit.
 class SheetDrawing : public QWidget {
     Q_OBJECT
 public:

@@ -70,12 +70,20 @@ QString number(double v) {
 }
 
 // A template's own data before its equivalents are resolved.
+struct RawLayout {
+    int nx = 1, ny = 1;
+    double x0 = 0, y0 = 0, dx = 0, dy = 0;
+};
 struct RawTemplate {
     Stock stock;
     bool hasLabel = false;
     int labelElements = 0;
     QString equiv;
+    std::vector<RawLayout> layouts;
 };
+
+// Layouts of one template kept at most; a template with more is refused.
+constexpr int kMaxLayouts = 64;
 
 } // namespace
 
@@ -131,7 +139,13 @@ void Stock::applyTo(core::SheetFormat& f) const {
     f.stockName = name();
     f.labelShape = shape == Shape::Round     ? core::SheetFormat::LabelShape::Round
                    : shape == Shape::Ellipse ? core::SheetFormat::LabelShape::Ellipse
+                   : shape == Shape::Disc    ? core::SheetFormat::LabelShape::Disc
                                              : core::SheetFormat::LabelShape::Rectangle;
+    f.cornerRadius = shape == Shape::Rectangle ? float(cornerRadius) : 0.0f;
+    f.discRadius = shape == Shape::Disc ? float(discRadius) : 0.0f;
+    f.holeRadius = shape == Shape::Disc ? float(holeRadius) : 0.0f;
+    f.bleed = float(bleed);
+    f.moreLayouts = moreLayouts;
 }
 
 QString Stock::labelSizeText() const {
@@ -140,14 +154,49 @@ QString Stock::labelSizeText() const {
     auto n = [&](double twips) { return QString::number(twips / k, 'g', metric ? 5 : 6); };
     if (shape == Shape::Round)
         return QStringLiteral("%1 %2 round").arg(n(labelWidth), unit);
+    if (shape == Shape::Disc)
+        return QStringLiteral("CD/DVD %1 %3, hole %2 %3").arg(n(2 * discRadius), n(2 * holeRadius), unit);
     QString s = QStringLiteral("%1 x %2 %3").arg(n(labelWidth), n(labelHeight), unit);
     if (shape == Shape::Ellipse)
         s += QStringLiteral(" oval");
     return s;
 }
 
+QString Stock::shapeText() const {
+    const double k = metric ? core::kTwipsPerMillimetre : core::kTwipsPerInch;
+    const QString unit = metric ? QStringLiteral("mm") : QStringLiteral("in");
+    auto n = [&](double twips) { return QString::number(twips / k, 'g', metric ? 5 : 6); };
+    const QString size = QStringLiteral("%1 x %2 %3").arg(n(labelWidth), n(labelHeight), unit);
+    switch (shape) {
+    case Shape::Round:
+        return QStringLiteral("round, %1 %2").arg(n(labelWidth), unit);
+    case Shape::Ellipse:
+        return QStringLiteral("oval, ") + size;
+    case Shape::Disc: {
+        QString s =
+            QStringLiteral("CD/DVD %1 %3, hole %2 %3").arg(n(2 * discRadius), n(2 * holeRadius), unit);
+        if (labelWidth < 2 * discRadius - 1 || labelHeight < 2 * discRadius - 1)
+            s += QStringLiteral(", cut to ") + size;
+        return s;
+    }
+    case Shape::Rectangle:
+        break;
+    }
+    return (cornerRadius > 0 ? QStringLiteral("rounded rectangle, ") : QStringLiteral("rectangle, ")) + size;
+}
+
+int Stock::labelsPerSheet() const {
+    int n = columns * rows;
+    for (const core::SheetFormat::Layout& l : moreLayouts)
+        n += int(l.columnCount) * int(l.rowCount);
+    return n;
+}
+
 QString Stock::layoutText() const {
-    return QStringLiteral("%1 x %2").arg(columns).arg(rows);
+    QString s = QStringLiteral("%1 x %2").arg(columns).arg(rows);
+    for (const core::SheetFormat::Layout& l : moreLayouts)
+        s += QStringLiteral(" + %1 x %2").arg(l.columnCount).arg(l.rowCount);
+    return s;
 }
 
 QString Stock::editorCaption() const {
@@ -312,7 +361,7 @@ int StockCatalogue::loadBytes(const QByteArray& bytes, const QString& source) {
     QStringList notes;
     int depth = 1; // inside the root
     RawTemplate* current = nullptr;
-    Stock::Shape labelShape = Stock::Shape::Other;
+    Stock::Shape labelShape = Stock::Shape::Rectangle;
     bool inLabel = false;
     auto templateNote = [&](const RawTemplate& t, const QString& why) {
         notes << QStringLiteral("%1: %2 %3: %4, skipped").arg(source, t.stock.brand, t.stock.part, why);
@@ -398,6 +447,15 @@ int StockCatalogue::loadBytes(const QByteArray& bytes, const QString& source) {
             s.kind = xml.name().toString().left(40);
             double w = 0, h = 0;
             bool ok = true;
+            // The bleed a vendor allows past the outline ("waste"; a rectangle gives it per axis,
+            // of which the smaller holds on every side).
+            auto waste = [&](const char* name) {
+                double v = 0;
+                return parseStockLength(a.value(QLatin1String(name)).toString(), v) && v > 0 &&
+                               v <= kMaxSheetLength
+                           ? v
+                           : 0.0;
+            };
             if (xml.name() == u"Label-rectangle" || xml.name() == u"Label-ellipse") {
                 labelShape =
                     xml.name() == u"Label-rectangle" ? Stock::Shape::Rectangle : Stock::Shape::Ellipse;
@@ -407,30 +465,33 @@ int StockCatalogue::loadBytes(const QByteArray& bytes, const QString& source) {
                 if (labelShape == Stock::Shape::Rectangle &&
                     parseStockLength(a.value(QLatin1String("round")).toString(), r) && r > 0)
                     s.cornerRadius = std::min({r, w / 2, h / 2});
+                s.bleed = labelShape == Stock::Shape::Rectangle ? std::min(waste("x_waste"), waste("y_waste"))
+                                                                : waste("waste");
             } else if (xml.name() == u"Label-round" || xml.name() == u"Label-cd") {
-                labelShape = xml.name() == u"Label-round" ? Stock::Shape::Round : Stock::Shape::Other;
+                labelShape = xml.name() == u"Label-round" ? Stock::Shape::Round : Stock::Shape::Disc;
                 double r = 0;
                 ok = parseStockLength(a.value(QLatin1String("radius")).toString(), r, &s.metric);
                 w = h = 2 * r;
-                if (xml.name() == u"Label-cd") {
+                s.bleed = waste("waste");
+                if (labelShape == Stock::Shape::Disc) {
                     // A CD label may be cut square at its sides (width/height below the diameter).
-                    double cw = 0, ch = 0;
+                    double cw = 0, ch = 0, hole = 0;
                     if (parseStockLength(a.value(QLatin1String("width")).toString(), cw) && cw > 0)
                         w = std::min(w, cw);
                     if (parseStockLength(a.value(QLatin1String("height")).toString(), ch) && ch > 0)
                         h = std::min(h, ch);
-                    if (s.refusal.isEmpty())
-                        s.refusal =
-                            QStringLiteral("a CD/DVD label is a ring around a hole; one grid of label boxes "
-                                           "would print the design over the hole");
+                    if (!parseStockLength(a.value(QLatin1String("hole")).toString(), hole) || !(hole >= 0))
+                        hole = 0;
+                    s.discRadius = r;
+                    s.holeRadius = std::min(hole, std::min(w, h) / 2);
                 }
             } else {
-                labelShape = Stock::Shape::Other;
+                // No other kind is known; its size is listed, its shape cannot be printed.
+                labelShape = Stock::Shape::Rectangle;
                 ok = parseStockLength(a.value(QLatin1String("width")).toString(), w, &s.metric) &&
                      parseStockLength(a.value(QLatin1String("height")).toString(), h);
                 s.refusal =
-                    QStringLiteral("its labels (%1) have a shape one grid of label boxes cannot describe")
-                        .arg(s.kind);
+                    QStringLiteral("its labels (%1) have a shape this program does not know").arg(s.kind);
             }
             s.shape = labelShape;
             // Sizes in points say nothing of the vendor's unit: the paper does (US papers in inches).
@@ -450,8 +511,8 @@ int StockCatalogue::loadBytes(const QByteArray& bytes, const QString& source) {
         }
         if (depth == 4 && inLabel && xml.name() == u"Layout" && current->labelElements == 1) {
             ++s.layouts;
-            if (s.layouts > 2)
-                continue; // the first layout is the one shown
+            if (int(current->layouts.size()) >= kMaxLayouts)
+                continue; // refused below
             bool okx = false, oky = false;
             const int nx = a.value(QLatin1String("nx")).toInt(&okx);
             const int ny = a.value(QLatin1String("ny")).toInt(&oky);
@@ -473,12 +534,7 @@ int StockCatalogue::loadBytes(const QByteArray& bytes, const QString& source) {
                 bad.back() = true;
                 continue;
             }
-            s.columns = nx;
-            s.rows = ny;
-            s.left = x0;
-            s.top = y0;
-            s.columnPitch = dx;
-            s.rowPitch = dy;
+            current->layouts.push_back(RawLayout{nx, ny, x0, y0, dx, dy});
             continue;
         }
         // Meta, Markup-* and anything unknown inside a template: not needed.
@@ -514,16 +570,49 @@ int StockCatalogue::loadBytes(const QByteArray& bytes, const QString& source) {
             continue;
         }
         if (s.refusal.isEmpty() && t.labelElements > 1)
-            s.refusal =
-                QStringLiteral("it has %1 kinds of label; one sheet format holds one").arg(t.labelElements);
-        if (s.refusal.isEmpty() && s.layouts > 1)
-            s.refusal =
-                QStringLiteral("its labels lie in %1 layouts on the sheet; one grid cannot describe them")
-                    .arg(s.layouts);
-        if (s.refusal.isEmpty() && s.columns > 1 && s.columnPitch < s.labelWidth)
-            s.refusal = QStringLiteral("its columns overlap (pitch smaller than the label)");
-        if (s.refusal.isEmpty() && s.rows > 1 && s.rowPitch < s.labelHeight)
-            s.refusal = QStringLiteral("its rows overlap (pitch smaller than the label)");
+            s.refusal = QStringLiteral("its layouts hold %1 different labels; one sheet format holds labels "
+                                       "of one size and shape")
+                            .arg(t.labelElements);
+        if (s.refusal.isEmpty() && s.layouts > kMaxLayouts)
+            s.refusal = QStringLiteral("its labels lie in %1 layouts; at most %2 are read")
+                            .arg(s.layouts)
+                            .arg(kMaxLayouts);
+        // The layouts in reading order of their first labels: top to bottom, then left to right.
+        std::stable_sort(t.layouts.begin(), t.layouts.end(), [](const RawLayout& x, const RawLayout& y) {
+            if (std::abs(x.y0 - y.y0) > 1)
+                return x.y0 < y.y0;
+            return x.x0 < y.x0 - 1;
+        });
+        // A layout given twice (one vendor file repeats one) would print its labels twice over.
+        auto same = [](const RawLayout& x, const RawLayout& y) {
+            return x.nx == y.nx && x.ny == y.ny && std::abs(x.x0 - y.x0) < 1 && std::abs(x.y0 - y.y0) < 1 &&
+                   (x.nx == 1 || std::abs(x.dx - y.dx) < 1) && (x.ny == 1 || std::abs(x.dy - y.dy) < 1);
+        };
+        t.layouts.erase(std::unique(t.layouts.begin(), t.layouts.end(), same), t.layouts.end());
+        for (std::size_t li = 0; li < t.layouts.size(); ++li) {
+            const RawLayout& l = t.layouts[li];
+            if (s.refusal.isEmpty() && l.nx > 1 && l.dx < s.labelWidth)
+                s.refusal = QStringLiteral("its columns overlap (pitch smaller than the label)");
+            if (s.refusal.isEmpty() && l.ny > 1 && l.dy < s.labelHeight)
+                s.refusal = QStringLiteral("its rows overlap (pitch smaller than the label)");
+            if (li == 0) {
+                s.columns = l.nx;
+                s.rows = l.ny;
+                s.left = l.x0;
+                s.top = l.y0;
+                s.columnPitch = l.dx;
+                s.rowPitch = l.dy;
+            } else {
+                core::SheetFormat::Layout m;
+                m.left = float(l.x0);
+                m.top = float(l.y0);
+                m.columnCount = std::int16_t(l.nx);
+                m.rowCount = std::int16_t(l.ny);
+                m.columnPitch = float(l.dx);
+                m.rowPitch = float(l.dy);
+                s.moreLayouts.push_back(m);
+            }
+        }
         add(s);
     }
     for (std::size_t i = 0; i < read.size(); ++i) {

@@ -11,9 +11,12 @@
 // ("2.625in", "99.1mm", "72pt", "1cm", "1pc"; a bare number is points). A product listed as the
 // equivalent of another (equiv="5160") is its own entry with the other's geometry.
 //
-// Rectangular, round and elliptic labels in one grid become a sheet format (a round or elliptic
-// label by its bounding box). A template with more than one layout, or a kind that one grid of
-// boxes cannot describe, is listed with the reason it cannot be applied. Every file is outside
+// Every kind of label becomes a sheet format in its real shape: a rectangle with its corner
+// radius, a round or elliptic label, a CD/DVD label with its hole (and the straight sides of a
+// business-card CD), each with the bleed ("waste") the vendor gives. Several layouts of the label
+// become the sheet's layouts in reading order (by the first label of each, top to bottom, then
+// left to right). A template with labels of different sizes or shapes, or with overlapping
+// labels, is listed with the reason it cannot be applied. Every file is outside
 // input: only regular files of at most kMaxStockFileBytes are read, a file that declares a
 // document type (the way to entity bombs) is refused before anything is expanded, and a file
 // that does not parse, has the wrong root element or holds impossible values is skipped, as a
@@ -39,7 +42,7 @@ struct PaperSize {
 };
 
 struct Stock {
-    enum class Shape { Rectangle, Round, Ellipse, Other };
+    enum class Shape { Rectangle, Round, Ellipse, Disc };
 
     QString brand;        // "Avery"
     QString part;         // "5160"
@@ -56,10 +59,14 @@ struct Stock {
     bool metric = false; // the template gives the label's size in millimetres or centimetres
     double labelWidth = 0, labelHeight = 0; // twips (bounding box)
     double cornerRadius = 0;                // twips, rounded rectangles
+    double discRadius = 0, holeRadius = 0;  // twips, CD/DVD labels
+    double bleed = 0;                       // twips the vendor lets printing run past the outline
     int columns = 1, rows = 1;
     double left = 0, top = 0;             // the first label from the paper's corner, twips
     double columnPitch = 0, rowPitch = 0; // twips
     int layouts = 1;
+    // The layouts after the first, in reading order.
+    std::vector<core::SheetFormat::Layout> moreLayouts;
 
     QString refusal; // why the stock cannot be applied; empty when it can
 
@@ -68,11 +75,16 @@ struct Stock {
     double columnGap() const { return columns > 1 ? columnPitch - labelWidth : 0; }
     double rowGap() const { return rows > 1 ? rowPitch - labelHeight : 0; }
     // The stock written into a sheet format: margins, label size, rows, columns, gaps, units,
-    // and its paper. cropMarks is kept.
+    // its paper, the labels' shape and the further layouts. cropMarks is kept.
     void applyTo(core::SheetFormat& format) const;
-    // "2.625 x 1 in", "99.1 x 38.1 mm", "ø 40 mm"
+    // "2.625 x 1 in", "99.1 x 38.1 mm", "2 in round", "CD/DVD 117 mm, hole 41 mm"
     QString labelSizeText() const;
-    // "3 x 10" (columns x rows)
+    // What the label is: "rectangle, 2.625 x 1 in", "rounded rectangle, ...", "round, 2 in",
+    // "oval, 2 x 1 in", "CD/DVD 117 mm, hole 41 mm".
+    QString shapeText() const;
+    // Labels on one sheet over all layouts.
+    int labelsPerSheet() const;
+    // "3 x 10" (columns x rows), with the further layouts: "1 x 2 + 1 x 1"
     QString layoutText() const;
     // The Form Editor's caption once applied: "Form Editor (Avery 5160 Address Labels 2.625 x 1 in, 3 c, 10
     // r)"

@@ -24,13 +24,14 @@ Registry& registry() {
 }
 
 QString keyOf(const ImportIndex::Choice& c, const QFileInfo& info) {
-    return QStringLiteral("%1\n%2\n%3\n%4\n%5\n%6")
+    return QStringLiteral("%1\n%2\n%3\n%4\n%5\n%6\n%7")
         .arg(info.absoluteFilePath())
         .arg(int(c.separator))
         .arg(c.header ? 1 : 0)
         .arg(c.quantityField.trimmed())
         .arg(info.size())
-        .arg(info.lastModified().toMSecsSinceEpoch());
+        .arg(info.lastModified().toMSecsSinceEpoch())
+        .arg(c.sheet.trimmed());
 }
 
 } // namespace
@@ -50,6 +51,7 @@ std::shared_ptr<ImportIndex> ImportIndex::of(const Choice& choice, QString* erro
     index->m_size = info.size();
     index->m_modified = info.lastModified();
     index->m_reader.setSeparator(choice.separator);
+    index->m_reader.setSheet(choice.sheet);
     if (!index->m_reader.open(choice.path, error))
         return nullptr;
     index->m_separator = index->m_reader.separator();
@@ -83,6 +85,7 @@ int ImportIndex::copiesOf(const QString& record, Fields& fields) const {
 void ImportIndex::run() {
     ImportReader reader;
     reader.setSeparator(m_separator);
+    reader.setSheet(m_choice.sheet);
     if (reader.open(m_choice.path)) {
         QString record;
         Fields fields;

@@ -38,6 +38,7 @@ public:
         char separator = 0; // 0: from the file's first line
         bool header = false;
         QString quantityField; // empty: one label a record
+        QString sheet;         // a spreadsheet's sheet: a name or a number; empty for the first
     };
 
     // The index of choice, shared while anyone holds it; a new one starts indexing at once.

@@ -3,6 +3,7 @@
 
 #include "core/Charset.h"
 #include "core/RegularFile.h"
+#include "print/ImportSpool.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -36,6 +37,23 @@ ImportReader::~ImportReader() = default;
 
 bool ImportReader::open(const QString& path, QString* error) {
     close();
+    if (ImportSpool::handles(path)) {
+        const std::optional<QString> records = ImportSpool::recordFile(path, m_sheet, error);
+        if (!records)
+            return false;
+        auto file = std::make_unique<QFile>(*records);
+        if (!file->open(QIODevice::ReadOnly)) {
+            if (error)
+                *error = file->errorString();
+            return false;
+        }
+        m_device = std::move(file);
+        const char forced = m_forcedSeparator;
+        m_forcedSeparator = ',';
+        start();
+        m_forcedSeparator = forced;
+        return true;
+    }
     const QFileInfo info(path);
     if (!info.exists()) {
         if (error)

@@ -21,6 +21,10 @@
 // Windows-1252, so a few damaged bytes change only the record that holds them. (A leading UTF-8
 // byte order mark is dropped in any case.)
 //
+// Spreadsheets (.ods, .xlsx) and address books (.vcf) are read as the records of their rows
+// (ImportSpool): the chosen sheet's rows are turned once into a text file of records, which is
+// then read as any other (positions and seeks are in that file).
+//
 // Memory is bounded: a record keeps at most kMaxRecordBytes bytes of the file; the rest of an
 // over-long record is read past (so the next record starts where it should) and dropped, and
 // recordTruncated() tells so.
@@ -52,6 +56,9 @@ public:
     // The separator of the next files opened: ',', ';' or '\t', or 0 to detect it from the
     // first line (the default).
     void setSeparator(char separator) { m_forcedSeparator = separator; }
+    // The sheet of the spreadsheets opened next: a name or a number (from 1), empty for the first.
+    void setSheet(const QString& sheet) { m_sheet = sheet; }
+    QString sheet() const { return m_sheet; }
     // The field separator of the open file.
     char separator() const { return m_separator; }
     void close();
@@ -95,6 +102,7 @@ private:
     QByteArray m_record;
     bool m_truncated = false;
     char m_forcedSeparator = 0;
+    QString m_sheet;
     char m_separator = ',';
     Encoding m_encoding = Encoding::Utf8;
     QStringDecoder m_utf8{QStringDecoder::Utf8};

@@ -3,6 +3,7 @@
 
 #include "document/FormDocument.h"
 #include "print/ImportReader.h"
+#include "print/ImportSpool.h"
 #include "print/PrintJob.h"
 
 #include <QDir>
@@ -24,7 +25,7 @@ QString keyFor(const QString& formPath) {
 } // namespace
 
 bool firstRecordHoldsNamesByDefault(const QString& path) {
-    return path.trimmed().endsWith(QLatin1String(".csv"), Qt::CaseInsensitive);
+    return path.trimmed().endsWith(QLatin1String(".csv"), Qt::CaseInsensitive) || ImportSpool::handles(path);
 }
 
 ImportSource::ImportSource(QObject* parent) : QObject(parent) {}
@@ -38,7 +39,7 @@ ImportSource& ImportSource::of(document::FormDocument& document) {
 
 void ImportSource::set(const Choice& choice) {
     if (choice.path == m_choice.path && choice.header == m_choice.header &&
-        choice.separator == m_choice.separator)
+        choice.separator == m_choice.separator && choice.sheet == m_choice.sheet)
         return;
     m_choice = choice;
     m_namesRead = false;
@@ -49,6 +50,7 @@ void ImportSource::choose(const QString& path) {
     Choice c = m_choice;
     c.path = path.trimmed();
     c.header = firstRecordHoldsNamesByDefault(c.path);
+    c.sheet.clear();
     set(c);
     m_forUnsavedForm = m_formPath.isEmpty() && !c.path.isEmpty();
     if (!m_formPath.isEmpty() && !c.path.isEmpty())
@@ -58,6 +60,14 @@ void ImportSource::choose(const QString& path) {
 void ImportSource::setHeader(bool header) {
     Choice c = m_choice;
     c.header = header;
+    set(c);
+    if (!m_formPath.isEmpty() && !c.path.isEmpty())
+        remember(m_formPath, m_choice);
+}
+
+void ImportSource::setSheet(const QString& sheet) {
+    Choice c = m_choice;
+    c.sheet = sheet.trimmed();
     set(c);
     if (!m_formPath.isEmpty() && !c.path.isEmpty())
         remember(m_formPath, m_choice);
@@ -116,6 +126,7 @@ const Fields& ImportSource::names() const {
         if (m_choice.header && !m_choice.path.isEmpty()) {
             ImportReader reader;
             reader.setSeparator(m_choice.separator);
+            reader.setSheet(m_choice.sheet);
             QString record;
             if (reader.open(m_choice.path) && reader.readRecord(record)) {
                 Fields header;
@@ -146,6 +157,7 @@ void ImportSource::remember(const QString& formPath, const Choice& choice) {
     settings.setValue(key + QStringLiteral("/path"), choice.path);
     settings.setValue(key + QStringLiteral("/header"), choice.header);
     settings.setValue(key + QStringLiteral("/separator"), int(choice.separator));
+    settings.setValue(key + QStringLiteral("/sheet"), choice.sheet);
 }
 
 std::optional<ImportSource::Choice> ImportSource::remembered(const QString& formPath) {
@@ -163,6 +175,7 @@ std::optional<ImportSource::Choice> ImportSource::remembered(const QString& form
     Choice c;
     c.path = path.left(4096);
     c.header = settings.value(key + QStringLiteral("/header")).toBool();
+    c.sheet = settings.value(key + QStringLiteral("/sheet")).toString().left(256);
     const int sep = settings.value(key + QStringLiteral("/separator")).toInt();
     c.separator = sep == ',' || sep == ';' || sep == '\t' ? char(sep) : 0;
     return c;

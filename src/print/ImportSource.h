@@ -22,7 +22,8 @@ class FormDocument;
 
 namespace print {
 
-// A ".csv" file's first record holds the field names unless the user says otherwise.
+// A ".csv" file's, a spreadsheet's and an address book's first record holds the field names
+// unless the user says otherwise.
 bool firstRecordHoldsNamesByDefault(const QString& path);
 
 class ImportSource : public QObject {
@@ -32,6 +33,7 @@ public:
         QString path;
         bool header = false;
         char separator = 0; // 0: from the file's first line
+        QString sheet;      // a spreadsheet's sheet: a name or a number; empty for the first
     };
 
     explicit ImportSource(QObject* parent = nullptr);
@@ -40,13 +42,16 @@ public:
     QString path() const { return m_choice.path; }
     bool header() const { return m_choice.header; }
     char separator() const { return m_choice.separator; }
+    QString sheet() const { return m_choice.sheet; }
     const Choice& choice() const { return m_choice; }
 
-    // The user chose a file (empty: none); the header follows the file's kind. Remembered for
+    // The user chose a file (empty: none); the header follows the file's kind, the sheet is the
+    // first. Remembered for
     // the form's path.
     void choose(const QString& path);
     void setHeader(bool header);
     void setSeparator(char separator);
+    void setSheet(const QString& sheet);
     // The form now has this path (opened, saved, or "" for a new form).
     void setFormPath(const QString& formPath);
     QString formPath() const { return m_formPath; }

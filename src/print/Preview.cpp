@@ -3,6 +3,7 @@
 
 #include "core/Numbers.h"
 #include "core/ScreenMetrics.h"
+#include "core/SheetGeometry.h"
 #include "print/ImportIndex.h"
 #include "print/PrintControlWindow.h"
 #include "print/PrintSurfacePainter.h"
@@ -170,8 +171,9 @@ void Preview::startIndex() {
     // The shared index of the file and choice: built once, in the background, for the print-true
     // view and the preview alike; the first sheet is on screen meanwhile.
     QString error;
-    m_index = ImportIndex::of({m_controls.path, m_controls.separator, m_controls.header, m_controls.quantity},
-                              &error);
+    m_index = ImportIndex::of(
+        {m_controls.path, m_controls.separator, m_controls.header, m_controls.quantity, m_controls.sheet},
+        &error);
     if (!m_index) {
         m_indexError = error.isEmpty() ? QStringLiteral("The file cannot be read.") : error;
         indexFinished();
@@ -302,7 +304,7 @@ PrintJob::Outcome Preview::printSheet(int sheet, QPrinter* printer) {
         m_importUsed = job.importUsed();
         m_twoSided = job.printsBacks();
         const core::SheetFormat& f = m_doc.format();
-        m_labelsPerSheet = std::max(1, int(f.rowCount) * int(f.columnCount));
+        m_labelsPerSheet = core::SheetGeometry(f).labelCount();
         const double sheets = m_controls.sheets == kDots ? (m_importUsed ? 9999.0 : 0.0)
                                                          : core::leadingNumber(m_controls.sheets);
         m_requested =

@@ -60,7 +60,7 @@ std::optional<QPageSize> paperNamed(const QString& name) {
 QString printCommandUsage() {
     return QStringLiteral(
         "usage: lumetta print FORM.frm --output OUT.pdf|OUT.png|OUT.svg [--dpi N]\n"
-        "                     [--import FILE.txt] [--sheets N|...]\n"
+        "                     [--import FILE] [--sheet NAME|N] [--sheets N|...]\n"
         "                     [--separator ','|';'|tab] [--header|--no-header] [--quantity FIELD]\n"
         "                     [--crop-marks|--no-crop-marks] [--paper letter|a4|legal|executive]\n"
         "                     [--stock \"VENDOR PRODUCT\"] [--start N] [--test-sheet] [--offset DX,DY]\n"
@@ -71,11 +71,18 @@ QString printCommandUsage() {
         "An output ending in .png or .svg writes one image per sheet: OUT-1.png, OUT-2.png, ...\n"
         "(OUT.png itself when the job has one sheet).\n"
         "  --dpi N             dots per inch of PNG sheets, 72 to 1200 (default 300)\n"
-        "  --import FILE.txt   text import file for the form's merge fields (.txt or .csv)\n"
+        "  --import FILE       import file for the form's merge fields: text (.txt, .csv), a\n"
+        "                      spreadsheet (.ods, .xlsx: a record for each row) or an address book\n"
+        "                      (.vcf: a record for each card, with the fields FN, N.family, N.given,\n"
+        "                      ORG, ADR.street, ADR.locality, ADR.region, ADR.code, ADR.country,\n"
+        "                      TEL and EMAIL)\n"
+        "  --sheet NAME|N      the spreadsheet's sheet, by its name or its number from 1 (default:\n"
+        "                      the first)\n"
         "  --separator SEP     the import file's field separator: ',', ';' or tab (default: the\n"
         "                      comma, or a semicolon or tab when the first line has no comma)\n"
         "  --header            the import file's first record holds the field names: it is not\n"
-        "                      printed, and texts may name fields, [Name] (default for .csv)\n"
+        "                      printed, and texts may name fields, [Name] (default for .csv,\n"
+        "                      spreadsheets and address books)\n"
         "  --no-header         every record of the import file prints (default for others)\n"
         "  --quantity FIELD    print each record on as many labels as its field FIELD (a number\n"
         "                      or a field name) says, at most 10,000\n"
@@ -173,6 +180,9 @@ bool parsePrintCommand(const QStringList& args, PrintCommandOptions& o, QString*
                 o.separator = '\t';
             else
                 return fail(QStringLiteral("unknown separator \"%1\" (',', ';' or tab)").arg(s));
+        } else if (arg == QLatin1String("--sheet")) {
+            if (!takeValue(o.sheet) || o.sheet.trimmed().isEmpty())
+                return fail(QStringLiteral("--sheet needs a sheet's name or number"));
         } else if (arg == QLatin1String("--header")) {
             o.header = true;
         } else if (arg == QLatin1String("--no-header")) {
@@ -288,7 +298,7 @@ int runPrintJob(const PrintCommandOptions& o) {
         doc.setFormat(f);
     }
 
-    const int labels = std::max(1, int(doc.format().rowCount)) * std::max(1, int(doc.format().columnCount));
+    const int labels = core::SheetGeometry(doc.format()).labelCount();
     if (o.start > labels) {
         complain(QStringLiteral("--start %1: a sheet holds %2 labels").arg(o.start).arg(labels));
         return 1;
@@ -360,6 +370,7 @@ int runPrintJob(const PrintCommandOptions& o) {
     PrintJobControls controls;
     controls.path = o.importFile;
     controls.separator = o.separator;
+    controls.sheet = o.sheet;
     controls.header = o.header ? *o.header : firstRecordHoldsNamesByDefault(o.importFile);
     controls.quantity = o.quantity;
     controls.sheets =
@@ -385,6 +396,9 @@ int runPrintJob(const PrintCommandOptions& o) {
         std::fprintf(stderr, "\n");
     switch (outcome) {
     case PrintJob::Outcome::Printed:
+        // Drawing past a label's edge was cut there (the output holds no ink on a neighbour).
+        if (job.labelsCut() > 0)
+            complain(PrintJob::labelsCutText(job.labelsCut()));
         // The job said how many records it left past the sheet limit.
         return job.recordsLeft() > 0 ? 1 : 0;
     case PrintJob::Outcome::NothingPrinted:

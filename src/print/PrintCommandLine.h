@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// `lumetta print FORM.frm --output OUT.pdf [--import FILE.txt] [--separator ','|';'|tab]
+// `lumetta print FORM.frm --output OUT.pdf [--import FILE] [--sheet NAME|N] [--separator ','|';'|tab]
 //  [--header|--no-header] [--quantity FIELD] [--sheets N|...]  [--crop-marks|--no-crop-marks] [--paper
 //  letter|a4|legal|executive] [--printer NAME] [--yes]`
 //
@@ -26,8 +26,10 @@ struct PrintCommandOptions {
     bool testSheet = false;          // a test sheet instead of the form
     std::optional<QPointF> offsetMm; // shifts this job; unset: a printer's calibration, a PDF none
     char separator = 0;              // 0: from the import file's first line
-    std::optional<bool> header;      // first record holds the field names (default: a .csv file's does)
-    QString quantity;                // field whose value is the number of labels of each record
+    QString sheet;                   // a spreadsheet's sheet: a name or a number; empty: the first
+    std::optional<bool>
+        header;       // first record holds the field names (default: a .csv file's does, and a spreadsheet's)
+    QString quantity; // field whose value is the number of labels of each record
     std::optional<QString> sheets;
     std::optional<bool> cropMarks;
     QPageSize paper; // invalid: Letter for a PDF, the printer's own paper otherwise

@@ -7,6 +7,7 @@
 #include "help/HelpViewer.h"
 #include "print/Calibration.h"
 #include "print/ImportSource.h"
+#include "print/ImportSpool.h"
 #include "print/Preview.h"
 #include "print/PrintJobControls.h"
 #include "print/PrintSurfacePainter.h"
@@ -87,6 +88,10 @@ PrintControlWindow::PrintControlWindow(document::FormDocument& document, core::D
     followImportSource();
     connect(&source, &ImportSource::changed, this, &PrintControlWindow::followImportSource);
     connect(m_header, &QCheckBox::toggled, this, [this](bool on) { ImportSource::of(m_doc).setHeader(on); });
+    connect(m_sheetBox, &QComboBox::activated, this, [this](int index) {
+        // The first sheet is the default: kept as no choice, so a renamed first sheet still is.
+        ImportSource::of(m_doc).setSheet(index <= 0 ? QString() : m_sheetBox->itemText(index));
+    });
     // A program that ends while a job runs stops the job at its next label.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { m_job.requestStop(); });
 }
@@ -197,6 +202,14 @@ void PrintControlWindow::build() {
     m_copies->setToolTip(QStringLiteral("Print each record on as many labels as this field says"));
     place(m_copies, "Copiesbox", 5400, 2430, 1335, 300);
     m_copiesLabel->setBuddy(m_copies);
+    // A spreadsheet's sheet that the records come from (the list is empty for other files).
+    m_sheetLabel = new QLabel(QStringLiteral("S&heet"));
+    place(m_sheetLabel, "Sheetlabel", 300, 2820, 900, 255);
+    m_sheetBox = new QComboBox;
+    m_sheetBox->setFont(QFont(font().family(), -1, QFont::Normal));
+    m_sheetBox->setToolTip(QStringLiteral("The sheet of the spreadsheet whose rows are the records"));
+    place(m_sheetBox, "Sheetbox", 1200, 2790, 3075, 300);
+    m_sheetLabel->setBuddy(m_sheetBox);
     // The sheet: where the first sheet starts (a sheet already partly used), the test sheet
     // and the printer's calibration.
     const double sheetTop = kHeight + kDataRowsHeight + 60;
@@ -574,9 +587,9 @@ void PrintControlWindow::printCommand() {
     // The partly used sheet is used up now: the next job starts on a fresh one.
     if (outcome == PrintJob::Outcome::Printed)
         m_start->setValue(1);
-    QString summary =
-        PrintJob::summaryText(outcome, m_job.stopRequested() != 0, m_job.sheetsPrinted(),
-                              m_job.labelsPrinted(), s.isPdf(), s.isPdf() ? s.outputPath() : m_printer);
+    QString summary = PrintJob::summaryText(outcome, m_job.stopRequested() != 0, m_job.sheetsPrinted(),
+                                            m_job.labelsPrinted(), s.isPdf(),
+                                            s.isPdf() ? s.outputPath() : m_printer, m_job.labelsCut());
     if (outcome == PrintJob::Outcome::DeviceFailed)
         summary = s.errorText();
     else if (m_job.recordsLeft() > 0)
@@ -604,9 +617,10 @@ QString PrintControlWindow::statusBarText() const {
 
 void PrintControlWindow::chooseImportFile() {
     core::FileRequest r;
-    // The first choice shows both kinds of import file, so that a .csv is not hidden.
-    r.filter = QStringLiteral("Text and CSV files (*.txt *.csv)|*.txt;*.csv|Text Import File (*.txt)|*.txt|"
-                              "Comma-separated values (*.csv)|*.csv|All files (*)|*");
+    // The first choice shows every kind of import file, so that none is hidden.
+    r.filter = QStringLiteral("Import files (*.txt *.csv *.ods *.xlsx *.vcf)|*.txt;*.csv;*.ods;*.xlsx;*.vcf|"
+                              "Text Import File (*.txt)|*.txt|Comma-separated values (*.csv)|*.csv|"
+                              "Spreadsheets (*.ods *.xlsx)|*.ods;*.xlsx|Address books (*.vcf)|*.vcf|All files (*)|*");
     r.directory = core::dialogDirectory(m_program, core::FileKind::Imports);
     std::optional<QString> path = m_dialogs.openFile(r);
     if (path)
@@ -628,6 +642,26 @@ void PrintControlWindow::followImportSource() {
         const QSignalBlocker block(m_header);
         m_header->setChecked(source.header());
     }
+    // The sheets of a spreadsheet, read once for each file.
+    if (m_sheetsOf != source.path() || m_sheetBox->count() == 0) {
+        m_sheetsOf = source.path();
+        const QSignalBlocker blockSheets(m_sheetBox);
+        m_sheetBox->clear();
+        m_sheetBox->addItems(ImportSpool::sheetNames(source.path()));
+    }
+    {
+        const QSignalBlocker blockSheets(m_sheetBox);
+        int at = 0;
+        if (!source.sheet().isEmpty()) {
+            at = m_sheetBox->findText(source.sheet());
+            bool number = false;
+            const int n = source.sheet().toInt(&number);
+            if (at < 0 && number && n >= 1 && n <= m_sheetBox->count())
+                at = n - 1;
+        }
+        m_sheetBox->setCurrentIndex(std::max(0, at));
+    }
+    m_sheetBox->setEnabled(m_sheetBox->count() > 0);
     // The copies list: one label per record, or a field by number, with its name when known.
     const QString current = m_copies->currentData().toString();
     const Fields& names = source.names();
@@ -686,6 +720,7 @@ void PrintControlWindow::previewCommand() {
     controls.path = m_filePanel->text();
     controls.cropMarks = m_marker->isChecked();
     controls.separator = importSeparator();
+    controls.sheet = importSheet();
     controls.header = firstRecordHoldsNames();
     controls.quantity = quantityField();
     controls.sides = m_sides->currentIndex();
@@ -770,6 +805,9 @@ bool PrintControlWindow::cropMarksChecked() const {
 }
 char PrintControlWindow::importSeparator() const {
     return ImportSource::of(m_doc).separator();
+}
+QString PrintControlWindow::importSheet() const {
+    return ImportSource::of(m_doc).sheet();
 }
 bool PrintControlWindow::firstRecordHoldsNames() const {
     return m_header->isChecked();

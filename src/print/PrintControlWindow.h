@@ -42,8 +42,9 @@ public:
     static constexpr double kWidth = 6990;
     static constexpr double kHeight = 2445;
     static constexpr double kTop = 1440;
-    // The row below the Part's controls for the import file's field names and copies (twips).
-    static constexpr double kDataRowsHeight = 330;
+    // The rows below the window's first controls for the import file's field names and copies, and for
+    // a spreadsheet's sheet (twips).
+    static constexpr double kDataRowsHeight = 690;
     // The rows below those for the sheet: Start at label with its map, Test Sheet, Calibrate.
     static constexpr double kSheetRowsHeight = 1900;
     // The printer entry that writes a PDF file.
@@ -111,6 +112,7 @@ private:
     void setImportPath(const QString& path) override;
     bool cropMarksChecked() const override;
     char importSeparator() const override;
+    QString importSheet() const override;
     bool firstRecordHoldsNames() const override;
     QString quantityField() const override;
     void setStatus(const QString& text) override;
@@ -160,6 +162,9 @@ private:
     QCheckBox* m_header = nullptr;
     QLabel* m_copiesLabel = nullptr;
     QComboBox* m_copies = nullptr;
+    QLabel* m_sheetLabel = nullptr;
+    QComboBox* m_sheetBox = nullptr;
+    QString m_sheetsOf; // the file whose sheets m_sheetBox lists
     QLabel* m_statusBox = nullptr;
     QLabel* m_printerLabel = nullptr;
     QProgressBar* m_progress = nullptr;

@@ -51,18 +51,30 @@ QString PrintJob::statusText(int sheet, int label) {
 }
 
 QString PrintJob::summaryText(Outcome outcome, bool stopped, int sheets, std::int64_t labels, bool pdf,
-                              const QString& destination) {
+                              const QString& destination, std::int64_t labelsCut) {
     const auto count = [](std::int64_t n, const char* one, const char* many) {
         return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
     };
+    const QString cut = labelsCut > 0 ? QStringLiteral("%1 cut at %2 edges")
+                                            .arg(count(labelsCut, "label", "labels"),
+                                                 QLatin1String(labelsCut == 1 ? "its" : "their"))
+                                      : QString();
     switch (outcome) {
     case Outcome::Printed:
         if (stopped)
-            return QStringLiteral("Stopped after sheet %1").arg(sheets);
+            return QStringLiteral("Stopped after sheet %1").arg(sheets) +
+                   (cut.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(cut));
         if (pdf)
             return QStringLiteral("Printed %1 (%2) to %3")
-                .arg(count(sheets, "sheet", "sheets"), count(labels, "label", "labels"), destination);
-        return QStringLiteral("Sent %1 to printer %2").arg(count(sheets, "sheet", "sheets"), destination);
+                .arg(count(sheets, "sheet", "sheets"),
+                     count(labels, "label", "labels") +
+                         (labelsCut > 0 ? QStringLiteral(", %1 cut at %2 edges")
+                                              .arg(labelsCut)
+                                              .arg(QLatin1String(labelsCut == 1 ? "its" : "their"))
+                                        : QString()),
+                     destination);
+        return QStringLiteral("Sent %1 to printer %2").arg(count(sheets, "sheet", "sheets"), destination) +
+               (cut.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(cut));
     case Outcome::NothingPrinted:
         return QStringLiteral("Nothing was printed");
     case Outcome::DeviceFailed:
@@ -77,6 +89,12 @@ QString PrintJob::summaryText(Outcome outcome, bool stopped, int sheets, std::in
         break;
     }
     return QString();
+}
+
+QString PrintJob::labelsCutText(std::int64_t labelsCut) {
+    return labelsCut == 1
+               ? QStringLiteral("1 label had drawing past its edge; it was cut there")
+               : QStringLiteral("%1 labels had drawing past their edges; it was cut there").arg(labelsCut);
 }
 
 QString PrintJob::recordsLeftText(std::int64_t records, std::int64_t sheets) {
@@ -149,6 +167,7 @@ bool PrintJob::checkQuantities(PrintJobHost& host, const QString& path, QString*
     // sheet; it yields now and then so that Stop can end it.
     ImportReader reader;
     reader.setSeparator(m_reader.separator());
+    reader.setSheet(m_reader.sheet());
     if (!reader.open(path))
         return false;
     if (host.firstRecordHoldsNames() && !reader.atEnd())
@@ -207,6 +226,7 @@ PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
     m_quantityIndex = 0;
     m_copiesLeft = 0;
     m_labelsWithoutSymbol = 0;
+    m_labelsCut = 0;
     m_recordsRead = 0;
     m_symbolStop = false;
     m_symbolFailure.clear();
@@ -286,6 +306,7 @@ PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
     bool sheetsFollowFile = false;
     if (!importPath.trimmed().isEmpty() && m_importUsed) {
         m_reader.setSeparator(host.importSeparator());
+        m_reader.setSheet(host.importSheet());
         QString why;
         if (!m_reader.open(importPath, &why)) {
             endChecks(host);
@@ -354,7 +375,7 @@ PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
     }
 
     // 10. Label placement from the printable area's corner.
-    m_placement = placementFor(surface);
+    m_placement = placementFor(surface, core::SheetGeometry(format));
 
     // The document begins once the checks have passed.
     surface.setDuplex(printsBacks() && sides == Sides::LongEdge    ? 1
@@ -411,7 +432,10 @@ void PrintJob::printSheets(PrintSurface& surface, PrintJobHost& host, std::int64
     const bool followsFile = sheets < 0;
     const std::int64_t sheetCount = followsFile ? -sheets : sheets;
     const core::SheetFormat format = jobFormat();
-    const int labels = int(format.rowCount) * int(format.columnCount);
+    // One clip per label, worked out once for the job: the cell, or a shaped stock's outline.
+    const core::SheetGeometry geometry(format);
+    const int labels = geometry.labelCount();
+    std::vector<char> cut(std::size_t(labels) + 1);
     const int progressSheets = followsFile ? 0 : int(std::min<std::int64_t>(sheetCount, INT32_MAX));
 
     Renderer renderer(surface, m_doc);
@@ -457,6 +481,8 @@ void PrintJob::printSheets(PrintSurface& surface, PrintJobHost& host, std::int64
             // used): the positions before it stay blank, and records and serial numbers begin
             // with the first label printed.
             const int first = firstLabelOf(sheet, labels);
+            const std::int64_t printedBefore = m_labelsPrinted;
+            std::fill(cut.begin(), cut.end(), 0);
             for (int n = first; n <= labels; ++n) {
                 ++m_labelCounter;
                 renderer.labelCounter = m_labelCounter;
@@ -492,6 +518,7 @@ void PrintJob::printSheets(PrintSurface& surface, PrintJobHost& host, std::int64
                 host.progress(sheetNumber, progressSheets, n, labels);
                 if (m_printCropMarks == 1)
                     renderer.cropMarks(n);
+                surface.beginLabel(renderer.labelOrigin(n), geometry.clip(n));
                 m_doc.shapeboxes.forEach([&](int i, const core::ShapeElement&) {
                     if (i <= slotTop)
                         renderer.shape(i, n);
@@ -511,15 +538,22 @@ void PrintJob::printSheets(PrintSurface& surface, PrintJobHost& host, std::int64
                     if (i <= rotated)
                         renderer.rotatedText(i, n);
                 });
+                cut[std::size_t(n)] = surface.endLabel();
             }
+            const int last = std::min<std::int64_t>(labels, first - 1 + (m_labelsPrinted - printedBefore));
 
             // 11.3 Pass 2: the images of every label, on top of everything else.
             for (int n = first; n <= labels; ++n) {
+                surface.beginLabel(renderer.labelOrigin(n), geometry.clip(n));
                 m_doc.graphicsboxes.forEach([&](int i, const core::ImageElement& e) {
                     if (i <= images && !e.viewer.picture().isEmpty())
                         renderer.image(i, n);
                 });
+                if (surface.endLabel())
+                    cut[std::size_t(n)] = 1;
             }
+            for (int n = first; n <= last; ++n)
+                m_labelsCut += cut[std::size_t(n)];
 
             // 11.4 The sheet ends.
             surface.newPage();
@@ -528,7 +562,7 @@ void PrintJob::printSheets(PrintSurface& surface, PrintJobHost& host, std::int64
             if (back && sides == Sides::Manual)
                 m_manualBacks.push_back(std::move(m_backLabels));
             else if (back) {
-                printBackPage(surface, *back, m_backLabels);
+                printBackPage(surface, *back, m_backLabels, geometry);
                 if (nextSheet)
                     encodeNextBack(*back, labels);
             }
@@ -548,7 +582,7 @@ void PrintJob::printSheets(PrintSurface& surface, PrintJobHost& host, std::int64
 Renderer::Placement PrintJob::backPlacementFor(const PrintSurface& surface) const {
     // The front's places (with its shift) reflected over the paper's middle, then moved by the
     // back's own shift instead of the front's.
-    Renderer::Placement p = placementFor(surface);
+    Renderer::Placement p = placementFor(surface, core::SheetGeometry(jobFormat()));
     const core::SheetFormat& format = m_doc.format();
     const QPointF offset = surface.printableOffset();
     const QPointF backMove = backShift.value_or(shift);
@@ -578,8 +612,8 @@ std::unique_ptr<Renderer> PrintJob::backRenderer(PrintSurface& surface, PrintJob
     return renderer;
 }
 
-void PrintJob::printBackPage(PrintSurface& surface, Renderer& renderer,
-                             const std::vector<BackLabel>& labels) {
+void PrintJob::printBackPage(PrintSurface& surface, Renderer& renderer, const std::vector<BackLabel>& labels,
+                             const core::SheetGeometry& geometry) {
     const document::FormDocument& back = m_doc.design(document::Side::Back);
     const int slotTop = back.slotCount();
     const int rotated = back.rotatedCount();
@@ -608,6 +642,8 @@ void PrintJob::printBackPage(PrintSurface& surface, Renderer& renderer,
             splitFields(label.record, m_backFields, separator);
         if (m_printCropMarks == 1)
             renderer.cropMarks(label.n);
+        // Clipped to the label as the front is, at the label's place on the back.
+        surface.beginLabel(renderer.labelOrigin(label.n), geometry.clip(label.n));
         back.shapeboxes.forEach([&](int i, const core::ShapeElement&) {
             if (i <= slotTop)
                 renderer.shape(i, label.n);
@@ -627,16 +663,19 @@ void PrintJob::printBackPage(PrintSurface& surface, Renderer& renderer,
             if (i <= rotated)
                 renderer.rotatedText(i, label.n);
         });
+        surface.endLabel();
     }
     // The images on top, as on the front.
     for (const BackLabel& label : labels) {
         if (m_importUsed)
             splitFields(label.record, m_backFields, separator);
         renderer.labelCounter = label.counter;
+        surface.beginLabel(renderer.labelOrigin(label.n), geometry.clip(label.n));
         back.graphicsboxes.forEach([&](int i, const core::ImageElement& e) {
             if (i <= images && !e.viewer.picture().isEmpty())
                 renderer.image(i, label.n);
         });
+        surface.endLabel();
     }
     surface.newPage();
 }
@@ -694,11 +733,12 @@ void PrintJob::printManualBacks(PrintSurface& surface, PrintJobHost& host) {
     if (!turnStack(surface))
         return;
     const std::unique_ptr<Renderer> renderer = backRenderer(surface, host);
+    const core::SheetGeometry geometry(jobFormat());
     for (const auto& sheet : m_manualBacks) {
         host.yield();
         if (m_stopRequested)
             break;
-        printBackPage(surface, *renderer, sheet);
+        printBackPage(surface, *renderer, sheet, geometry);
     }
     m_manualBacks.clear();
 }
@@ -723,7 +763,8 @@ void PrintJob::skipToStart() {
     m_sheetRecordsLast = m_record;
 }
 
-Renderer::Placement PrintJob::placementFor(const PrintSurface& surface) const {
+Renderer::Placement PrintJob::placementFor(const PrintSurface& surface,
+                                           const core::SheetGeometry& geometry) const {
     const core::SheetFormat& format = m_doc.format();
     Renderer::Placement p;
     // A stock from the catalogue gives its margins from the paper's corner, exactly: its labels
@@ -741,6 +782,10 @@ Renderer::Placement PrintJob::placementFor(const PrintSurface& surface) const {
     p.horizontalPitch = double(format.labelWidth) + double(format.columnGap);
     p.verticalPitch = double(format.labelHeight) + double(format.rowGap);
     p.columnCount = std::max<int>(1, format.columnCount);
+    // The labels of the stock's further layouts, from the first label's corner.
+    p.gridCount = geometry.gridCount();
+    for (int n = geometry.gridCount() + 1; n <= geometry.labelCount(); ++n)
+        p.moreLabels.push_back(geometry.offsetFromFirst(n));
     return p;
 }
 
@@ -749,17 +794,23 @@ PrintJob::Outcome PrintJob::runTestSheet(PrintSurface& surface) {
         return Outcome::Busy;
     RunningFlag running(m_running);
     takeDesign(m_design, m_source);
-    const core::SheetFormat& format = m_doc.format();
+    const core::SheetFormat format = jobFormat();
+    const core::SheetGeometry geometry(format);
     Renderer renderer(surface, m_doc);
-    renderer.placement = placementFor(surface);
+    renderer.placement = placementFor(surface, geometry);
     // Two sides (whatever the form's back): the back page puts every label's number where the
     // front's number lies once the sheet is turned, to be seen against the light.
     const bool twoSided = sides != Sides::One;
     surface.setDuplex(sides == Sides::LongEdge ? 1 : sides == Sides::ShortEdge ? 2 : 0);
     if (!surface.beginDocument())
         return Outcome::Cancelled;
-    const int labels = std::max(1, int(format.rowCount)) * std::max(1, int(format.columnCount));
+    const int labels = geometry.labelCount();
     const double w = format.labelWidth, h = format.labelHeight;
+    // A shaped label's outline (a CD's with its hole); a plain rectangle's box.
+    const bool shaped =
+        format.labelShape != core::SheetFormat::LabelShape::Rectangle || format.cornerRadius > 0;
+    const QPainterPath outline = geometry.outline();
+    const QRectF hole = geometry.hole();
     const auto page = [&](const Renderer& placed, bool back) {
         surface.drawStyle = 0;
         surface.drawWidth = 1;
@@ -769,17 +820,28 @@ PrintJob::Outcome PrintJob::runTestSheet(PrintSurface& surface) {
         for (int n = 1; n <= labels; ++n) {
             const QPointF o = placed.labelOrigin(n);
             surface.setOrigin(o.x(), o.y());
-            surface.box(0, 0, w, h, core::kBlack);
+            if (shaped)
+                surface.outline(outline, core::kBlack);
+            else
+                surface.box(0, 0, w, h, core::kBlack);
             const double arm = std::min({240.0, w / 2, h / 2});
             surface.line(w / 2 - arm, h / 2, w / 2 + arm, h / 2);
             surface.line(w / 2, h / 2 - arm, w / 2, h / 2 + arm);
+            // The number in the corner of a rectangle; on a shaped label, where the label is:
+            // beside the centre, or above a CD's hole.
             const QString number = QString::number(n);
             const double textWidth = surface.textWidth(number);
-            double x = 60, y = 40;
+            double x = shaped ? w / 2 + 60 : 60;
+            double y = shaped ? h / 2 + 40 : 40;
+            if (!hole.isEmpty()) {
+                x = w / 2 - textWidth / 2;
+                y = hole.top() - surface.lineHeight() - 40;
+            }
+            // On the back, where the front's number lies once the sheet is turned.
             if (back && placed.placement.mirrorColumns)
-                x = w - 60 - textWidth;
+                x = w - x - textWidth;
             if (back && placed.placement.mirrorRows)
-                y = h - 40 - surface.lineHeight();
+                y = h - y - surface.lineHeight();
             surface.currentX = x;
             surface.currentY = y;
             surface.print(number, false);

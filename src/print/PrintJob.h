@@ -128,14 +128,21 @@ public:
     std::int64_t labelsPrinted() const { return m_labelsPrinted; }
     // Labels printed without a symbol whose data could not be encoded.
     std::int64_t labelsWithoutSymbol() const { return m_labelsWithoutSymbol; }
+    // Labels whose drawing reached past their cell (the label and half the gap to each
+    // neighbour) and was cut there: every label's drawing is confined to it.
+    std::int64_t labelsCut() const { return m_labelsCut; }
     // Why the job stopped at a symbol: label, record and libzint's message.
     QString symbolFailure() const { return m_symbolFailure; }
 
     // What the last job did, for the window's status bar: "Printed 3 sheets (90 labels) to PATH"
     // for a PDF, "Sent 3 sheets to printer NAME", "Stopped after sheet 12"; empty for a job that
     // ended in its checks or was cancelled. destination is the PDF's path or the printer's name.
+    // A job that cut labels at their cells says how many: "Printed 1 sheet (30 labels, 2 cut at
+    // their edges) to PATH".
     static QString summaryText(Outcome outcome, bool stopped, int sheets, std::int64_t labels, bool pdf,
-                               const QString& destination);
+                               const QString& destination, std::int64_t labelsCut = 0);
+    // Said on standard error by the command line for a job that cut labels.
+    static QString labelsCutText(std::int64_t labelsCut);
 
     // Some object of the form refers to the import file ("*IMPORT*" in a text slot's or rotated
     // text's caption, or an image's file name).
@@ -173,7 +180,7 @@ private:
     bool checkSheetSymbols(Renderer& renderer, int sheetNumber, int labels, int first, bool nextSheet);
     bool checkSheet(Renderer& renderer, int sheetNumber, int labels, int first);
     // Where the labels lie on the surface for the current format (with the shift).
-    Renderer::Placement placementFor(const PrintSurface& surface) const;
+    Renderer::Placement placementFor(const PrintSurface& surface, const core::SheetGeometry& geometry) const;
     // The first label printed on a sheet (startLabel on the first, else 1).
     int firstLabelOf(std::int64_t sheet, int labels) const;
     // The records of one sheet (with the copies the quantity field asks for) and their numbers.
@@ -206,7 +213,8 @@ private:
     // Where the back's labels lie: the front's places mirrored by the paper's turn.
     Renderer::Placement backPlacementFor(const PrintSurface& surface) const;
     std::unique_ptr<Renderer> backRenderer(PrintSurface& surface, PrintJobHost& host);
-    void printBackPage(PrintSurface& surface, Renderer& renderer, const std::vector<BackLabel>& labels);
+    void printBackPage(PrintSurface& surface, Renderer& renderer, const std::vector<BackLabel>& labels,
+                       const core::SheetGeometry& geometry);
     // The back's symbol data of count labels from label counter firstCounter on, with records.
     std::vector<std::pair<const core::TextElement*, QString>>
     backSymbolRequests(const std::vector<QString>& records, std::int64_t firstCounter, int count) const;
@@ -233,6 +241,7 @@ private:
     int m_copiesLeft = 0;    // labels the current record still fills
     std::int64_t m_labelsPrinted = 0;
     std::int64_t m_labelsWithoutSymbol = 0;
+    std::int64_t m_labelsCut = 0;
     std::int64_t m_recordsRead = 0;
     bool m_hasSymbols = false;
     bool m_goOnPastSymbols = false;

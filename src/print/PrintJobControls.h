@@ -15,6 +15,7 @@ public:
     QString path;
     bool cropMarks = false;
     char separator = 0;
+    QString sheet;
     bool header = false;
     QString quantity;
     // PrintJob::Sides as a number (the preview shows the backs as a duplex printer prints them).
@@ -36,6 +37,7 @@ public:
     void setImportPath(const QString& p) override { path = p; }
     bool cropMarksChecked() const override { return cropMarks; }
     char importSeparator() const override { return separator; }
+    QString importSheet() const override { return sheet; }
     bool firstRecordHoldsNames() const override { return header; }
     QString quantityField() const override { return quantity; }
     void setStatus(const QString& text) override {

@@ -20,6 +20,8 @@ public:
     // The import file's field separator: ',', ';' or '\t', or 0 to take it from the file's first
     // line.
     virtual char importSeparator() const { return 0; }
+    // The sheet of a spreadsheet import file: a name or a number (from 1); empty for the first.
+    virtual QString importSheet() const { return QString(); }
     // The import file's first record holds the field names: it is not printed, and texts may
     // refer to fields by name.
     virtual bool firstRecordHoldsNames() const { return false; }

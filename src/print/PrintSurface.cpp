@@ -46,6 +46,55 @@ bool PrintSurface::ensurePage() {
     return true;
 }
 
+void PrintSurface::beginLabel(const QPointF& pageCorner, const core::LabelClip& clip) {
+    if (m_label)
+        endLabel();
+    m_label = &clip;
+    m_labelCorner = pageCorner;
+    m_pageCell = clip.cell.translated(pageCorner);
+    m_pageUnclipped = clip.unclipped.translated(pageCorner);
+    m_clipped = false;
+    m_cut = false;
+}
+
+bool PrintSurface::endLabel() {
+    if (m_clipped && m_open)
+        deviceUnclip();
+    const bool cut = m_cut;
+    m_label = nullptr;
+    m_clipped = false;
+    m_cut = false;
+    return cut;
+}
+
+bool PrintSurface::unclippedContains(const QRectF& r) const {
+    return m_label && m_pageUnclipped.left() <= r.left() && r.right() <= m_pageUnclipped.right() &&
+           m_pageUnclipped.top() <= r.top() && r.bottom() <= m_pageUnclipped.bottom();
+}
+
+void PrintSurface::confine(const QRectF& pageBounds) {
+    if (!m_label)
+        return;
+    // An empty rectangle (a hair line along an axis) still lies somewhere: compare its corners.
+    auto inside = [&](const QRectF& r) {
+        return r.left() <= pageBounds.left() && pageBounds.right() <= r.right() &&
+               r.top() <= pageBounds.top() && pageBounds.bottom() <= r.bottom();
+    };
+    if (!m_cut && !inside(m_pageCell))
+        m_cut = true;
+    if (!m_clipped && !inside(m_pageUnclipped)) {
+        m_clipped = true;
+        deviceClip(m_labelCorner, m_label->cell, m_label->area.get());
+    }
+}
+
+QRectF PrintSurface::outlined(const QRectF& r, const Stroke& stroke) const {
+    if (stroke.drawStyle == 5 || stroke.drawStyle == 6)
+        return r;
+    const double half = std::max(1, stroke.widthPixels) * twipsPerPixel() / 2;
+    return r.adjusted(-half, -half, half, half);
+}
+
 void PrintSurface::newPage() {
     // The eject happens when the next page draws, so a page break before the end adds nothing.
     if (m_open)
@@ -201,9 +250,18 @@ void PrintSurface::print(const QString& text, bool lineBreakAfter) {
     forEachLine(text, [&](QStringView line, bool breakFollows) {
         if (!isBlank(line)) {
             const QString s = line.toString();
-            deviceText(toPage(currentX, currentY), ascent, s, font(), colour);
+            const QPointF at = toPage(currentX, currentY);
+            // The line's width is measured only where it is needed: a line that lies inside the
+            // label even at the font's widest character for each of its own needs no clip.
+            double advance = breakFollows ? -1 : fm.horizontalAdvance(s);
+            if (m_label && !unclippedContains(QRectF(at, QSizeF(double(s.size()) * fm.maxWidth(), height)))) {
+                if (advance < 0)
+                    advance = fm.horizontalAdvance(s);
+                confine(QRectF(at, QSizeF(advance, height)));
+            }
+            deviceText(at, ascent, s, font(), colour);
             if (!breakFollows)
-                currentX += fm.horizontalAdvance(s);
+                currentX += advance;
         } else if (!breakFollows && !line.isEmpty()) {
             currentX += fm.horizontalAdvance(line.toString());
         }
@@ -229,8 +287,14 @@ Fill PrintSurface::currentFill() const {
 }
 
 void PrintSurface::line(double x1, double y1, double x2, double y2, core::Colour colour) {
-    if (finite(x1, y1) && finite(x2, y2) && finite(scaleLeft, scaleTop) && ensurePage() && drawStyle != 5)
-        deviceLine(toPage(x1, y1), toPage(x2, y2), currentStroke(colour));
+    if (finite(x1, y1) && finite(x2, y2) && finite(scaleLeft, scaleTop) && ensurePage() && drawStyle != 5) {
+        const QPointF a = toPage(x1, y1), b = toPage(x2, y2);
+        if (m_label) {
+            const double half = std::max(1, drawWidth) * twipsPerPixel() / 2;
+            confine(QRectF(a, b).normalized().adjusted(-half, -half, half, half));
+        }
+        deviceLine(a, b, currentStroke(colour));
+    }
     currentX = x2;
     currentY = y2;
 }
@@ -240,8 +304,11 @@ void PrintSurface::box(double x1, double y1, double x2, double y2, core::Colour 
         QRectF r = QRectF(toPage(x1, y1), toPage(x2, y2)).normalized();
         Stroke s = currentStroke(colour);
         Fill f = currentFill();
-        if (s.drawStyle != 5 || f.fillStyle != 1)
+        if (s.drawStyle != 5 || f.fillStyle != 1) {
+            if (m_label)
+                confine(outlined(r, s));
             deviceBox(r, s, f);
+        }
     }
     currentX = x2;
     currentY = y2;
@@ -260,11 +327,24 @@ void PrintSurface::circle(double cx, double cy, double radius, core::Colour colo
         Fill f = currentFill();
         if (s.drawStyle != 5 || f.fillStyle != 1) {
             QPointF c = toPage(cx, cy);
-            deviceEllipse(QRectF(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry), s, f);
+            const QRectF r(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry);
+            if (m_label)
+                confine(outlined(r, s));
+            deviceEllipse(r, s, f);
         }
     }
     currentX = cx;
     currentY = cy;
+}
+
+void PrintSurface::outline(const QPainterPath& path, core::Colour colour) {
+    if (path.isEmpty() || !finite(scaleLeft, scaleTop) || !finite(path.boundingRect()) || drawStyle == 5 ||
+        !ensurePage())
+        return;
+    const QPainterPath onPage = path.translated(toPage(0, 0));
+    if (m_label)
+        confine(outlined(onPage.boundingRect(), currentStroke(colour)));
+    devicePath(onPage, currentStroke(colour));
 }
 
 void PrintSurface::bars(const QRectF* rects, std::size_t count) {
@@ -275,6 +355,14 @@ void PrintSurface::bars(const QRectF* rects, std::size_t count) {
     const QColor pen = surfaceColour(foreColor);
     const QColor fill = surfaceColour(fillColor);
     const bool filled = fillStyle != 1;
+    if (m_label) {
+        QRectF all;
+        for (std::size_t i = 0; i < count; ++i)
+            if (finite(rects[i]))
+                all |= QRectF(toPage(rects[i].left(), rects[i].top()), rects[i].size()).normalized();
+        if (!all.isNull())
+            confine(all);
+    }
     if (drawStyle == 5) {
         // No outline: the fills alone, handed to the device at once.
         if (!filled)
@@ -320,14 +408,19 @@ void PrintSurface::bars(const QRectF* rects, std::size_t count) {
 }
 
 void PrintSurface::drawImage(const core::Picture& viewer, const QRectF& pageRect) {
-    if (finite(pageRect) && ensurePage() && !viewer.isEmpty())
+    if (finite(pageRect) && ensurePage() && !viewer.isEmpty()) {
+        if (m_label)
+            confine(pageRect.normalized());
         deviceImage(viewer, pageRect);
+    }
 }
 
 void PrintSurface::drawRotated(const core::RotatedTextElement& element, const QString& text,
                                const QRectF& pageRect) {
     if (!finite(pageRect) || !ensurePage())
         return;
+    if (m_label)
+        confine(pageRect.normalized());
     deviceRotated(element, text, pageRect, font());
 }
 

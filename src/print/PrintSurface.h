@@ -13,9 +13,12 @@
 
 #include "core/Colour.h"
 #include "core/Elements.h"
+#include "core/SheetGeometry.h"
 
 #include <QFont>
+#include <QPainterPath>
 #include <QPointF>
+#include <QPolygonF>
 #include <QRectF>
 #include <QString>
 #include <memory>
@@ -127,6 +130,8 @@ public:
     void box(double x1, double y1, double x2, double y2, core::Colour colour);
     // An ellipse: the longer half-axis is radius, height / width is aspect; filled and outlined as a box.
     void circle(double cx, double cy, double radius, core::Colour colour, double aspect);
+    // An outline (curves, several closed figures) drawn with the current pen in colour, unfilled.
+    void outline(const QPainterPath& path, core::Colour colour);
     // Bars of a bar code: boxes with the current pen in foreColor and the current fill. Each rect
     // (drawing coordinates) covers a box with its outline; it is drawn as plain filled rectangles,
     // one when pen and fill have the same colour, never as a stroked path.
@@ -135,6 +140,15 @@ public:
     // --- outside components, in page twips ---
     void drawImage(const core::Picture& viewer, const QRectF& pageRect);
     void drawRotated(const core::RotatedTextElement& element, const QString& text, const QRectF& pageRect);
+
+    // --- the label being drawn ---
+    // From beginLabel() to endLabel() every primitive is confined to what the label may print on
+    // (clip, in the label's coordinates; the label's corner lies at pageCorner, page twips).
+    // The device is clipped only once a primitive reaches out of clip.unclipped, so a label drawn
+    // well inside costs nothing more and prints exactly as it would unclipped.
+    void beginLabel(const QPointF& pageCorner, const core::LabelClip& clip);
+    // Ends the label; true when some of its drawing reached past its cell and was cut there.
+    bool endLabel();
 
     // Page position of a drawing point.
     QPointF toPage(double x, double y) const { return QPointF(x - scaleLeft, y - scaleTop); }
@@ -151,6 +165,12 @@ protected:
     virtual void deviceBox(const QRectF& rect, const Stroke& stroke, const Fill& fill) = 0;
     virtual void deviceEllipse(const QRectF& rect, const Stroke& stroke, const Fill& fill) = 0;
     virtual void deviceFillRect(const QRectF& rect, const QColor& colour) = 0;
+    // An unfilled outline in page twips; by default its figures as straight lines.
+    virtual void devicePath(const QPainterPath& path, const Stroke& stroke) {
+        for (const QPolygonF& figure : path.toSubpathPolygons())
+            for (qsizetype i = 1; i < figure.size(); ++i)
+                deviceLine(figure[i - 1], figure[i], stroke);
+    }
     // Many filled rectangles of one colour (a symbol's modules); by default one deviceFillRect each.
     virtual void deviceFillRects(const QRectF* rects, std::size_t count, const QColor& colour) {
         for (std::size_t i = 0; i < count; ++i)
@@ -159,6 +179,16 @@ protected:
     virtual void deviceImage(const core::Picture& viewer, const QRectF& rect) = 0;
     virtual void deviceRotated(const core::RotatedTextElement& element, const QString& text,
                                const QRectF& rect, const QFont& font) = 0;
+
+    // Confines drawing to area (already within cell), or to cell when area is null; both in the
+    // label's coordinates with its corner at pageCorner. Until deviceUnclip(). A device that
+    // cannot clip draws everything.
+    virtual void deviceClip(const QPointF& pageCorner, const QRectF& cell, const QPainterPath* area) {
+        Q_UNUSED(pageCorner);
+        Q_UNUSED(cell);
+        Q_UNUSED(area);
+    }
+    virtual void deviceUnclip() {}
 
     // A device that fails while it is open (a write error at the end) says so here.
     void reportFailure(const QString& text) {
@@ -172,6 +202,12 @@ private:
     // Opens the device or the next page before a primitive; false when the device failed.
     bool ensurePage();
     const QFontMetricsF& metrics() const;
+    // Before a primitive that covers pageBounds (page twips) inside a label: clips the device
+    // when it reaches out of the unclipped part, and notes when it reaches past the cell.
+    void confine(const QRectF& pageBounds);
+    bool unclippedContains(const QRectF& pageBounds) const;
+    // A figure's rectangle with the half of its outline that lies outside it.
+    QRectF outlined(const QRectF& r, const Stroke& stroke) const;
 
     QString m_fontName = QStringLiteral("Arial");
     double m_fontSize = 9;
@@ -183,6 +219,12 @@ private:
     mutable bool m_fontDirty = true;
 
     std::vector<QRectF> m_fills; // reused by bars()
+
+    const core::LabelClip* m_label = nullptr; // the label being drawn, if any
+    QPointF m_labelCorner;
+    QRectF m_pageCell, m_pageUnclipped;
+    bool m_clipped = false;
+    bool m_cut = false;
 
     bool m_open = false;
     bool m_pageOpen = false;

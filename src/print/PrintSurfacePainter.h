@@ -99,6 +99,9 @@ protected:
     void deviceImage(const core::Picture& viewer, const QRectF& rect) override;
     void deviceRotated(const core::RotatedTextElement& element, const QString& text, const QRectF& rect,
                        const QFont& font) override;
+    void devicePath(const QPainterPath& path, const Stroke& stroke) override;
+    void deviceClip(const QPointF& pageCorner, const QRectF& cell, const QPainterPath* area) override;
+    void deviceUnclip() override;
 
 private:
     PrintSurfacePainter() = default;
@@ -121,6 +124,10 @@ private:
     bool beginSheetImage(QString* error);
     bool endSheetImage();
     void finishSheetImages(bool ok);
+    // SVG sheets: ends the piece being drawn and starts the next, clipped to clip (or not).
+    void nextSvgPiece(const QString& clip, bool evenOdd);
+    // The sheet's pieces as one SVG document.
+    QByteArray joinedSvg() const;
     // The dots per inch the painter draws at (the device's; for sheet images the chosen dpi).
     double deviceDpi() const;
     void setUpPainter();
@@ -150,7 +157,17 @@ private:
         QString path;
         std::unique_ptr<QPaintDevice> device;
         std::unique_ptr<QBuffer> svgBytes; // what the SVG generator writes, before it reaches the disk
-        QStringList parts;                 // hidden files of the sheets written so far
+        // The SVG generator cannot clip: a label that needs a clip is drawn as a document of its
+        // own, whose drawing the finished sheet holds in a group clipped to the label (the clip's
+        // path data in the sheet's pixels, empty for a piece that is not clipped).
+        struct SvgPiece {
+            QByteArray bytes;
+            QString clip;
+            bool evenOdd = false;
+        };
+        std::vector<SvgPiece> svgPieces;
+        SvgPiece svgCurrent; // the clip of the piece being drawn
+        QStringList parts;   // hidden files of the sheets written so far
     };
     std::optional<ImageSheets> m_images;
     bool m_imagesChosen = false; // m_images came from the chooser of a PDF surface, for one job

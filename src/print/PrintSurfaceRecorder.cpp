@@ -96,4 +96,21 @@ void PrintSurfaceRecorder::deviceRotated(const core::RotatedTextElement& element
     p.angle = element.angle;
 }
 
+void PrintSurfaceRecorder::deviceClip(const QPointF& pageCorner, const QRectF& cell,
+                                      const QPainterPath* area) {
+    Primitive& p = record(Primitive::Clip, cell.translated(pageCorner));
+    if (area)
+        p.area = area->translated(pageCorner);
+}
+
+void PrintSurfaceRecorder::devicePath(const QPainterPath& path, const Stroke& stroke) {
+    Primitive& p = record(Primitive::Path, path.boundingRect());
+    p.area = path;
+    p.stroke = stroke;
+}
+
+void PrintSurfaceRecorder::deviceUnclip() {
+    record(Primitive::Unclip);
+}
+
 } // namespace print

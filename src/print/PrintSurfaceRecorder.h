@@ -6,11 +6,15 @@
 #include "print/PrintSurface.h"
 
 #include <QList>
+#include <QPainterPath>
 
 namespace print {
 
 struct Primitive {
-    enum Kind { Text, Line, Box, Ellipse, FillRect, Image, Rotated, NewPage };
+    // Clip: what a label's drawing is confined to from here (rect: its cell, area: its outline
+    // within the cell, empty for the cell alone), page twips; Unclip: the label's end.
+    // Path: an outline (area), unfilled, with its stroke.
+    enum Kind { Text, Line, Box, Ellipse, FillRect, Image, Rotated, NewPage, Clip, Unclip, Path };
     Kind kind = Text;
     int page = 0; // 1-based page the primitive lies on
     QRectF rect;  // page twips: line from topLeft to bottomRight (not normalised); text: top-left
@@ -22,6 +26,7 @@ struct Primitive {
     Stroke stroke;
     Fill fill;
     int angle = 0; // rotated text
+    QPainterPath area;
 };
 
 class PrintSurfaceRecorder : public PrintSurface {
@@ -59,6 +64,9 @@ protected:
     void deviceImage(const core::Picture& viewer, const QRectF& rect) override;
     void deviceRotated(const core::RotatedTextElement& element, const QString& text, const QRectF& rect,
                        const QFont& font) override;
+    void deviceClip(const QPointF& pageCorner, const QRectF& cell, const QPainterPath* area) override;
+    void deviceUnclip() override;
+    void devicePath(const QPainterPath& path, const Stroke& stroke) override;
 
 private:
     // Appends a primitive of the kind on the current page and returns it to be filled in.

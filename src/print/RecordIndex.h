@@ -29,6 +29,8 @@ public:
     // why).
     bool start(const QString& path, char separator, bool header, std::function<void()> done = {},
                QString* error = nullptr);
+    // The sheet of the spreadsheets started next (a name or a number; empty for the first).
+    void setSheet(const QString& sheet) { m_sheet = sheet; }
     // Lets the index go.
     void stop() { m_index.reset(); }
 
@@ -48,6 +50,7 @@ public:
 private:
     std::shared_ptr<ImportIndex> m_index;
     Fields m_noNames;
+    QString m_sheet;
 };
 
 } // namespace print

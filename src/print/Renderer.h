@@ -31,6 +31,10 @@ public:
         double horizontalPitch = 0;
         double verticalPitch = 0;
         int columnCount = 1;
+        // The labels of a stock's further layouts, after those of the grid: their corners from
+        // the first label's (twips).
+        std::vector<QPointF> moreLabels;
+        int gridCount = 0; // labels of the grid; 0: every label is the grid's
         // A back page: a label's place is reflected, x to mirrorLeft - x (the paper turned over
         // its long edge) or y to mirrorTop - y (over its short edge).
         bool mirrorColumns = false;
@@ -54,7 +58,7 @@ public:
     // Called when a serial text cannot be formed (the computer beeps).
     std::function<void()> beep;
 
-    // The top-left corner of label n (1-based, row by row) on the page.
+    // The top-left corner of label n (1-based, row by row, then the further layouts) on the page.
     QPointF labelOrigin(int n) const;
 
     void cropMarks(int n);

@@ -3,6 +3,8 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
+#include <QTransform>
 #include <algorithm>
 
 namespace print {
@@ -14,6 +16,7 @@ SheetMap::SheetMap(QWidget* parent) : QWidget(parent) {
 
 void SheetMap::setFormat(const core::SheetFormat& format) {
     m_format = format;
+    m_geometry = std::make_unique<core::SheetGeometry>(format);
     m_start = std::clamp(m_start, 1, labels());
     update();
 }
@@ -27,7 +30,13 @@ void SheetMap::setStart(int label) {
 }
 
 int SheetMap::labels() const {
-    return std::max(1, int(m_format.rowCount)) * std::max(1, int(m_format.columnCount));
+    return geometry().labelCount();
+}
+
+const core::SheetGeometry& SheetMap::geometry() const {
+    if (!m_geometry)
+        m_geometry = std::make_unique<core::SheetGeometry>(m_format);
+    return *m_geometry;
 }
 
 QSizeF SheetMap::sheetSize() const {
@@ -39,6 +48,12 @@ QSizeF SheetMap::sheetSize() const {
         m_format.topMargin + rows * double(m_format.labelHeight) + (rows - 1) * double(m_format.rowGap);
     double w = std::max(gridW + std::max(0.0f, m_format.leftMargin), 1.0);
     double h = std::max(gridH + std::max(0.0f, m_format.topMargin), 1.0);
+    // The further layouts of a stock lie on its paper; they are counted in all the same.
+    for (int n = geometry().gridCount() + 1; n <= labels(); ++n) {
+        const QPointF c = geometry().labelCorner(n);
+        w = std::max(w, c.x() + m_format.labelWidth);
+        h = std::max(h, c.y() + m_format.labelHeight);
+    }
     if (m_format.hasStockPaper()) {
         w = std::max(w, double(m_format.paperWidth));
         h = std::max(h, double(m_format.paperHeight));
@@ -57,13 +72,10 @@ QPointF SheetMap::sheetOrigin() const {
 }
 
 QRectF SheetMap::labelRect(int n) const {
-    const int columns = std::max(1, int(m_format.columnCount));
-    const int c = (n - 1) % columns, r = (n - 1) / columns;
     const double k = scale();
-    const QPointF o = sheetOrigin();
-    return QRectF(o.x() + (m_format.leftMargin + c * (double(m_format.labelWidth) + m_format.columnGap)) * k,
-                  o.y() + (m_format.topMargin + r * (double(m_format.labelHeight) + m_format.rowGap)) * k,
-                  std::max(1.0, m_format.labelWidth * k), std::max(1.0, m_format.labelHeight * k));
+    const QPointF o = sheetOrigin() + geometry().labelCorner(n) * k;
+    return QRectF(o.x(), o.y(), std::max(1.0, m_format.labelWidth * k),
+                  std::max(1.0, m_format.labelHeight * k));
 }
 
 int SheetMap::labelAt(const QPoint& p) const {
@@ -84,13 +96,24 @@ void SheetMap::paintEvent(QPaintEvent*) {
     f.setPixelSize(9);
     p.setFont(f);
     const int n = labels();
+    // A shaped stock's labels in their outline (a CD with its hole), scaled to the map.
+    const bool shaped =
+        m_format.labelShape != core::SheetFormat::LabelShape::Rectangle || m_format.cornerRadius > 0;
+    const QPainterPath outline = shaped ? geometry().outline() : QPainterPath();
     for (int i = 1; i <= n; ++i) {
         const QRectF r = labelRect(i);
         // Used labels grey, the first free one marked, the rest white.
         p.setPen(QPen(QColor(90, 90, 90), 1));
         p.setBrush(i < m_start ? QColor(170, 170, 170)
                                : (i == m_start ? QColor(120, 200, 120) : QColor(Qt::white)));
-        p.drawRect(r);
+        if (shaped && m_format.labelWidth > 0 && m_format.labelHeight > 0) {
+            QTransform t;
+            t.translate(r.x(), r.y());
+            t.scale(r.width() / m_format.labelWidth, r.height() / m_format.labelHeight);
+            p.drawPath(t.map(outline));
+        } else {
+            p.drawRect(r);
+        }
         if (r.height() >= 10 && r.width() >= 14) {
             p.setPen(Qt::black);
             p.drawText(r, Qt::AlignCenter, QString::number(i));

@@ -5,8 +5,10 @@
 // as the first free one; the labels before it show as used.
 
 #include "core/SheetFormat.h"
+#include "core/SheetGeometry.h"
 
 #include <QWidget>
+#include <memory>
 
 namespace print {
 
@@ -37,7 +39,9 @@ private:
     QPointF sheetOrigin() const;
     QSizeF sheetSize() const; // twips
 
+    const core::SheetGeometry& geometry() const;
     core::SheetFormat m_format;
+    mutable std::unique_ptr<core::SheetGeometry> m_geometry;
     int m_start = 1;
 };
 

@@ -365,6 +365,45 @@ private slots:
         QCOMPARE(back.format().labelShape, SheetFormat::LabelShape::Rectangle);
     }
 
+    // A CD stock with its bleed and a second layout: the line keeps all of it, and reads back to
+    // the same bytes; damaged values read as none.
+    void shapedStockKeepsItsOutlineAndLayouts() {
+        FormDocument doc;
+        SheetFormat f = doc.format();
+        f.paperWidth = 11906;
+        f.paperHeight = 16838;
+        f.paperName = QStringLiteral("A4");
+        f.stockName = QStringLiteral("Testa CD1");
+        f.labelShape = SheetFormat::LabelShape::Disc;
+        f.discRadius = 3316.5f;
+        f.holeRadius = 1134;
+        f.bleed = 56.5f;
+        SheetFormat::Layout l;
+        l.left = 510;
+        l.top = 8800;
+        l.columnCount = 1;
+        l.rowCount = 2;
+        l.rowPitch = 6690;
+        f.moreLayouts = {l};
+        doc.setFormat(f);
+        const QByteArray bytes = files::formFileBytes(doc);
+        QCOMPARE(
+            bytes.split('\n').value(12),
+            QByteArray(
+                "*PAPER*\t11906\t16838\tA4\tTesta CD1\t3\t0\t3316.5\t1134\t56.5\t510 8800 1 2 0 6690\r"));
+        FormDocument back;
+        QVERIFY(files::parseFormFile(bytes, back));
+        QCOMPARE(back.format(), doc.format());
+        QCOMPARE(files::formFileBytes(back), bytes);
+        // A layout that is none and lengths that are none are left out.
+        QByteArray odd = bytes;
+        odd.replace("\t56.5\t510 8800 1 2 0 6690\r", "\t-4\t510 8800 0 2 0 6690\tx y\r");
+        QVERIFY(files::parseFormFile(odd, back));
+        QCOMPARE(back.format().bleed, 0.0f);
+        QVERIFY(back.format().moreLayouts.empty());
+        QCOMPARE(back.format().holeRadius, 1134.0f);
+    }
+
     void lineThirteenThatIsNoPaperIsSkipped_data() {
         QTest::addColumn<QByteArray>("line");
         QTest::newRow("anything") << QByteArray("whatever it holds");

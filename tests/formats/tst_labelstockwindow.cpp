@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -96,7 +97,7 @@ private slots:
         QCOMPARE(a->parent()->objectName(), QStringLiteral("mnuFormats"));
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QStringLiteral("Label Stock"));
-        QCOMPARE(int(w->shown().size()), 8);
+        QCOMPARE(int(w->shown().size()), 10);
         QVERIFY(w->notesText().contains(QStringLiteral("Bad NEG: impossible label size")));
         QVERIFY(w->searchBox()->hasFocus());
     }
@@ -112,7 +113,7 @@ private slots:
         QTest::keyClick(w->searchBox(), Qt::Key_Down);
         QCOMPARE(nameOf(w), QStringLiteral("Rondo OV2"));
         QCOMPARE(nameOf(w->drawing()), QStringLiteral("Rondo OV2"));
-        QVERIFY(w->captionText().contains(QStringLiteral("3 x 2 in oval")));
+        QVERIFY(w->captionText().contains(QStringLiteral("oval, 3 x 2 in")));
         QVERIFY(w->captionText().contains(QStringLiteral("US Letter")));
         // The chosen stock stays chosen while it still matches.
         QTest::keyClicks(w->searchBox(), QStringLiteral("do o"));
@@ -121,6 +122,52 @@ private slots:
         QVERIFY(w->shown().empty());
         QVERIFY(!w->current());
         QVERIFY(!w->findChild<QPushButton*>(QStringLiteral("Applybutton"))->isEnabled());
+    }
+
+    // The shape box narrows the list to one shape; the caption says what the label is, and the
+    // drawing shows a CD's labels as rings (the paper shows through the hole).
+    void filterAndDrawByShape_data() {
+        QTest::addColumn<QString>("shape");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("CD/DVD") << "CD/DVD" << QStringList{"Testa BC1", "Testa CD1"}
+                                << "CD/DVD 80 mm, hole 22 mm";
+        QTest::newRow("round") << "Round" << QStringList{"Rondo 40"} << "round, 1.5 in";
+        QTest::newRow("oval") << "Oval" << QStringList{"Rondo OV2"} << "oval, 3 x 2 in";
+    }
+    void filterAndDrawByShape() {
+        QFETCH(QString, shape);
+        QFETCH(QStringList, names);
+        QFETCH(QString, caption);
+        LabelStockWindow* w = open();
+        QVERIFY2(w, "the Label Stock window did not open");
+        w->shapeBox()->setCurrentIndex(w->shapeBox()->findText(shape));
+        QCOMPARE(shownNames(w), names);
+        QVERIFY2(w->captionText().contains(caption), qPrintable(w->captionText()));
+        // Typing still narrows within the shape; "All shapes" shows every stock again.
+        QTest::keyClicks(w->searchBox(), QStringLiteral("testa"));
+        QCOMPARE(int(w->shown().size()), int(names.filter(QStringLiteral("Testa")).size()));
+        w->searchBox()->clear();
+        w->shapeBox()->setCurrentIndex(0);
+        QCOMPARE(int(w->shown().size()), 10);
+    }
+
+    void drawingShowsTheHoleOfACd() {
+        LabelStockWindow* w = open();
+        QTest::keyClicks(w->searchBox(), QStringLiteral("testa cd1"));
+        QVERIFY2(w, "the Label Stock window did not open");
+        QCOMPARE(nameOf(w), QStringLiteral("Testa CD1"));
+        auto* drawing = const_cast<formats::SheetDrawing*>(w->drawing());
+        drawing->resize(210, 297);
+        const QImage image = drawing->grab().toImage();
+        // The A4 sheet fills the drawing's height: 1 mm to a pixel, less its margins; the first
+        // label's centre (105, 80.5) mm is in the hole (paper white), 40 mm above it the ring.
+        const double k = std::min((210 - 2.0 * 8) / 210, (297 - 2.0 * 8) / 297);
+        const QPointF origin((210 - 210 * k) / 2, (297 - 297 * k) / 2);
+        const QPoint hole = (origin + QPointF(105, 80.5) * k).toPoint();
+        const QPoint ring = (origin + QPointF(105, 80.5 - 40) * k).toPoint();
+        QCOMPARE(image.pixelColor(hole), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(ring), QColor(210, 225, 250));
     }
 
     void applyIsLikeAStandardFormat() {
@@ -157,17 +204,18 @@ private slots:
     void refusedStockSaysWhy() {
         LabelStockWindow* w = open();
         QVERIFY2(w, "the Label Stock window did not open");
-        QTest::keyClicks(w->searchBox(), QStringLiteral("mixed"));
-        QCOMPARE(nameOf(w), QStringLiteral("Testa TWO"));
+        QTest::keyClicks(w->searchBox(), QStringLiteral("spine"));
+        QCOMPARE(nameOf(w), QStringLiteral("Testa MIX"));
         QVERIFY(!w->findChild<QPushButton*>(QStringLiteral("Applybutton"))->isEnabled());
-        QVERIFY(w->captionText().contains(QStringLiteral("Cannot be applied: its labels lie in 2 layouts")));
+        QVERIFY(w->captionText().contains(
+            QStringLiteral("Cannot be applied: its layouts hold 2 different labels")));
         const core::SheetFormat before = m_editor->document().format();
         // Enter (activation) asks to apply: the message says why not.
         QVERIFY(!w->applyCurrent());
-        QCOMPARE(
-            m_dialogs.last(QStringLiteral("message")).text,
-            QStringLiteral("Testa TWO cannot be applied: its labels lie in 2 layouts on the sheet; one grid "
-                           "cannot describe them."));
+        QCOMPARE(m_dialogs.last(QStringLiteral("message")).text,
+                 QStringLiteral(
+                     "Testa MIX cannot be applied: its layouts hold 2 different labels; one sheet format "
+                     "holds labels of one size and shape."));
         QCOMPARE(m_editor->document().format(), before);
     }
 
@@ -191,11 +239,11 @@ private slots:
         QVERIFY2(w, "the Label Stock window did not open");
         m_dialogs.fileAnswers << kTemplates;
         QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("Importbutton")), Qt::LeftButton);
-        QCOMPARE(int(w->shown().size()), 8);
+        QCOMPARE(int(w->shown().size()), 10);
         const QString kept = m_home.path() + QStringLiteral("/lumetta/stocks/fixture-templates.xml");
         QVERIFY(QFile::exists(kept));
         QVERIFY(m_dialogs.last(QStringLiteral("message"))
-                    .text.startsWith(QStringLiteral("8 label stocks imported")));
+                    .text.startsWith(QStringLiteral("10 label stocks imported")));
         QCOMPARE(m_dialogs.last(QStringLiteral("open")).file.filter,
                  QStringLiteral("Label Templates (*.xml)|*.xml"));
         // A file that holds no stock says so and keeps nothing.
@@ -206,7 +254,7 @@ private slots:
         QVERIFY(!QFile::exists(m_home.path() + QStringLiteral("/lumetta/stocks/bomb.xml")));
         // The next window finds the kept copy in the user's folder.
         LabelStockWindow* again = open();
-        QCOMPARE(int(again->shown().size()), 8);
+        QCOMPARE(int(again->shown().size()), 10);
     }
 };
 

@@ -3,12 +3,14 @@
 // installed catalogue where glabels-data is there): kinds, equivalents, refusals with their
 // reasons, damaged and hostile files, search, and the sheet format a stock gives.
 
+#include "core/SheetGeometry.h"
 #include "core/Units.h"
 #include "formats/StockCatalogue.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineF>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -83,6 +85,15 @@ private slots:
             << 0.0 << 360.0 << "US Letter" << false;
         QTest::newRow("paper of its own") << "Testa ODD" << int(Stock::Shape::Rectangle) << 5760.0 << 8640.0
                                           << 1 << 1 << 0.0 << 0.0 << 0.0 << 0.0 << "4 x 6 in" << false;
+        QTest::newRow("CD by its disc")
+            << "Testa CD1" << int(Stock::Shape::Disc) << 117 * kMm << 117 * kMm << 1 << 2 << 46.5 * kMm
+            << 22 * kMm << 0.0 << 19 * kMm << "A4" << true;
+        QTest::newRow("business-card CD, cut at its sides")
+            << "Testa BC1" << int(Stock::Shape::Disc) << 60 * kMm << 80 * kMm << 2 << 3 << 30 * kMm
+            << 15 * kMm << 35 * kMm << 10 * kMm << "A4" << true;
+        QTest::newRow("two layouts: the first is the grid")
+            << "Testa TWO" << int(Stock::Shape::Rectangle) << 50 * kMm << 20 * kMm << 2 << 3 << 10 * kMm
+            << 10 * kMm << 10 * kMm << 5 * kMm << "A4" << true;
     }
     void kindsAndGeometry() {
         QFETCH(QString, name);
@@ -132,6 +143,99 @@ private slots:
         QCOMPARE(f.stockName, name);
     }
 
+    void shapeBleedAndLayouts_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<double>("corner");
+        QTest::addColumn<double>("disc");
+        QTest::addColumn<double>("hole");
+        QTest::addColumn<double>("bleed");
+        QTest::addColumn<QString>("shapeText");
+        QTest::addColumn<QString>("layoutText");
+        QTest::addColumn<int>("labels");
+        QTest::newRow("rounded rectangle")
+            << "Testa R7163" << 2 * kMm << 0.0 << 0.0 << 0.0 << "rounded rectangle, 99.1 x 38.1 mm"
+            << "2 x 7" << 14;
+        QTest::newRow("round") << "Rondo 40" << 0.0 << 0.0 << 0.0 << 0.0 << "round, 1.5 in"
+                               << "4 x 5" << 20;
+        QTest::newRow("oval") << "Rondo OV2" << 0.0 << 0.0 << 0.0 << 0.0 << "oval, 3 x 2 in"
+                              << "1 x 4" << 4;
+        QTest::newRow("CD with its bleed")
+            << "Testa CD1" << 0.0 << 58.5 * kMm << 20 * kMm << 1 * kMm << "CD/DVD 117 mm, hole 40 mm"
+            << "1 x 2" << 2;
+        QTest::newRow("business-card CD") << "Testa BC1" << 0.0 << 40 * kMm << 11 * kMm << 0.0
+                                          << "CD/DVD 80 mm, hole 22 mm, cut to 60 x 80 mm"
+                                          << "2 x 3" << 6;
+        QTest::newRow("two layouts") << "Testa TWO" << 0.0 << 0.0 << 0.0 << 0.0 << "rectangle, 50 x 20 mm"
+                                     << "2 x 3 + 1 x 2" << 8;
+    }
+    void shapeBleedAndLayouts() {
+        QFETCH(QString, name);
+        QFETCH(double, corner);
+        QFETCH(double, disc);
+        QFETCH(double, hole);
+        QFETCH(double, bleed);
+        QFETCH(QString, shapeText);
+        QFETCH(QString, layoutText);
+        QFETCH(int, labels);
+        const StockCatalogue c = fixture();
+        const Stock* s = c.find(name);
+        QVERIFY(s);
+        QVERIFY2(s->usable(), qPrintable(s->refusal));
+        QVERIFY(std::abs(s->cornerRadius - corner) < 1e-6);
+        QVERIFY(std::abs(s->discRadius - disc) < 1e-6);
+        QVERIFY(std::abs(s->holeRadius - hole) < 1e-6);
+        QVERIFY(std::abs(s->bleed - bleed) < 1e-6);
+        QCOMPARE(s->shapeText(), shapeText);
+        QCOMPARE(s->layoutText(), layoutText);
+        QCOMPARE(s->labelsPerSheet(), labels);
+
+        // The sheet format holds the same, and its geometry counts every layout's labels.
+        core::SheetFormat f;
+        s->applyTo(f);
+        QCOMPARE(f.cornerRadius, float(corner));
+        QCOMPARE(f.discRadius, float(disc));
+        QCOMPARE(f.holeRadius, float(hole));
+        QCOMPARE(f.bleed, float(bleed));
+        QCOMPARE(core::SheetGeometry(f).labelCount(), labels);
+    }
+
+    void layoutsInReadingOrder() {
+        // The second layout lies above the first in the file: it comes first on the sheet.
+        StockCatalogue c;
+        c.loadBytes(R"(<Glabels-templates>
+  <Template brand="Q" part="1" size="A4"><Label-round id="0" radius="10mm">
+    <Layout nx="1" ny="1" x0="50mm" y0="100mm"/>
+    <Layout nx="2" ny="1" x0="10mm" y0="20mm" dx="30mm"/>
+  </Label-round></Template></Glabels-templates>)",
+                    QStringLiteral("inline"));
+        const Stock* s = c.find(QStringLiteral("Q 1"));
+        QVERIFY(s && s->usable());
+        QCOMPARE(s->columns, 2);
+        QVERIFY(std::abs(s->top - 20 * kMm) < 1e-6);
+        QCOMPARE(int(s->moreLayouts.size()), 1);
+        QCOMPARE(s->moreLayouts[0].top, float(100 * kMm));
+        core::SheetFormat f;
+        s->applyTo(f);
+        const core::SheetGeometry g(f);
+        QCOMPARE(g.labelCount(), 3);
+        QVERIFY(QLineF(g.labelCorner(2), QPointF(40 * kMm, 20 * kMm)).length() < 0.01);
+        QVERIFY(QLineF(g.labelCorner(3), QPointF(50 * kMm, 100 * kMm)).length() < 0.01);
+    }
+
+    void aLayoutGivenTwiceCountsOnce() {
+        StockCatalogue c;
+        c.loadBytes(R"(<Glabels-templates>
+  <Template brand="Q" part="2" size="A4"><Label-rectangle id="0" width="170mm" height="54mm">
+    <Layout nx="1" ny="5" x0="20mm" y0="14mm" dx="170mm" dy="54mm"/>
+    <Layout nx="1" ny="5" x0="20mm" y0="14mm" dx="170mm" dy="54mm"/>
+  </Label-rectangle></Template></Glabels-templates>)",
+                    QStringLiteral("inline"));
+        const Stock* s = c.find(QStringLiteral("Q 2"));
+        QVERIFY(s && s->usable());
+        QVERIFY(s->moreLayouts.empty());
+        QCOMPARE(s->labelsPerSheet(), 5);
+    }
+
     void equivalentUnderItsOwnNumber() {
         const StockCatalogue c = fixture();
         const Stock* original = c.find(QStringLiteral("Testa R7163"));
@@ -153,10 +257,8 @@ private slots:
     void listedButRefused_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("why");
-        QTest::newRow("two layouts") << "Testa TWO"
-                                     << "2 layouts";
-        QTest::newRow("CD") << "Testa CD1"
-                            << "ring around a hole";
+        QTest::newRow("labels of two sizes") << "Testa MIX"
+                                             << "its layouts hold 2 different labels";
         QTest::newRow("overlapping columns") << "Bad OVERLAP"
                                              << "overlap";
     }
@@ -193,7 +295,7 @@ private slots:
         if (!note.isEmpty())
             QVERIFY2(c.notes().join(u'\n').contains(note), qPrintable(c.notes().join(u'\n')));
         // The file's good templates are there all the same.
-        QCOMPARE(int(c.stocks().size()), 8);
+        QCOMPARE(int(c.stocks().size()), 10);
     }
 
     void hostileFilesSkipped_data() {

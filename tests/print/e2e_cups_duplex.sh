@@ -50,10 +50,11 @@ ppd="$work/etc/duplex.ppd"
   skip "cannot add a cups-pdf queue: $(cat "$work/log/lpadmin.out")"
 lpstat -p "$queue" >/dev/null 2>&1 || skip "the queue $queue did not appear"
 
-# The job's control file holds its attributes; the newest one is the job just sent.
+# The job's control file holds its attributes; the highest numbered is the job just sent (cupsd
+# may still be writing an earlier job's file as it completes, so not the newest by time).
 sides_of_last_job() {
   local control
-  control=$("${asroot[@]}" sh -c 'ls -t "$1"/c* 2>/dev/null | head -1' sh "$work/spool")
+  control=$("${asroot[@]}" sh -c 'ls "$1"/c* 2>/dev/null | sort | tail -1' sh "$work/spool")
   [ -n "$control" ] || return 1
   "${asroot[@]}" strings "$control" | grep -oE '(one-sided|two-sided-long-edge|two-sided-short-edge)' | head -1
 }
@@ -64,14 +65,17 @@ for case in "long two-sided-long-edge" "short two-sided-short-edge" "one one-sid
   "$lumetta" print "$examples/two-sided-card.frm" --import "$examples/two-sided-card.txt" --sides "$1" \
     --printer "$queue" --paper letter >"$work/log/lumetta-$1.out" 2>&1 ||
     fail "lumetta print --sides $1 exited with $?: $(cat "$work/log/lumetta-$1.out")"
-  new_job() { [ "$("${asroot[@]}" sh -c 'ls "$1"/c* 2>/dev/null | wc -l' sh "$work/spool")" -gt "$before" ]; }
-  e2e_wait 30 new_job || fail "no job arrived for --sides $1"
-  got=$(sides_of_last_job)
+  # The job has arrived once its control file is there and written (its sides attribute read).
+  new_job() {
+    [ "$("${asroot[@]}" sh -c 'ls "$1"/c* 2>/dev/null | wc -l' sh "$work/spool")" -gt "$before" ] &&
+      got=$(sides_of_last_job) && [ -n "$got" ]
+  }
+  got=
+  e2e_wait 30 new_job || fail "no job with a sides attribute arrived for --sides $1"
   if [ "$2" = one-sided ]; then
-    # A one-sided job asks for one side or says nothing of sides.
-    [ -z "$got" ] || [ "$got" = one-sided ] || fail "--sides one sent sides=$got"
+    [ "$got" = one-sided ] || fail "--sides one sent sides=$got"
   else
-    [ "$got" = "$2" ] || fail "--sides $1 sent sides='$got', not $2 (job attributes: $("${asroot[@]}" sh -c 'strings $(ls -t "$1"/c* | head -1)' sh "$work/spool" | tr "\n" " "))"
+    [ "$got" = "$2" ] || fail "--sides $1 sent sides='$got', not $2 (job attributes: $("${asroot[@]}" sh -c 'strings $(ls "$1"/c* | sort | tail -1)' sh "$work/spool" | tr "\n" " "))"
   fi
   checked="$checked --sides $1: sides=${got:-none};"
 done

@@ -37,6 +37,9 @@ private slots:
         QTest::newRow(".txt") << "/a/list.txt" << false;
         QTest::newRow("csv in the folder only") << "/a.csv/list" << false;
         QTest::newRow("none") << "" << false;
+        QTest::newRow(".ods") << "/a/list.ods" << true;
+        QTest::newRow(".xlsx") << "/a/List.XLSX" << true;
+        QTest::newRow(".vcf") << "/a/contacts.vcf" << true;
     }
     void headerByDefault() {
         QFETCH(QString, path);
@@ -64,6 +67,37 @@ private slots:
         QVERIFY(!source.names().hasNames());
         source.choose(m_dir.path()); // a folder
         QVERIFY(!source.names().hasNames());
+    }
+
+    // A spreadsheet's first row and an address book's field names name the fields; the sheet
+    // chosen gives its own row, and goes with the form's path.
+    void namesOfSpreadsheetsAndAddressBooks() {
+        const QString folder = QStringLiteral(LUMETTA_FIXTURES "/print/spreadsheets/");
+        ImportSource source;
+        source.setFormPath(QStringLiteral("/forms/sheet.frm"));
+        source.choose(folder + QStringLiteral("addresses.xlsx"));
+        QCOMPARE(source.names().name(6), QStringLiteral("Since"));
+        QSignalSpy changed(&source, &ImportSource::changed);
+        source.setSheet(QStringLiteral("Second"));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(source.names().name(1), QStringLiteral("Only"));
+        QCOMPARE(source.names().name(6), QString());
+        ImportSource later;
+        later.setFormPath(QStringLiteral("/forms/sheet.frm"));
+        QCOMPARE(later.sheet(), QStringLiteral("Second"));
+        QCOMPARE(later.names().name(2), QStringLiteral("here"));
+        // Another file starts at its first sheet again.
+        source.choose(folder + QStringLiteral("addresses.ods"));
+        QCOMPARE(source.sheet(), QString());
+        QCOMPARE(source.names().name(1), QStringLiteral("Name"));
+
+        source.choose(folder + QStringLiteral("contacts.vcf"));
+        const QStringList expected = {"FN",          "N.family",     "N.given",    "ORG",
+                                      "ADR.street",  "ADR.locality", "ADR.region", "ADR.code",
+                                      "ADR.country", "TEL",          "EMAIL"};
+        for (int i = 0; i < expected.size(); ++i)
+            QCOMPARE(source.names().name(i + 1), expected[i]);
+        QCOMPARE(source.names().indexOfName(u"adr.locality"), 6);
     }
 
     // A header line of 10 MB and 100,000 columns: the names are bounded, and reading them ends.

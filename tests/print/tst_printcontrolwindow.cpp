@@ -272,14 +272,16 @@ private slots:
         fx.dialogs.fileAnswers.append(QStringLiteral("/data/addresses.txt"));
         QTest::mouseClick(panel, Qt::LeftButton);
         QCOMPARE(fx.dialogs.count("open"), 1);
-        // The first choice of the dialog, the one it starts on, shows text and CSV files alike.
+        // The first choice of the dialog, the one it starts on, shows every kind of import file.
         const QStringList filter = fx.dialogs.last("open").file.filter.split(u'|');
         QVERIFY(filter.size() >= 2);
-        QCOMPARE(filter[0], QStringLiteral("Text and CSV files (*.txt *.csv)"));
-        for (const char* name : {"addresses.txt", "Addresses.CSV", "sheet.csv"})
+        QCOMPARE(filter[0], QStringLiteral("Import files (*.txt *.csv *.ods *.xlsx *.vcf)"));
+        for (const char* name : {"addresses.txt", "Addresses.CSV", "sheet.csv", "book.ods", "Book.XLSX", "contacts.vcf"})
             QVERIFY2(QDir::match(filter[1].split(u';'), QString::fromLatin1(name)), name);
         QVERIFY(!QDir::match(filter[1].split(u';'), QStringLiteral("form.frm")));
         QVERIFY(fx.dialogs.last("open").file.filter.contains(QStringLiteral("All files (*)|*")));
+        QVERIFY(fx.dialogs.last("open").file.filter.contains(QStringLiteral("Spreadsheets (*.ods *.xlsx)|*.ods;*.xlsx|")));
+        QVERIFY(fx.dialogs.last("open").file.filter.contains(QStringLiteral("Address books (*.vcf)|*.vcf|")));
         QCOMPARE(fx.dialogs.last("open").file.directory, fx.program.appDirectory);
         QCOMPARE(panel->text(), QStringLiteral("/data/addresses.txt"));
         QCOMPARE(sheets->text(), QStringLiteral("..."));
@@ -317,6 +319,44 @@ private slots:
         fx.dialogs.fileAnswers.append(fx.importFile(3));
         QTest::mouseClick(fx.child<QPushButton>("Browsebutton"), Qt::LeftButton);
         QVERIFY(!header->isChecked());
+    }
+
+    // A spreadsheet's sheets are listed, the one chosen gives the records that print; a text file
+    // has no sheets.
+    void sheetListFollowsTheFile() {
+        Fixture fx;
+        fx.text(QStringLiteral("*Import*[Only]-[here]"));
+        QComboBox* box = fx.child<QComboBox>("Sheetbox");
+        QVERIFY(box);
+        QVERIFY(!box->isEnabled());
+        fx.dialogs.fileAnswers.append(QStringLiteral(LUMETTA_FIXTURES "/print/spreadsheets/addresses.xlsx"));
+        QTest::mouseClick(fx.child<QPushButton>("Browsebutton"), Qt::LeftButton);
+        QVERIFY(fx.child<QCheckBox>("Headercheck")->isChecked());
+        QVERIFY(box->isEnabled());
+        QCOMPARE(box->count(), 2);
+        QCOMPARE(box->itemText(0), QStringLiteral("Addresses"));
+        QCOMPARE(box->currentText(), QStringLiteral("Addresses"));
+        QCOMPARE(fx.child<QComboBox>("Copiesbox")->itemText(6), QStringLiteral("6  Since"));
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Down);
+        QCOMPARE(ImportSource::of(fx.doc).sheet(), QStringLiteral("Second"));
+        QCOMPARE(fx.child<QComboBox>("Copiesbox")->itemText(1), QStringLiteral("1  Only"));
+        const QString pdf = fx.dir.filePath(QStringLiteral("second.pdf"));
+        fx.dialogs.fileAnswers.append(pdf);
+        QTest::mouseClick(fx.child<QPushButton>("Printbutton"), Qt::LeftButton);
+        QCOMPARE(fx.dialogs.count("message"), 0);
+        QVERIFY(fx.window->statusBarText().contains(QLatin1String("(1 label")));
+        if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+            QProcess p;
+            p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+            QVERIFY(p.waitForFinished(30000));
+            QCOMPARE(QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed(), QStringLiteral("a-b"));
+        }
+        fx.dialogs.fileAnswers.append(fx.importFile(3));
+        QTest::mouseClick(fx.child<QPushButton>("Browsebutton"), Qt::LeftButton);
+        QCOMPARE(box->count(), 0);
+        QVERIFY(!box->isEnabled());
+        QCOMPARE(ImportSource::of(fx.doc).sheet(), QString());
     }
 
     // Names and copies from the window's controls reach the printed PDF: ten records of two
@@ -844,6 +884,37 @@ private slots:
             QVERIFY(area.contains(placed));
             QVERIFY(!placed.intersects(owner));
         }
+    }
+
+    // A stock with a second layout: the map counts and shows its labels where they lie (below
+    // the grid here), and a click on one chooses it.
+    void sheetMapShowsEveryLayout() {
+        core::SheetFormat f;
+        f.leftMargin = f.topMargin = 720;
+        f.labelWidth = 2880;
+        f.labelHeight = 1440;
+        f.columnCount = 2;
+        f.rowCount = 3;
+        f.columnGap = 360;
+        f.paperWidth = 12240;
+        f.paperHeight = 15840;
+        core::SheetFormat::Layout l;
+        l.left = 720;
+        l.top = 10080;
+        l.columnCount = 1;
+        l.rowCount = 2;
+        l.rowPitch = 2160;
+        f.moreLayouts.push_back(l);
+        SheetMap map;
+        map.resize(122, 158); // a hundredth of the paper, with its margin of 2
+        map.setFormat(f);
+        QCOMPARE(map.labels(), 8);
+        const QRectF grid6 = map.labelRect(6), second1 = map.labelRect(7), second2 = map.labelRect(8);
+        QVERIFY(second1.top() > grid6.bottom());
+        QCOMPARE(second1.left(), map.labelRect(1).left());
+        QVERIFY(std::abs((second2.top() - second1.top()) - 21.6 * (second1.width() / 28.8)) < 0.5);
+        QTest::mouseClick(&map, Qt::LeftButton, {}, second2.center().toPoint());
+        QCOMPARE(map.start(), 8);
     }
 
     // Start at label: the box follows the sheet format, a click on the map chooses the first

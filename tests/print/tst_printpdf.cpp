@@ -387,6 +387,8 @@ private slots:
             << QStringList{kFixtures + "/cards.frm", "--output", "x.pdf", "--quantity"};
         QTest::newRow("unknown separator")
             << QStringList{kFixtures + "/cards.frm", "--output", "x.pdf", "--separator", "|"};
+        QTest::newRow("sheet without a name")
+            << QStringList{kFixtures + "/cards.frm", "--output", "x.pdf", "--sheet"};
     }
     void usageMistakes() {
         QFETCH(QStringList, args);

@@ -4,6 +4,7 @@
 #include "core/Colour.h"
 #include "core/Fonts.h"
 #include "core/ScreenMetrics.h"
+#include "core/SheetGeometry.h"
 #include "editor/EditorContext.h"
 #include "editor/Handles.h"
 #include "editor/canvas/ElementPainter.h"
@@ -15,6 +16,8 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPainterPath>
+#include <QTransform>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -29,6 +32,8 @@ namespace {
 const QColor kGridColour(0, 128, 0);
 // The true outline of round and elliptic labels, drawn over the grid as a guide.
 const QColor kLabelOutlineColour(0, 0, 192);
+// Where a shaped stock prints nothing: past its outline, inside a CD's hole.
+const QColor kUnprintedShade(110, 110, 130, 80);
 
 // Draws the grid into the persistent image and passes it on to a recorder.
 // The painter's origin is the canvas's; the grid numbers keep the screen's size at every zoom.
@@ -215,14 +220,24 @@ void Canvas::drawGrid() {
         const core::SheetFormat& f = m_context.document().format();
         Grid::draw(surface, f.labelWidth, f.labelHeight, m_context.state().gridSize,
                    m_view.widthTwips(shown.right() + 1), m_view.heightTwips(shown.bottom() + 1), yieldOnce);
-        // A round or elliptic stock: its labels' true outline inside their box, as a guide.
-        if (f.labelShape != core::SheetFormat::LabelShape::Rectangle && f.labelWidth > 0 &&
-            f.labelHeight > 0) {
+        // A shaped stock: where nothing will print (past the outline, inside a CD's hole) is
+        // shaded, and the outline drawn over the grid as a guide.
+        const bool shaped = f.labelShape != core::SheetFormat::LabelShape::Rectangle || f.cornerRadius > 0;
+        if (shaped && f.labelWidth > 0 && f.labelHeight > 0) {
+            const QRectF box = m_view.pixelRect(QRectF(0, 0, f.labelWidth, f.labelHeight));
+            QTransform toPixels;
+            toPixels.translate(box.x(), box.y());
+            toPixels.scale(box.width() / f.labelWidth, box.height() / f.labelHeight);
+            const QPainterPath outline = toPixels.map(core::SheetGeometry(f).outline());
+            QPainterPath away;
+            away.addRect(QRectF(shown).adjusted(-1, -1, 1, 1));
+            away.addPath(outline);
+            away.setFillRule(Qt::OddEvenFill);
             p.setRenderHint(QPainter::Antialiasing, true);
+            p.fillPath(away, kUnprintedShade);
             p.setPen(QPen(kLabelOutlineColour, 1, Qt::DashLine));
             p.setBrush(Qt::NoBrush);
-            p.drawEllipse(QRectF(m_view.pixelRect(QRectF(0, 0, f.labelWidth, f.labelHeight)))
-                              .adjusted(0.5, 0.5, -0.5, -0.5));
+            p.drawPath(outline);
         }
     }
     update();

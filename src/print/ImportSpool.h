@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The records of a table import file (a spreadsheet's sheet or an address book, TableReader) as
+// a text import file: the rows are read once, as a stream, into a private temporary file of
+// records (UTF-8, every field quoted, line breaks in a field as CR LF, a record a line), which
+// ImportReader then reads, seeks in and indexes as it does any text file. So the preview's
+// sheet index, the print-true view's record index and the job work on a spreadsheet exactly as
+// on a CSV file, and a sheet of 100,000 rows is never held in memory.
+//
+// The record file is made once for each file (its path, size and time of change) and sheet in
+// a process and kept until the process ends; it is made under a lock, so threads that want the
+// same file wait for one conversion. A file that cannot be read leaves no record file.
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace print {
+
+class ImportSpool {
+public:
+    // path is read through a TableReader (by its suffix).
+    static bool handles(const QString& path);
+    // The record file of path's sheet (a name or a number, empty for the first); nullopt with
+    // the reason in *error when the file cannot be read.
+    static std::optional<QString> recordFile(const QString& path, const QString& sheet,
+                                             QString* error = nullptr);
+    // The sheets of a spreadsheet (empty for other files, and when it cannot be read).
+    static QStringList sheetNames(const QString& path, QString* error = nullptr);
+    // Drops every record file (tests).
+    static void clear();
+};
+
+} // namespace print

@@ -1,0 +1,162 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "print/XmlEntryReader.h"
+
+#include "print/ZipArchive.h"
+
+#include <cstring>
+
+namespace print {
+
+namespace {
+constexpr qint64 kChunkBytes = 256 * 1024;
+}
+
+bool XmlEntryReader::start(ZipArchive& zip, const QString& entry) {
+    m_xml.clear();
+    m_zip = &zip;
+    m_entry = entry;
+    m_ended = false;
+    m_afterLt = false;
+    m_run = 0;
+    m_error.clear();
+    if (!zip.openEntry(entry)) {
+        m_error = zip.error();
+        return false;
+    }
+    return true;
+}
+
+void XmlEntryReader::startData(const QByteArray& bytes, const QString& entry) {
+    m_xml.clear();
+    m_zip = nullptr;
+    m_entry = entry;
+    m_ended = true;
+    m_afterLt = false;
+    m_run = 0;
+    m_error.clear();
+    if (scan(bytes.constData(), bytes.size()))
+        m_xml.addData(bytes);
+}
+
+bool XmlEntryReader::scan(const char* data, qint64 n) {
+    const char* p = data;
+    const char* end = data + n;
+    while (p < end) {
+        if (m_afterLt) {
+            m_afterLt = false;
+            if (*p == '!') {
+                const QByteArray rest(p, std::min<qint64>(8, end - p));
+                m_error =
+                    rest.startsWith("!DOCTYPE") || rest.startsWith("!ENTITY")
+                        ? QStringLiteral("Its part %1 declares a document type or entities: it is refused "
+                                         "before they are read.")
+                              .arg(m_entry)
+                        : QStringLiteral("Its part %1 holds a comment or CDATA section, which no "
+                                         "spreadsheet writes: it is refused.")
+                              .arg(m_entry);
+                return false;
+            }
+        }
+        const void* lt = std::memchr(p, '<', std::size_t(end - p));
+        const qint64 upTo = lt ? static_cast<const char*>(lt) - p : end - p;
+        m_run += upTo;
+        if (m_run > kMaxRunBytes) {
+            m_error = QStringLiteral("Its part %1 holds a cell or tag of more than %2 MiB: it is too large "
+                                     "to be read.")
+                          .arg(m_entry)
+                          .arg(kMaxRunBytes >> 20);
+            return false;
+        }
+        if (!lt)
+            break;
+        p = static_cast<const char*>(lt) + 1;
+        m_run = 0;
+        m_afterLt = true;
+    }
+    return true;
+}
+
+bool XmlEntryReader::feed() {
+    if (m_ended || !m_zip)
+        return false;
+    QByteArray chunk(kChunkBytes, Qt::Uninitialized);
+    const qint64 n = m_zip->read(chunk.data(), kChunkBytes);
+    if (n < 0) {
+        m_error = m_zip->error();
+        return false;
+    }
+    if (n == 0) {
+        m_ended = true;
+        return false;
+    }
+    chunk.truncate(n);
+    if (!scan(chunk.constData(), n))
+        return false;
+    m_xml.addData(chunk);
+    return true;
+}
+
+QXmlStreamReader::TokenType XmlEntryReader::next() {
+    if (failed())
+        return QXmlStreamReader::NoToken;
+    for (;;) {
+        const QXmlStreamReader::TokenType t = m_xml.readNext();
+        if (!m_xml.hasError()) {
+            if (t == QXmlStreamReader::DTD) {
+                m_error = QStringLiteral("Its part %1 declares a document type: it is refused.").arg(m_entry);
+                return QXmlStreamReader::NoToken;
+            }
+            if (t == QXmlStreamReader::EndDocument)
+                return QXmlStreamReader::NoToken;
+            return t;
+        }
+        if (m_xml.error() == QXmlStreamReader::PrematureEndOfDocumentError) {
+            if (feed())
+                continue;
+            if (failed())
+                return QXmlStreamReader::NoToken;
+        }
+        m_error = QStringLiteral("Its part %1 is damaged (line %2: %3).")
+                      .arg(m_entry)
+                      .arg(m_xml.lineNumber())
+                      .arg(m_xml.errorString());
+        return QXmlStreamReader::NoToken;
+    }
+}
+
+bool XmlEntryReader::elementText(QString& out, qsizetype maxChars, bool* truncated, QStringView skip) {
+    out.resize(0);
+    int depth = 1;
+    int skipDepth = 0;
+    while (depth > 0) {
+        const QXmlStreamReader::TokenType t = next();
+        switch (t) {
+        case QXmlStreamReader::NoToken:
+            return false;
+        case QXmlStreamReader::StartElement:
+            ++depth;
+            if (skipDepth == 0 && !skip.isEmpty() && m_xml.name() == skip)
+                skipDepth = depth;
+            break;
+        case QXmlStreamReader::EndElement:
+            if (skipDepth == depth)
+                skipDepth = 0;
+            --depth;
+            break;
+        case QXmlStreamReader::Characters:
+            if (skipDepth == 0) {
+                const QStringView text = m_xml.text();
+                const qsizetype room = maxChars - out.size();
+                if (text.size() > room && truncated)
+                    *truncated = true;
+                out.append(text.left(std::max<qsizetype>(0, room)));
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return true;
+}
+
+} // namespace print
