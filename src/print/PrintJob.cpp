@@ -42,6 +42,13 @@ bool PrintJob::printsBacks() const {
     return sides != Sides::One && m_doc.hasBack();
 }
 
+QString PrintJob::duplexRefusedText() {
+    return QStringLiteral(
+        "Warning! This printer does not print on both sides: each back page will come on a "
+        "sheet of its own. To print the backs on the fronts' sheets, choose \"Two, turn the "
+        "stack by hand\".  OK to proceed?");
+}
+
 QString PrintJob::turnStackText() {
     return QStringLiteral("Turn the printed sheets over and put them back in the tray, then press OK");
 }
@@ -378,9 +385,15 @@ PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
     m_placement = placementFor(surface, core::SheetGeometry(format));
 
     // The document begins once the checks have passed.
-    surface.setDuplex(printsBacks() && sides == Sides::LongEdge    ? 1
-                      : printsBacks() && sides == Sides::ShortEdge ? 2
-                                                                   : 0);
+    const int duplex = printsBacks() && sides == Sides::LongEdge    ? 1
+                       : printsBacks() && sides == Sides::ShortEdge ? 2
+                                                                    : 0;
+    if (!surface.setDuplex(duplex) &&
+        m_dialogs.message(duplexRefusedText(), QStringLiteral("Warning"), core::MsgButtons::OkCancel,
+                          core::MsgIcon::Exclamation) != core::MsgResult::Ok) {
+        endChecks(host);
+        return Outcome::EndedInChecks;
+    }
     if (!surface.beginDocument()) {
         endChecks(host);
         return Outcome::Cancelled;

@@ -98,6 +98,8 @@ public:
     // The job prints back pages: two sides asked for and a back design in the form.
     bool printsBacks() const;
     static QString turnStackText();
+    // Asked before a two-sided job on a printer that cannot print on both sides.
+    static QString duplexRefusedText();
 
     Outcome run(PrintSurface& surface, PrintJobHost& host);
     // A test sheet: every label's outline, its number and a cross at its centre, nothing of the

@@ -395,12 +395,17 @@ void PrintSurfacePainter::finishSheetImages(bool ok) {
     sh.parts.clear();
 }
 
-void PrintSurfacePainter::setDuplex(int mode) {
+bool PrintSurfacePainter::setDuplex(int mode) {
     if (!printsOnPaper())
-        return;
-    m_printer->setDuplex(mode == 1   ? QPrinter::DuplexLongSide
-                         : mode == 2 ? QPrinter::DuplexShortSide
-                                     : QPrinter::DuplexNone);
+        return true;
+    const QPrinter::DuplexMode wanted = mode == 1   ? QPrinter::DuplexLongSide
+                                        : mode == 2 ? QPrinter::DuplexShortSide
+                                                    : QPrinter::DuplexNone;
+    m_printer->setDuplex(wanted);
+    if (wanted == QPrinter::DuplexNone)
+        return true;
+    // A printer without a duplex unit leaves the mode alone: its job prints one side.
+    return QPrinterInfo::printerInfo(m_printer->printerName()).supportedDuplexModes().contains(wanted);
 }
 
 bool PrintSurfacePainter::printsOnPaper() const {

@@ -82,7 +82,7 @@ public:
     double resolution() const override;
     QPointF printableOffset() const override { return m_offset; }
     bool beginDocument() override;
-    void setDuplex(int mode) override;
+    bool setDuplex(int mode) override;
     bool printsOnPaper() const override;
 
 protected:

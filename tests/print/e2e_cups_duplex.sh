@@ -3,7 +3,7 @@
 # End to end through the real print system: a cupsd of its own with a cups-pdf queue takes the
 # two-sided example card from `lumetta print --printer --sides long|short|one`; each job's
 # attributes, as cupsd keeps them in its spool, must ask for two-sided printing on that edge (and
-# the one-sided job must not). Exits 77 (skipped) where cupsd or cups-pdf cannot be started.
+# the one-sided job must not); a printer without a duplex unit is warned of first. Exits 77 (skipped) where cupsd or cups-pdf cannot be started.
 #
 # usage: e2e_cups_duplex.sh LUMETTA EXAMPLES_DIR
 set -u
@@ -79,6 +79,16 @@ for case in "long two-sided-long-edge" "short two-sided-short-edge" "one one-sid
   fi
   checked="$checked --sides $1: sides=${got:-none};"
 done
+# A printer without a duplex unit: the job asks first, and without --yes prints nothing.
+plain=LumettaSimplex
+cupsd_add_queue "$plain"
+"$lumetta" print "$examples/two-sided-card.frm" --import "$examples/two-sided-card.txt" --sides long \
+  --printer "$plain" --paper letter >"$work/log/lumetta-simplex.out" 2>&1
+status=$?
+[ "$status" -eq 1 ] || fail "--sides long on a printer without duplex exited with $status, not 1"
+grep -q "does not print on both sides" "$work/log/lumetta-simplex.out" ||
+  fail "no warning for a printer without duplex: $(cat "$work/log/lumetta-simplex.out")"
+checked="$checked a printer without duplex is warned of;"
 echo "PASSED: $checked"
 cleanup
 exit 0
