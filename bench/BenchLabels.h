@@ -2,7 +2,7 @@
 #pragma once
 // What the printing benchmarks share: the process's peak memory, the Small Labels format (3 x 10
 // a sheet), the form most of them print on it (each label a frame, a three-line merged text and a
-// Code 39 bar code) and a timed run of the print job to a PDF.
+// Code 39 bar code), its import file and a timed run of the print job to a PDF.
 
 #include "PeakMemory.h"
 #include "ScriptedDialogs.h"
@@ -13,6 +13,7 @@
 #include "print/PrintSurfacePainter.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QString>
 #include <cstdio>
@@ -54,6 +55,22 @@ inline void buildLabels(document::FormDocument& doc, const QString& text, const 
     b.foreColor = core::kBlack;
 }
 
+// The import file of the labels: a customer's name, street and town, and a 6-digit serial for
+// the bar code, different on every label. false when it cannot be written.
+inline bool writeImportFile(const QString& path, int labels) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    for (int i = 1; i <= labels; ++i)
+        f.write(QStringLiteral("\"Customer %1\",\"%2 Long Street\",\"Springfield %3\",\"%4\"\r\n")
+                    .arg(i)
+                    .arg(i % 997 + 1)
+                    .arg(10000 + i % 89999)
+                    .arg(100000 + i, 6, 10, QLatin1Char('0'))
+                    .toUtf8());
+    return f.flush();
+}
+
 struct PrintedJob {
     bool printed = false;
     double seconds = 0;
@@ -81,6 +98,30 @@ inline PrintedJob printToPdf(const document::FormDocument& doc, print::PrintJobH
     r.printed = true;
     r.sheets = job.sheetsPrinted();
     r.pdfBytes = QFileInfo(pdfPath).size();
+    return r;
+}
+
+// Prints doc's job as host sets it up to PNG sheets at dpi (path's name with "-1", "-2", ...) and
+// times the job alone; pdfBytes holds the bytes of all sheets.
+inline PrintedJob printToPng(const document::FormDocument& doc, print::PrintJobHost& host,
+                             const QString& path, std::int64_t labels, int dpi) {
+    ScriptedDialogs dialogs;
+    print::PrintJob job(doc, dialogs);
+    auto surface = print::PrintSurfacePainter::forImages(path, QPageSize(QPageSize::Letter),
+                                                         print::PrintSurfacePainter::SheetImages::Png, dpi);
+    QElapsedTimer timer;
+    timer.start();
+    const auto outcome = job.run(*surface, host);
+    PrintedJob r;
+    r.seconds = timer.nsecsElapsed() / 1e9;
+    if (outcome != print::PrintJob::Outcome::Printed || job.labelCounter() < labels) {
+        std::fprintf(stderr, "the job did not print (%d messages)\n", int(dialogs.calls.size()));
+        return r;
+    }
+    r.printed = true;
+    r.sheets = job.sheetsPrinted();
+    for (const QString& f : surface->writtenFiles())
+        r.pdfBytes += QFileInfo(f).size();
     return r;
 }
 

@@ -15,10 +15,10 @@
 #include "core/ScreenMetrics.h"
 #include "document/FormDocument.h"
 #include "formats/StandardFormats.h"
+#include "print/ImportIndex.h"
 #include "print/Preview.h"
 #include "print/PrintControlWindow.h"
 #include "print/PrintJobControls.h"
-#include "print/ImportIndex.h"
 
 #include <QPrintPreviewWidget>
 

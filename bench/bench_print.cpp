@@ -5,6 +5,7 @@
 //
 //   bench_print            runs 1,000 and 30,000 labels, each in a process of its own
 //   bench_print N [dir]    one run of N labels (files in dir, default a temporary directory)
+//   bench_print N dir png  the same labels as PNG sheets at 300 dpi (the bytes of all sheets)
 
 #include "BenchLabels.h"
 #include "core/Fonts.h"
@@ -24,22 +25,12 @@ void buildForm(document::FormDocument& doc) {
     bench::buildLabels(doc, QStringLiteral("*Import*[1]\r\n[2]\r\n[3]"), QStringLiteral("*Import*[4]"));
 }
 
-int runOnce(int labels, const QString& dir) {
+int runOnce(int labels, const QString& dir, bool png = false) {
     const QString importPath = dir + QStringLiteral("/labels.txt");
     const QString pdfPath = dir + QStringLiteral("/labels.pdf");
-    {
-        QFile f(importPath);
-        if (!f.open(QIODevice::WriteOnly)) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(importPath));
-            return 1;
-        }
-        for (int i = 1; i <= labels; ++i)
-            f.write(QStringLiteral("\"Customer %1\",\"%2 Long Street\",\"Springfield %3\",\"%4\"\r\n")
-                        .arg(i)
-                        .arg(i % 997 + 1)
-                        .arg(10000 + i % 89999)
-                        .arg(100000 + i, 6, 10, QLatin1Char('0'))
-                        .toUtf8());
+    if (!bench::writeImportFile(importPath, labels)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(importPath));
+        return 1;
     }
 
     document::FormDocument doc;
@@ -47,10 +38,12 @@ int runOnce(int labels, const QString& dir) {
     print::PrintJobControls controls;
     controls.path = importPath;
     controls.sheets = QStringLiteral("...");
-    const bench::PrintedJob job = bench::printToPdf(doc, controls, pdfPath, labels);
+    const bench::PrintedJob job =
+        png ? bench::printToPng(doc, controls, dir + QStringLiteral("/sheet.png"), labels, 300)
+            : bench::printToPdf(doc, controls, pdfPath, labels);
     if (!job.printed)
         return 1;
-    bench::printFigures("", labels, job);
+    bench::printFigures(png ? "PNG 300 dpi: " : "", labels, job);
     return 0;
 }
 
@@ -70,7 +63,8 @@ int main(int argc, char** argv) {
             return 2;
         }
         if (argc >= 3)
-            return runOnce(labels, QString::fromLocal8Bit(argv[2]));
+            return runOnce(labels, QString::fromLocal8Bit(argv[2]),
+                           argc >= 4 && qstrcmp(argv[3], "png") == 0);
         QTemporaryDir dir;
         return runOnce(labels, dir.path());
     }

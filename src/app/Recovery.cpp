@@ -208,9 +208,13 @@ bool Recovery::offerOrphans() {
             // One form at a time: the others wait for the next start.
             continue;
         }
+        // The question names the form whose changes they are.
+        const QString question =
+            found.original.isEmpty()
+                ? QString::fromLatin1(kRestoreNewQuestion).arg(when)
+                : QString::fromLatin1(kRestoreQuestion).arg(QDir::toNativeSeparators(found.original), when);
         const core::MsgResult answer = m_editor.dialogs().message(
-            QString::fromLatin1(kRestoreQuestion).arg(when), QString::fromLatin1(kRestoreTitle),
-            core::MsgButtons::YesNo, core::MsgIcon::Question);
+            question, QString::fromLatin1(kRestoreTitle), core::MsgButtons::YesNo, core::MsgIcon::Question);
         if (answer != core::MsgResult::Yes) {
             QFile::remove(base + QStringLiteral(".frm"));
             QFile::remove(base + QStringLiteral(".json"));

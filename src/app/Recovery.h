@@ -33,7 +33,9 @@ public:
     static constexpr int kPeriodMs = 60000; // at most this often, and this often while changes go on
 
     // Texts of the system.
-    static constexpr char kRestoreQuestion[] = "Restore the unsaved form from %1?";
+    // %1 the form's file, %2 when its unsaved changes were kept; a form never saved has no file.
+    static constexpr char kRestoreQuestion[] = "Restore the unsaved changes to %1 from %2?";
+    static constexpr char kRestoreNewQuestion[] = "Restore the unsaved new form (never saved) from %1?";
     static constexpr char kRestoreTitle[] = "Unsaved Form";
     static constexpr char kDamaged[] =
         "The unsaved form from %1 cannot be restored: %2\nIt has been kept as %3.";

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace core {
 
@@ -17,6 +18,10 @@ public:
 
     // The selected object; for shapes and lines their Textbox anchor.
     std::optional<ElementRef> currentObject;
+    // The other selected objects, in the order they were added (a shape or line by its anchor);
+    // the current object is the last one of the selection and is not among them. Entries may
+    // name objects that were removed since: editor::selectedObjects filters them.
+    std::vector<ElementRef> others;
     // Height / Width of the current object, 0 when nothing is selected.
     double aspectRatio = 0;
     // Where inside the object the mouse took hold (twips); (0, 0) when no drag is under way.
@@ -37,6 +42,7 @@ public:
 
     void clearSelection() {
         currentObject.reset();
+        others.clear();
         aspectRatio = 0;
     }
 

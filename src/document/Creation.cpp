@@ -93,6 +93,7 @@ std::optional<ElementRef> Creation::newLabel() {
     const ElementRef ref{FamilyId::Textbox, slot};
     core::TextElement& e = m_doc.createText(slot);
     m_state.currentObject = ref;
+    m_state.others.clear(); // a new object is selected alone
     e.left = d->left;
     e.top = 100;
     if (plainText) { // sized from its caption in this font below
@@ -132,6 +133,7 @@ std::optional<ElementRef> Creation::newSymbol(int entry, const SymbolFit& fit) {
     const ElementRef ref{FamilyId::Textbox, slot};
     core::TextElement& e = m_doc.createText(slot);
     m_state.currentObject = ref;
+    m_state.others.clear(); // a new object is selected alone
     e.left = 300;
     e.top = 100;
     e.caption = QString::fromLatin1(kind.sampleData);
@@ -159,6 +161,7 @@ std::optional<ElementRef> Creation::newRotatedText() {
     const ElementRef ref{FamilyId::Rotextbox, index};
     core::RotatedTextElement& e = m_doc.createRotated(index);
     m_state.currentObject = ref;
+    m_state.others.clear(); // a new object is selected alone
     e.left = 300;
     e.top = 100;
     e.caption = kPlaceholder;
@@ -178,6 +181,7 @@ std::optional<ElementRef> Creation::newImage(const QPointF& at) {
     const ElementRef ref{FamilyId::Graphicsbox, index};
     core::ImageElement& e = m_doc.createImage(index);
     m_state.currentObject = ref;
+    m_state.others.clear(); // a new object is selected alone
     e.left = core::finiteFloat(at.x(), 1.0e7f, 100);
     e.top = core::finiteFloat(at.y(), 1.0e7f, 100);
     e.width = 720;

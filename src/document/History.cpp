@@ -69,7 +69,9 @@ public:
             m_index.insert(keyOf(m_entries[i].ref), i);
     }
 
-    int id() const override { return m_merge == Merge::None || !m_on.isValid() ? -1 : int(m_merge); }
+    int id() const override {
+        return m_merge == Merge::None || m_merge == Merge::Order || !m_on.isValid() ? -1 : int(m_merge);
+    }
 
     bool mergeWith(const QUndoCommand* other) override {
         const auto* o = dynamic_cast<const FormCommand*>(other);
@@ -128,6 +130,19 @@ private:
         if (m_formatBefore && m_formatAfter)
             doc.restoreFormat(undo ? *m_formatBefore : *m_formatAfter);
         m_history.m_subject = subject();
+        m_history.m_objects.clear();
+        if (m_merge != Merge::Order) {
+            QHash<quint64, bool> seen;
+            for (const Entry& e : m_entries) {
+                core::ElementRef object = e.ref;
+                if (object.family == core::FamilyId::Shapebox || object.family == core::FamilyId::Linebox)
+                    object.family = core::FamilyId::Textbox;
+                if (seen.contains(keyOf(object)))
+                    continue;
+                seen.insert(keyOf(object), true);
+                m_history.m_objects.push_back(object);
+            }
+        }
     }
 
     // The one object the step concerned, as it is selected (a shape or line by its anchor), when
@@ -228,8 +243,9 @@ void History::close() {
         return;
     // A click that only brought an object to the front is no step of its own (the stacking
     // numbers still travel with the next steps' values).
-    if (!formatAfter && std::all_of(p->entries.begin(), p->entries.end(),
-                                    [](const Entry& e) { return onlyStackingDiffers(e.before, e.after); }))
+    if (!formatAfter && p->merge != Merge::Order &&
+        std::all_of(p->entries.begin(), p->entries.end(),
+                    [](const Entry& e) { return onlyStackingDiffers(e.before, e.after); }))
         return;
     // New elements were set up after their creation: views show them now.
     for (const Entry& e : p->entries)

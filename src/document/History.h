@@ -12,13 +12,15 @@
 #include <QString>
 #include <QUndoStack>
 #include <memory>
+#include <vector>
 #include <optional>
 
 namespace document {
 
 // What consecutive steps of one object merge on: one drag, one handle resize, one run of arrow
 // keys, one run of typing become one undo step each.
-enum class Merge { None, Move, Resize, Keys, LineEnd, Typing };
+// Order marks a step of the stacking order: kept although only stacking numbers change.
+enum class Merge { None, Move, Resize, Keys, LineEnd, Typing, Order };
 
 class History : public QObject, public document::ChangeRecorder {
     Q_OBJECT
@@ -69,6 +71,9 @@ public:
     // The object the step last undone or redone concerned, when it concerned one (as it is
     // selected: a shape or line by its anchor); it may no longer exist.
     std::optional<core::ElementRef> subject() const { return m_subject; }
+    // The objects the step last undone or redone changed (a shape or line by its anchor), in the
+    // order it recorded them; empty for a step of the stacking order. They may no longer exist.
+    const std::vector<core::ElementRef>& objects() const { return m_objects; }
     // Ends the runs that merge: the next step starts a step of its own whatever its kind (a
     // press on the canvas does this, so two drags of one object are two steps).
     void endRun() { ++m_run; }
@@ -106,6 +111,7 @@ private:
     // Steps merge only within one run.
     quint64 m_run = 0;
     std::optional<core::ElementRef> m_subject;
+    std::vector<core::ElementRef> m_objects;
 };
 
 } // namespace document

@@ -6,6 +6,7 @@
 #include "editor/canvas/EditCommands.h"
 #include "editor/canvas/KeyMoves.h"
 #include "editor/canvas/Locking.h"
+#include "editor/canvas/ObjectClipboard.h"
 #include "editor/canvas/Snap.h"
 #include "editor/objects/GraphicsPanel.h"
 #include "editor/objects/LinePanel.h"
@@ -17,7 +18,6 @@
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
-#include <QShortcut>
 
 namespace editor {
 
@@ -37,37 +37,12 @@ CanvasCommands* CanvasCommands::install(FormEditorWindow& window) {
     menu.paste = window.action(QStringLiteral("mnuPaste"));
     menu.ascii = window.action(QStringLiteral("mnuAscii"));
     menu.remove = window.action(QStringLiteral("mnuRemove"));
+    menu.duplicate = window.action(QStringLiteral("mnuDuplicate"));
+    menu.selectAll = window.action(QStringLiteral("mnuSelectAll"));
     self->m_edit = new EditCommands(ctx, &window, menu, self);
+    self->m_edit->setObjectClipboard(new ObjectClipboard(ctx, self));
 
     EditCommands* edit = self->m_edit;
-    // Shapes, lines and images turn the Edit menu off, and with it the keys of its entries:
-    // while it is off, the window's own shortcuts take Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z, so the
-    // form's changes can still be taken back and redone. The keys live in one place at a time
-    // (two holders of one key would make it ambiguous and neither would run).
-    if (menu.edit && menu.undo && menu.redo) {
-        QAction* title = menu.edit->menuAction();
-        QAction* undo = menu.undo;
-        QAction* redo = menu.redo;
-        const QList<QKeySequence> undoKeys = undo->shortcuts(), redoKeys = redo->shortcuts();
-        QList<QShortcut*> keys;
-        for (const QKeySequence& k : undoKeys) {
-            keys << new QShortcut(k, &window);
-            connect(keys.back(), &QShortcut::activated, edit, &EditCommands::undo);
-        }
-        for (const QKeySequence& k : redoKeys) {
-            keys << new QShortcut(k, &window);
-            connect(keys.back(), &QShortcut::activated, edit, &EditCommands::redo);
-        }
-        auto follow = [title, undo, redo, undoKeys, redoKeys, keys] {
-            const bool menuOn = title->isEnabled();
-            undo->setShortcuts(menuOn ? undoKeys : QList<QKeySequence>());
-            redo->setShortcuts(menuOn ? redoKeys : QList<QKeySequence>());
-            for (QShortcut* k : keys)
-                k->setEnabled(!menuOn);
-        };
-        connect(title, &QAction::changed, self, follow);
-        follow();
-    }
     self->m_keys = new KeyMoves(
         ctx, &window, [edit] { edit->removeObject(); }, self);
 

@@ -14,6 +14,7 @@
 #include <QRect>
 #include <QRectF>
 #include <QString>
+#include <vector>
 
 namespace editor {
 
@@ -34,6 +35,13 @@ struct Decorations {
     Marker markers[2];
     QRect band; // pixels, canvas coordinates, while a resize is under way
     bool bandVisible = false;
+    // The quieter marks of the selected objects other than the current one (twips): their
+    // bounds, and for lines a small square on each end.
+    std::vector<QRectF> marks;
+    std::vector<QRectF> endMarks;
+    // The selection band dragged on the empty canvas (pixels, canvas coordinates).
+    QRect selectBand;
+    bool selectBandVisible = false;
 
     void hideHandles() {
         for (auto& h : handles)
@@ -73,7 +81,8 @@ public:
     // What a panel shows of the current object, for the messages that name it: the Text Panel's
     // text, the Graphics Panel's file name (empty for the other panels and while it is hidden).
     virtual QString panelText(PanelId panel) const = 0;
-    // Enables or disables the Edit menu (and with it the keys of its entries).
+    // Offers or withdraws the Edit menu's text entries (Cut, Copy, Paste, ASCII Char, and with them
+    // their keys) by the kind of the current object; the menu with Undo and Redo stays available.
     virtual void setEditMenuEnabled(bool enabled) = 0;
 
     // --- editor commands shared between the canvas, the panels and the file commands ---
@@ -95,6 +104,8 @@ public:
     virtual void redrawCanvas() = 0;
     // Shows or hides the canvas (the file reader hides it while it rebuilds the form).
     virtual void setCanvasVisible(bool visible) = 0;
+    // The selection of several objects changed (editor/Selection): the window's status follows.
+    virtual void selectionChanged() {}
 };
 
 } // namespace editor

@@ -8,15 +8,19 @@
 #include "document/Anchors.h"
 #include "document/Format.h"
 #include "document/History.h"
+#include "editor/ArrangeCommands.h"
 #include "editor/CanvasCommands.h"
+#include "editor/ContextMenu.h"
 #include "editor/FileDrops.h"
 #include "editor/Handles.h"
 #include "editor/ObjectsInstall.h"
 #include "editor/PrintTrueView.h"
 #include "editor/QtDialogs.h"
+#include "editor/Selection.h"
 #include "editor/WindowHost.h"
 #include "editor/canvas/Canvas.h"
 #include "editor/canvas/CanvasMouse.h"
+#include "editor/canvas/EditCommands.h"
 #include "editor/canvas/GridMenu.h"
 #include "editor/canvas/ScrollBars.h"
 #include "editor/canvas/ViewTransform.h"
@@ -47,6 +51,8 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScrollArea>
+#include <QSet>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabBar>
@@ -143,6 +149,10 @@ FormEditorWindow::FormEditorWindow(Options options, QWidget* parent)
     installObjects(*this);
     // Snap buttons, keys, Locked, the edit commands and Remove Object.
     CanvasCommands::install(*this);
+    // Align, Order and Position and Size on the selection.
+    ArrangeCommands::install(*this);
+    // The canvas's context menu.
+    ContextMenu::install(*this);
     print::PrintControlWindow::install(
         action(QStringLiteral("mnuPrint")), m_document, *m_dialogs, m_program,
         [this](QWidget* w, QPoint at) { showChildWindow(w, at); },
@@ -179,6 +189,15 @@ FormEditorWindow::FormEditorWindow(Options options, QWidget* parent)
     });
     connect(m_history, &document::History::applied, this, &FormEditorWindow::historyApplied);
     connect(&m_document, &document::FormDocument::sideChanged, this, &FormEditorWindow::sideShown);
+    // The grid speaks the format's unit, as the status bar does: a format in the other unit
+    // (a stock in millimetres, its undo) moves the grid to the matching step of that unit.
+    m_metricFormat = m_document.format().mmUnits;
+    connect(&m_document, &document::FormDocument::formatChanged, this, &FormEditorWindow::gridFollowsUnit);
+    // A label centred by Fit Label stays centred, or gets the whole canvas, in another format.
+    connect(&m_document, &document::FormDocument::formatChanged, m_scroll, &canvas::ScrollBars::followFormat);
+    // A caption that names a format holds while the form has it (undo and redo included).
+    connect(&m_document, &document::FormDocument::formatChanged, this,
+            &FormEditorWindow::captionFollowsFormat);
 
     // New, Open, Save, Save As; Customize and Private Formats with the Format Control window.
     files::FileCommands::install(*this);
@@ -237,6 +256,8 @@ void FormEditorWindow::buildLayout() {
     m_utility->setObjectName(QStringLiteral("Utility"));
     m_utility->setFrame(false);
     m_utility->setGeometry(0, 0, 1, 1);
+    // Not a text field for the menu keys: Ctrl+A there is Save As.
+    m_utility->setProperty(widgets::MenuKeys::kFocusHolder, true);
     connect(m_utility, &QLineEdit::textChanged, m_utility, [this](const QString& t) {
         if (!t.isEmpty())
             m_utility->clear();
@@ -353,8 +374,10 @@ void FormEditorWindow::buildMenus() {
     addItem(file, QStringLiteral("mnuNew"), QStringLiteral("&New/Clear"), QKeySequence(Qt::CTRL | Qt::Key_N));
     addItem(file, QStringLiteral("mnuOpen"), QStringLiteral("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O));
     addItem(file, QStringLiteral("mnuSave"), QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    addItem(file, QStringLiteral("mnuSaveAs"), QStringLiteral("Save &As"),
-            QKeySequence(Qt::CTRL | Qt::Key_A));
+    // Ctrl+A outside a text field (where it selects all); Ctrl+Shift+S everywhere.
+    QAction* saveAs = addItem(file, QStringLiteral("mnuSaveAs"), QStringLiteral("Save &As"));
+    saveAs->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_A), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
     file->addSeparator();
     addItem(file, QStringLiteral("mnuPrint"), QStringLiteral("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P));
     file->addSeparator();
@@ -369,6 +392,11 @@ void FormEditorWindow::buildMenus() {
     addItem(edit, QStringLiteral("mnuCut"), QStringLiteral("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X));
     addItem(edit, QStringLiteral("mnuCopy"), QStringLiteral("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
     addItem(edit, QStringLiteral("mnuPaste"), QStringLiteral("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V));
+    addItem(edit, QStringLiteral("mnuDuplicate"), QStringLiteral("&Duplicate"),
+            QKeySequence(Qt::CTRL | Qt::Key_D));
+    // Not Ctrl+A, which is Save As.
+    addItem(edit, QStringLiteral("mnuSelectAll"), QStringLiteral("Select All &Objects"),
+            QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_A));
     edit->addSeparator();
     addItem(edit, QStringLiteral("mnuAscii"), QStringLiteral("&ASCII Char"));
 
@@ -386,7 +414,11 @@ void FormEditorWindow::buildMenus() {
     connect(zoomIn, &QAction::triggered, this, [this] { setZoom(canvas::ViewTransform::zoomIn(zoom())); });
     connect(zoomOut, &QAction::triggered, this, [this] { setZoom(canvas::ViewTransform::zoomOut(zoom())); });
     connect(actual, &QAction::triggered, this, [this] { setZoom(1.0); });
-    connect(fit, &QAction::triggered, this, [this] { setZoom(m_scroll->fitZoom()); });
+    connect(fit, &QAction::triggered, this, [this] {
+        setZoom(m_scroll->fitZoom());
+        m_scroll->centreLabel();
+        pointerViewChanged();
+    });
     // The two sides of the form: the canvas, the panels and undo work on the side shown.
     view->addSeparator();
     m_frontItem = addItem(view, QStringLiteral("mnuFront"), QStringLiteral("&Front"), QKeySequence(), true);
@@ -603,7 +635,15 @@ void FormEditorWindow::setZoom(double zoom, std::optional<QPoint> anchor) {
     if (anchor)
         at = m_canvas->mapToParent(*anchor);
     m_scroll->zoomTo(zoom, at);
+    pointerViewChanged();
     updateStatus();
+}
+
+void FormEditorWindow::pointerViewChanged() {
+    if (!m_pointerInClient)
+        return;
+    m_pointer = m_canvas->view().twipsPoint(*m_pointerInClient - QPointF(m_canvas->pos()));
+    updatePointerStatus();
 }
 
 void FormEditorWindow::buildStatusBar() {
@@ -638,9 +678,13 @@ void FormEditorWindow::buildStatusBar() {
     connect(&m_document, &document::FormDocument::everythingChanged, this, later);
     connect(&m_document, &document::FormDocument::formatChanged, this, later);
     connect(m_canvas, &canvas::Canvas::mouseMoved, this, [this](QMouseEvent* e) {
+        m_pointerInClient = QPointF(m_canvas->pos()) + e->position();
         m_pointer = m_canvas->view().twipsPoint(e->position());
         updatePointerStatus();
     });
+    // A zoom or a scroll puts another point of the label under a pointer that did not move.
+    for (QScrollBar* bar : {m_scroll->vertical(), m_scroll->horizontal()})
+        connect(bar, &QScrollBar::valueChanged, this, &FormEditorWindow::pointerViewChanged);
     // After the canvas's own handling of the release: a click may have selected an object.
     connect(m_canvas, &canvas::Canvas::mouseReleased, this, later);
     connect(m_canvas, &canvas::Canvas::zoomWheel, this, [this](int steps, QPoint at) {
@@ -674,6 +718,14 @@ void FormEditorWindow::updateStatus() {
     m_statusTimer->stop();
     updatePointerStatus();
     m_statusZoom->setText(QStringLiteral("%1 %").arg(m_canvas->view().zoomPercent()));
+    if (const document::Objects all = selectedObjects(*this); all.size() > 1) {
+        // Several objects: how many, and the size of their bounds.
+        const QRectF b = document::objectsBounds(m_document, all);
+        m_statusObject->setText(QStringLiteral("%1 objects   %2 \u00d7 %3")
+                                    .arg(all.size())
+                                    .arg(lengthText(b.width()), lengthText(b.height())));
+        return;
+    }
     const auto& cur = m_state.currentObject;
     const core::ObjectKind kind = cur ? m_document.objectKind(*cur) : core::ObjectKind::None;
     if (kind == core::ObjectKind::None) {
@@ -723,7 +775,7 @@ void FormEditorWindow::applyStandardFormat(int index) {
     // A standard format starts a fresh history.
     m_history->clear();
     formatApplied();
-    setCaption(table[std::size_t(index)].editorCaption);
+    setFormatCaption(table[std::size_t(index)].editorCaption);
     // An open Format Control window closes without applying its fields.
     formats::FormatCommands::closeFormatControlOf(*this);
     emit formatControlCloseRequested();
@@ -774,10 +826,26 @@ void FormEditorWindow::historyApplied() {
     m_decorations.bandVisible = false;
     decorationsChanged();
     showPanel(PanelId::None);
+    // A selection of several objects that holds every object the step changed stays as it is.
+    document::Objects before = selectedObjects(*this);
+    const std::optional<core::ElementRef> current = m_state.currentObject;
     m_state.clearSelection();
     // The object the step concerned is selected again where it now is, as a click would select
     // it, so that what changed is seen and can be worked on at once.
-    if (const auto subject = m_history->subject(); subject && m_document.exists(*subject)) {
+    const document::Objects touched = document::existingObjects(m_document, m_history->objects());
+    QSet<quint64> was;
+    for (const core::ElementRef& r : before)
+        was.insert((quint64(int(r.family)) << 32) | quint32(r.index));
+    const bool within = std::all_of(touched.begin(), touched.end(), [&was](const core::ElementRef& r) {
+        return was.contains((quint64(int(r.family)) << 32) | quint32(r.index));
+    });
+    before = document::existingObjects(m_document, before);
+    if (before.size() > 1 && !touched.empty() && within) {
+        selectObjects(*this, before, current);
+    } else if (touched.size() > 1) {
+        // A step on several objects selects them all again.
+        selectObjects(*this, touched, m_history->subject());
+    } else if (const auto subject = m_history->subject(); subject && m_document.exists(*subject)) {
         selectObject(*subject);
         if (m_document.objectKind(*subject) == core::ObjectKind::Line)
             showLineMarkers(*this, subject->index);
@@ -794,6 +862,11 @@ void FormEditorWindow::historyApplied() {
 // --- EditorContext ---
 
 void FormEditorWindow::decorationsChanged() {
+    // Whatever made one object the only one selected, the others' marks go with them.
+    if (m_state.others.empty()) {
+        m_decorations.marks.clear();
+        m_decorations.endMarks.clear();
+    }
     m_canvas->decorationsChanged();
 }
 
@@ -805,6 +878,9 @@ void FormEditorWindow::hideDecorations() {
 
 void FormEditorWindow::showPanel(PanelId panel) {
     const int shown = panelSlot(panel);
+    // A hint explains a control of the panel that showed: with another panel it goes.
+    if (shown < 0 || m_panels[std::size_t(shown)]->isHidden())
+        m_comment->clear();
     for (int i = 0; i < 5; ++i)
         m_panels[std::size_t(i)]->setVisible(i == shown);
     if (shown >= 0)
@@ -824,6 +900,51 @@ void FormEditorWindow::setInstructionsVisible(bool visible) {
 }
 
 void FormEditorWindow::setCaption(const QString& caption) {
+    m_plainCaption = caption;
+    m_formatCaptions.clear();
+    showCaption(caption);
+}
+
+void FormEditorWindow::setFormatCaption(const QString& caption) {
+    // A few formats back are enough for the undo a user makes; the oldest go.
+    if (m_formatCaptions.size() >= 32)
+        m_formatCaptions.erase(m_formatCaptions.begin());
+    m_formatCaptions.push_back({m_document.format(), caption});
+    showCaption(caption);
+}
+
+void FormEditorWindow::gridFollowsUnit() {
+    const bool metric = m_document.format().mmUnits;
+    if (metric == m_metricFormat)
+        return;
+    m_metricFormat = metric;
+    // The steps of the Grid menu, inches and centimetres side by side.
+    static constexpr std::array<std::pair<int, int>, 4> kSteps{
+        {{720, 576}, {360, 288}, {180, 144}, {90, 72}}};
+    for (const auto& [inch, cm] : kSteps) {
+        const int from = metric ? inch : cm;
+        if (m_state.gridSize == from) {
+            m_state.gridSize = std::int16_t(metric ? cm : inch);
+            m_gridMenu->checkCurrentSize();
+            redrawCanvas();
+            return;
+        }
+    }
+}
+
+void FormEditorWindow::captionFollowsFormat() {
+    if (m_formatCaptions.empty())
+        return;
+    const core::SheetFormat& now = m_document.format();
+    for (auto it = m_formatCaptions.rbegin(); it != m_formatCaptions.rend(); ++it)
+        if (it->format == now) {
+            showCaption(it->caption);
+            return;
+        }
+    showCaption(m_plainCaption);
+}
+
+void FormEditorWindow::showCaption(const QString& caption) {
     // A caption is shown as it is: Qt's "[*]" placeholder is escaped.
     QString t = caption;
     t.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
@@ -845,6 +966,13 @@ void FormEditorWindow::selectObject(const core::ElementRef& ref) {
         return;
     }
     m_state.currentObject = ref;
+    // Selecting one object this way makes it the only one (editor/Selection adds the others).
+    m_state.others.clear();
+    if (!m_decorations.marks.empty() || !m_decorations.endMarks.empty()) {
+        m_decorations.marks.clear();
+        m_decorations.endMarks.clear();
+        decorationsChanged();
+    }
     m_state.aspectRatio = e->aspectRatio();
     objects::loadPanelFor(*this, ref);
     updateStatus();
@@ -865,8 +993,11 @@ QString FormEditorWindow::panelText(PanelId panel) const {
 }
 
 void FormEditorWindow::setEditMenuEnabled(bool enabled) {
-    if (QMenu* edit = findChild<QMenu*>(QStringLiteral("mnuEdit")))
-        edit->menuAction()->setEnabled(enabled);
+    // The Edit menu stays available (Undo and Redo follow the history); what the object's kind
+    // switches are the entries that work on a panel's text.
+    if (auto* commands = findChild<CanvasCommands*>())
+        if (canvas::EditCommands* edit = commands->editCommands())
+            edit->setTextCommandsAllowed(enabled);
 }
 
 void FormEditorWindow::clearForm() {
@@ -894,6 +1025,12 @@ void FormEditorWindow::redrawCanvas() {
 
 void FormEditorWindow::setCanvasVisible(bool visible) {
     m_canvas->setVisible(visible);
+}
+
+void FormEditorWindow::selectionChanged() {
+    // Once the events of the moment are done, as for the changes of the form.
+    if (m_statusTimer)
+        m_statusTimer->start();
 }
 
 void FormEditorWindow::refresh() {

@@ -22,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QTabBar;
@@ -141,6 +142,7 @@ public:
     void setComment(const QString& text) override;
     void setInstructionsVisible(bool visible) override;
     void setCaption(const QString& caption) override;
+    void setFormatCaption(const QString& caption) override;
     QString panelText(PanelId panel) const override;
     void setEditMenuEnabled(bool enabled) override;
     void showHandles() override;
@@ -150,6 +152,7 @@ public:
     void formatApplied() override;
     void redrawCanvas() override;
     void setCanvasVisible(bool visible) override;
+    void selectionChanged() override;
     void hidePanels() override { showPanel(PanelId::None); }
     void hideDecorations() override;
 
@@ -238,7 +241,23 @@ private:
     QTimer* m_statusTimer = nullptr;
     // The pointer's last place on the canvas (twips); unset until it has moved there.
     std::optional<QPointF> m_pointer;
+    // Where the pointer last was in the client (pixels): the canvas moves under it when it scrolls.
+    std::optional<QPointF> m_pointerInClient;
+    void pointerViewChanged();
     bool m_shown = false;
+    // The caption of what was last loaded, saved or begun, and the captions of the formats
+    // chosen since, each with the format it names (see setFormatCaption).
+    QString m_plainCaption;
+    struct FormatCaption {
+        core::SheetFormat format;
+        QString caption;
+    };
+    std::vector<FormatCaption> m_formatCaptions;
+    void showCaption(const QString& caption);
+    // Whether the form's format was last in millimetres (the grid follows a change of unit).
+    bool m_metricFormat = false;
+    void gridFollowsUnit();
+    void captionFollowsFormat();
 };
 
 } // namespace editor

@@ -18,6 +18,55 @@ std::array<QRectF, 8> handleRects(const QRectF& b) {
     return out;
 }
 
+namespace {
+
+// rect scaled by 1 / zoom about the point at.
+QRectF scaledAbout(const QRectF& rect, const QPointF& at, double zoom) {
+    if (!(zoom > 0) || zoom == 1.0)
+        return rect;
+    const double f = 1.0 / zoom;
+    return QRectF(at + (rect.topLeft() - at) * f, rect.size() * f);
+}
+
+} // namespace
+
+QRectF handleOnScreen(int k, const QRectF& r, double zoom) {
+    // The point where handle k touches the object: the middle of its inner edge, or its inner corner.
+    const double cx = r.center().x(), cy = r.center().y();
+    QPointF at;
+    switch (k) {
+    case 0:
+        at = {cx, r.bottom()};
+        break;
+    case 1:
+        at = r.bottomLeft();
+        break;
+    case 2:
+        at = {r.left(), cy};
+        break;
+    case 3:
+        at = r.topLeft();
+        break;
+    case 4:
+        at = {cx, r.top()};
+        break;
+    case 5:
+        at = r.topRight();
+        break;
+    case 6:
+        at = {r.right(), cy};
+        break;
+    default:
+        at = r.bottomRight();
+        break;
+    }
+    return scaledAbout(r, at, zoom);
+}
+
+QRectF markerOnScreen(const QRectF& r, double zoom) {
+    return scaledAbout(r, r.center(), zoom);
+}
+
 Qt::CursorShape handleCursor(int handle) {
     switch (((handle % 4) + 4) % 4) {
     case 0:

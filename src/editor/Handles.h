@@ -24,6 +24,13 @@ inline constexpr double kHandleSize = 96;
 // 5 bottom left, 6 left middle, 7 top left. They lie outside the object, touching its edges.
 std::array<QRectF, 8> handleRects(const QRectF& bounds);
 
+// Handle k (rect as handleRects gives it) as it shows and takes the mouse at a zoom: the same
+// size on screen at every zoom (kHandleSize at 100 %), touching the object where it touches it.
+QRectF handleOnScreen(int k, const QRectF& rect, double zoom);
+// A line-end marker (rect centred on the line's end) as it shows at a zoom: the same size on
+// screen at every zoom, centred on the end.
+QRectF markerOnScreen(const QRectF& rect, double zoom);
+
 // The pointer shown over a handle: 0/4 north-south, 1/5 north-east-south-west, 2/6 west-east,
 // 3/7 north-west-south-east.
 Qt::CursorShape handleCursor(int handle);

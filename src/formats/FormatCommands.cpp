@@ -114,7 +114,7 @@ void FormatCommands::privateFormats() {
     }
     document::changeFormat(m_editor.document(), f, QStringLiteral("Format Template"));
     m_editor.formatApplied();
-    m_editor.setCaption(QStringLiteral("Form Editor (") + *path + QLatin1Char(')') + QString(31, u' '));
+    m_editor.setFormatCaption(QStringLiteral("Form Editor (") + *path + QLatin1Char(')') + QString(31, u' '));
 }
 
 } // namespace formats

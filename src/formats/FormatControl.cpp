@@ -137,7 +137,8 @@ void FormatControl::buildWindow() {
     a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     a = file->addAction(QStringLiteral("Save &As"), this, &FormatControl::fileSaveAs);
     a->setObjectName(QStringLiteral("mnuFormatSaveAs"));
-    a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    // Ctrl+A outside a text field (where it selects all); Ctrl+Shift+S everywhere.
+    a->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_A), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
     file->addSeparator();
     a = file->addAction(QStringLiteral("E&xit"), this, &FormatControl::closeWindow);
     a->setObjectName(QStringLiteral("mnuFormatExit"));
@@ -148,7 +149,7 @@ void FormatControl::buildWindow() {
     for (QAction* act : file->actions())
         act->setShortcutContext(Qt::WindowShortcut);
     addActions(file->actions());
-    // The menu keys come before the fields' own (Ctrl+A is Save As, not select all).
+    // The menu keys come before the fields' own, but for the clipboard keys and Select All.
     widgets::MenuKeys::install(this, menu);
 
     const int menuHeight = menu->sizeHint().height();
@@ -474,7 +475,7 @@ void FormatControl::fileSaveAs() {
         m_editor.dialogs().message(error, QString(), core::MsgButtons::Ok, core::MsgIcon::Critical);
         return;
     }
-    m_editor.setCaption(QStringLiteral("Form Editor (") + path + QLatin1Char(')'));
+    // The template is a file of its own: the editor's caption keeps naming the form.
 }
 
 void FormatControl::onlineHelp() {

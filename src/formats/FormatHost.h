@@ -22,6 +22,10 @@ public:
     virtual core::ProgramValues& program() = 0;
     // The editor window's caption.
     virtual void setCaption(const QString& caption) = 0;
+    // The caption that names the sheet format just applied (a standard format, a stock, a
+    // template): it holds while the form has that format, so undoing the change shows the
+    // caption from before again, and redoing it this one.
+    virtual void setFormatCaption(const QString& caption) { setCaption(caption); }
     // After the sheet format changed: label outline, canvas back to its origin, scroll bars,
     // grid redraw.
     virtual void formatApplied() = 0;

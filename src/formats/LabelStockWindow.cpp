@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPainterPath>
@@ -358,6 +359,7 @@ void LabelStockWindow::filter(const QString& text) {
         m_list->setCurrentIndex(m_model->index(row, 0));
         m_list->scrollTo(m_model->index(row, 0));
     }
+    updateNotes();
     currentChanged();
 }
 
@@ -403,7 +405,13 @@ void LabelStockWindow::updateNotes() {
             lines << QStringLiteral("  ") + QDir::toNativeSeparators(f);
         lines << QStringLiteral("Install glabels-data, or import a template file.");
     } else {
-        lines << QStringLiteral("%1 stocks.").arg(m_catalogue.stocks().size());
+        // While a search narrows the list, how many of the whole catalogue it shows.
+        const QLocale english(QLocale::English);
+        const QString all = english.toString(qlonglong(m_catalogue.stocks().size()));
+        if (m_search && !m_search->text().isEmpty())
+            lines << QStringLiteral("%1 of %2 stocks.").arg(english.toString(qlonglong(m_shown.size())), all);
+        else
+            lines << QStringLiteral("%1 stocks.").arg(all);
     }
     lines << m_catalogue.notes();
     m_notes->setPlainText(lines.join(u'\n'));
@@ -422,7 +430,7 @@ bool LabelStockWindow::applyCurrent() {
     s->applyTo(f);
     document::changeFormat(m_editor.document(), f, QStringLiteral("Label Stock"));
     m_editor.formatApplied();
-    m_editor.setCaption(s->editorCaption());
+    m_editor.setFormatCaption(s->editorCaption());
     if (m_onApplied)
         m_onApplied();
     return true;

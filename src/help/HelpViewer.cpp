@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
@@ -115,6 +116,14 @@ void HelpViewer::openTopic(const QString& topic) {
     m_topic = topic;
     if (loadFile())
         scrollToAnchor(topic);
+}
+
+void HelpViewer::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && isWindow()) {
+        close();
+        return;
+    }
+    QTextBrowser::keyPressEvent(event);
 }
 
 HelpViewer* HelpViewer::showHelpFor(QWidget* w) {

@@ -40,6 +40,10 @@ public:
     void openTopic(const QString& topic);
     QString currentTopic() const { return m_topic; }
 
+protected:
+    // Esc closes the viewer, as it closes the program's other windows of its kind.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     bool loadFile();
     QString m_loadedPath;

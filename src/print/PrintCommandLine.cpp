@@ -60,6 +60,7 @@ std::optional<QPageSize> paperNamed(const QString& name) {
 QString printCommandUsage() {
     return QStringLiteral(
         "usage: lumetta print FORM.frm --output OUT.pdf|OUT.png|OUT.svg [--dpi N]\n"
+        "                     [--png-colour auto|rgb|grey|mono]\n"
         "                     [--import FILE] [--sheet NAME|N] [--sheets N|...]\n"
         "                     [--separator ','|';'|tab] [--header|--no-header] [--quantity FIELD]\n"
         "                     [--crop-marks|--no-crop-marks] [--paper letter|a4|legal|executive]\n"
@@ -71,6 +72,9 @@ QString printCommandUsage() {
         "An output ending in .png or .svg writes one image per sheet: OUT-1.png, OUT-2.png, ...\n"
         "(OUT.png itself when the job has one sheet).\n"
         "  --dpi N             dots per inch of PNG sheets, 72 to 1200 (default 300)\n"
+        "  --png-colour TYPE   colour type of PNG sheets: rgb, grey (8 bits), mono (1 bit, black\n"
+        "                      and white), or auto, the smallest that keeps every pixel of the\n"
+        "                      sheet (default)\n"
         "  --import FILE       import file for the form's merge fields: text (.txt, .csv), a\n"
         "                      spreadsheet (.ods, .xlsx: a record for each row) or an address book\n"
         "                      (.vcf: a record for each card, with the fields FN, N.family, N.given,\n"
@@ -86,9 +90,8 @@ QString printCommandUsage() {
         "  --no-header         every record of the import file prints (default for others)\n"
         "  --quantity FIELD    print each record on as many labels as its field FIELD (a number\n"
         "                      or a field name) says, at most 10,000\n"
-        "  --sheets N|...      sheets to print; \"...\" prints the whole import file, on at most\n"
-        "                      9999 sheets (the records left past them are counted, and the\n"
-        "                      exit status is 1)\n"
+        "  --sheets N|...      sheets to print; \"...\" prints every record of the import file,\n"
+        "                      however many sheets they fill\n"
         "                      (default: \"...\" with an import file, else 1)\n"
         "  --crop-marks        print crop marks (default: as the form says)\n"
         "  --stock \"VENDOR PRODUCT\"  print on that label stock of the catalogue (lumetta stocks)\n"
@@ -165,6 +168,9 @@ bool parsePrintCommand(const QStringList& args, PrintCommandOptions& o, QString*
                                 .arg(PrintSurfacePainter::kMinImageDpi)
                                 .arg(PrintSurfacePainter::kMaxImageDpi));
             o.dpi = dpi;
+        } else if (arg == QLatin1String("--png-colour") || arg == QLatin1String("--png-color")) {
+            if (!takeValue(o.pngColour) || !SheetPngWriter::colourFor(o.pngColour))
+                return fail(QStringLiteral("--png-colour needs auto, rgb, grey or mono"));
         } else if (arg == QLatin1String("--import")) {
             if (!takeValue(o.importFile) || o.importFile.isEmpty())
                 return fail(QStringLiteral("--import needs a file name"));
@@ -337,6 +343,8 @@ int runPrintJob(const PrintCommandOptions& o) {
                 return 1;
             }
             surface = PrintSurfacePainter::forImages(o.output, paper, *images, o.dpi);
+            surface->setPngColour(
+                SheetPngWriter::colourFor(o.pngColour).value_or(SheetPngWriter::Colour::Auto));
         } else {
             surface = PrintSurfacePainter::forPdf(o.output, paper);
             surface->printer()->setDocName(QFileInfo(o.form).completeBaseName());
@@ -357,6 +365,8 @@ int runPrintJob(const PrintCommandOptions& o) {
     };
     job.startLabel = o.start;
     job.sides = sidesNamed(o.sides).value_or(PrintJob::Sides::One);
+    // "..." prints the whole import file here, however many sheets it fills.
+    job.fileSheetLimit = 0;
     // --offset shifts this job; otherwise a printer's calibration does, and a PDF is not shifted.
     job.shift = Calibration::toTwips(
         o.offsetMm ? *o.offsetMm : (o.printer.isEmpty() ? QPointF() : Calibration::offsetMm(o.printer)));

@@ -36,6 +36,8 @@ struct PrintCommandOptions {
     bool yes = false;
     bool leaveOutBadSymbols = false; // print the labels whose bar code cannot be encoded without it
     bool help = false;
+    // Colour type of PNG sheets: auto, rgb, grey, mono.
+    QString pngColour = QStringLiteral("auto");
     QString sides = QStringLiteral("one"); // one, long, short or manual: how a back design prints
 };
 

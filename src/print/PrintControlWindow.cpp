@@ -301,6 +301,14 @@ void PrintControlWindow::build() {
     connect(m_start, &QSpinBox::valueChanged, m_sheetMap, &SheetMap::setStart);
     connect(m_sheetMap, &SheetMap::labelClicked, m_start, &QSpinBox::setValue);
     connect(&m_doc, &document::FormDocument::formatChanged, this, &PrintControlWindow::followFormat);
+    // Another form (New, Open): what the last job said was about the form before.
+    connect(&m_doc, &document::FormDocument::everythingChanged, this, [this] {
+        if (m_job.running())
+            return;
+        m_statusBar->clearMessage();
+        m_progress->reset();
+        activated();
+    });
     followFormat();
     connect(m_close, &QPushButton::clicked, this, &PrintControlWindow::closeWindow);
     connect(exit, &QAction::triggered, this, &PrintControlWindow::closeWindow);
@@ -330,7 +338,9 @@ bool PrintControlWindow::eventFilter(QObject* watched, QEvent* event) {
             auto* key = static_cast<QKeyEvent*>(event);
             const QString text = key->text();
             // Characters other than the digits and backspace are discarded; keys without a
-            // character (arrows, Home, Tab) keep their work.
+            // character (arrows, Home, Tab) keep their work, and so do Select All and Copy.
+            if (key->matches(QKeySequence::SelectAll) || key->matches(QKeySequence::Copy))
+                return false;
             if (!text.isEmpty() && key->key() != Qt::Key_Backspace &&
                 !(text.size() == 1 && text.at(0) >= u'0' && text.at(0) <= u'9'))
                 return true;
@@ -691,16 +701,22 @@ void PrintControlWindow::printerSetupCommand() {
         m_dialogs.message(system.message(), QString(), core::MsgButtons::Ok, core::MsgIcon::Critical);
         return;
     }
+    // The dialog shows the paper the job would use: the one chosen before, else the stock's,
+    // else (for a PDF) Letter. Only another paper chosen there replaces it; a dialog closed with
+    // the paper as shown leaves the stock's paper in charge.
+    const QPageSize shown = PrintSurfacePainter::pageSizeFor(
+        m_paper, m_doc.format(), m_printer == pdfPrinterName() ? QPageSize(QPageSize::Letter) : QPageSize());
     core::PrintSetup initial;
     initial.printerName = m_printer;
-    initial.paper = m_paper;
+    initial.paper = shown;
     initial.outputFile = m_pdfPath;
     std::optional<core::PrintSetup> chosen = m_dialogs.printSetup(initial);
     if (!chosen)
         return;
     const QString before = m_printer;
     const QPageSize paperBefore = m_paper;
-    m_paper = chosen->paper;
+    if (!(shown.isValid() && chosen->paper.isValid() && chosen->paper.isEquivalentTo(shown)))
+        m_paper = chosen->paper;
     m_pdfPath = chosen->printerName == pdfPrinterName() ? chosen->outputFile : QString();
     setPrinterName(chosen->printerName);
     if (m_printer == before && !(m_paper == paperBefore))

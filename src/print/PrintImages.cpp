@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/PrintImages.h"
 
+#include "core/Picture.h"
+
+#include <QImageReader>
 #include <cmath>
 
 namespace print {
@@ -36,6 +39,21 @@ const QImage* PrintImages::scaledFor(const QImage& image, const QRectF& rect, do
     if (!m_cache.insert(key, copy, cost)) // larger than the whole cache (never within the pixel bound)
         return nullptr;
     return m_cache.object(key);
+}
+
+bool PrintImages::isJpeg(const core::Picture& picture) {
+    const QImage image = picture.image();
+    if (image.isNull() || image.hasAlphaChannel())
+        return false;
+    const qint64 key = image.cacheKey();
+    if (auto it = m_jpeg.constFind(key); it != m_jpeg.constEnd())
+        return *it;
+    if (m_jpeg.size() >= 4096)
+        m_jpeg.clear();
+    // The file the picture was read from, by its content (not its name).
+    const bool jpeg = !picture.picture().isEmpty() && QImageReader::imageFormat(picture.picture()) == "jpeg";
+    m_jpeg.insert(key, jpeg);
+    return jpeg;
 }
 
 } // namespace print

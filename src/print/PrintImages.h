@@ -7,10 +7,15 @@
 // once). A picture that is already small enough is drawn as it is.
 
 #include <QCache>
+#include <QHash>
 #include <QImage>
 #include <QRectF>
 #include <QSize>
 #include <utility>
+
+namespace core {
+class Picture;
+}
 
 namespace print {
 
@@ -31,10 +36,15 @@ public:
 
     qsizetype scaledCount() const { return m_scaled; }
 
+    // Whether the picture was read from a JPEG file (a photo), by the file's content; asked once
+    // for each picture. Pictures without alpha only: Qt's JPEG reader gives none.
+    bool isJpeg(const core::Picture& picture);
+
 private:
     using Key = std::pair<qint64, qint64>; // the picture's cache key, the target size
     QCache<Key, QImage> m_cache;
     qsizetype m_scaled = 0;
+    QHash<qint64, bool> m_jpeg; // image cache key: read from a JPEG file
 };
 
 } // namespace print

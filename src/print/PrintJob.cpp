@@ -16,6 +16,8 @@ namespace print {
 
 namespace {
 const QString kDots = QStringLiteral("...");
+// Sheets of a job that the import file alone ends.
+constexpr double kUnlimitedSheets = 9.0e15;
 
 struct RunningFlag {
     bool& flag;
@@ -343,8 +345,12 @@ PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
             }
         }
         if (sheetsText == kDots) {
-            host.setSheetsText(QStringLiteral("9999"));
-            sheets = 9999;
+            if (fileSheetLimit > 0) {
+                host.setSheetsText(QString::number(fileSheetLimit));
+                sheets = double(fileSheetLimit);
+            } else {
+                sheets = kUnlimitedSheets; // the file ends the job
+            }
             sheetsFollowFile = true;
         }
     }
@@ -409,8 +415,8 @@ PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
     // Records the sheet limit left over are counted (the file is read to its end, one record at
     // a time) and told once the document is closed.
     m_recordsLeft = 0;
-    if (sheetsFollowFile && sheetLimit == 0 && !m_stopRequested && !m_symbolStop && !m_importExhausted &&
-        !surface.failed()) {
+    if (sheetsFollowFile && fileSheetLimit > 0 && sheetLimit == 0 && !m_stopRequested && !m_symbolStop &&
+        !m_importExhausted && !surface.failed()) {
         while (m_reader.readRecord(m_record))
             ++m_recordsLeft;
     }

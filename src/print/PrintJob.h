@@ -49,6 +49,11 @@ public:
     std::function<void()> beep;
     // At most this many sheets (0: no limit), counted from the sheet the job starts at.
     std::int64_t sheetLimit = 0;
+    // The sheets a "..." job (as many sheets as the import file fills) prints at most, the records
+    // left past them counted and told (the window's 9999); 0: every record of the file, however
+    // many sheets that takes (the command line).
+    std::int64_t fileSheetLimit = kFileSheetLimit;
+    static constexpr std::int64_t kFileSheetLimit = 9999;
     // Where a sheet after the first begins (ImportIndex finds it in the import file): the labels
     // before it (the label counter the serial numbers follow), and with an import file the byte
     // offset of the record its first label prints (-1: no record left), how many labels of that

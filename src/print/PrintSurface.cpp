@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace print {
 
@@ -233,7 +234,7 @@ double PrintSurface::textWidth(const QString& text) const {
     return w;
 }
 
-void PrintSurface::print(const QString& text, bool lineBreakAfter) {
+void PrintSurface::print(const QString& text, bool lineBreakAfter, bool advancePen) {
     // A position that is no number (a corrupt design) draws nothing; the pen starts afresh.
     if (!finite(currentX, currentY) || !finite(scaleLeft, scaleTop)) {
         currentX = 0;
@@ -251,18 +252,20 @@ void PrintSurface::print(const QString& text, bool lineBreakAfter) {
         if (!isBlank(line)) {
             const QString s = line.toString();
             const QPointF at = toPage(currentX, currentY);
-            // The line's width is measured only where it is needed: a line that lies inside the
-            // label even at the font's widest character for each of its own needs no clip.
-            double advance = breakFollows ? -1 : fm.horizontalAdvance(s);
+            // The line's width is measured only where it is needed: for the pen to move on, or
+            // for a clip of a line that does not lie inside the label even at the font's widest
+            // character for each of its own.
+            const bool moves = !breakFollows && advancePen;
+            double advance = moves ? fm.horizontalAdvance(s) : -1;
             if (m_label && !unclippedContains(QRectF(at, QSizeF(double(s.size()) * fm.maxWidth(), height)))) {
                 if (advance < 0)
                     advance = fm.horizontalAdvance(s);
                 confine(QRectF(at, QSizeF(advance, height)));
             }
             deviceText(at, ascent, s, font(), colour);
-            if (!breakFollows)
+            if (moves)
                 currentX += advance;
-        } else if (!breakFollows && !line.isEmpty()) {
+        } else if (!breakFollows && !line.isEmpty() && advancePen) {
             currentX += fm.horizontalAdvance(line.toString());
         }
         if (breakFollows) {
@@ -363,47 +366,63 @@ void PrintSurface::bars(const QRectF* rects, std::size_t count) {
         if (!all.isNull())
             confine(all);
     }
-    if (drawStyle == 5) {
-        // No outline: the fills alone, handed to the device at once.
-        if (!filled)
-            return;
-        m_fills.clear();
-        for (std::size_t i = 0; i < count; ++i) {
-            QRectF r = QRectF(toPage(rects[i].left(), rects[i].top()), rects[i].size()).normalized();
-            if (finite(r))
-                m_fills.push_back(r);
-        }
-        deviceFillRects(m_fills.data(), m_fills.size(), fill);
+    const bool outlined = drawStyle != 5;
+    if (!outlined && !filled)
         return;
-    }
+    // Each bar becomes rectangles of the pen's colour (the bar, or its outline as four strips) and
+    // of the fill's (the inside within the outline). Every colour goes to the device as one batch,
+    // the pen's first: the same picture as bar by bar as long as no bar reaches into the one
+    // before it, which holds for symbols drawn from left to right with gaps between their bars.
+    // Bars that overlap in another order are drawn one by one, as the picture needs.
+    m_fills.clear();
+    m_strokes.clear();
+    bool twoColours = false;
+    bool ordered = true;
+    double lastRight = -std::numeric_limits<double>::infinity();
     for (std::size_t i = 0; i < count; ++i) {
-        QRectF r = QRectF(toPage(rects[i].left(), rects[i].top()), rects[i].size()).normalized();
+        const QRectF r = QRectF(toPage(rects[i].left(), rects[i].top()), rects[i].size()).normalized();
         if (!finite(r))
             continue;
-        if (drawStyle == 5) {
-            // No outline: the fill alone.
-            if (filled)
-                deviceFillRect(r, fill);
+        if (r.left() < lastRight)
+            ordered = false;
+        lastRight = std::max(lastRight, r.right());
+        if (!outlined) {
+            m_fills.push_back(r);
             continue;
         }
         // The rectangle already covers the box with its outline; the outline is w wide inside it.
-        const QRectF outer = r;
-        QRectF inner = outer.adjusted(w, w, -w, -w);
+        const QRectF inner = r.adjusted(w, w, -w, -w);
         const bool hasInside = inner.width() > 0 && inner.height() > 0;
-        if (filled && (pen == fill || !hasInside)) {
-            deviceFillRect(outer, pen);
+        if (!hasInside || (filled && pen == fill)) {
+            m_strokes.push_back(r);
         } else if (filled) {
-            deviceFillRect(outer, pen);
-            deviceFillRect(inner, fill);
-        } else if (!hasInside) {
-            deviceFillRect(outer, pen);
+            m_strokes.push_back(r);
+            m_fills.push_back(inner);
+            twoColours = true;
         } else {
             // Outline only: four strips.
-            deviceFillRect(QRectF(outer.left(), outer.top(), outer.width(), w), pen);
-            deviceFillRect(QRectF(outer.left(), outer.bottom() - w, outer.width(), w), pen);
-            deviceFillRect(QRectF(outer.left(), inner.top(), w, inner.height()), pen);
-            deviceFillRect(QRectF(outer.right() - w, inner.top(), w, inner.height()), pen);
+            m_strokes.emplace_back(r.left(), r.top(), r.width(), w);
+            m_strokes.emplace_back(r.left(), r.bottom() - w, r.width(), w);
+            m_strokes.emplace_back(r.left(), inner.top(), w, inner.height());
+            m_strokes.emplace_back(r.right() - w, inner.top(), w, inner.height());
         }
+    }
+    if (!twoColours || ordered) {
+        if (!m_strokes.empty())
+            deviceFillRects(m_strokes.data(), m_strokes.size(), pen);
+        if (!m_fills.empty())
+            deviceFillRects(m_fills.data(), m_fills.size(), fill);
+        return;
+    }
+    // Overlapping bars of two colours: each bar's outline, then its inside, bar after bar.
+    for (std::size_t i = 0; i < count; ++i) {
+        const QRectF r = QRectF(toPage(rects[i].left(), rects[i].top()), rects[i].size()).normalized();
+        if (!finite(r))
+            continue;
+        const QRectF inner = r.adjusted(w, w, -w, -w);
+        deviceFillRect(r, pen);
+        if (inner.width() > 0 && inner.height() > 0)
+            deviceFillRect(inner, fill);
     }
 }
 

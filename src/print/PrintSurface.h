@@ -118,8 +118,10 @@ public:
     // --- primitives, in drawing coordinates ---
     // Prints text at the pen: the top of the first line at currentY; a CR LF (or a lone CR or LF)
     // moves the pen to x = 0 and down one line height. With lineBreakAfter the pen ends at the
-    // start of the next line, else right after the last character.
-    void print(const QString& text, bool lineBreakAfter);
+    // start of the next line, else right after the last character. A caller that has no use for the
+    // pen's place after the text passes advancePen false: the text is then not measured, and
+    // without a break after it the pen stays where the last line began.
+    void print(const QString& text, bool lineBreakAfter, bool advancePen = true);
     // Width of the widest line of text in the current font, twips.
     double textWidth(const QString& text) const;
     // Height of one line in the current font, twips.
@@ -138,7 +140,8 @@ public:
     void outline(const QPainterPath& path, core::Colour colour);
     // Bars of a bar code: boxes with the current pen in foreColor and the current fill. Each rect
     // (drawing coordinates) covers a box with its outline; it is drawn as plain filled rectangles,
-    // one when pen and fill have the same colour, never as a stroked path.
+    // one when pen and fill have the same colour, never as a stroked path. The rectangles of one
+    // colour reach the device as one batch (deviceFillRects) for the whole symbol.
     void bars(const QRectF* rects, std::size_t count);
 
     // --- outside components, in page twips ---
@@ -223,6 +226,7 @@ private:
     mutable bool m_fontDirty = true;
 
     std::vector<QRectF> m_fills; // reused by bars()
+    std::vector<QRectF> m_strokes;
 
     const core::LabelClip* m_label = nullptr; // the label being drawn, if any
     QPointF m_labelCorner;

@@ -17,6 +17,7 @@
 #include <QStorageInfo>
 #include <QSvgGenerator>
 #include <QTemporaryFile>
+#include <QThread>
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -279,7 +280,9 @@ bool PrintSurfacePainter::beginSheetImage(QString* error) {
     const QSizeF inches = sh.paper.size(QPageSize::Inch);
     const QSize pixels(int(std::lround(inches.width() * sh.dpi)), int(std::lround(inches.height() * sh.dpi)));
     if (sh.kind == SheetImages::Png) {
-        auto image = std::make_unique<QImage>(pixels, QImage::Format_RGB32);
+        QImage spare = sh.png ? sh.png->spareSheet(pixels, QImage::Format_RGB32) : QImage();
+        auto image = spare.isNull() ? std::make_unique<QImage>(pixels, QImage::Format_RGB32)
+                                    : std::make_unique<QImage>(std::move(spare));
         if (image->isNull()) {
             *error = QStringLiteral("There is not enough memory for a sheet of %1 x %2 pixels.")
                          .arg(pixels.width())
@@ -341,7 +344,20 @@ bool PrintSurfacePainter::endSheetImage() {
         return fail(part.errorString());
     bool written = false;
     if (sh.kind == SheetImages::Png) {
-        written = static_cast<QImage*>(sh.device.get())->save(&part, "PNG");
+        // Encoded and written on a worker while the next sheet is drawn; a failure is told at the
+        // next sheet or at the end.
+        part.close(); // the hidden file is there; the writer fills it
+        if (!sh.png)
+            sh.png = std::make_unique<SheetPngWriter>(QThread::idealThreadCount() - 1);
+        sh.parts << part.fileName();
+        sh.png->write(std::move(*static_cast<QImage*>(sh.device.get())), part.fileName(), target, sh.colour);
+        sh.device.reset();
+        const QString why = sh.png->failure();
+        if (!why.isEmpty()) {
+            reportFailure(why);
+            return false;
+        }
+        return true;
     } else {
         QByteArray bytes = sh.svgBytes->data();
         if (!sh.svgPieces.empty()) {
@@ -369,6 +385,15 @@ bool PrintSurfacePainter::endSheetImage() {
 void PrintSurfacePainter::finishSheetImages(bool ok) {
     ImageSheets& sh = *m_images;
     m_written.clear();
+    if (sh.png) {
+        const QString why = sh.png->finish();
+        sh.png.reset();
+        if (!why.isEmpty()) {
+            if (ok)
+                reportFailure(why);
+            ok = false;
+        }
+    }
     const int sheets = int(sh.parts.size());
     if (!ok) {
         for (const QString& p : std::as_const(sh.parts))
@@ -503,6 +528,12 @@ void PrintSurfacePainter::finishPdf(bool painterOk) {
 }
 
 bool PrintSurfacePainter::deviceOpen(QString* error) {
+    // The PDF engine (a PDF or a system printer of our own) writes glyph runs as the glyphs and
+    // positions its own text drawing writes. Sheet images keep the painter's text drawing: the
+    // raster engine smooths glyph runs a shade differently, and the SVG generator writes text from
+    // characters; so does a printer someone else holds (the preview records its pages).
+    m_glyphRuns.clear();
+    m_shapeOnce = m_owned && !m_device && !m_images;
     if (m_device) {
         if (!m_painter.begin(m_device)) {
             *error = QStringLiteral("Cannot draw the label.");
@@ -640,7 +671,17 @@ void PrintSurfacePainter::deviceText(const QPointF& topLeft, double ascent, cons
         m_painter.setPen(pen);
         m_pen = pen;
     }
-    m_painter.drawText(QPointF(topLeft.x(), topLeft.y() + ascent), line);
+    const QPointF baseline(topLeft.x(), topLeft.y() + ascent);
+    // A line drawn before in this font is drawn from its glyph runs: shaped once a job.
+    const GlyphRunCache::Shaped* shaped =
+        m_shapeOnce ? m_glyphRuns.find(line, font, m_painter.layoutDirection()) : nullptr;
+    if (!shaped) {
+        m_painter.drawText(baseline, line);
+        return;
+    }
+    const QPointF origin(baseline.x(), baseline.y() - shaped->ascent);
+    for (const QGlyphRun& run : shaped->runs)
+        m_painter.drawGlyphRun(origin, run);
 }
 
 void PrintSurfacePainter::devicePath(const QPainterPath& path, const Stroke& stroke) {
@@ -847,14 +888,21 @@ void PrintSurfacePainter::deviceFillRects(const QRectF* rects, std::size_t count
 void PrintSurfacePainter::deviceImage(const core::Picture& viewer, const QRectF& rect) {
     const QImage* scaled =
         viewer.isVector() ? nullptr : m_scaledImages.scaledFor(viewer.image(), rect, deviceDpi());
+    // A photo stays a photo: a JPEG source goes into a PDF as JPEG again (at print resolution when
+    // it was scaled). Every other picture keeps its exact pixels.
+    const bool photo = !viewer.isVector() && m_scaledImages.isJpeg(viewer);
+    if (photo)
+        m_painter.setRenderHint(QPainter::LosslessImageRendering, false);
     if (!scaled) {
         viewer.draw(m_painter, rect);
-        return;
+    } else {
+        m_painter.save();
+        m_painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        m_painter.drawImage(rect.normalized(), *scaled);
+        m_painter.restore();
     }
-    m_painter.save();
-    m_painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    m_painter.drawImage(rect.normalized(), *scaled);
-    m_painter.restore();
+    if (photo)
+        m_painter.setRenderHint(QPainter::LosslessImageRendering, true);
 }
 
 void PrintSurfacePainter::deviceRotated(const core::RotatedTextElement& element, const QString& text,

@@ -5,8 +5,10 @@
 // each paper edge; on a system printer it is the printable-area offset the printer reports.
 
 #include "core/SheetFormat.h"
+#include "print/GlyphRunCache.h"
 #include "print/PrintImages.h"
 #include "print/PrintSurface.h"
+#include "print/SheetPngWriter.h"
 
 #include <QPageSize>
 #include <QPainter>
@@ -57,6 +59,11 @@ public:
     // The file sheet (1-based) of a job of sheets is written to.
     static QString sheetImagePath(const QString& path, int sheet, int sheets);
     bool isImages() const { return m_images.has_value(); }
+    // The PNG colour type of sheet images (Auto: the smallest that keeps every pixel).
+    void setPngColour(SheetPngWriter::Colour colour) {
+        if (m_images)
+            m_images->colour = colour;
+    }
     // The files the last job wrote (sheet images).
     QStringList writtenFiles() const { return m_written; }
 
@@ -150,6 +157,8 @@ private:
     QBrush m_brush;
     std::vector<QRectF> m_rounded; // reused by deviceFillRects
     PrintImages m_scaledImages;    // pictures scaled to what the device needs
+    GlyphRunCache m_glyphRuns;     // lines of text that repeat, shaped once a job
+    bool m_shapeOnce = false;
     struct ImageSheets {
         SheetImages kind = SheetImages::Png;
         int dpi = 300;
@@ -167,7 +176,9 @@ private:
         };
         std::vector<SvgPiece> svgPieces;
         SvgPiece svgCurrent; // the clip of the piece being drawn
-        QStringList parts;   // hidden files of the sheets written so far
+        QStringList parts;                 // hidden files of the sheets written so far
+        SheetPngWriter::Colour colour = SheetPngWriter::Colour::Auto;
+        std::unique_ptr<SheetPngWriter> png; // PNG sheets being encoded
     };
     std::optional<ImageSheets> m_images;
     bool m_imagesChosen = false; // m_images came from the chooser of a PDF surface, for one job

@@ -82,6 +82,15 @@ void PrintSurfaceRecorder::deviceFillRect(const QRectF& rect, const QColor& colo
     p.colour = colour;
 }
 
+void PrintSurfaceRecorder::deviceFillRects(const QRectF* rects, std::size_t count, const QColor& colour) {
+    ++m_batches;
+    for (std::size_t i = 0; i < count; ++i) {
+        Primitive& p = record(Primitive::FillRect, rects[i]);
+        p.colour = colour;
+        p.batch = m_batches;
+    }
+}
+
 void PrintSurfaceRecorder::deviceImage(const core::Picture& viewer, const QRectF& rect) {
     Primitive& p = record(Primitive::Image, rect);
     p.text = viewer.picture();

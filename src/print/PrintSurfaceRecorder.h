@@ -27,6 +27,7 @@ struct Primitive {
     Fill fill;
     int angle = 0; // rotated text
     QPainterPath area;
+    int batch = 0; // fill rects handed over in one batch share its number (1, 2, ...); 0: alone
 };
 
 class PrintSurfaceRecorder : public PrintSurface {
@@ -61,6 +62,7 @@ protected:
     void deviceBox(const QRectF& rect, const Stroke& stroke, const Fill& fill) override;
     void deviceEllipse(const QRectF& rect, const Stroke& stroke, const Fill& fill) override;
     void deviceFillRect(const QRectF& rect, const QColor& colour) override;
+    void deviceFillRects(const QRectF* rects, std::size_t count, const QColor& colour) override;
     void deviceImage(const core::Picture& viewer, const QRectF& rect) override;
     void deviceRotated(const core::RotatedTextElement& element, const QString& text, const QRectF& rect,
                        const QFont& font) override;
@@ -73,6 +75,7 @@ private:
     Primitive& record(Primitive::Kind kind, const QRectF& rect = QRectF());
 
     int m_page = 0;
+    int m_batches = 0;
 };
 
 } // namespace print

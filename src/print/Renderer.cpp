@@ -190,8 +190,9 @@ void Renderer::textSlot(int slot, int n) {
         return;
     }
 
+    // The next object places the pen afresh: where a text ends is of no use.
     if (e->alignment != 1 && e->alignment != 2) {
-        s.print(text, false);
+        s.print(text, false, false);
         return;
     }
     // Right and centre: every line is aligned on the widest line, whose left edge lies at the
@@ -206,7 +207,9 @@ void Renderer::textSlot(int slot, int n) {
         const QString piece = text.mid(start, end - start);
         const double shift = widest - s.textWidth(piece);
         s.currentX += right ? shift : shift / 2;
-        s.print(piece, false);
+        // A piece may end inside a line (a lone CR takes the next character along): the pen's
+        // place counts until the last piece.
+        s.print(piece, false, end < size);
         start = end;
     }
 }

@@ -7,6 +7,7 @@
 #include <zint.h>
 
 #include <QByteArray>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
@@ -94,6 +95,9 @@ EncodedSymbol encodeSymbol(int zint, const core::SymbolOptions& options, const Q
     const int result = encodeInto(z.s, zint, options, utf8, true);
     if (result >= ZINT_ERROR || !z.s->vector) {
         out.error = QString::fromUtf8(z.s->errtxt);
+        // libzint numbers its messages ("Error 284: "): the number tells a user nothing.
+        static const QRegularExpression number(QStringLiteral("^(?:Error|Warning) \\d+: *"));
+        out.error.remove(number);
         if (out.error.isEmpty())
             out.error = QStringLiteral("The data cannot be encoded");
         return out;
@@ -211,7 +215,7 @@ void drawSymbol(PrintSurface& s, const EncodedSymbol& symbol, double scale, core
             const double x = t.anchor.x() * scale;
             s.currentX = t.align == 1 ? x : t.align == 2 ? x - w : x - w / 2;
             s.currentY = t.anchor.y() * scale - s.ascent();
-            s.print(t.text, false);
+            s.print(t.text, false, false);
         }
         s.foreColor = before;
     }

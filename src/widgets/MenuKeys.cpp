@@ -40,6 +40,11 @@ bool isClipboardKey(const QKeyEvent* key) {
            key->matches(QKeySequence::Paste);
 }
 
+// A text field the user types in: a focus holder that only takes keys for the window is none.
+bool isTextField(const QWidget* w) {
+    return isTextBox(w) && !w->property(MenuKeys::kFocusHolder).toBool();
+}
+
 } // namespace
 
 MenuKeys::MenuKeys(QWidget* window, QMenuBar* bar) : QObject(window), m_window(window), m_bar(bar) {
@@ -108,6 +113,10 @@ bool MenuKeys::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     if (isClipboardKey(key) && isTextBox(QApplication::focusWidget()))
+        return false;
+    // Select All stays with a text field, as in every text field (its menu item, Save As, has a
+    // second key that works there too).
+    if (key->matches(QKeySequence::SelectAll) && isTextField(QApplication::focusWidget()))
         return false;
     const QKeySequence sequence(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
     if (!itemFor(sequence))

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
+#include <QPageSize>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -163,6 +164,43 @@ private slots:
         QTest::keyClick(window.windowHandle(), Qt::Key_X);
         QCOMPARE(second->text(), QStringLiteral("x"));
         QCOMPARE(first->text(), QString());
+    }
+
+    // The print set-up dialog left as it opened (its Print button) gives back the paper it was
+    // opened with: a stock's US Letter stays US Letter, A4 stays A4.
+    void printSetupKeepsThePaperShown_data() {
+        QTest::addColumn<QPageSize>("paper");
+        // A catalogue stock's paper: its size in millimetres and its name.
+        QTest::newRow("a stock's US Letter") << QPageSize(QSizeF(215.9, 279.4), QPageSize::Millimeter,
+                                                          QStringLiteral("US Letter"), QPageSize::FuzzyMatch);
+        QTest::newRow("A4") << QPageSize(QPageSize::A4);
+    }
+    void printSetupKeepsThePaperShown() {
+        QFETCH(QPageSize, paper);
+        QTemporaryDir dir;
+        QWidget frame;
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        editor::QtDialogs d(&frame, QStringLiteral("Sorvane Lumetta 4.2"));
+        core::PrintSetup initial;
+        initial.printerName = QStringLiteral("PDF file");
+        initial.outputFile = dir.filePath(QStringLiteral("out.pdf"));
+        initial.paper = paper;
+        bool pressed = false;
+        whenModal([&pressed](QWidget* w) {
+            for (auto* box : w->findChildren<QDialogButtonBox*>())
+                for (QAbstractButton* b : box->buttons())
+                    if (box->buttonRole(b) == QDialogButtonBox::AcceptRole && !pressed) {
+                        pressed = true;
+                        b->click();
+                    }
+            if (!pressed)
+                if (auto* dialog = qobject_cast<QDialog*>(w))
+                    dialog->accept();
+        });
+        const std::optional<core::PrintSetup> chosen = d.printSetup(initial);
+        QVERIFY(chosen);
+        QVERIFY2(chosen->paper.isEquivalentTo(paper), qPrintable(chosen->paper.name()));
     }
 
     void fileFilters_data() {

@@ -125,8 +125,10 @@ private slots:
         const bool restored = recovery.offerOrphans();
         QCOMPARE(dialogs.count(QStringLiteral("message")), 1);
         const DialogCall asked = dialogs.last(QStringLiteral("message"));
-        QVERIFY2(asked.text.startsWith(QLatin1String("Restore the unsaved form from ")),
-                 qPrintable(asked.text));
+        // The question names the form whose changes they are.
+        QVERIFY2(
+            asked.text.startsWith(QStringLiteral("Restore the unsaved changes to ") + original + " from "),
+            qPrintable(asked.text));
         QVERIFY(asked.text.endsWith(u'?'));
         QCOMPARE(asked.buttons, core::MsgButtons::YesNo);
         QVERIFY(!QFile::exists(orphan + QStringLiteral(".frm")));
@@ -143,6 +145,20 @@ private slots:
             QCOMPARE(editor->document().elementCount(), 0);
             QVERIFY(!editor->state().changed());
         }
+    }
+
+    // A form that was never saved has no file to name: the question says so.
+    void neverSavedFormIsAskedAsNew() {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("state"));
+        leaveOrphan(folder, formWithTexts(1), QString());
+        auto editor = makeTestEditor(dir.path(), dialogs);
+        app::Recovery recovery(*editor, folder);
+        dialogs.messageAnswers << core::MsgResult::No;
+        QVERIFY(!recovery.offerOrphans());
+        const QString text = dialogs.last(QStringLiteral("message")).text;
+        QVERIFY2(text.startsWith(QLatin1String("Restore the unsaved new form (never saved) from ")),
+                 qPrintable(text));
     }
 
     void damagedOrphanIsKeptAside() {

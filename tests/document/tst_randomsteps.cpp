@@ -6,12 +6,14 @@
 
 #include "core/EditorState.h"
 #include "core/Fonts.h"
+#include "document/Arrange.h"
 #include "document/Creation.h"
 #include "document/FormDocument.h"
 #include "document/Format.h"
 #include "document/Geometry.h"
 #include "document/History.h"
 #include "document/Properties.h"
+#include "document/Transfer.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -87,6 +89,16 @@ struct Run {
     // Some object of the form's text labels (anchors included), existing or not.
     ElementRef anyLabel() { return {FamilyId::Textbox, 1 + pick(std::max(1, doc.slotCount() + 1))}; }
 
+    // A few objects of the form (some may not exist), the rotated text now and then.
+    cmd::Objects anySet() {
+        cmd::Objects set;
+        for (int i = 0, n = 2 + pick(3); i < n; ++i)
+            set.push_back(anyLabel());
+        if (pick(3) == 0)
+            set.push_back({FamilyId::Rotextbox, 1});
+        return set;
+    }
+
     // One random operation, as a user's action would make it (a press ends a run first, now and
     // then, as a press on the canvas does).
     void operate() {
@@ -94,7 +106,7 @@ struct Run {
             history.endRun();
         const ElementRef ref = anyLabel();
         state.currentObject = ref;
-        switch (pick(16)) {
+        switch (pick(25)) {
         case 0:
             cmd::dropObject(doc, state, ref, QPointF(coordinate(), coordinate()));
             break;
@@ -154,6 +166,41 @@ struct Run {
             cmd::changeFormat(doc, f, QStringLiteral("Format"));
             break;
         }
+        // The operations on several objects at once.
+        case 16:
+            cmd::moveObjects(doc, state, anySet(), QPointF(coordinate() / 4, coordinate() / 4));
+            break;
+        case 17:
+            cmd::nudgeObjects(doc, state, anySet(), ref, cmd::Nudge(pick(4)), 12 * (1 + pick(3)));
+            break;
+        case 18:
+            cmd::alignObjects(doc, state, anySet(), cmd::Align(pick(6)),
+                              QRectF(coordinate(), coordinate(), 900, 600));
+            break;
+        case 19:
+            cmd::distributeObjects(doc, state, anySet(), pick(2) ? Qt::Horizontal : Qt::Vertical);
+            break;
+        case 20:
+            cmd::reorderObjects(doc, anySet(), cmd::Order(pick(4)));
+            break;
+        case 21:
+            if (pick(3) == 0)
+                cmd::removeObjects(doc, anySet());
+            break;
+        case 22:
+            if (doc.slotCount() < kSlots - 8) {
+                document::FormDocument part;
+                cmd::extractObjects(doc, anySet(), part);
+                cmd::insertObjects(doc, part, QPointF(coordinate(), coordinate()), QStringLiteral("Paste"));
+            }
+            break;
+        case 23:
+            cmd::setObjectsBounds(doc, state, anySet(),
+                                  QRectF(coordinate(), coordinate(), 100 + pick(3000), 100 + pick(3000)));
+            break;
+        case 24:
+            cmd::sameSize(doc, state, anySet(), pick(2) ? Qt::Horizontal : Qt::Vertical, 100 + pick(2000));
+            break;
         }
     }
 };

@@ -236,10 +236,12 @@ private slots:
         const QStringList shown = texts(w);
         QCOMPARE(shown[2], QStringLiteral("200.66"));
         m_dialogs.fileAnswers << path(QStringLiteral("a4")) << path(QStringLiteral("a4.fmt"));
+        const QString title = m_editor->windowTitle();
         w->findChild<QAction*>(QStringLiteral("mnuFormatSaveAs"))->trigger();
         QVERIFY(QFile::exists(path(QStringLiteral("a4.fmt"))));
-        QCOMPARE(m_editor->windowTitle(),
-                 QStringLiteral("Form Editor (") + path(QStringLiteral("a4.fmt")) + u')');
+        // The template is a file of its own: the editor's caption still names the form.
+        QCOMPARE(m_editor->windowTitle(), title);
+        QVERIFY(!m_editor->windowTitle().contains(QStringLiteral("a4.fmt")));
         const DialogCall save = m_dialogs.last(QStringLiteral("save"));
         QCOMPARE(save.file.filter, QStringLiteral("Form Templates (*.fmt)|*.fmt"));
 
@@ -374,15 +376,22 @@ private slots:
         QCOMPARE(w->field(4)->maxLength(), 2);
     }
 
-    // Ctrl+A in a field is the File menu's Save As, not the field's select all; Ctrl+C and Ctrl+V
-    // stay with the field.
-    void ctrlAInAFieldIsSaveAs() {
+    // Ctrl+A in a field selects its text, as in every text field, and what is typed replaces
+    // it; Ctrl+Shift+S is the File menu's Save As there; Ctrl+C and Ctrl+V stay with the field.
+    void ctrlASelectsAllInAField() {
         FormatControl* w = open(inches());
         QLineEdit* f = w->field(2);
         QTest::mouseClick(f, Qt::LeftButton);
         QVERIFY(f->hasFocus());
-        m_dialogs.fileAnswers << std::nullopt;
+        f->setText(QStringLiteral("1.25"));
+        f->setCursorPosition(2);
         QTest::keyClick(f, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(m_dialogs.count(QStringLiteral("save")), 0);
+        QCOMPARE(f->selectedText(), QStringLiteral("1.25"));
+        QTest::keyClicks(f, QStringLiteral("2.5"));
+        QCOMPARE(f->text(), QStringLiteral("2.5"));
+        m_dialogs.fileAnswers << std::nullopt;
+        QTest::keyClick(f, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(m_dialogs.count(QStringLiteral("save")), 1);
         QCOMPARE(m_dialogs.last(QStringLiteral("save")).text, QStringLiteral("Save As"));
         QCOMPARE(m_dialogs.last(QStringLiteral("save")).file.filter,

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -199,6 +200,64 @@ private slots:
                  QStringLiteral("Form Editor (Testa E7163 Address Labels 99.1 x 38.1 mm, 2 c, 7 r)"));
         QVERIFY(!formats::FormatCommands::of(*m_editor)->isFormatControlOpen());
         QVERIFY(!m_editor->state().changed());
+    }
+
+    // The caption that names a stock goes when the stock is undone and comes back with redo;
+    // a caption set since (a Save names the file) is kept through both.
+    void undoneStockTakesItsCaption() {
+        LabelStockWindow* w = open();
+        const QString before = m_editor->windowTitle();
+        QTest::keyClicks(w->searchBox(), QStringLiteral("E7163"));
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("Applybutton")), Qt::LeftButton);
+        const QString stock =
+            QStringLiteral("Form Editor (Testa E7163 Address Labels 99.1 x 38.1 mm, 2 c, 7 r)");
+        QCOMPARE(m_editor->windowTitle(), stock);
+        QAction* undo = m_editor->action(QStringLiteral("mnuUndo"));
+        QAction* redo = m_editor->action(QStringLiteral("mnuRedo"));
+        QCOMPARE(undo->text(), QStringLiteral("&Undo Label Stock"));
+        undo->trigger();
+        QCOMPARE(m_editor->windowTitle(), before);
+        redo->trigger();
+        QCOMPARE(m_editor->windowTitle(), stock);
+
+        const QString saved = m_program.filePath(QStringLiteral("labels.frm"));
+        m_dialogs.fileAnswers << saved;
+        m_editor->action(QStringLiteral("mnuSaveAs"))->trigger();
+        QVERIFY(m_editor->windowTitle().contains(saved));
+        undo->trigger();
+        QVERIFY(m_editor->windowTitle().contains(saved));
+    }
+
+    // A stock in millimetres brings the grid into millimetres too (the matching step, checked in
+    // the Grid menu), so grid and status bar speak one unit; its undo brings the inches back.
+    void gridFollowsTheStocksUnit() {
+        LabelStockWindow* w = open();
+        QCOMPARE(int(m_editor->state().gridSize), 360); // 1/4 inch
+        QTest::keyClicks(w->searchBox(), QStringLiteral("E7163"));
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("Applybutton")), Qt::LeftButton);
+        QVERIFY(m_editor->document().format().mmUnits);
+        QCOMPARE(int(m_editor->state().gridSize), 288); // 1/2 cm
+        auto checked = [this] {
+            QStringList out;
+            for (QAction* a : m_editor->findChild<QMenu*>(QStringLiteral("mnuGrid"))->actions())
+                if (a->isChecked())
+                    out << a->text();
+            return out;
+        };
+        QCOMPARE(checked(), QStringList{QStringLiteral("1/&2 cm")});
+        m_editor->action(QStringLiteral("mnuUndo"))->trigger();
+        QCOMPARE(int(m_editor->state().gridSize), 360);
+        QCOMPARE(checked(), QStringList{QStringLiteral("1/4 inch &M")});
+    }
+
+    // While a search narrows the list, the notes say how many of the whole catalogue show.
+    void countFollowsTheSearch() {
+        LabelStockWindow* w = open();
+        QVERIFY(w->notesText().startsWith(QStringLiteral("10 stocks.\n")));
+        QTest::keyClicks(w->searchBox(), QStringLiteral("ron"));
+        QVERIFY2(w->notesText().startsWith(QStringLiteral("2 of 10 stocks.\n")), qPrintable(w->notesText()));
+        w->searchBox()->clear();
+        QVERIFY(w->notesText().startsWith(QStringLiteral("10 stocks.\n")));
     }
 
     void refusedStockSaysWhy() {

@@ -189,6 +189,17 @@ private slots:
         QCOMPARE(help::HelpViewer::instance(), v);
     }
 
+    // Esc closes the help window; a key it does not know leaves it open.
+    void escapeClosesTheHelp() {
+        help::HelpViewer* v = help::HelpViewer::showHelpFor(nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(v));
+        QTest::keyClick(v, Qt::Key_Down);
+        QVERIFY(help::HelpViewer::instance());
+        QVERIFY(v->isVisible());
+        QTest::keyClick(v, Qt::Key_Escape);
+        QTRY_VERIFY(!help::HelpViewer::instance());
+    }
+
     void missingHelpFileSaysSo() {
         help::HelpViewer::setHelpFile(QStringLiteral("/nonexistent/lumetta.hlp"));
         help::HelpViewer* v = help::HelpViewer::showHelpFor(nullptr);

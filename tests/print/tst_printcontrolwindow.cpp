@@ -100,6 +100,18 @@ int pdfPages(const QString& pdf) {
             return line.mid(6).trimmed().toInt();
     return -1;
 }
+// pdfinfo's page size in points ("612 x 792"); empty when it cannot be read.
+QString pdfPageSize(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {pdf});
+    if (!p.waitForFinished(30000))
+        return QString();
+    const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
+    for (const QString& line : out.split(u'\n'))
+        if (line.startsWith(QLatin1String("Page size:")))
+            return line.mid(10).trimmed().section(QLatin1String(" pts"), 0, 0);
+    return QString();
+}
 } // namespace
 
 class TestPrintControlWindow : public QObject {
@@ -439,6 +451,94 @@ private slots:
         fx.action("printersetupmenu")->trigger();
         QCOMPARE(fx.dialogs.count("message"), message ? 1 : 0);
         QCOMPARE(fx.window->printerName(), PrintControlWindow::pdfPrinterName());
+    }
+
+    // Ctrl+A in a field selects its text, as in every text field; what is typed replaces it.
+    void ctrlASelectsAllInAField() {
+        Fixture fx;
+        auto* sheets = fx.child<QLineEdit>("Field11");
+        sheets->setText(QStringLiteral("12"));
+        sheets->setFocus();
+        sheets->setCursorPosition(1);
+        QTest::keyClick(sheets, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(sheets->selectedText(), QStringLiteral("12"));
+        QTest::keyClicks(sheets, QStringLiteral("3"));
+        QCOMPARE(sheets->text(), QStringLiteral("3"));
+        QCOMPARE(fx.dialogs.calls.size(), 0);
+    }
+
+    // After a job, another form (New, Open) clears what the window said of the job: its
+    // summary, the progress and the status box, which shows the new form's sheet.
+    void anotherFormClearsTheLastJob() {
+        Fixture fx;
+        fx.text(QStringLiteral("Card"));
+        const QString pdf = fx.dir.filePath(QStringLiteral("one.pdf"));
+        fx.dialogs.fileAnswers.append(pdf);
+        QTest::mouseClick(fx.child<QPushButton>("Printbutton"), Qt::LeftButton);
+        QTRY_VERIFY(fx.window->statusBarText().startsWith(QLatin1String("Printed 1 sheet")));
+        QVERIFY(fx.child<QProgressBar>("Progress")->value() > 0);
+
+        document::FormDocument opened;
+        core::SheetFormat f = fx.doc.format();
+        f.columnCount = 3;
+        f.rowCount = 4;
+        opened.setFormat(f);
+        fx.doc.swapContents(opened); // as Open puts a read form in place
+        QCOMPARE(fx.window->statusBarText(), QString());
+        QVERIFY(fx.child<QProgressBar>("Progress")->value() <= 0);
+        QCOMPARE(fx.window->statusText(), QStringLiteral("Paper stock:\r\nColumns: 3\r\nRows:      4\r\n"));
+        fx.doc.clearForm(); // New
+        QCOMPARE(fx.window->statusBarText(), QString());
+    }
+
+    // Printer Set-up shows the stock's paper and keeps it when the user leaves the paper as it
+    // is (the dialog's Print button): three columns of 2.625 in labels on US Letter print on
+    // Letter, without the warning that they may not fit. Another paper chosen there is used.
+    void printerSetupKeepsTheStockPaper_data() {
+        QTest::addColumn<bool>("chooseA4");
+        QTest::addColumn<QString>("pageSize");
+        QTest::newRow("paper left as shown") << false << QStringLiteral("612 x 792");
+        QTest::newRow("A4 chosen") << true << QStringLiteral("595 x 842");
+    }
+    void printerSetupKeepsTheStockPaper() {
+        QFETCH(bool, chooseA4);
+        QFETCH(QString, pageSize);
+        Fixture fx;
+        core::SheetFormat f;
+        f.leftMargin = 270;
+        f.topMargin = 720;
+        f.labelWidth = 3780;
+        f.labelHeight = 1440;
+        f.columnGap = 180;
+        f.columnCount = 3;
+        f.rowCount = 10;
+        f.paperWidth = 12240;
+        f.paperHeight = 15840;
+        f.paperName = QStringLiteral("US Letter");
+        fx.doc.setFormat(f);
+        fx.text(QStringLiteral("Card"));
+
+        core::PrintSetup answer;
+        answer.printerName = PrintControlWindow::pdfPrinterName();
+        if (chooseA4)
+            answer.paper = QPageSize(QPageSize::A4);
+        fx.dialogs.printSetupAnswers.append(answer);
+        QTest::mouseClick(fx.child<QPushButton>("Setupbutton"), Qt::LeftButton);
+        QCOMPARE(fx.dialogs.count("printSetup"), 1);
+        QVERIFY(fx.dialogs.last("printSetup").setup.paper.isEquivalentTo(QPageSize(QPageSize::Letter)));
+
+        const QString pdf = fx.dir.filePath(QStringLiteral("labels.pdf"));
+        fx.dialogs.fileAnswers.append(pdf);
+        if (chooseA4)
+            fx.dialogs.messageAnswers.append(core::MsgResult::Ok); // print all the same
+        QTest::mouseClick(fx.child<QPushButton>("Printbutton"), Qt::LeftButton);
+        QTRY_VERIFY(QFile::exists(pdf));
+        const bool warned =
+            fx.dialogs.last("message").text.startsWith(QLatin1String("Warning! Labels may not fit"));
+        QCOMPARE(warned, chooseA4);
+        if (!QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+            QCOMPARE(pdfPageSize(pdf), pageSize);
+        QCOMPARE(fx.dialogs.unexpected, 0);
     }
 
     // A print system that does not answer is told, and no job starts (the window never waits

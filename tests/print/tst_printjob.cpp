@@ -634,6 +634,29 @@ private slots:
         QVERIFY(fx.dialogs.last("message").text.contains(QString::number(left)));
     }
 
+    // Without a limit on "..." (the command line's job) every record prints, past 9999 sheets, and
+    // the last record is the last label printed.
+    void everyRecordPrintsWithoutAFileSheetLimit() {
+        Fixture fx;
+        core::SheetFormat f = fx.doc.format();
+        f.rowCount = 1;
+        f.columnCount = 1;
+        fx.doc.setFormat(f);
+        fx.text(QStringLiteral("*Import*[1]"));
+        fx.controls.path = fx.importFile(10024);
+        fx.controls.sheets = QStringLiteral("...");
+        fx.job.fileSheetLimit = 0;
+        QCOMPARE(fx.run(), Outcome::Printed);
+        QCOMPARE(fx.surface.pageCount(), 10024);
+        QCOMPARE(fx.job.sheetsPrinted(), 10024);
+        QCOMPARE(fx.job.recordsLeft(), std::int64_t(0));
+        QCOMPARE(fx.dialogs.count("message"), 0);
+        const QStringList last = fx.surface.texts(10024);
+        QCOMPARE(last.size(), 1);
+        QCOMPARE(last.first(), QStringLiteral("Name 10024"));
+        QCOMPARE(fx.surface.texts(10000), QStringList{QStringLiteral("Name 10000")});
+    }
+
     // A number of sheets given by hand leaves the rest of the file without a word.
     void recordsPastAGivenNumberOfSheetsAreNotCounted() {
         Fixture fx;

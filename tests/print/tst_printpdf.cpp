@@ -316,8 +316,15 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"card.pdf"});
     }
 
-    // "..." stops at 9999 sheets: the records left over are told, and the exit status says so.
-    void recordsPastTheSheetLimit() {
+    // The command line prints every record of the import file, past the window's 9999 sheets,
+    // whether "..." is asked for or left to be the default.
+    void everyRecordPrints_data() {
+        QTest::addColumn<QStringList>("sheets");
+        QTest::newRow("default") << QStringList{};
+        QTest::newRow("--sheets ...") << QStringList{"--sheets", "..."};
+    }
+    void everyRecordPrints() {
+        QFETCH(QStringList, sheets);
         QTemporaryDir dir;
         const QString records = dir.filePath(QStringLiteral("records.txt"));
         {
@@ -327,23 +334,25 @@ private slots:
                 f.write(QStringLiteral("\"Name%1\",\"Street%1\",\"Town%1\"\r\n").arg(i).toUtf8());
         }
         const QString pdf = dir.filePath(QStringLiteral("cards.pdf"));
-        Run r = lumetta({kFixtures + "/one-card.frm", "--import", records, "--output", pdf});
-        QCOMPARE(r.exitCode, 1);
-        QVERIFY2(r.err.contains(QLatin1String(
-                     "4 records of the import file were not printed: the job ends after 9999 sheets.")),
-                 qPrintable(r.err));
-        QCOMPARE(pages(pdf), 9999); // what was printed is kept
+        Run r =
+            lumetta(QStringList{kFixtures + "/one-card.frm", "--import", records, "--output", pdf} + sheets);
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY2(!r.err.contains(QLatin1String("not printed")), qPrintable(r.err));
+        QCOMPARE(pages(pdf), 10003);
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {"-f", "10003", "-l", "10003", pdf, "-"});
+        QVERIFY(text.waitForFinished(30000));
+        QVERIFY(QString::fromUtf8(text.readAllStandardOutput()).contains(QLatin1String("Name10003")));
     }
 
-    void helpTellsTheSheetLimit() {
+    void helpTellsThatEveryRecordPrints() {
         Run r = lumetta({"--help"});
         QCOMPARE(r.exitCode, 0);
         const QString text = r.out.simplified();
-        QVERIFY2(text.contains(
-                     QLatin1String("on at most 9999 sheets (the records left past them are counted, and the "
-                                   "exit status is 1)")),
+        QVERIFY2(text.contains(QLatin1String(
+                     "\"...\" prints every record of the import file, however many sheets they fill")),
                  qPrintable(r.out));
-        QVERIFY(!r.out.contains(QLatin1String("as many as the import file fills")));
+        QVERIFY(!r.out.contains(QLatin1String("9999")));
     }
 
     void fitWarningWithYesPrints() {

@@ -314,6 +314,20 @@ private slots:
         QCOMPARE(fills[0].rect.top(), 300.0);
         QCOMPARE(fills[0].colour, print::surfaceColour(colour));
         QCOMPARE(b.surface.fillStyle, 0);
+        // The symbol reaches the device as one batch a colour: the 25 bars in the pen's colour, left
+        // to right without overlap, then (red pen) their 25 black insides, each within its bar.
+        for (qsizetype i = 0; i < fills.size(); ++i) {
+            const bool inside = i >= 25;
+            QVERIFY(fills[i].batch != 0);
+            QCOMPARE(fills[i].batch, fills[inside ? 25 : 0].batch);
+            QCOMPARE(fills[i].colour, inside ? QColor(Qt::black) : print::surfaceColour(colour));
+            if (i % 25 > 0)
+                QVERIFY(fills[i].rect.left() >= fills[i - 1].rect.right());
+            if (inside)
+                QVERIFY(fills[i - 25].rect.contains(fills[i].rect));
+        }
+        if (rects > 25)
+            QVERIFY(fills[25].batch != fills[0].batch);
         // The pen moved on by five characters of 275.4 twips.
         QVERIFY(std::abs(b.surface.currentX - 1377.0) < 0.01);
     }
@@ -325,9 +339,76 @@ private slots:
         b.renderer.textSlot(b.lastSlot(), 1);
         const auto fills = b.surface.of(Primitive::FillRect);
         QCOMPARE(fills.size(), 32);
-        for (const Primitive& p : fills)
+        for (const Primitive& p : fills) {
             QCOMPARE(p.rect.bottom(), 100.0 + 180.0); // all on one baseline
+            QVERIFY(p.batch != 0);
+            QCOMPARE(p.batch, fills[0].batch); // in one batch
+        }
         QCOMPARE(b.surface.drawStyle, 6);
+    }
+
+    // The surface's bars: what reaches the device for each pen and fill, in page twips (the
+    // recorder's surface draws at 1200 dpi, so a pen of 1 pixel is 1.2 twips wide).
+    void barsReachTheDevice_data() {
+        QTest::addColumn<int>("drawStyle");
+        QTest::addColumn<int>("fillStyle");
+        QTest::addColumn<quint32>("pen");
+        QTest::addColumn<QList<QRectF>>("bars");
+        // Each expected rectangle, its colour (true: the pen's) and whether it shares the batch of
+        // the rectangle before it.
+        QTest::addColumn<QList<QRectF>>("rects");
+        QTest::addColumn<QList<bool>>("penColour");
+        QTest::addColumn<QList<bool>>("sameBatch");
+        const QRectF a(0, 0, 10, 50), b(20, 0, 10, 50);
+        const QList<QRectF> two{a, b};
+        const auto in = [](const QRectF& r) { return r.adjusted(1.2, 1.2, -1.2, -1.2); };
+        const quint32 red = core::rgbColour(255, 0, 0);
+        QTest::newRow("same colours: one batch") << 0 << 0 << quint32(core::kBlack) << two << two
+                                                 << QList<bool>{true, true} << QList<bool>{false, true};
+        QTest::newRow("red outline, black inside: outlines, then insides")
+            << 0 << 0 << red << two << QList<QRectF>{a, b, in(a), in(b)}
+            << QList<bool>{true, true, false, false} << QList<bool>{false, true, false, true};
+        QTest::newRow("no outline: the fills")
+            << 5 << 0 << red << two << two << QList<bool>{false, false} << QList<bool>{false, true};
+        QTest::newRow("outline only: four strips a bar, one batch")
+            << 0 << 1 << red << QList<QRectF>{a}
+            << QList<QRectF>{QRectF(0, 0, 10, 1.2), QRectF(0, 48.8, 10, 1.2), QRectF(0, 1.2, 1.2, 47.6),
+                             QRectF(8.8, 1.2, 1.2, 47.6)}
+            << QList<bool>{true, true, true, true} << QList<bool>{false, true, true, true};
+        // The second bar overlaps the first: drawing all outlines before all insides would paint
+        // the first inside over the second outline, so the bars go one by one.
+        const QRectF c(5, 10, 10, 50);
+        QTest::newRow("overlapping bars of two colours: bar by bar")
+            << 0 << 0 << red << QList<QRectF>{a, c} << QList<QRectF>{a, in(a), c, in(c)}
+            << QList<bool>{true, false, true, false} << QList<bool>{false, false, false, false};
+        QTest::newRow("no outline, no fill: nothing")
+            << 5 << 1 << red << two << QList<QRectF>{} << QList<bool>{} << QList<bool>{};
+    }
+    void barsReachTheDevice() {
+        QFETCH(int, drawStyle);
+        QFETCH(int, fillStyle);
+        QFETCH(quint32, pen);
+        QFETCH(QList<QRectF>, bars);
+        QFETCH(QList<QRectF>, rects);
+        QFETCH(QList<bool>, penColour);
+        QFETCH(QList<bool>, sameBatch);
+        PrintSurfaceRecorder s;
+        s.beginDocument();
+        s.setOrigin(1000, 2000);
+        s.drawStyle = drawStyle;
+        s.fillStyle = fillStyle;
+        s.foreColor = pen;
+        s.fillColor = core::kBlack;
+        s.bars(bars.data(), std::size_t(bars.size()));
+        const auto fills = s.of(Primitive::FillRect);
+        QCOMPARE(fills.size(), rects.size());
+        QCOMPARE(s.primitives.size(), rects.size()); // fills only
+        for (qsizetype i = 0; i < fills.size(); ++i) {
+            QCOMPARE(fills[i].rect, rects[i].translated(1000, 2000));
+            QCOMPARE(fills[i].colour, penColour[i] ? surfaceColour(pen) : QColor(Qt::black));
+            if (i > 0)
+                QCOMPARE(fills[i].batch != 0 && fills[i].batch == fills[i - 1].batch, bool(sameBatch[i]));
+        }
     }
 
     void mergedRotatedTextIsCutBack_data() {

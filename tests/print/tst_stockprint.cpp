@@ -201,7 +201,8 @@ private slots:
         } else {
             QVERIFY(QFile::copy(out, png));
         }
-        const QImage sheet(png);
+        // Sheets without colour are written in grey or one bit: read as 32-bit pixels here.
+        const QImage sheet = QImage(png).convertToFormat(QImage::Format_RGB32);
         QVERIFY(!sheet.isNull());
         const double twipsPerPixel = 1440.0 / dpi, margin = 2 * twipsPerPixel;
         int inked = 0, blank = 0;

@@ -9,6 +9,7 @@
 #include "print/Renderer.h"
 #include "print/Symbol.h"
 
+#include <QRegularExpression>
 #include <QTest>
 #include <cmath>
 
@@ -99,6 +100,9 @@ private slots:
         const EncodedSymbol e = encodeSymbol(zint, options(), data);
         QVERIFY(!e.ok);
         QVERIFY2(e.error.contains(message, Qt::CaseInsensitive), qPrintable(e.error));
+        // libzint's own numbering ("Error 284: ") is not for a user.
+        QVERIFY2(!QRegularExpression(QStringLiteral("^(Error|Warning) \\d+:")).match(e.error).hasMatch(),
+                 qPrintable(e.error));
         QVERIFY(e.rects.empty());
     }
 
@@ -190,6 +194,8 @@ private slots:
         for (qsizetype i = 0; i < fills.size(); ++i) {
             QCOMPARE(fills[i].colour, QColor(Qt::black));
             QCOMPARE(fills[i].rect, e.rects[std::size_t(i)].translated(1000, 2000));
+            QVERIFY(fills[i].batch != 0);
+            QCOMPARE(fills[i].batch, fills[0].batch); // the whole symbol in one batch
         }
         QVERIFY(surface.of(Primitive::Box).isEmpty());
         QCOMPARE(surface.texts(), (QStringList{"9", "501101", "530003"}));

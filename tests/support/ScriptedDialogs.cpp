@@ -101,9 +101,14 @@ std::optional<Colour> ScriptedDialogs::chooseColour(Colour initial) {
 std::optional<PrintSetup> ScriptedDialogs::printSetup(const PrintSetup& initial) {
     DialogCall c;
     c.kind = QStringLiteral("printSetup");
+    c.setup = initial;
     calls.append(c);
-    if (!printSetupAnswers.isEmpty())
-        return printSetupAnswers.takeFirst();
+    if (!printSetupAnswers.isEmpty()) {
+        std::optional<PrintSetup> answer = printSetupAnswers.takeFirst();
+        if (answer && !answer->paper.isValid())
+            answer->paper = initial.paper.isValid() ? initial.paper : printerPaper;
+        return answer;
+    }
     ++unexpected;
     return std::nullopt;
 }

@@ -7,6 +7,7 @@
 #include "core/Dialogs.h"
 
 #include <QList>
+#include <QPageSize>
 #include <QString>
 #include <optional>
 
@@ -20,6 +21,7 @@ struct DialogCall {
     core::FontChoice font;
     int fontFlags = 0;
     core::Colour colour = 0;
+    core::PrintSetup setup; // what the print set-up dialog was opened with
 };
 
 class ScriptedDialogs : public core::Dialogs {
@@ -29,7 +31,10 @@ public:
     QList<std::optional<QString>> fileAnswers; // open and save share one queue
     QList<std::optional<core::FontChoice>> fontAnswers;
     QList<std::optional<core::Colour>> colourAnswers;
+    // A set-up answer without a paper keeps the paper the dialog showed, as the real dialog
+    // does when the user leaves it: the one it was opened with, else the printer's own.
     QList<std::optional<core::PrintSetup>> printSetupAnswers;
+    QPageSize printerPaper = QPageSize(QPageSize::A4);
 
     QList<DialogCall> calls;
     int unexpected = 0;

@@ -11,6 +11,7 @@
 #include "editor/canvas/Grid.h"
 #include "editor/canvas/GridSurface.h"
 
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -218,8 +219,18 @@ void Canvas::drawGrid() {
         p.setFont(core::elementFont(QStringLiteral("MS Sans Serif"), 9.75, true, false, false));
         ImageGridSurface surface(p, m_view, m_recorder);
         const core::SheetFormat& f = m_context.document().format();
+        // The room of the widest number the label can show, with a gap, at this zoom: numbers
+        // that would lie closer are thinned out.
+        const int unit = Grid::numberingUnit(m_context.state().gridSize);
+        double room = 0;
+        if (unit > 0) {
+            const double longest = std::max({0.0, double(f.labelWidth), double(f.labelHeight)});
+            const qint64 widest = std::isfinite(longest) ? qint64(std::min(longest / unit, 1e12)) : 0;
+            room = m_view.widthTwips(p.fontMetrics().horizontalAdvance(QStringLiteral(" %1 ").arg(widest)));
+        }
         Grid::draw(surface, f.labelWidth, f.labelHeight, m_context.state().gridSize,
-                   m_view.widthTwips(shown.right() + 1), m_view.heightTwips(shown.bottom() + 1), yieldOnce);
+                   m_view.widthTwips(shown.right() + 1), m_view.heightTwips(shown.bottom() + 1), yieldOnce,
+                   room);
         // A shaped stock: where nothing will print (past the outline, inside a CD's hole) is
         // shaded, and the outline drawn over the grid as a guide.
         const bool shaped = f.labelShape != core::SheetFormat::LabelShape::Rectangle || f.cornerRadius > 0;
@@ -254,7 +265,8 @@ void Canvas::elementChanged(const core::ElementRef& ref, const QRectF& before) {
 }
 
 QRect Canvas::decorationRect(const QRectF& twips) const {
-    // Handles and markers grow and shrink with the zoom, yet stay visible at 25 %.
+    // Handles and markers keep their size on screen (handleOnScreen, markerOnScreen); never
+    // less than a few pixels whatever a screen's metrics.
     constexpr int kMinSide = 3;
     QRect r = m_view.pixelRect(twips);
     if (r.width() < kMinSide)
@@ -277,12 +289,35 @@ QRegion Canvas::decorationArea() const {
     Decorations& d = m_context.decorations();
     QRegion area;
     auto add = [&area](const QRect& r) { area += r.normalized().adjusted(-2, -2, 2, 2); };
-    for (const auto& h : d.handles)
-        if (h.visible)
-            add(decorationRect(h.rect));
+    for (int k = 0; k < 8; ++k)
+        if (d.handles[k].visible)
+            add(decorationRect(handleOnScreen(k, d.handles[k].rect, m_view.zoom())));
     for (const auto& m : d.markers)
         if (m.visible)
-            add(decorationRect(m.rect));
+            add(decorationRect(markerOnScreen(m.rect, m_view.zoom())));
+    // The marks of a large selection repaint their common area at once.
+    auto frame = [&add](const QRect& b) {
+        add(QRect(b.left(), b.top(), b.width(), 1));
+        add(QRect(b.left(), b.bottom(), b.width(), 1));
+        add(QRect(b.left(), b.top(), 1, b.height()));
+        add(QRect(b.right(), b.top(), 1, b.height()));
+    };
+    constexpr std::size_t kSeparateMarks = 64;
+    if (d.marks.size() + d.endMarks.size() > kSeparateMarks) {
+        QRect all;
+        for (const QRectF& m : d.marks)
+            all |= m_view.pixelRect(m);
+        for (const QRectF& m : d.endMarks)
+            all |= decorationRect(m);
+        add(all);
+    } else {
+        for (const QRectF& m : d.marks)
+            frame(m_view.pixelRect(m));
+        for (const QRectF& m : d.endMarks)
+            add(decorationRect(m));
+    }
+    if (d.selectBandVisible)
+        frame(d.selectBand.normalized());
     if (d.bandVisible) {
         // The band is a frame: its four edges.
         const QRect b = bandPixels(d.band);
@@ -423,7 +458,7 @@ void Canvas::paintDecorations(QPainter& p) {
         const auto& h = d.handles[k];
         if (!h.visible)
             continue;
-        const QRect r = decorationRect(h.rect);
+        const QRect r = decorationRect(handleOnScreen(k, h.rect, m_view.zoom()));
         // Red handles resize; white ones only mark the selection.
         p.fillRect(r, h.enabled ? QColor(255, 0, 0) : QColor(255, 255, 255));
         p.setPen(QPen(Qt::black, 0));
@@ -433,7 +468,30 @@ void Canvas::paintDecorations(QPainter& p) {
     for (const auto& m : d.markers) {
         if (!m.visible)
             continue;
-        p.fillRect(decorationRect(m.rect), core::toQColor(m.colour));
+        p.fillRect(decorationRect(markerOnScreen(m.rect, m_view.zoom())), core::toQColor(m.colour));
+    }
+    // The other selected objects: a thin blue frame round each, hollow squares on line ends.
+    if (!d.marks.empty() || !d.endMarks.empty()) {
+        const QRect clip = p.clipBoundingRect().toAlignedRect();
+        p.setBrush(Qt::NoBrush);
+        // A solid pen: dotted frames cost far more to draw, and a selection may hold thousands.
+        p.setPen(QPen(QColor(80, 150, 230), 1));
+        for (const QRectF& m : d.marks) {
+            const QRect r = m_view.pixelRect(m).adjusted(-1, -1, 0, 0);
+            if (clip.isEmpty() || clip.intersects(r.adjusted(-1, -1, 1, 1)))
+                p.drawRect(r);
+        }
+        p.setPen(QPen(QColor(0, 102, 204), 1));
+        for (const QRectF& m : d.endMarks)
+            p.drawRect(decorationRect(m).adjusted(0, 0, -1, -1));
+    }
+    if (d.selectBandVisible) {
+        // The selection band: a dotted frame over a light tint.
+        const QRect b = d.selectBand.normalized();
+        p.fillRect(b, QColor(0, 102, 204, 32));
+        p.setPen(QPen(QColor(0, 102, 204), 1, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(b.adjusted(0, 0, -1, -1));
     }
     if (!m_outline.isEmpty()) {
         // The dragged object's outline follows the pointer.
@@ -449,6 +507,10 @@ void Canvas::paintDecorations(QPainter& p) {
         p.drawRect(bandPixels(d.band));
     }
     p.restore();
+}
+
+void Canvas::contextMenuEvent(QContextMenuEvent* event) {
+    emit contextMenuRequested(event->pos(), event->globalPos());
 }
 
 void Canvas::mousePressEvent(QMouseEvent* event) {

@@ -90,6 +90,8 @@ signals:
     void mousePressed(QMouseEvent* event);
     void mouseMoved(QMouseEvent* event);
     void mouseReleased(QMouseEvent* event);
+    // The context menu key or a right click: at pixel (canvas) and global (screen) positions.
+    void contextMenuRequested(QPoint pixel, QPoint global);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -97,6 +99,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void elementChanged(const core::ElementRef& ref, const QRectF& before);

@@ -3,9 +3,13 @@
 // The mouse on the canvas: a press on a visible handle resizes, on a line-end marker moves a line
 // end, on an unlocked object starts a drag at once (its outline follows the pointer and the
 // release drops it), on a locked object is a click for the locking code, and on the empty canvas
-// clears the selection.
+// clears the selection. With several objects selected (editor/Selection): Shift or Ctrl+click
+// adds an object or takes it out, a drag on the empty canvas draws a band that selects what it
+// encloses (Shift or Ctrl add to the selection), and a drag of any selected object moves all of
+// them but the locked ones as one step.
 
 #include "core/ObjectKind.h"
+#include "document/Arrange.h"
 #include "editor/canvas/Dragging.h"
 #include "editor/canvas/Resizing.h"
 
@@ -54,11 +58,19 @@ private:
     Dragging m_dragging;
     Resizing m_resizing;
 
-    enum class Mode { None, Drag, Handle, Marker, Empty, Locked };
+    // The selected objects that are not locked.
+    document::Objects movableSelection() const;
+
+    // Pixels the pointer moves before a press on the empty canvas draws a band, or a press on a
+    // selection drags it.
+    static constexpr int kBandStart = 3;
+
+    enum class Mode { None, Drag, Handle, Marker, Empty, Locked, GroupDrag, Toggled };
     Mode m_mode = Mode::None;
     int m_index = -1; // handle or marker held
     std::optional<core::ElementRef> m_source;
     QPoint m_pressPixel;
+    bool m_adding = false; // Shift or Ctrl held at the press
     QRect m_sourcePixels;
 };
 

@@ -114,6 +114,8 @@ void Dragging::clickEmpty() {
     Decorations& d = m_context.decorations();
     d.hideHandles();
     d.hideMarkers();
+    d.marks.clear();
+    d.endMarks.clear();
     m_context.decorationsChanged();
     m_context.state().clearSelection();
 }

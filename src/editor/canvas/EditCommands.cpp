@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/canvas/EditCommands.h"
 
+#include "document/Arrange.h"
 #include "document/FormDocument.h"
 #include "document/Geometry.h"
 #include "document/History.h"
 #include "editor/EditorContext.h"
 #include "editor/Handles.h"
+#include "editor/Selection.h"
+#include "editor/canvas/ObjectClipboard.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
@@ -44,6 +48,10 @@ EditCommands::EditCommands(EditorContext& ctx, QWidget* window, const Menu& menu
         connect(m_menu.paste, &QAction::triggered, this, &EditCommands::paste);
     if (m_menu.remove)
         connect(m_menu.remove, &QAction::triggered, this, &EditCommands::removeObject);
+    if (m_menu.duplicate)
+        connect(m_menu.duplicate, &QAction::triggered, this, &EditCommands::duplicate);
+    if (m_menu.selectAll)
+        connect(m_menu.selectAll, &QAction::triggered, this, &EditCommands::selectAll);
 
     // A shortcut acts on the entries' enabled state: refresh it for the control that has the
     // focus now, just before the shortcut is looked up (the override query of a key press with
@@ -69,7 +77,13 @@ bool EditCommands::eventFilter(QObject* watched, QEvent* event) {
             // (the focus holder, a line edit, would take them for its own undo).
             const bool historyKey = key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
                                     (key->key() == Qt::Key_Y && key->modifiers() == Qt::ControlModifier);
-            if (historyKey && !isInputField(QApplication::focusWidget())) {
+            // So do the clipboard keys and Duplicate while the canvas has the focus: the focus
+            // holder would take them for its own text.
+            const bool objectKey = key->matches(QKeySequence::Cut) || key->matches(QKeySequence::Copy) ||
+                                   key->matches(QKeySequence::Paste) ||
+                                   (key->key() == Qt::Key_D && key->modifiers() == Qt::ControlModifier);
+            if ((historyKey && !isInputField(QApplication::focusWidget())) ||
+                (objectKey && objectsFocused())) {
                 event->ignore();
                 return true;
             }
@@ -98,8 +112,15 @@ QString EditCommands::textOf(const QWidget* w) {
 }
 
 QWidget* EditCommands::focusedControl() const {
+    if (!m_window)
+        return nullptr;
     QWidget* f = QApplication::focusWidget();
-    if (!f || !m_window)
+    // While a menu of the window is open (or just closing) the focus may sit in its popup or in
+    // the menu bar: the entries act on the control the window gives the focus back to, the one
+    // the keys would reach.
+    if (!f || qobject_cast<QMenu*>(f) || qobject_cast<QMenuBar*>(f))
+        f = m_window->focusWidget();
+    if (!f)
         return nullptr;
     return (f == m_window || m_window->isAncestorOf(f)) ? f : nullptr;
 }
@@ -156,12 +177,34 @@ void EditCommands::refreshHistoryEntries() {
     }
 }
 
+void EditCommands::setTextCommandsAllowed(bool allowed) {
+    m_textCommands = allowed;
+    if (m_menu.edit)
+        m_menu.edit->menuAction()->setEnabled(true);
+    refreshEditMenu();
+}
+
 void EditCommands::refreshEditMenu() {
     for (QAction* a : {m_menu.copy, m_menu.cut, m_menu.paste, m_menu.ascii})
         setEnabled(a, false);
     refreshHistoryEntries();
     QWidget* f = focusedControl();
-    if (!isInputField(f))
+    setEnabled(m_menu.selectAll, m_ctx.document().elementCount() > 0);
+    setEnabled(m_menu.duplicate, false);
+    if (!isInputField(f)) {
+        // The canvas has the focus: the entries act on the selected objects.
+        if (objectsFocused()) {
+            const bool any = m_objects->canCopy();
+            setEnabled(m_menu.cut, any);
+            setEnabled(m_menu.copy, any);
+            setEnabled(m_menu.duplicate, any);
+            setEnabled(m_menu.paste, m_objects->canPaste());
+        }
+        return;
+    }
+    // In a panel's text field, the text entries follow the object shown (none for shapes,
+    // lines and images).
+    if (!m_textCommands)
         return;
     setEnabled(m_menu.ascii, true);
     const FieldState s = fieldState(f);
@@ -207,7 +250,37 @@ void EditCommands::redo() {
     refreshEditMenu();
 }
 
+void EditCommands::setObjectClipboard(ObjectClipboard* clipboard) {
+    m_objects = clipboard;
+    m_objectsOwner = clipboard;
+}
+
+ObjectClipboard* EditCommands::objectClipboard() const {
+    return m_objectsOwner ? m_objects : nullptr;
+}
+
+bool EditCommands::objectsFocused() const {
+    // The canvas side: the focus holder (Utility, which keeps no text), the canvas, a list or a
+    // button of a panel; never a text box, whose text the commands are for.
+    const QWidget* f = focusedControl();
+    return objectClipboard() && (!isTextBox(f) || f->objectName() == QLatin1String("Utility"));
+}
+
+void EditCommands::duplicate() {
+    if (objectsFocused())
+        m_objects->duplicate();
+}
+
+void EditCommands::selectAll() {
+    selectAllObjects(m_ctx);
+    m_ctx.focusUtility();
+}
+
 void EditCommands::cut() {
+    if (objectsFocused()) {
+        m_objects->cut();
+        return;
+    }
     QWidget* f = focusedControl();
     if (!fieldState(f).selection)
         return;
@@ -221,6 +294,10 @@ void EditCommands::cut() {
 }
 
 void EditCommands::copy() {
+    if (objectsFocused()) {
+        m_objects->copy();
+        return;
+    }
     QWidget* f = focusedControl();
     if (!fieldState(f).selection)
         return;
@@ -233,6 +310,10 @@ void EditCommands::copy() {
 }
 
 void EditCommands::paste() {
+    if (objectsFocused()) {
+        m_objects->paste();
+        return;
+    }
     QWidget* f = focusedControl();
     if (auto* l = qobject_cast<QLineEdit*>(f))
         l->paste();
@@ -284,6 +365,18 @@ QString EditCommands::removalQuestion() const {
 
 void EditCommands::removeObject() {
     document::FormDocument& doc = m_ctx.document();
+    if (const document::Objects all = selectedObjects(m_ctx); all.size() > 1) {
+        // Several objects: one question for all of them, one step.
+        const auto answer = m_ctx.dialogs().message(
+            QStringLiteral("Are you sure you want to delete these %1 objects?").arg(all.size()), QString(),
+            core::MsgButtons::OkCancel, core::MsgIcon::Question);
+        if (answer != core::MsgResult::Ok)
+            return;
+        document::removeObjects(doc, all);
+        clearSelected(m_ctx);
+        cleanUp();
+        return;
+    }
     const auto cur = m_ctx.state().currentObject;
     if (cur && !doc.exists(*cur))
         m_ctx.state().clearSelection(); // a hole: nothing to remove

@@ -41,8 +41,18 @@ QString numberText(std::int64_t n) {
 
 } // namespace
 
+std::int64_t Grid::numberStep(int unit, double numberRoom) {
+    if (unit <= 0 || !(numberRoom > unit))
+        return 1;
+    const double needed = std::min(numberRoom / unit, 1e12);
+    for (std::int64_t decade = 1;; decade *= 10)
+        for (std::int64_t m : {1, 2, 5})
+            if (double(m * decade) >= needed)
+                return m * decade;
+}
+
 void Grid::draw(GridSurface& surface, double labelWidth, double labelHeight, int g, double limitX,
-                double limitY, const std::function<void()>& yield) {
+                double limitY, const std::function<void()>& yield, double numberRoom) {
     const double W = std::isfinite(labelWidth) ? labelWidth : 0;
     const double H = std::isfinite(labelHeight) ? labelHeight : 0;
     if (g < 72) {
@@ -53,6 +63,7 @@ void Grid::draw(GridSurface& surface, double labelWidth, double labelHeight, int
         return;
     }
     const int unit = numberingUnit(g);
+    const std::int64_t every = numberStep(unit, numberRoom);
 
     // Columns: lines beyond what the surface shows are not drawn.
     std::int64_t columns = wholeTwips(W) / g;
@@ -60,7 +71,7 @@ void Grid::draw(GridSurface& surface, double labelWidth, double labelHeight, int
         columns = std::min<std::int64_t>(columns, std::max<std::int64_t>(0, std::int64_t(limitX) / g + 1));
     for (std::int64_t i = 1; i <= columns; ++i) {
         const std::int64_t x = std::int64_t(g) * i;
-        if (unit && x % unit == 0)
+        if (unit && x % unit == 0 && (x / unit) % every == 0)
             surface.text(QPointF(double(x - 180), 0), numberText(x / unit));
         surface.line(QPointF(double(x), 0), QPointF(double(x), H));
     }
@@ -73,7 +84,7 @@ void Grid::draw(GridSurface& surface, double labelWidth, double labelHeight, int
     for (std::int64_t i = 1; i <= rows; ++i) {
         const std::int64_t y = std::int64_t(g) * i;
         surface.line(QPointF(0, double(y)), QPointF(W, double(y)));
-        if (unit && y % unit == 0)
+        if (unit && y % unit == 0 && (y / unit) % every == 0)
             surface.text(QPointF(0, double(y - 180)), numberText(y / unit));
     }
 }

@@ -2,6 +2,7 @@
 #include "editor/canvas/HitTest.h"
 
 #include "editor/EditorContext.h"
+#include "editor/Handles.h"
 
 namespace editor::canvas {
 
@@ -27,18 +28,18 @@ std::optional<core::ElementRef> HitTest::objectAt(const document::FormDocument& 
     return std::nullopt;
 }
 
-int HitTest::handleAt(const Decorations& d, const QPointF& p) {
+int HitTest::handleAt(const Decorations& d, const QPointF& p, double zoom) {
     for (int i = 7; i >= 0; --i) {
         const int k = kFrontOrder[i];
-        if (d.handles[k].visible && holds(d.handles[k].rect, p))
+        if (d.handles[k].visible && holds(handleOnScreen(k, d.handles[k].rect, zoom), p))
             return k;
     }
     return -1;
 }
 
-int HitTest::markerAt(const Decorations& d, const QPointF& p) {
+int HitTest::markerAt(const Decorations& d, const QPointF& p, double zoom) {
     for (int k = 1; k >= 0; --k)
-        if (d.markers[k].visible && holds(d.markers[k].rect, p))
+        if (d.markers[k].visible && holds(markerOnScreen(d.markers[k].rect, zoom), p))
             return k;
     return -1;
 }

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/canvas/KeyMoves.h"
 
+#include "document/Arrange.h"
 #include "document/FormDocument.h"
 #include "document/Geometry.h"
 #include "editor/EditorContext.h"
 #include "editor/Handles.h"
+#include "editor/Selection.h"
 #include "editor/canvas/EditCommands.h"
 #include "editor/canvas/Snap.h"
 
@@ -20,7 +22,9 @@ KeyMoves::KeyMoves(EditorContext& ctx, QWidget* window, std::function<void()> re
 }
 
 bool KeyMoves::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyRelease || !m_window || !watched->isWidgetType())
+    const bool escape =
+        event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+    if ((event->type() != QEvent::KeyRelease && !escape) || !m_window || !watched->isWidgetType())
         return false;
     auto* w = static_cast<QWidget*>(watched);
     if (w != m_window && !m_window->isAncestorOf(w))
@@ -35,9 +39,34 @@ bool KeyMoves::eventFilter(QObject* watched, QEvent* event) {
     const bool focusInside = focused && (focused == m_window || m_window->isAncestorOf(focused));
     if (focusInside ? w != focused : w != m_window)
         return false;
+    // Esc acts when it goes down: the press that closes a menu or dialog reaches them, not the
+    // editor, and its release then does nothing here.
+    if (key->key() == Qt::Key_Escape) {
+        if (escape && key->modifiers() == Qt::NoModifier && !EditCommands::isInputField(focused) &&
+            (m_ctx.state().currentObject || !m_ctx.state().others.empty()))
+            clearSelected(m_ctx);
+        return false;
+    }
     keyReleased(key->key(), key->modifiers(), focusInside ? focused : nullptr);
     return false; // the control still gets its key
 }
+
+namespace {
+
+document::Nudge nudgeOf(int key) {
+    switch (key) {
+    case Qt::Key_Left:
+        return document::Nudge::Left;
+    case Qt::Key_Right:
+        return document::Nudge::Right;
+    case Qt::Key_Up:
+        return document::Nudge::Up;
+    default:
+        return document::Nudge::Down;
+    }
+}
+
+} // namespace
 
 void KeyMoves::keyReleased(int key, Qt::KeyboardModifiers modifiers, QWidget* focused) {
     if (key == Qt::Key_Delete) {
@@ -57,28 +86,17 @@ void KeyMoves::keyReleased(int key, Qt::KeyboardModifiers modifiers, QWidget* fo
     const auto& cur = m_ctx.state().currentObject;
     if (!cur || !m_ctx.document().exists(*cur))
         return;
-    if (m_ctx.document().objectKind(*cur) == core::ObjectKind::Line)
+    if (selectionCount(m_ctx) > 1) {
+        // The whole selection moves by the step the current object takes.
+        document::nudgeObjects(m_ctx.document(), m_ctx.state(), selectedObjects(m_ctx), *cur, nudgeOf(key),
+                               step);
+        showSelection(m_ctx);
+        m_ctx.state().setChanged(true);
+    } else if (m_ctx.document().objectKind(*cur) == core::ObjectKind::Line)
         moveLine(key, step);
     else
         moveObject(key, step);
 }
-
-namespace {
-
-document::Nudge nudgeOf(int key) {
-    switch (key) {
-    case Qt::Key_Left:
-        return document::Nudge::Left;
-    case Qt::Key_Right:
-        return document::Nudge::Right;
-    case Qt::Key_Up:
-        return document::Nudge::Up;
-    default:
-        return document::Nudge::Down;
-    }
-}
-
-} // namespace
 
 void KeyMoves::moveObject(int key, int step) {
     // A run of arrow keys on one object is one step.

@@ -3,8 +3,9 @@
 // The keyboard handling of the Form Editor window. The window sees every key release before its
 // controls do: Delete removes the current object unless it edits a text, and the arrow keys move
 // the current object by 12 twips, or by the grid size with Shift, Ctrl or Alt held, aligning the
-// moved edge (a line: both its ends) to a multiple of the step. Keys typed into the panels' text
-// fields belong to the text.
+// moved edge (a line: both its ends) to a multiple of the step; with several objects selected
+// they all move by the current object's step. Esc (when it goes down) clears the selection. Keys
+// typed into the panels' text fields belong to the text.
 
 #include <QObject>
 #include <QPointer>

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/canvas/Locking.h"
 
+#include "document/Arrange.h"
 #include "document/FormDocument.h"
 #include "document/Geometry.h"
 #include "editor/EditorContext.h"
+#include "editor/Selection.h"
 
 #include <QAction>
 #include <QMenu>
@@ -49,7 +51,11 @@ void Locking::lockedCommand() {
         return;
     }
     const bool lock = e->dragMode != 0;
-    document::setLocked(m_ctx.document(), *m_ctx.state().currentObject, lock);
+    // Locked applies to every selected object, as the current one shows it.
+    if (selectionCount(m_ctx) > 1)
+        document::setObjectsLocked(m_ctx.document(), selectedObjects(m_ctx), lock);
+    else
+        document::setLocked(m_ctx.document(), *m_ctx.state().currentObject, lock);
     m_locked->setChecked(lock);
 }
 

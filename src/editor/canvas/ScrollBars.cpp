@@ -89,7 +89,9 @@ void ScrollBars::setupScrollBars() {
 }
 
 void ScrollBars::resetToOrigin() {
-    m_canvas.move(0, 0);
+    // The whole client again, also after centreLabel made the canvas the label's size.
+    m_centred = false;
+    m_canvas.setGeometry(0, 0, std::max(1, px(m_editorWidth - 3600)), std::max(1, py(m_editorHeight - 1440)));
     m_v->setValue(0);
     m_h->setValue(0);
 }
@@ -121,6 +123,7 @@ void ScrollBars::horizontalChanged(int value) {
 }
 
 void ScrollBars::zoomTo(double zoom, std::optional<QPoint> anchor) {
+    m_centred = false;
     const ViewTransform before = m_canvas.view();
     const double visibleW = std::max(1, px(m_editorWidth - 3600));
     const double visibleH = std::max(1, py(m_editorHeight - 1440));
@@ -149,6 +152,34 @@ void ScrollBars::zoomTo(double zoom, std::optional<QPoint> anchor) {
         bar->blockSignals(false);
     m_canvas.move(-view.pixelsX(h), -view.pixelsY(v));
     m_canvas.resize(h ? scrolledWidth(h) : int(visibleW), v ? scrolledHeight(v) : int(visibleH));
+    m_context.redrawCanvas();
+}
+
+void ScrollBars::centreLabel() {
+    if (!m_v->isHidden() || !m_h->isHidden())
+        return;
+    const core::SheetFormat& f = m_context.document().format();
+    const ViewTransform& view = m_canvas.view();
+    if (!(f.labelWidth > 0) || !(f.labelHeight > 0) || !std::isfinite(f.labelWidth) ||
+        !std::isfinite(f.labelHeight))
+        return;
+    const int visibleW = std::max(1, px(m_editorWidth - 3600));
+    const int visibleH = std::max(1, py(m_editorHeight - 1440));
+    // The label and its right and bottom edge lines.
+    const int w = view.pixelsX(f.labelWidth) + 1, h = view.pixelsY(f.labelHeight) + 1;
+    if (w > visibleW || h > visibleH)
+        return;
+    m_canvas.setGeometry((visibleW - w) / 2, (visibleH - h) / 2, w, h);
+    m_centred = true;
+    m_context.redrawCanvas();
+}
+
+void ScrollBars::followFormat() {
+    if (!m_centred)
+        return;
+    resetToOrigin();
+    setupScrollBars();
+    centreLabel();
     m_context.redrawCanvas();
 }
 

@@ -41,6 +41,12 @@ public:
     void zoomTo(double zoom, std::optional<QPoint> anchor = std::nullopt);
     // The zoom at which the whole label (and a small margin) shows in the client.
     double fitZoom() const;
+    // Where the whole label fits the client at the canvas's zoom: the canvas shrinks to the
+    // label and sits in the middle of what the client shows (Fit Label). Nothing otherwise.
+    void centreLabel();
+    // After the sheet format changed: a centred label is centred again, or, where the label no
+    // longer fits, the canvas takes the whole client from its origin.
+    void followFormat();
 
     QScrollBar* vertical() const { return m_v; }
     QScrollBar* horizontal() const { return m_h; }
@@ -57,6 +63,7 @@ private:
     QScrollBar* m_h = nullptr;
     double m_editorWidth = 0;
     double m_editorHeight = 0;
+    bool m_centred = false; // the canvas is the label's size, in the middle (centreLabel)
 };
 
 } // namespace editor::canvas

@@ -2,6 +2,7 @@
 #include "editor/objects/LinePanel.h"
 
 #include "document/FormDocument.h"
+#include "document/History.h"
 #include "document/Properties.h"
 #include "editor/objects/ObjectCommands.h"
 
@@ -61,6 +62,8 @@ void LinePanel::setStyleEntry(int entry) {
 void LinePanel::widthChosen(int entry) {
     if (entry < 0)
         return;
+    // One step for the width and the style it brings with it, so that undo puts back both.
+    const document::History::Step step(m_objects.context().document(), QStringLiteral("Line Width"));
     // A line wider than one pixel is always solid.
     if (entry == 0) {
         lineStyleList->setEnabled(true);

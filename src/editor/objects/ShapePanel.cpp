@@ -2,6 +2,7 @@
 #include "editor/objects/ShapePanel.h"
 
 #include "document/FormDocument.h"
+#include "document/History.h"
 #include "document/Properties.h"
 #include "editor/objects/ObjectCommands.h"
 
@@ -116,6 +117,8 @@ void ShapePanel::setFillStyleEntry(int entry) {
 void ShapePanel::thicknessChosen(int entry) {
     if (entry < 0)
         return;
+    // One step for the width and the style it brings with it, so that undo puts back both.
+    const document::History::Step step(m_objects.context().document(), QStringLiteral("Border Width"));
     // A border thicker than one pixel is always drawn solid inside the shape.
     if (entry == 0) {
         borderStyleList->setEnabled(true);
@@ -162,6 +165,7 @@ void ShapePanel::fillColourClicked() {
     if (!colour)
         return;
     // A fill colour shows only with a pattern: a transparent fill turns solid, in the same step.
+    const document::History::Step step(m_objects.context().document(), QStringLiteral("Fill Colour"));
     const int row = fillStyleList->currentRow();
     const bool solid = row == kTransparentEntry || row < 0;
     core::ElementRef sref;

@@ -3,6 +3,7 @@
 
 #include "document/Anchors.h"
 #include "document/FormDocument.h"
+#include "document/History.h"
 #include "document/Properties.h"
 #include "editor/Handles.h"
 #include "editor/objects/InsertCommands.h"
@@ -147,6 +148,8 @@ void TextPanel::alignmentToggled(int i, bool on) {
 
 void TextPanel::fontClicked() {
     auto& ctx = m_objects.context();
+    // The font and the anchor that follows it are one step.
+    const document::History::Step step(ctx.document(), QStringLiteral("Font"));
     m_objects.chooseFont();
     if (ctx.state().currentObject) {
         document::syncAnchor(ctx.document(), ctx.state(), *ctx.state().currentObject);

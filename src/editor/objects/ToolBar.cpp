@@ -4,6 +4,7 @@
 #include "core/ScreenMetrics.h"
 #include "editor/objects/ToolIcons.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QToolButton>
@@ -85,6 +86,7 @@ bool ToolBar::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            m_pressGlobal = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
             showPicture(i, 2);
             emit buttonPressed(i);
         }
@@ -92,6 +94,15 @@ bool ToolBar::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease:
         if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && m_shown[std::size_t(i)] == 2) {
             showPicture(i, 1);
+            const auto* m = static_cast<QMouseEvent*>(event);
+            const QPoint global = m->globalPosition().toPoint();
+            auto* w = static_cast<QWidget*>(watched);
+            // Dragged off the button and let go: the handler may place the object there.
+            const bool dragged =
+                (global - m_pressGlobal).manhattanLength() >= QApplication::startDragDistance() &&
+                !w->rect().contains(w->mapFromGlobal(global));
+            if (dragged && m_drop && m_drop(entries()[std::size_t(i)].kind, global))
+                return true;
             emit createRequested(entries()[std::size_t(i)].kind);
         }
         return true;

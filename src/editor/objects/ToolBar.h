@@ -10,7 +10,9 @@
 
 #include <QObject>
 #include <QPixmap>
+#include <QPoint>
 #include <array>
+#include <functional>
 #include <vector>
 
 class QAbstractButton;
@@ -38,6 +40,12 @@ public:
     int indexOf(const QObject* button) const;
     int count() const { return int(m_buttons.size()); }
     QString toolTipText(int i) const;
+    // A button dragged away from itself and released: the handler gets the kind and the pointer's
+    // place on the screen and returns whether it placed the object there (on the canvas); when it
+    // did not, the button runs its command as for a click.
+    using DropHandler = std::function<bool(core::ObjectKind kind, const QPoint& global)>;
+    void setDropHandler(DropHandler handler) { m_drop = std::move(handler); }
+
     // 1 while button i shows its normal picture, 2 while it shows the pressed one.
     int shownPicture(int i) const { return m_shown.at(std::size_t(i)); }
 
@@ -56,6 +64,8 @@ private:
     std::array<QAbstractButton*, kToolButtonCount> m_buttons{};
     std::array<int, kToolButtonCount> m_shown{1, 1, 1, 1, 1, 1, 1, 1, 1};
     std::array<std::array<QPixmap, 3>, kToolButtonCount> m_pictures; // [i][1] normal, [i][2] pressed
+    DropHandler m_drop;
+    QPoint m_pressGlobal;
 };
 
 } // namespace editor::objects

@@ -54,6 +54,9 @@ public:
     // Opens a menu of the menu bar with a click on its title.
     QMenu* openMenu(const char* name) {
         QMenu* m = menu(name);
+        // A disabled title opens nothing for a user (the offscreen platform would open it).
+        if (!m->menuAction()->isEnabled())
+            return nullptr;
         QMenuBar* bar = b->menuBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(m->menuAction()).center());
         if (!QTest::qWaitFor([m] { return m->isVisible(); }, 2000))
@@ -70,7 +73,9 @@ public:
         QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(a).center());
     }
     void closeMenu(QMenu* m) {
-        if (m && m->isVisible())
+        if (!m)
+            return;
+        if (m->isVisible())
             m->close();
         (void)QTest::qWaitFor([m] { return !m->isVisible(); }, 2000);
     }

@@ -7,8 +7,10 @@
 #include "editor/objects/TextPanel.h"
 
 #include <QClipboard>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 
 using core::ElementRef;
@@ -104,15 +106,20 @@ private slots:
         QCOMPARE(caption(t), QStringLiteral("Ho"));
     }
 
-    // With the focus on the focus holder (after a panel button or a drop) the four text entries
-    // are off; Undo takes back the form's last change, the typing.
+    // With the focus on the focus holder (after a panel button or a drop) the text entries are
+    // off: Cut and Copy act on the selected object instead, Paste waits for objects on the
+    // clipboard (text is not enough) and ASCII Char stays off; Undo takes back the form's last
+    // change, the typing. With nothing selected Cut and Copy are off too.
     void focusElsewhereDisablesAll() {
         f.create("mnuText");
         f.keys(QStringLiteral("Hello"));
         clipboard()->setText(QStringLiteral("x"));
         f.b->focusUtility();
-        QCOMPARE(editEntries(), (QList<bool>{true, false, false, false, false}));
+        QCOMPARE(editEntries(), (QList<bool>{true, true, true, false, false}));
         QCOMPARE(f.action("mnuUndo")->text(), QStringLiteral("&Undo Typing"));
+        f.key(Qt::Key_Escape);
+        QVERIFY(!f.state().currentObject);
+        QCOMPARE(editEntries(), (QList<bool>{true, false, false, false, false}));
     }
 
     // A field without an edit of its own to take back offers the form's (the creation); a
@@ -130,7 +137,8 @@ private slots:
         const ElementRef t = f.create("mnuText");
         f.keys(QStringLiteral("Hello"));
         f.b->focusUtility();
-        QCOMPARE(editEntries(), (QList<bool>{true, false, false, false, false}));
+        // The canvas has the focus: Cut and Copy are the selected object's.
+        QCOMPARE(editEntries(), (QList<bool>{true, true, true, false, false}));
         f.objects()->textPanel()->field->setFocus();
         selectEll();
         f.key(Qt::Key_X, Qt::ControlModifier);
@@ -142,10 +150,10 @@ private slots:
         QVERIFY(f.action("mnuPaste")->isEnabled());
     }
 
-    // The menu keys come before the controls: Ctrl+A is Save As with the focus on the focus
-    // holder and in the Text Panel's text field, which neither take it to select their text.
-    // Ctrl+X and Ctrl+V stay with the field.
-    void ctrlAIsSaveAsFromEveryControl() {
+    // Ctrl+A is Save As with the focus on the focus holder; in the Text Panel's text field it
+    // selects the text, and what is typed then replaces it (the form is not saved under that
+    // name). Ctrl+Shift+S is Save As from the field too; Ctrl+X and Ctrl+V stay with the field.
+    void ctrlASelectsAllInATextField() {
         QLineEdit* utility = f.b->utility();
         f.b->focusUtility();
         QCOMPARE(QApplication::focusWidget(), utility);
@@ -157,15 +165,23 @@ private slots:
         const ElementRef t = f.create("mnuText");
         auto* field = qobject_cast<QPlainTextEdit*>(QApplication::focusWidget());
         QVERIFY(field && EditorFixture::isInput(field));
-        QTest::keyClicks(field, QStringLiteral("Hello"));
+        f.keys(QStringLiteral("Hello"));
+        f.key(Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(f.dialogs.count(QStringLiteral("save")), 1);
+        QCOMPARE(field->textCursor().selectedText(), QStringLiteral("Hello"));
+        f.keys(QStringLiteral("*Import*[Name]"));
+        QCOMPARE(field->toPlainText(), QStringLiteral("*Import*[Name]"));
+        QCOMPARE(caption(t), QStringLiteral("*Import*[Name]"));
+        QCOMPARE(f.dialogs.count(QStringLiteral("save")), 1);
+        QVERIFY(!QFile::exists(f.dir.filePath(QStringLiteral("*Import*[Name].frm"))));
+
         f.dialogs.fileAnswers << std::nullopt;
-        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        f.key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(f.dialogs.count(QStringLiteral("save")), 2);
         QCOMPARE(f.dialogs.last(QStringLiteral("save")).text, QStringLiteral("Save As"));
-        QVERIFY(!field->textCursor().hasSelection());
-        QCOMPARE(field->toPlainText(), QStringLiteral("Hello"));
 
         field->setFocus();
+        field->setPlainText(QStringLiteral("Hello"));
         selectEll();
         QTest::keyClick(field, Qt::Key_X, Qt::ControlModifier);
         QCOMPARE(field->toPlainText(), QStringLiteral("Ho"));
@@ -176,15 +192,74 @@ private slots:
         QCOMPARE(f.dialogs.count(QStringLiteral("save")), 2);
     }
 
-    // The Edit menu's commands never act on a control that is not a text field.
-    void commandsIgnoreOtherControls() {
+    // After a rectangle, line, circle or image was selected, the Edit menu stays available: a
+    // user of the menus takes a move back with Edit > Undo (with the object still selected and
+    // after a click on the empty canvas), and redoes it; the text entries stay off. A new blank
+    // form has the menu too, with nothing to undo.
+    void editMenuUndoesAfterEveryKind_data() {
+        QTest::addColumn<QByteArray>("command");
+        QTest::newRow("rectangle") << QByteArray("mnuSquare");
+        QTest::newRow("line") << QByteArray("mnuLine");
+        QTest::newRow("circle") << QByteArray("mnuCircle");
+        QTest::newRow("image") << QByteArray("mnuGraphics");
+    }
+    void editMenuUndoesAfterEveryKind() {
+        QFETCH(QByteArray, command);
+        f.dialogs.fileAnswers << QStringLiteral(LUMETTA_FIXTURES "/objects/raster_300x150_nores.png");
+        const ElementRef ref = f.create(command.constData());
+        QVERIFY(ref.isValid());
+        const float x0 = f.doc().bounds(ref).left();
+        f.b->focusUtility();
+        f.key(Qt::Key_Right);
+        QVERIFY(f.doc().bounds(ref).left() > x0);
+        const float moved = f.doc().bounds(ref).left();
+        QVERIFY(f.menu("mnuEdit")->menuAction()->isEnabled());
+        // Undo on; Cut and Copy take the selected object (the canvas has the focus); no ASCII Char.
+        const QList<bool> entries = editEntries();
+        QCOMPARE(entries.value(0), true);
+        QCOMPARE(entries.value(1), true);
+        QCOMPARE(entries.value(2), true);
+        QCOMPARE(entries.value(4), false);
+        QVERIFY(f.choose("mnuEdit", "mnuUndo"));
+        QCOMPARE(f.doc().bounds(ref).left(), x0);
+        QVERIFY(f.choose("mnuEdit", "mnuRedo"));
+        QCOMPARE(f.doc().bounds(ref).left(), moved);
+
+        f.clickCanvas(6000, 4000); // the empty canvas: nothing selected
+        QVERIFY(!f.state().currentObject);
+        QVERIFY(f.menu("mnuEdit")->menuAction()->isEnabled());
+        QVERIFY(f.choose("mnuEdit", "mnuUndo"));
+        QCOMPARE(f.doc().bounds(ref).left(), x0);
+
+        f.dialogs.messageAnswers << core::MsgResult::Ok; // discard the changes
+        QVERIFY(f.choose("mnuFile", "mnuNew"));
+        QCOMPARE(f.doc().elementCount(), 0);
+        QVERIFY(f.menu("mnuEdit")->menuAction()->isEnabled());
+        QMenu* m = f.openMenu("mnuEdit");
+        QVERIFY(m);
+        QVERIFY(!f.action("mnuUndo")->isEnabled());
+        f.closeMenu(m);
         f.create("mnuSquare");
+        f.b->focusUtility();
+        QVERIFY(f.choose("mnuEdit", "mnuUndo"));
+        QCOMPARE(f.doc().elementCount(), 0);
+    }
+
+    // The Edit menu's commands never act on the text of a control that is not a panel's text
+    // field: with the focus there they cut, copy and paste the selected objects.
+    void commandsIgnoreOtherControls() {
+        const ElementRef square = f.create("mnuSquare");
         clipboard()->setText(QStringLiteral("x"));
-        for (const char* name : {"mnuCut", "mnuCopy", "mnuPaste", "mnuUndo"}) {
-            f.action(name)->setEnabled(true);
-            f.action(name)->trigger();
-        }
-        QCOMPARE(clipboard()->text(), QStringLiteral("x"));
+        f.action("mnuCut")->setEnabled(true);
+        f.action("mnuCut")->trigger();
+        QVERIFY(!f.doc().exists(square));
+        QVERIFY(clipboard()->mimeData()->hasFormat(QStringLiteral("application/x-lumetta-objects")));
+        f.action("mnuPaste")->setEnabled(true);
+        f.action("mnuPaste")->trigger();
+        QCOMPARE(f.doc().objectKind(*f.state().currentObject), core::ObjectKind::Square);
+        f.action("mnuUndo")->setEnabled(true);
+        f.action("mnuUndo")->trigger();
+        QCOMPARE(f.doc().elementCount(), 0);
         QCOMPARE(f.b->utility()->text(), QString());
     }
 
@@ -245,7 +320,10 @@ private slots:
         for (auto id : {editor::PanelId::Text, editor::PanelId::RotatedText, editor::PanelId::Graphics,
                         editor::PanelId::Line, editor::PanelId::Shape})
             QVERIFY(f.b->panelFrame(id)->isHidden());
-        QVERIFY(!f.menu("mnuEdit")->menuAction()->isEnabled());
+        // The Edit menu stays available; its text commands are withdrawn with the object.
+        QVERIFY(f.menu("mnuEdit")->menuAction()->isEnabled());
+        for (const char* name : {"mnuCut", "mnuCopy", "mnuPaste", "mnuAscii"})
+            QVERIFY2(!f.action(name)->isEnabled(), name);
         QVERIFY(!f.state().changed());
         QCOMPARE(f.dialogs.unexpected, 0);
     }

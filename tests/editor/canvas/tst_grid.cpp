@@ -5,6 +5,7 @@
 #include "editor/canvas/Grid.h"
 
 #include <QTest>
+#include <algorithm>
 
 using editor::canvas::Grid;
 
@@ -43,6 +44,39 @@ private slots:
         for (int i = 1; i <= 5; ++i)
             QCOMPARE(r.texts[8 + i - 1],
                      qMakePair(QPointF(0, 576.0 * i - 180), QStringLiteral(" %1").arg(i)));
+    }
+
+    // Numbers that would lie closer than the room one takes are thinned out to every 2nd,
+    // 5th, 10th ... number; the lines all stay.
+    void numbersThinOutWhenCrowded_data() {
+        QTest::addColumn<int>("g");
+        QTest::addColumn<double>("room");
+        QTest::addColumn<int>("every");
+        QTest::newRow("room enough") << 576 << 400.0 << 1;
+        QTest::newRow("no room given") << 576 << 0.0 << 1;
+        QTest::newRow("a little short") << 576 << 600.0 << 2;
+        QTest::newRow("half short") << 576 << 1200.0 << 5;
+        QTest::newRow("far too short") << 576 << 5000.0 << 10;
+        QTest::newRow("inches at a small zoom") << 360 << 2000.0 << 2;
+    }
+    void numbersThinOutWhenCrowded() {
+        QFETCH(int, g);
+        QFETCH(double, room);
+        QFETCH(int, every);
+        const int unit = Grid::numberingUnit(g);
+        QCOMPARE(Grid::numberStep(unit, room), std::int64_t(every));
+        GridRecorder r;
+        Grid::draw(r, 12240, 15840, g, 1e9, 1e9, {}, room);
+        QVERIFY(!r.texts.isEmpty());
+        for (const auto& t : r.texts)
+            QCOMPARE(t.second.trimmed().toInt() % every, 0);
+        const int columns = 12240 / g, rows = 15840 / g;
+        QCOMPARE(int(r.vertical().size()), columns);
+        QCOMPARE(int(r.horizontal().size()), rows);
+        // Every number that is written is the one of its own line.
+        const int top = int(
+            std::count_if(r.texts.begin(), r.texts.end(), [](const auto& t) { return t.first.y() == 0; }));
+        QCOMPARE(top, int(12240 / unit) / every);
     }
 
     // Steps below 72 (also zero and negative ones) draw only the bottom and right edges.

@@ -8,11 +8,15 @@
 #include "document/Format.h"
 #include "document/History.h"
 #include "editor/Handles.h"
+#include "editor/objects/LinePanel.h"
+#include "editor/objects/ShapePanel.h"
 #include "editor/objects/TextPanel.h"
 #include "files/FormFile.h"
 
 #include <QFile>
+#include <QListWidget>
 #include <QPlainTextEdit>
+#include <QRandomGenerator>
 
 using core::ElementRef;
 using core::FamilyId;
@@ -45,6 +49,30 @@ class TestUndo : public QObject {
     }
     QString undoText() { return f.action("mnuUndo")->text(); }
     QString redoText() { return f.action("mnuRedo")->text(); }
+
+    // Everything undo and redo put back for the slots and rotated texts in use.
+    using Snapshot = std::vector<document::ElementValue>;
+    Snapshot snapshot() {
+        Snapshot s;
+        for (int i = 1; i <= f.doc().slotCount() + 1; ++i)
+            for (FamilyId fam : {FamilyId::Textbox, FamilyId::Shapebox, FamilyId::Linebox})
+                s.push_back(f.doc().value({fam, i}));
+        for (int i = 1; i <= f.doc().rotatedCount() + 1; ++i)
+            s.push_back(f.doc().value({FamilyId::Rotextbox, i}));
+        return s;
+    }
+    // A click on a list's entry, as a user makes it (nothing happens on a disabled list).
+    static void clickEntry(QListWidget* list, int row) {
+        QListWidgetItem* item = list->item(row);
+        list->scrollToItem(item);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    }
+    static int rowOf(QListWidget* list, const QString& text) {
+        for (int i = 0; i < list->count(); ++i)
+            if (list->item(i)->text() == text)
+                return i;
+        return -1;
+    }
 
 private slots:
     void init() { QVERIFY(f.open()); }
@@ -106,6 +134,134 @@ private slots:
         // Nothing left in the field: the form's last change, the creation, goes.
         f.key(Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(!f.doc().exists(t));
+    }
+
+    // Edit > Undo from the menu while typing is the same command as Ctrl+Z: the typing comes
+    // back with Redo, from the menu as from the keys, and Redo stays on until it has.
+    void menuUndoWhileTypingKeepsRedo_data() {
+        QTest::addColumn<bool>("menu");
+        QTest::addColumn<QByteArray>("before");
+        QTest::newRow("Edit menu") << true << QByteArray();
+        QTest::newRow("Ctrl+Z and Ctrl+Y") << false << QByteArray();
+        QTest::newRow("Edit menu, a rectangle first") << true << QByteArray("mnuSquare");
+        QTest::newRow("keys, a rectangle first") << false << QByteArray("mnuSquare");
+        QTest::newRow("Edit menu, a line first") << true << QByteArray("mnuLine");
+        QTest::newRow("Edit menu, focus on the canvas") << true << QByteArray("canvas");
+        QTest::newRow("keys, focus on the canvas") << false << QByteArray("canvas");
+    }
+    void menuUndoWhileTypingKeepsRedo() {
+        QFETCH(bool, menu);
+        QFETCH(QByteArray, before);
+        const bool canvas = before == "canvas";
+        if (!before.isEmpty() && !canvas)
+            f.create(before.constData());
+        const ElementRef t = f.create("mnuText");
+        QPlainTextEdit* field = f.objects()->textPanel()->field;
+        f.keys(QStringLiteral("Hello World"));
+        QCOMPARE(f.doc().text(t.index)->caption, QStringLiteral("Hello World"));
+        if (canvas)
+            f.b->focusUtility();
+        if (menu)
+            QVERIFY(f.choose("mnuEdit", "mnuUndo"));
+        else
+            f.key(Qt::Key_Z, Qt::ControlModifier);
+        const QString undone = field->toPlainText();
+        QVERIFY(undone != QStringLiteral("Hello World"));
+        QVERIFY(f.doc().text(t.index)->caption != QStringLiteral("Hello World"));
+        if (!canvas)
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(field));
+        QVERIFY(f.action("mnuRedo")->isEnabled());
+        if (menu)
+            QVERIFY(f.choose("mnuEdit", "mnuRedo"));
+        else
+            f.key(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(field->toPlainText(), QStringLiteral("Hello World"));
+        QCOMPARE(f.doc().text(t.index)->caption, QStringLiteral("Hello World"));
+    }
+
+    // A property step puts back everything it changed, the panel's side effects too: a border
+    // of 5 turns the style to "Inside", a line of 3 turns it solid; Ctrl+Z brings back the
+    // width and the style (in the form and in the panel), Ctrl+Y both again.
+    void propertyStepPutsBackItsSideEffects_data() {
+        QTest::addColumn<QByteArray>("command");
+        QTest::addColumn<QString>("width");
+        QTest::addColumn<int>("firstStyle"); // an entry chosen first; -1 keeps "Solid"
+        QTest::newRow("rectangle border 5, solid") << QByteArray("mnuSquare") << "5" << -1;
+        QTest::newRow("rectangle border 5, dotted") << QByteArray("mnuSquare") << "5" << 3;
+        QTest::newRow("circle border 2, dashed") << QByteArray("mnuCircle") << "2" << 2;
+        QTest::newRow("line width 3, dotted") << QByteArray("mnuLine") << "3" << 2;
+    }
+    void propertyStepPutsBackItsSideEffects() {
+        QFETCH(QByteArray, command);
+        QFETCH(QString, width);
+        QFETCH(int, firstStyle);
+        const ElementRef t = f.create(command.constData());
+        const bool line = command == "mnuLine";
+        QListWidget* widths =
+            line ? f.objects()->linePanel()->lineWidthList : f.objects()->shapePanel()->thicknessList;
+        QListWidget* styles =
+            line ? f.objects()->linePanel()->lineStyleList : f.objects()->shapePanel()->borderStyleList;
+        QVERIFY(widths->isVisible());
+        if (firstStyle >= 0)
+            clickEntry(styles, firstStyle);
+        const QString styleBefore = styles->currentItem()->text();
+        if (firstStyle < 0)
+            QCOMPARE(styleBefore, QStringLiteral("Solid"));
+        const Snapshot before = snapshot();
+        clickEntry(widths, rowOf(widths, width));
+        QVERIFY(styles->currentItem()->text() != styleBefore);
+        const Snapshot after = snapshot();
+        QVERIFY(after != before);
+
+        f.key(Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(snapshot() == before);
+        QCOMPARE(f.state().currentObject, std::optional<ElementRef>(t));
+        QCOMPARE(styles->currentItem()->text(), styleBefore);
+        QCOMPARE(widths->currentItem()->text(), QStringLiteral("1"));
+        f.key(Qt::Key_Y, Qt::ControlModifier);
+        QVERIFY(snapshot() == after);
+        QCOMPARE(widths->currentItem()->text(), width);
+    }
+
+    // Random runs of clicks on the Shape and Line Panels' lists, the way a user makes them: the
+    // history leads back through exactly the forms seen after each click and forward again.
+    void randomPanelClicksUndoExactly_data() {
+        QTest::addColumn<quint32>("seed");
+        for (quint32 seed : {1u, 7u, 2024u})
+            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+    }
+    void randomPanelClicksUndoExactly() {
+        QFETCH(quint32, seed);
+        QRandomGenerator random(seed);
+        const ElementRef shape = f.create("mnuSquare");
+        const ElementRef line = f.create("mnuLine");
+        auto* sp = f.objects()->shapePanel();
+        auto* lp = f.objects()->linePanel();
+        std::vector<Snapshot> seen{snapshot()};
+        for (int i = 0; i < 40; ++i) {
+            const bool onShape = random.bounded(2) == 0;
+            f.b->selectObject(onShape ? shape : line);
+            QListWidget* lists[3] = {sp->thicknessList, sp->borderStyleList, sp->fillStyleList};
+            QListWidget* list = onShape ? lists[random.bounded(3)]
+                                        : (random.bounded(2) ? lp->lineWidthList : lp->lineStyleList);
+            if (!list->isEnabled() || !list->isVisible())
+                continue;
+            const int steps = document::History::of(f.doc())->count();
+            clickEntry(list, int(random.bounded(list->count())));
+            QCoreApplication::processEvents();
+            if (document::History::of(f.doc())->count() != steps)
+                seen.push_back(snapshot());
+        }
+        QVERIFY(seen.size() > 5);
+        f.b->focusUtility();
+        for (std::size_t k = seen.size() - 1; k > 0; --k) {
+            f.key(Qt::Key_Z, Qt::ControlModifier);
+            QVERIFY2(snapshot() == seen[k - 1], qPrintable(QStringLiteral("undo to state %1").arg(k - 1)));
+        }
+        for (std::size_t k = 1; k < seen.size(); ++k) {
+            f.key(Qt::Key_Y, Qt::ControlModifier);
+            QVERIFY2(snapshot() == seen[k], qPrintable(QStringLiteral("redo to state %1").arg(k)));
+        }
     }
 
     // Undoing a creation removes the object; the counters stay, so the next object gets the
@@ -226,8 +382,10 @@ private slots:
         const float moved = f.doc().text(t.index)->left;
         const QPoint from = centreOf(t);
         drag(from, from + QPoint(20, 0));
-        // The Edit menu is off for a shape; the keys work all the same.
-        QVERIFY(!f.menu("mnuEdit")->menuAction()->isEnabled());
+        // A shape offers no text commands; the Edit menu with its Undo stays, and the keys work.
+        QVERIFY(f.menu("mnuEdit")->menuAction()->isEnabled());
+        QVERIFY(f.action("mnuUndo")->isEnabled());
+        QVERIFY(!f.action("mnuAscii")->isEnabled());
         f.key(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(f.doc().text(t.index)->left, moved);
         f.key(Qt::Key_Z, Qt::ControlModifier);

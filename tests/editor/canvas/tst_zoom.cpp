@@ -4,6 +4,11 @@
 // scroll bars at the largest zoom, and the status bar's pointer position, object and zoom.
 
 #include "EditorFixture.h"
+#include "GridRecorder.h"
+#include "core/Colour.h"
+#include "core/Fonts.h"
+#include "document/Format.h"
+#include "editor/Handles.h"
 #include "editor/canvas/ScrollBars.h"
 #include "editor/canvas/ViewTransform.h"
 
@@ -57,6 +62,17 @@ class TestZoom : public QObject {
         QWheelEvent e(QPointF(pos), QPointF(canvas()->mapToGlobal(pos)), QPoint(), QPoint(0, angle),
                       Qt::NoButton, mods, Qt::NoScrollPhase, false);
         QApplication::sendEvent(canvas(), &e);
+    }
+
+    // The bounding box of the pixels of one colour in the canvas within radius of a pixel.
+    QRect colourAround(const QPoint& at, const QColor& colour, int radius = 40) {
+        const QImage img = canvas()->grab().toImage();
+        QRect box;
+        for (int y = std::max(0, at.y() - radius); y < std::min(img.height(), at.y() + radius); ++y)
+            for (int x = std::max(0, at.x() - radius); x < std::min(img.width(), at.x() + radius); ++x)
+                if (img.pixelColor(x, y) == colour)
+                    box |= QRect(x, y, 1, 1);
+        return box;
     }
 
 private slots:
@@ -118,6 +134,64 @@ private slots:
         const QRect label = canvas()->view().pixelRect(QRectF(0, 0, 12240, 20160));
         QVERIFY(canvas()->rect().contains(label));
         QVERIFY(f.b->scrollBars()->vertical()->isHidden());
+    }
+
+    // Fit Label puts the whole label in the middle of what the canvas shows, across and down,
+    // for a tall label and a wide one; the next zoom starts from the client's corner again.
+    void fitLabelCentresTheLabel_data() {
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("height");
+        QTest::newRow("Legal") << 12240.0 << 20160.0;
+        QTest::newRow("business card") << 5040.0 << 2880.0;
+        QTest::newRow("long strip") << 14400.0 << 1440.0;
+    }
+    void fitLabelCentresTheLabel() {
+        QFETCH(double, width);
+        QFETCH(double, height);
+        f.doc().setFormat(labelFormat(float(width), float(height)));
+        f.b->formatApplied();
+        QVERIFY(f.choose("mnuView", "mnuFitLabel"));
+        // What the canvas shows: the client up to the scroll bars' places.
+        const int shownW = f.b->scrollBars()->vertical()->geometry().x();
+        const int shownH = f.b->scrollBars()->horizontal()->geometry().y();
+        const QRect label =
+            canvas()->view().pixelRect(QRectF(0, 0, width, height)).translated(canvas()->pos());
+        QVERIFY(QRect(0, 0, shownW, shownH).contains(label));
+        QVERIFY2(std::abs(label.center().x() - shownW / 2) <= 2 &&
+                     std::abs(label.center().y() - shownH / 2) <= 2,
+                 qPrintable(QStringLiteral("label centre %1,%2 in %3 x %4")
+                                .arg(label.center().x())
+                                .arg(label.center().y())
+                                .arg(shownW)
+                                .arg(shownH)));
+        // A click on the label's middle hits the label where it shows.
+        const ElementRef t = textAt(float(width / 2 - 300), float(height / 2 - 150));
+        f.clickCanvas(0, 0);
+        QTest::mouseClick(canvas(), Qt::LeftButton, {}, at(width / 2, height / 2));
+        QCOMPARE(f.state().currentObject, std::optional<ElementRef>(t));
+        f.key(Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(canvas()->pos(), QPoint(0, 0));
+        QCOMPARE(canvas()->size(), QSize(shownW, shownH));
+    }
+
+    // A label centred by Fit Label follows a change of the format that does not set the canvas
+    // back to its origin (an undo): a label that still fits is centred again, a larger one gets
+    // the whole canvas from its corner.
+    void fitLabelFollowsTheFormat() {
+        f.doc().setFormat(labelFormat(5040, 2880));
+        f.b->formatApplied();
+        QVERIFY(f.choose("mnuView", "mnuFitLabel"));
+        const int shownW = f.b->scrollBars()->vertical()->geometry().x();
+        const int shownH = f.b->scrollBars()->horizontal()->geometry().y();
+        QVERIFY(canvas()->pos() != QPoint(0, 0));
+        document::changeFormat(f.doc(), labelFormat(4320, 2160), QStringLiteral("Format"));
+        const QRect label = canvas()->view().pixelRect(QRectF(0, 0, 4320, 2160)).translated(canvas()->pos());
+        QVERIFY(std::abs(label.center().x() - shownW / 2) <= 2 &&
+                std::abs(label.center().y() - shownH / 2) <= 2);
+        document::changeFormat(f.doc(), labelFormat(12240 * 3, 15840 * 3), QStringLiteral("Format"));
+        QCOMPARE(canvas()->pos(), QPoint(0, 0));
+        QCOMPARE(canvas()->size(), QSize(shownW, shownH));
+        QVERIFY(f.b->scrollBars()->vertical()->isVisible());
     }
 
     // A drag of 240 x 120 pixels moves an object by that many pixels' twips at the zoom.
@@ -259,6 +333,108 @@ private slots:
                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(canvas(), &move);
         QCOMPARE(f.b->statusPosition()->text(), text);
+    }
+
+    // A zoom or a scroll under a pointer that stays where it is shows the label point now under
+    // it at once, without waiting for the mouse to move.
+    void pointerPositionFollowsTheZoom() {
+        f.doc().setFormat(labelFormat(12240, 20160));
+        f.b->formatApplied();
+        const QPoint pixel(96, 48);
+        QMouseEvent move(QEvent::MouseMove, QPointF(pixel), QPointF(canvas()->mapToGlobal(pixel)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(canvas(), &move);
+        QCOMPARE(f.b->statusPosition()->text(), QStringLiteral("X 1.000 in   Y 0.500 in"));
+        f.key(Qt::Key_Equal, Qt::ControlModifier); // 150 %
+        QCOMPARE(f.b->statusPosition()->text(), QStringLiteral("X 0.667 in   Y 0.333 in"));
+        f.key(Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(f.b->statusPosition()->text(), QStringLiteral("X 1.000 in   Y 0.500 in"));
+        // One step of the vertical bar scrolls the label up by a tenth of its height, 2016 twips,
+        // which the canvas moves by in whole pixels (134 of 15 twips).
+        QScrollBar* bar = f.b->scrollBars()->vertical();
+        QVERIFY(bar->isVisible());
+        bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QCOMPARE(f.b->statusPosition()->text(), QStringLiteral("X 1.000 in   Y 1.896 in"));
+    }
+
+    // Handles and line-end markers keep their size on screen at every zoom, where the mouse
+    // takes them too: a handle at 400 % is grabbed where it shows and resizes the object; a
+    // line's end marker moves the end.
+    void decorationsKeepTheirSizeOnScreen_data() {
+        QTest::addColumn<double>("zoom");
+        QTest::newRow("50 %") << 0.5;
+        QTest::newRow("100 %") << 1.0;
+        QTest::newRow("400 %") << 4.0;
+    }
+    void decorationsKeepTheirSizeOnScreen() {
+        QFETCH(double, zoom);
+        const ElementRef sq = f.create("mnuSquare");
+        f.doc().update<core::TextElement>(sq.index, [](core::TextElement& e) {
+            e.left = 300;
+            e.top = 300;
+            e.width = 1500;
+            e.height = 1200;
+        });
+        f.b->syncAnchor(sq);
+        f.b->showHandles();
+        f.b->setZoom(zoom);
+        const QRectF b = f.doc().bounds(sq);
+        // Handle 3 lies outside the bottom-right corner; the screen shows it 96 twips square at
+        // 100 % (6 or 7 pixels of 15 twips, red inside a black edge) whatever the zoom.
+        const QPoint corner = at(b.right(), b.bottom());
+        const QRect red = colourAround(corner, QColor(255, 0, 0), 10);
+        QVERIFY2(red.width() >= 4 && red.width() <= 5 && red.height() >= 4 && red.height() <= 5,
+                 qPrintable(QStringLiteral("%1 x %2").arg(red.width()).arg(red.height())));
+        QVERIFY(std::abs(red.left() - corner.x()) <= 2 && std::abs(red.top() - corner.y()) <= 2);
+
+        // A drag of the handle where it shows makes the object wider and higher.
+        const QPoint grab = red.center();
+        QTest::mousePress(canvas(), Qt::LeftButton, {}, grab);
+        QTest::mouseMove(canvas(), grab + QPoint(20, 20));
+        QTest::mouseMove(canvas(), grab + QPoint(40, 40));
+        QTest::mouseRelease(canvas(), Qt::LeftButton, {}, grab + QPoint(40, 40));
+        QVERIFY2(f.doc().bounds(sq).width() > b.width(),
+                 qPrintable(QString::number(f.doc().bounds(sq).width())));
+
+        const ElementRef l = f.create("mnuLine");
+        const core::LineElement* line = f.doc().line(l.index);
+        const QPoint end = at(line->x2, line->y2);
+        const QRect marker = colourAround(end, core::toQColor(f.b->decorations().markers[1].colour), 10);
+        QVERIFY2(marker.width() >= 6 && marker.width() <= 7,
+                 qPrintable(QStringLiteral("%1 x %2").arg(marker.width()).arg(marker.height())));
+        const QPointF before(line->x2, line->y2);
+        QTest::mousePress(canvas(), Qt::LeftButton, {}, marker.center());
+        QTest::mouseMove(canvas(), marker.center() + QPoint(15, 25));
+        QTest::mouseMove(canvas(), marker.center() + QPoint(30, 50));
+        QTest::mouseRelease(canvas(), Qt::LeftButton, {}, marker.center() + QPoint(30, 50));
+        line = f.doc().line(l.index);
+        QVERIFY(QPointF(line->x2, line->y2) != before);
+    }
+
+    // At 50 % the grid's numbers along the top still lie apart: each ends before the next
+    // begins (fewer are written where they would overlap).
+    void gridNumbersDoNotOverlapAt50() {
+        f.doc().setFormat(labelFormat(12240, 15840, true));
+        f.b->formatApplied();
+        f.state().gridSize = 576; // 1 cm
+        GridRecorder r;
+        canvas()->setGridRecorder(&r);
+        f.key(Qt::Key_Minus, Qt::ControlModifier);
+        r.clear();
+        f.key(Qt::Key_Minus, Qt::ControlModifier);
+        canvas()->setGridRecorder(nullptr);
+        QCOMPARE(canvas()->view().zoomPercent(), 50);
+        const QFontMetrics fm(core::elementFont(QStringLiteral("MS Sans Serif"), 9.75, true, false, false));
+        QList<QPair<QPointF, QString>> top;
+        for (const auto& t : r.texts)
+            if (t.first.y() == 0)
+                top << t;
+        QVERIFY(top.size() >= 3);
+        for (int i = 1; i < top.size(); ++i) {
+            const int end = at(top[i - 1].first.x(), 0).x() + fm.horizontalAdvance(top[i - 1].second);
+            QVERIFY2(end < at(top[i].first.x(), 0).x(),
+                     qPrintable(top[i - 1].second + " runs into" + top[i].second));
+        }
     }
 
     void statusShowsTheCurrentObject() {

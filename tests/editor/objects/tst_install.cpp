@@ -113,6 +113,22 @@ private slots:
                  QStringLiteral("Text Panel"));
     }
 
+    // The hint below the panels explains a control of the panel shown: when another panel
+    // takes its place (a rectangle after a text), the old panel's hint goes.
+    void hintGoesWithItsPanel() {
+        auto b = makeEditor();
+        b->show();
+        QVERIFY(QTest::qWaitForWindowExposed(b.get()));
+        b->action(QStringLiteral("mnuText"))->trigger();
+        QPlainTextEdit* field = editor::objects::ObjectCommands::of(*b)->textPanel()->field;
+        QVERIFY(field->isVisible());
+        QTest::mouseMove(field, QPoint(5, 5));
+        QTRY_VERIFY(b->commentBox()->text().startsWith(QStringLiteral("Type the text for the text object.")));
+        b->action(QStringLiteral("mnuSquare"))->trigger();
+        QVERIFY(b->panelFrame(PanelId::Shape)->isVisible());
+        QCOMPARE(b->commentBox()->text(), QString());
+    }
+
     void menuCreatesAndTheCanvasDrawsIt() {
         auto b = makeEditor();
         b->show();
@@ -134,7 +150,10 @@ private slots:
         QCOMPARE(b->document().objectKind(*b->state().currentObject), core::ObjectKind::Square);
         QVERIFY(b->panelFrame(PanelId::Shape)->isVisible());
         QVERIFY(!b->panelFrame(PanelId::Text)->isVisible());
-        QVERIFY(!b->findChild<QMenu*>(QStringLiteral("mnuEdit"))->menuAction()->isEnabled());
+        // A shape withdraws the text commands, not the Edit menu with its Undo and Redo.
+        QVERIFY(b->findChild<QMenu*>(QStringLiteral("mnuEdit"))->menuAction()->isEnabled());
+        QVERIFY(!b->action(QStringLiteral("mnuAscii"))->isEnabled());
+        QVERIFY(b->action(QStringLiteral("mnuUndo"))->isEnabled());
         QVERIFY(b->state().changed());
     }
 
@@ -149,9 +168,10 @@ private slots:
                     return i;
             return qsizetype(-1);
         };
-        // A separator after Rotated Text, after Graphics / Image and after Circle or Oval, and
-        // one before Remove Object: four in all.
-        for (const char* after : {"mnuRotated", "mnuGraphics", "mnuCircle"}) {
+        // A separator after Rotated Text, after Graphics / Image and after Circle or Oval, one
+        // before the arranging group (Align, Order, Position and Size) and one before Remove
+        // Object: five in all.
+        for (const char* after : {"mnuRotated", "mnuGraphics", "mnuCircle", "mnuPositionSize"}) {
             const qsizetype i = at(after);
             QVERIFY2(i >= 0 && i + 1 < actions.size(), after);
             QVERIFY2(actions[i + 1]->isSeparator(), after);
@@ -159,7 +179,7 @@ private slots:
         const qsizetype remove = at("mnuRemove");
         QVERIFY(remove > 0 && actions[remove - 1]->isSeparator());
         QCOMPARE(std::count_if(actions.begin(), actions.end(), [](QAction* a) { return a->isSeparator(); }),
-                 4);
+                 5);
         QVERIFY(!actions.first()->isSeparator());
         QVERIFY(!actions.last()->isSeparator());
     }

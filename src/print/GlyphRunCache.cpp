@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "print/GlyphRunCache.h"
+
+#include <QTextLayout>
+#include <QTextOption>
+
+namespace print {
+
+namespace {
+GlyphRunCache::Shaped shape(const QString& text, const QFont& font, Qt::LayoutDirection direction) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(direction);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    GlyphRunCache::Shaped shaped;
+    if (line.isValid())
+        line.setPosition(QPointF(0, 0));
+    layout.endLayout(); // lays the line out: its ascent is known from here on
+    if (line.isValid()) {
+        shaped.ascent = line.ascent();
+        shaped.runs = line.glyphRuns();
+    }
+    return shaped;
+}
+} // namespace
+
+const GlyphRunCache::Shaped* GlyphRunCache::find(const QString& line, const QFont& font,
+                                                 Qt::LayoutDirection direction) {
+    const auto sameFont = [&](const FontLines& f) { return f.direction == direction && f.font == font; };
+    if (m_last >= m_fonts.size() || !sameFont(m_fonts[m_last])) {
+        m_last = m_fonts.size();
+        for (std::size_t i = 0; i < m_fonts.size(); ++i)
+            if (sameFont(m_fonts[i]))
+                m_last = i;
+        if (m_last == m_fonts.size()) {
+            if (m_fonts.size() >= 16)
+                clear();
+            m_last = m_fonts.size();
+            m_fonts.push_back(FontLines{font, direction, {}});
+        }
+    }
+    QHash<QString, Entry>& lines = m_fonts[m_last].lines;
+    auto it = lines.find(line);
+    if (it == lines.end()) {
+        if (m_count >= kMaxLines) {
+            const FontLines keep{font, direction, {}};
+            clear();
+            m_fonts.push_back(keep);
+            m_last = 0;
+        }
+        m_fonts[m_last].lines.insert(line, Entry{});
+        ++m_count;
+        return nullptr;
+    }
+    if (!it->shaped) {
+        it->shape = shape(line, font, direction);
+        it->shaped = true;
+    }
+    return &it->shape;
+}
+
+void GlyphRunCache::clear() {
+    m_fonts.clear();
+    m_last = 0;
+    m_count = 0;
+}
+
+} // namespace print

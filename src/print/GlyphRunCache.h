@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Lines of text shaped once a job. A label design repeats many texts from label to label (a
+// serial's prefix, the same town, a caption without merge fields); shaping them again on every
+// label costs more than drawing them. A line seen a second time in one font is laid out once into
+// glyph runs and kept; a line seen once only is left to the painter's own text drawing, so a job
+// of texts that all differ pays no more than a lookup. The cache is bounded: it starts afresh
+// when it holds kMaxLines lines.
+
+#include <QFont>
+#include <QGlyphRun>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <vector>
+
+namespace print {
+
+class GlyphRunCache {
+public:
+    static constexpr qsizetype kMaxLines = 4096;
+
+    struct Shaped {
+        QList<QGlyphRun> runs; // positions from the line's top-left corner
+        double ascent = 0;     // from the top of the line to its base line
+    };
+
+    // The shaped line of text in font, or nullptr the first time the line is seen (draw it as
+    // text then). direction: the painter's layout direction, as its own text drawing uses it.
+    const Shaped* find(const QString& line, const QFont& font, Qt::LayoutDirection direction);
+    void clear();
+    qsizetype lines() const { return m_count; }
+
+private:
+    struct Entry {
+        bool shaped = false;
+        Shaped shape;
+    };
+    struct FontLines {
+        QFont font;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
+        QHash<QString, Entry> lines;
+    };
+    std::vector<FontLines> m_fonts; // few: a job uses a handful of fonts
+    std::size_t m_last = 0;         // the font looked up last
+    qsizetype m_count = 0;
+};
+
+} // namespace print
