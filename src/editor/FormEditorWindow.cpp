@@ -51,8 +51,8 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScrollArea>
-#include <QSet>
 #include <QScrollBar>
+#include <QSet>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabBar>

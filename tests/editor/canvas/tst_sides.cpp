@@ -54,6 +54,25 @@ private slots:
         QCOMPARE(f.doc().elementCount(), 1);
     }
 
+    // The clipboard carries objects from one side to the other.
+    void copyOnTheFrontPastesOnTheBack() {
+        const ElementRef t = f.create("mnuText");
+        f.doc().update<core::TextElement>(t.index,
+                                          [](core::TextElement& e) { e.caption = QStringLiteral("Both"); });
+        f.b->focusUtility();
+        f.key(Qt::Key_C, Qt::ControlModifier);
+        clickTab(1);
+        QCOMPARE(f.doc().elementCount(), 0);
+        f.b->focusUtility();
+        f.key(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(f.doc().side(), document::Side::Back);
+        bool found = false;
+        f.doc().textboxes.forEach(
+            [&](int, const core::TextElement& e) { found = found || e.caption == QLatin1String("Both"); });
+        QVERIFY(found);
+        QCOMPARE(f.doc().design(document::Side::Front).elementCount(), 1);
+    }
+
     void undoOfABackStepShowsTheBack() {
         clickTab(1);
         const ElementRef t = f.create("mnuText");
