@@ -3,7 +3,7 @@
 // without a crash, a hang or a huge allocation; a loaded picture has a sane size, turns and
 // draws. The bytes are loaded twice: from memory, and as a file of the scratch folder, where a
 // drawing may name its neighbours (itself, a FIFO, a folder, a link to /dev/zero, a small PNG);
-// a raster picture that loads from memory loads the same from the file.
+// a raster picture loads the same both ways.
 #include "core/Picture.h"
 
 #include "FuzzFiles.h"
@@ -71,10 +71,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     core::Picture f;
     f.setPicture(fuzz::writeScratch(QString::fromLatin1(name), bytes));
-    // Qt's reader takes a file's suffix as a hint that bytes in memory lack (a damaged GIF header
-    // still decodes from a.gif), so only a raster picture read from memory must read the same
-    // from the file.
-    if (!vector && !empty && !f.isVector() &&
+    // A file decodes as its bytes do: a raster picture read either way reads the same the other
+    // way (a drawing may differ, as only the file has a folder for its images).
+    if (!vector && !f.isVector() && (!empty || !f.isEmpty()) &&
         (f.isEmpty() != empty || f.errCode() != err || f.imageWidth() != w || f.imageHeight() != h ||
          f.resolution() != dpi)) {
         std::fprintf(stderr,

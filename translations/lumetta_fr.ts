@@ -1,4 +1,912 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>lumetta: unknown option &apos;%1&apos; (try &apos;lumetta --help&apos;)</source>
+        <translation>lumetta : option inconnue &apos;%1&apos; (essayez &apos;lumetta --help&apos;)</translation>
+    </message>
+    <message>
+        <source>lumetta: only one form file can be opened at a time (try &apos;lumetta --help&apos;)</source>
+        <translation>lumetta : un seul fichier de formulaire peut être ouvert à la fois (essayez &apos;lumetta --help&apos;)</translation>
+    </message>
+    <message>
+        <source>Usage: lumetta [FORM.frm]
+       lumetta print [options] FORM.frm
+       lumetta stocks [TEXT]
+       lumetta --help | --version
+
+Sorvane Lumetta designs business cards, post cards and labels and prints whole sheets of them.
+
+  FORM.frm     open this form file in the Form Editor
+  print ...    print a form without opening a window (lumetta print --help)
+  stocks TEXT  list the label stocks of the catalogue whose vendor, product number or
+               description match every word of TEXT (all of them without TEXT)
+  --help, -h   show this text and exit
+  --version    show the program&apos;s version and exit
+
+The program reads lumetta.ini (settings), DEFAULT.fmt (the sheet format at start) and
+lumetta.hlp (help) from its own directory; installed, from ~/.config/lumetta/ first and
+then from its shipped copies (see &apos;man lumetta&apos;).
+</source>
+        <translation>Usage : lumetta [FORMULAIRE.frm]
+        lumetta print [options] FORMULAIRE.frm
+        lumetta stocks [TEXTE]
+        lumetta --help | --version
+
+Sorvane Lumetta conçoit des cartes de visite, des cartes postales et des étiquettes et en imprime des planches entières.
+
+  FORMULAIRE.frm  ouvrir ce fichier de formulaire dans l&apos;éditeur de formulaires
+  print ...       imprimer un formulaire sans ouvrir de fenêtre (lumetta print --help)
+  stocks TEXTE    lister les planches d&apos;étiquettes du catalogue dont le fabricant, la référence ou
+                  la description contiennent chaque mot de TEXTE (toutes sans TEXTE)
+  --help, -h      afficher ce texte et quitter
+  --version       afficher la version du programme et quitter
+
+Le programme lit lumetta.ini (paramètres), DEFAULT.fmt (le format de planche au démarrage) et
+lumetta.hlp (aide) dans son propre dossier ; installé, d&apos;abord dans ~/.config/lumetta/, puis
+dans ses copies livrées (voir &apos;man lumetta&apos;).
+</translation>
+    </message>
+    <message>
+        <source>usage: lumetta stocks [--notes] [TEXT]
+Lists the label stocks whose vendor, product number or description match every word
+of TEXT, one a line: vendor, product, description, label size, layout (columns x rows)
+and paper, separated by tabs. Stocks that cannot be applied say why.
+  --notes   also say which template files and templates were skipped, and why
+</source>
+        <translation>usage : lumetta stocks [--notes] [TEXTE]
+Liste les planches d&apos;étiquettes dont le fabricant, la référence ou la description contiennent
+chaque mot de TEXTE, une par ligne : fabricant, référence, description, taille d&apos;étiquette,
+disposition (colonnes x lignes) et papier, séparés par des tabulations. Les planches
+inutilisables disent pourquoi.
+  --notes   indiquer aussi quels fichiers de modèles et modèles ont été ignorés, et pourquoi
+</translation>
+    </message>
+    <message>
+        <source>lumetta stocks: unknown option %1</source>
+        <translation>lumetta stocks : option inconnue %1</translation>
+    </message>
+    <message>
+        <source>lumetta stocks: no label templates were found; looked in:</source>
+        <translation>lumetta stocks : aucun modèle d&apos;étiquettes n&apos;a été trouvé ; recherché dans :</translation>
+    </message>
+    <message>
+        <source>lumetta stocks: no stock matches &quot;%1&quot;</source>
+        <translation>lumetta stocks : aucune planche ne correspond à « %1 »</translation>
+    </message>
+</context>
+<context>
+    <name>Edit</name>
+    <message>
+        <source>New Text Object</source>
+        <translation>Nouvel objet texte</translation>
+    </message>
+    <message>
+        <source>New Bar Code</source>
+        <translation>Nouveau code-barres</translation>
+    </message>
+    <message>
+        <source>New PostNet Code</source>
+        <translation>Nouveau code PostNet</translation>
+    </message>
+    <message>
+        <source>New Rectangle</source>
+        <translation>Nouveau rectangle</translation>
+    </message>
+    <message>
+        <source>New Oval</source>
+        <translation>Nouvel ovale</translation>
+    </message>
+    <message>
+        <source>New Line</source>
+        <translation>Nouvelle ligne</translation>
+    </message>
+    <message>
+        <source>New Rotated Text</source>
+        <translation>Nouveau texte pivoté</translation>
+    </message>
+    <message>
+        <source>New Image</source>
+        <translation>Nouvelle image</translation>
+    </message>
+    <message>
+        <source>New Object</source>
+        <translation>Nouvel objet</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Déplacement</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Redimensionnement</translation>
+    </message>
+    <message>
+        <source>Move Line End</source>
+        <translation>Déplacement d&apos;extrémité de ligne</translation>
+    </message>
+    <message>
+        <source>Snap to Grid</source>
+        <translation>Alignement sur la grille</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Verrouillage</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Déverrouillage</translation>
+    </message>
+    <message>
+        <source>Remove Object</source>
+        <translation>Suppression d&apos;objet</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Modification</translation>
+    </message>
+    <message>
+        <source>Typing</source>
+        <translation>Saisie</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source>Font Style</source>
+        <translation>Style de police</translation>
+    </message>
+    <message>
+        <source>Alignment</source>
+        <translation>Alignement</translation>
+    </message>
+    <message>
+        <source>Text Colour</source>
+        <translation>Couleur du texte</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Border Width</source>
+        <translation>Épaisseur de bordure</translation>
+    </message>
+    <message>
+        <source>Border Style</source>
+        <translation>Style de bordure</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Remplissage</translation>
+    </message>
+    <message>
+        <source>Border Colour</source>
+        <translation>Couleur de bordure</translation>
+    </message>
+    <message>
+        <source>Fill Colour</source>
+        <translation>Couleur de remplissage</translation>
+    </message>
+    <message>
+        <source>Line Width</source>
+        <translation>Épaisseur de ligne</translation>
+    </message>
+    <message>
+        <source>Line Style</source>
+        <translation>Style de ligne</translation>
+    </message>
+    <message>
+        <source>Line Colour</source>
+        <translation>Couleur de ligne</translation>
+    </message>
+    <message>
+        <source>Import Image</source>
+        <translation>Importation d&apos;image</translation>
+    </message>
+    <message>
+        <source>Load Image</source>
+        <translation>Chargement d&apos;image</translation>
+    </message>
+    <message>
+        <source>Rotate Image</source>
+        <translation>Rotation d&apos;image</translation>
+    </message>
+    <message>
+        <source>Reproportion</source>
+        <translation>Rétablissement des proportions</translation>
+    </message>
+    <message>
+        <source>Symbology</source>
+        <translation>Symbologie</translation>
+    </message>
+    <message>
+        <source>Show Text</source>
+        <translation>Affichage du texte</translation>
+    </message>
+    <message>
+        <source>Module Size</source>
+        <translation>Taille de module</translation>
+    </message>
+    <message>
+        <source>Error Correction</source>
+        <translation>Correction d&apos;erreurs</translation>
+    </message>
+</context>
+<context>
+    <name>Editor</name>
+    <message>
+        <source>Form Editor</source>
+        <translation>Éditeur de formulaires</translation>
+    </message>
+</context>
+<context>
+    <name>Formats</name>
+    <message>
+        <source>%1: No such file or directory</source>
+        <translation>%1 : aucun fichier ou dossier de ce nom</translation>
+    </message>
+    <message>
+        <source>%1: Not a regular file</source>
+        <translation>%1 : pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Pas un fichier ordinaire</translation>
+    </message>
+</context>
+<context>
+    <name>Grid</name>
+    <message>
+        <source>1/2 inch &amp;L</source>
+        <translation>1/2 pouce &amp;L</translation>
+    </message>
+    <message>
+        <source>1/4 inch &amp;M</source>
+        <translation>1/4 pouce &amp;M</translation>
+    </message>
+    <message>
+        <source>1/8 inch &amp;S</source>
+        <translation>1/8 pouce &amp;S</translation>
+    </message>
+    <message>
+        <source>1/16 inch &amp;VS</source>
+        <translation>1/16 pouce &amp;VS</translation>
+    </message>
+    <message>
+        <source>&amp;1 cm </source>
+        <translation>&amp;1 cm </translation>
+    </message>
+    <message>
+        <source>1/&amp;2 cm</source>
+        <translation>1/&amp;2 cm</translation>
+    </message>
+    <message>
+        <source>1/&amp;4 cm</source>
+        <translation>1/&amp;4 cm</translation>
+    </message>
+    <message>
+        <source>1/&amp;8 cm</source>
+        <translation>1/&amp;8 cm</translation>
+    </message>
+    <message>
+        <source>Customize (inches)</source>
+        <translation>Personnaliser (pouces)</translation>
+    </message>
+    <message>
+        <source>Customize (cm)</source>
+        <translation>Personnaliser (cm)</translation>
+    </message>
+    <message>
+        <source>&amp;Disabled</source>
+        <translation>&amp;Désactivée</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Actualiser</translation>
+    </message>
+    <message>
+        <source>Enter grid size in inches.</source>
+        <translation>Entrez la taille de la grille en pouces.</translation>
+    </message>
+    <message>
+        <source>Enter grid size in centimeters.</source>
+        <translation>Entrez la taille de la grille en centimètres.</translation>
+    </message>
+    <message>
+        <source>Grid Size</source>
+        <translation>Taille de la grille</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Version %1%2&lt;br&gt;Qt %3 (built with Qt %4)</source>
+        <translation>Version %1%2&lt;br&gt;Qt %3 (compilé avec Qt %4)</translation>
+    </message>
+    <message>
+        <source>A card and label maker: design one card or label and print whole sheets of it.</source>
+        <translation>Un créateur de cartes et d&apos;étiquettes : concevez une carte ou une étiquette et imprimez-en des planches entières.</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later), with no warranty.</source>
+        <translation>Logiciel libre sous la licence publique générale GNU, version 3 ou ultérieure (GPL-3.0-or-later), sans aucune garantie.</translation>
+    </message>
+    <message>
+        <source>Libraries and their licences</source>
+        <translation>Bibliothèques et leurs licences</translation>
+    </message>
+    <message>
+        <source>About Sorvane Lumetta</source>
+        <translation>À propos de Sorvane Lumetta</translation>
+    </message>
+    <message>
+        <source>For technical support.....</source>
+        <translation>Pour l&apos;assistance technique.....</translation>
+    </message>
+    <message>
+        <source>During the first 90 days after purchase, technical support is available by telephone at %1 and by e-mail at %2.</source>
+        <translation>Pendant les 90 premiers jours après l&apos;achat, l&apos;assistance technique est joignable par téléphone au %1 et par e-mail à %2.</translation>
+    </message>
+    <message>
+        <source>After that, support for the current version of the program continues by e-mail.</source>
+        <translation>Ensuite, l&apos;assistance pour la version actuelle du programme se poursuit par e-mail.</translation>
+    </message>
+    <message>
+        <source>Requests are normally answered within 24 hours.</source>
+        <translation>Les demandes reçoivent normalement une réponse sous 24 heures.</translation>
+    </message>
+    <message>
+        <source>News and upgrade announcements are published on our web page, %1.</source>
+        <translation>Les nouvelles et les annonces de mises à jour sont publiées sur notre site web, %1.</translation>
+    </message>
+    <message>
+        <source>Technical Support</source>
+        <translation>Assistance technique</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Application: %1 %2</source>
+        <translation>Application : %1 %2</translation>
+    </message>
+    <message>
+        <source>Technical Info</source>
+        <translation>Informations techniques</translation>
+    </message>
+    <message>
+        <source>libzint (bar codes)</source>
+        <translation>libzint (codes-barres)</translation>
+    </message>
+</context>
+<context>
+    <name>Import</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Le fichier n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>C&apos;est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file (a device or a pipe).</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire (un périphérique ou un tube).</translation>
+    </message>
+    <message>
+        <source>It is not a regular file (a folder, a device or a pipe).</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire (un dossier, un périphérique ou un tube).</translation>
+    </message>
+    <message>
+        <source>It is no spreadsheet or address book.</source>
+        <translation>Ce n&apos;est ni un classeur ni un carnet d&apos;adresses.</translation>
+    </message>
+    <message>
+        <source>No temporary file can be made to read it from.</source>
+        <translation>Aucun fichier temporaire ne peut être créé pour le lire.</translation>
+    </message>
+    <message>
+        <source>No temporary file can be made to read it from: %1</source>
+        <translation>Aucun fichier temporaire ne peut être créé pour le lire : %1</translation>
+    </message>
+    <message>
+        <source>The temporary file it is read into cannot be written.</source>
+        <translation>Le fichier temporaire dans lequel il est lu ne peut pas être écrit.</translation>
+    </message>
+    <message>
+        <source>It is no OpenDocument spreadsheet (it has no content.xml).</source>
+        <translation>Ce n&apos;est pas un classeur OpenDocument (il n&apos;a pas de content.xml).</translation>
+    </message>
+    <message>
+        <source>It is damaged: a sheet is missing.</source>
+        <translation>Il est endommagé : une feuille manque.</translation>
+    </message>
+    <message>
+        <source>A cell holds more than %1 characters: it is too large to be read.</source>
+        <translation>Une cellule contient plus de %1 caractères : elle est trop grande pour être lue.</translation>
+    </message>
+    <message>
+        <source>It is a workbook of the old binary Excel format (.xls), which cannot be read: save it as .xlsx or .ods.</source>
+        <translation>C&apos;est un classeur de l&apos;ancien format binaire Excel (.xls), qui ne peut pas être lu : enregistrez-le en .xlsx ou .ods.</translation>
+    </message>
+    <message>
+        <source>It has no sheet.</source>
+        <translation>Il n&apos;a aucune feuille.</translation>
+    </message>
+    <message>
+        <source>It has no sheet &quot;%1&quot; (its sheets: %2).</source>
+        <translation>Il n&apos;a pas de feuille « %1 » (ses feuilles : %2).</translation>
+    </message>
+    <message>
+        <source>It has more than %1 rows: it is too large to be read.</source>
+        <translation>Il a plus de %1 lignes : il est trop grand pour être lu.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>It is no Office Open XML workbook (it has no xl/workbook.xml).</source>
+        <translation>Ce n&apos;est pas un classeur Office Open XML (il n&apos;a pas de xl/workbook.xml).</translation>
+    </message>
+    <message>
+        <source>A shared text holds more than %1 characters: it is too large to be read.</source>
+        <translation>Un texte partagé contient plus de %1 caractères : il est trop grand pour être lu.</translation>
+    </message>
+    <message>
+        <source>Its table of shared texts is larger than %1 entries or %2 Mi characters: it is too large to be read.</source>
+        <translation>Sa table de textes partagés dépasse %1 entrées ou %2 Mi caractères : elle est trop grande pour être lue.</translation>
+    </message>
+    <message>
+        <source>It is damaged: the sheet &quot;%1&quot; is missing (%2).</source>
+        <translation>Il est endommagé : la feuille « %1 » manque (%2).</translation>
+    </message>
+    <message>
+        <source>Its part %1 declares a document type or entities: it is refused before they are read.</source>
+        <translation>Sa partie %1 déclare un type de document ou des entités : il est refusé avant qu&apos;elles ne soient lues.</translation>
+    </message>
+    <message>
+        <source>Its part %1 holds a comment or CDATA section, which no spreadsheet writes: it is refused.</source>
+        <translation>Sa partie %1 contient un commentaire ou une section CDATA, qu&apos;aucun tableur n&apos;écrit : il est refusé.</translation>
+    </message>
+    <message>
+        <source>Its part %1 holds a cell or tag of more than %2 MiB: it is too large to be read.</source>
+        <translation>Sa partie %1 contient une cellule ou une balise de plus de %2 Mio : il est trop grand pour être lu.</translation>
+    </message>
+    <message>
+        <source>Its part %1 declares a document type: it is refused.</source>
+        <translation>Sa partie %1 déclare un type de document : il est refusé.</translation>
+    </message>
+    <message>
+        <source>Its part %1 is damaged (line %2: %3).</source>
+        <translation>Sa partie %1 est endommagée (ligne %2 : %3).</translation>
+    </message>
+    <message>
+        <source>It is damaged: it is no readable zip archive.</source>
+        <translation>Il est endommagé : ce n&apos;est pas une archive zip lisible.</translation>
+    </message>
+    <message>
+        <source>It is damaged: its zip directory lists %1 entries.</source>
+        <translation>Il est endommagé : son répertoire zip annonce %1 entrées.</translation>
+    </message>
+    <message>
+        <source>It is damaged: its zip directory cannot be read.</source>
+        <translation>Il est endommagé : son répertoire zip ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>The file is not open.</source>
+        <translation>Le fichier n&apos;est pas ouvert.</translation>
+    </message>
+    <message>
+        <source>It is damaged: the part %1 is missing.</source>
+        <translation>Il est endommagé : la partie %1 manque.</translation>
+    </message>
+    <message>
+        <source>It is damaged: the part %1 cannot be read.</source>
+        <translation>Il est endommagé : la partie %1 ne peut pas être lue.</translation>
+    </message>
+    <message>
+        <source>It is encrypted (protected by a password).</source>
+        <translation>Il est chiffré (protégé par un mot de passe).</translation>
+    </message>
+    <message>
+        <source>It is packed in a way that cannot be read (method %1).</source>
+        <translation>Il est compressé d&apos;une manière qui ne peut pas être lue (méthode %1).</translation>
+    </message>
+    <message>
+        <source>It is damaged: the part %1 cannot be unpacked.</source>
+        <translation>Il est endommagé : la partie %1 ne peut pas être décompressée.</translation>
+    </message>
+    <message>
+        <source>It is damaged: the part %1 fails its checksum.</source>
+        <translation>Il est endommagé : la somme de contrôle de la partie %1 est fausse.</translation>
+    </message>
+    <message>
+        <source>It unpacks to more than %1 times its size (the part %2): it is refused as a zip bomb.</source>
+        <translation>Il se décompresse en plus de %1 fois sa taille (la partie %2) : il est refusé comme bombe zip.</translation>
+    </message>
+    <message>
+        <source>It unpacks to more than %1 MiB: it is too large to be read.</source>
+        <translation>Il se décompresse en plus de %1 Mio : il est trop grand pour être lu.</translation>
+    </message>
+    <message>
+        <source>The part %1 is larger than %2 MiB: it is too large to be read.</source>
+        <translation>La partie %1 dépasse %2 Mio : elle est trop grande pour être lue.</translation>
+    </message>
+</context>
+<context>
+    <name>Objects</name>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Bar Code</source>
+        <translation>Code-barres</translation>
+    </message>
+    <message>
+        <source>PostNet Code</source>
+        <translation>Code PostNet</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Oval</source>
+        <translation>Ovale</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Rotated Text</source>
+        <translation>Texte pivoté</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucun)</translation>
+    </message>
+    <message>
+        <source>No import file chosen (Print Control, Browse): fields by number</source>
+        <translation>Aucun fichier d&apos;importation choisi (Contrôle d&apos;impression, Parcourir) : champs par numéro</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: fields by number</source>
+        <translation>%1 ne peut pas être lu : champs par numéro</translation>
+    </message>
+    <message>
+        <source>Fields of %1</source>
+        <translation>Champs de %1</translation>
+    </message>
+    <message>
+        <source>Graphics Panel</source>
+        <translation>Panneau Image</translation>
+    </message>
+    <message>
+        <source>Graphics File Name</source>
+        <translation>Nom du fichier image</translation>
+    </message>
+    <message>
+        <source>&amp;Import </source>
+        <translation>&amp;Importer </translation>
+    </message>
+    <message>
+        <source>Snap-to-&amp;Grid</source>
+        <translation>&amp;Grille</translation>
+    </message>
+    <message>
+        <source>Re&amp;proportion</source>
+        <translation>&amp;Proportions</translation>
+    </message>
+    <message>
+        <source>R&amp;otate</source>
+        <translation>&amp;Pivoter</translation>
+    </message>
+    <message>
+        <source>Only raster images (not vector images) can be rotated.</source>
+        <translation>Seules les images matricielles (pas les images vectorielles) peuvent être pivotées.</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importer</translation>
+    </message>
+    <message>
+        <source>&amp;OK Import</source>
+        <translation>&amp;OK Importer</translation>
+    </message>
+    <message>
+        <source>Enter the starting number.  The incrementing serial number may be a prefix, a suffix or it may be embedded.</source>
+        <translation>Entrez le numéro de départ.  Le numéro de série incrémenté peut être un préfixe, un suffixe ou être intégré au texte.</translation>
+    </message>
+    <message>
+        <source>  Leading zeros are retained as digit placeholders.</source>
+        <translation>  Les zéros de tête sont conservés comme emplacements de chiffres.</translation>
+    </message>
+    <message>
+        <source>Examples: 123, AA123, 123XX, AA123XX, AA0001XX.</source>
+        <translation>Exemples : 123, AA123, 123XX, AA123XX, AA0001XX.</translation>
+    </message>
+    <message>
+        <source>Automatic Numbering</source>
+        <translation>Numérotation automatique</translation>
+    </message>
+    <message>
+        <source>Type the text for the text object. </source>
+        <translation>Tapez le texte de l&apos;objet texte. </translation>
+    </message>
+    <message>
+        <source>Press this button for a selection of fonts.</source>
+        <translation>Cliquez sur ce bouton pour choisir une police.</translation>
+    </message>
+    <message>
+        <source>Press this button for a selection of ASCII characters and symbols.</source>
+        <translation>Cliquez sur ce bouton pour choisir des caractères ASCII et des symboles.</translation>
+    </message>
+    <message>
+        <source>Select a property (bold, underline, italic).</source>
+        <translation>Choisissez un attribut (gras, souligné, italique).</translation>
+    </message>
+    <message>
+        <source>Press this button for auto-incrementing serial numbers.</source>
+        <translation>Cliquez sur ce bouton pour des numéros de série auto-incrémentés.</translation>
+    </message>
+    <message>
+        <source>Select the field from the text import file.</source>
+        <translation>Choisissez le champ du fichier texte d&apos;importation.</translation>
+    </message>
+    <message>
+        <source>Snap-to-Grid</source>
+        <translation>Aligner sur la grille</translation>
+    </message>
+    <message>
+        <source>To select a color, click this box.</source>
+        <translation>Pour choisir une couleur, cliquez sur cette case.</translation>
+    </message>
+    <message>
+        <source>For multi-line text object, select the alignment method.</source>
+        <translation>Pour un objet texte sur plusieurs lignes, choisissez l&apos;alignement.</translation>
+    </message>
+    <message>
+        <source>Snap the object UP and LEFT to the nearest grid line.</source>
+        <translation>Aligner l&apos;objet VERS LE HAUT et VERS LA GAUCHE sur la ligne de grille la plus proche.</translation>
+    </message>
+    <message>
+        <source>Press this button to stretch the line to the next grid line at both ends.</source>
+        <translation>Cliquez sur ce bouton pour étirer la ligne jusqu&apos;à la ligne de grille suivante aux deux bouts.</translation>
+    </message>
+    <message>
+        <source>Click this box to select a color.</source>
+        <translation>Cliquez sur cette case pour choisir une couleur.</translation>
+    </message>
+    <message>
+        <source>Select a BORDER color.</source>
+        <translation>Choisissez une couleur de BORDURE.</translation>
+    </message>
+    <message>
+        <source>Select a FILLER color.  Set the Fill Pattern to Solid.</source>
+        <translation>Choisissez une couleur de REMPLISSAGE.  Réglez le motif de remplissage sur Plein.</translation>
+    </message>
+    <message>
+        <source>The text can be rotated 90, 180 and 270 degrees. </source>
+        <translation>Le texte peut être pivoté de 90, 180 et 270 degrés. </translation>
+    </message>
+    <message>
+        <source>Click here to change the graphics file name</source>
+        <translation>Cliquez ici pour changer le nom du fichier image</translation>
+    </message>
+    <message>
+        <source>Click this button to re-adjust the image to its proper proportions.</source>
+        <translation>Cliquez sur ce bouton pour rendre à l&apos;image ses proportions d&apos;origine.</translation>
+    </message>
+    <message>
+        <source>Press this button to rotate a raster type image by 90 degrees.</source>
+        <translation>Cliquez sur ce bouton pour pivoter une image matricielle de 90 degrés.</translation>
+    </message>
+    <message>
+        <source>Select the width of the line.</source>
+        <translation>Choisissez l&apos;épaisseur de la ligne.</translation>
+    </message>
+    <message>
+        <source>Select the style of the line.</source>
+        <translation>Choisissez le style de la ligne.</translation>
+    </message>
+    <message>
+        <source>Select the thickness of the border.</source>
+        <translation>Choisissez l&apos;épaisseur de la bordure.</translation>
+    </message>
+    <message>
+        <source>Select the line style of the border.  This option is available only for thin borders.</source>
+        <translation>Choisissez le style de trait de la bordure.  Cette option n&apos;existe que pour les bordures fines.</translation>
+    </message>
+    <message>
+        <source>Select the fill pattern.  Choose &apos;Solid&apos; for plain color.</source>
+        <translation>Choisissez le motif de remplissage.  Choisissez &apos;Plein&apos; pour une couleur unie.</translation>
+    </message>
+    <message>
+        <source>Select the kind of bar code.</source>
+        <translation>Choisissez le type de code-barres.</translation>
+    </message>
+    <message>
+        <source>Type the data for the bar code. </source>
+        <translation>Tapez les données du code-barres. </translation>
+    </message>
+    <message>
+        <source>Insert a field of the import file at the cursor, by its name; the text is marked for import.</source>
+        <translation>Insérer un champ du fichier d&apos;importation au curseur, par son nom ; le texte est marqué pour l&apos;importation.</translation>
+    </message>
+    <message>
+        <source>Print the data in plain text under the bars.</source>
+        <translation>Imprimer les données en clair sous les barres.</translation>
+    </message>
+    <message>
+        <source>The width of the narrowest bar, or of one square, in millimetres.</source>
+        <translation>La largeur de la barre la plus fine, ou d&apos;un carré, en millimètres.</translation>
+    </message>
+    <message>
+        <source>QR Code error correction: a higher level reads through more damage; the symbol grows.</source>
+        <translation>Correction d&apos;erreurs du QR Code : un niveau plus élevé résiste à plus de dégâts ; le symbole grandit.</translation>
+    </message>
+    <message>
+        <source>No more objects of this kind can be added to the form.</source>
+        <translation>Aucun autre objet de ce type ne peut être ajouté au formulaire.</translation>
+    </message>
+    <message>
+        <source>Symbol Panel</source>
+        <translation>Panneau Symbole</translation>
+    </message>
+    <message>
+        <source>Text Panel</source>
+        <translation>Panneau Texte</translation>
+    </message>
+    <message>
+        <source>Images (*.bmp;*.png;*.jpg;*.jpeg;*.gif;*.tif;*.tiff;*.webp;*.svg)|*.bmp;*.png;*.jpg;*.jpeg;*.gif;*.tif;*.tiff;*.webp;*.svg|All Files (*.*)|*.*</source>
+        <translation>Images (*.bmp;*.png;*.jpg;*.jpeg;*.gif;*.tif;*.tiff;*.webp;*.svg)|*.bmp;*.png;*.jpg;*.jpeg;*.gif;*.tif;*.tiff;*.webp;*.svg|Tous les fichiers (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be read as an image.</source>
+        <translation>Le fichier « %1 » n&apos;a pas pu être lu comme image.</translation>
+    </message>
+    <message>
+        <source>(update screen) The object does not exist.</source>
+        <translation>(mise à jour de l&apos;écran) L&apos;objet n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Select a text, bar code or rotated text first: Insert Field puts a field of the import file into its text.</source>
+        <translation>Sélectionnez d&apos;abord un texte, un code-barres ou un texte pivoté : Insérer un champ place un champ du fichier d&apos;importation dans son texte.</translation>
+    </message>
+    <message>
+        <source>Insert Field</source>
+        <translation>Insérer un champ</translation>
+    </message>
+    <message>
+        <source>&amp;Bold</source>
+        <translation>&amp;Gras</translation>
+    </message>
+    <message>
+        <source>&amp;Underline</source>
+        <translation>&amp;Souligné</translation>
+    </message>
+    <message>
+        <source>&amp;Italic</source>
+        <translation>&amp;Italique</translation>
+    </message>
+    <message>
+        <source>Rotated Text Panel</source>
+        <translation>Panneau Texte pivoté</translation>
+    </message>
+    <message>
+        <source>Text Edit</source>
+        <translation>Modifier le texte</translation>
+    </message>
+    <message>
+        <source>&amp;Fonts</source>
+        <translation>&amp;Polices</translation>
+    </message>
+    <message>
+        <source>&amp;ASCII Char</source>
+        <translation>Car. &amp;ASCII</translation>
+    </message>
+    <message>
+        <source>&amp;Numbering</source>
+        <translation>&amp;Numéros</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Upside</source>
+        <translation>Inversé</translation>
+    </message>
+    <message>
+        <source>&amp;Color</source>
+        <translation>&amp;Couleur</translation>
+    </message>
+    <message>
+        <source>Symbology</source>
+        <translation>Symbologie</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Données</translation>
+    </message>
+    <message>
+        <source>Insert Fiel&amp;d…</source>
+        <translation>&amp;Champ…</translation>
+    </message>
+    <message>
+        <source>Show text</source>
+        <translation>Afficher le texte</translation>
+    </message>
+    <message>
+        <source>Module size (mm)</source>
+        <translation>Module (mm)</translation>
+    </message>
+    <message>
+        <source>Error correction</source>
+        <translation>Correction</translation>
+    </message>
+</context>
+<context>
+    <name>Print</name>
+    <message>
+        <source>Not printed (give --yes to print anyway).</source>
+        <translation>Non imprimé (indiquez --yes pour imprimer quand même).</translation>
+    </message>
+    <message>
+        <source> (give it with --sheets)</source>
+        <translation> (indiquez-le avec --sheets)</translation>
+    </message>
+    <message>
+        <source>There is no default printer.</source>
+        <translation>Il n&apos;y a pas d&apos;imprimante par défaut.</translation>
+    </message>
+    <message>
+        <source>There is no printer named %1.</source>
+        <translation>Il n&apos;y a pas d&apos;imprimante nommée %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 does not accept jobs.</source>
+        <translation>L&apos;imprimante %1 n&apos;accepte pas de travaux.</translation>
+    </message>
+    <message>
+        <source>The printer %1 has stopped.</source>
+        <translation>L&apos;imprimante %1 est arrêtée.</translation>
+    </message>
+    <message>
+        <source>The print system does not answer.</source>
+        <translation>Le système d&apos;impression ne répond pas.</translation>
+    </message>
+    <message>
+        <source>The printer %1 does not answer.</source>
+        <translation>L&apos;imprimante %1 ne répond pas.</translation>
+    </message>
+    <message>
+        <source>the print system refused the job</source>
+        <translation>le système d&apos;impression a refusé le travail</translation>
+    </message>
+</context>
 </TS>

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CommandLine.h"
 
+#include "core/ProgramValues.h"
+#include "core/Translation.h"
 #include "formats/StockCatalogue.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <cstdio>
 #include <cstring>
 
@@ -54,6 +57,27 @@ bool isQtOption(const char* name) {
     return false;
 }
 
+// The desktop's language for the program's own translators (the running application's).
+void installDesktopLanguage() {
+    core::installTranslations(
+        core::locatedProgramValues(QCoreApplication::applicationDirPath(),
+                                   QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName())
+            .shippedDirectory);
+}
+
+// A text of the command line in the desktop's language. The usage and the early errors are
+// printed before the application is made: for them a short-lived one loads the translation.
+QString commandLineText(const char* text) {
+    if (QCoreApplication::instance())
+        return QCoreApplication::translate("CommandLine", text);
+    int argc = 1;
+    char name[] = "lumetta";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    installDesktopLanguage();
+    return QCoreApplication::translate("CommandLine", text);
+}
+
 } // namespace
 
 CommandLine::Action CommandLine::early(int argc, char** argv, QString* error) {
@@ -75,8 +99,10 @@ CommandLine::Action CommandLine::early(int argc, char** argv, QString* error) {
             break;
         if (std::strncmp(argv[i], "--", 2) == 0 && !isQtOption(argv[i] + 2)) {
             if (error)
-                *error = QStringLiteral("lumetta: unknown option '%1' (try 'lumetta --help')")
-                             .arg(QString::fromLocal8Bit(argv[i]));
+                *error =
+                    commandLineText(QT_TRANSLATE_NOOP("CommandLine",
+                                                      "lumetta: unknown option '%1' (try 'lumetta --help')"))
+                        .arg(QString::fromLocal8Bit(argv[i]));
             return Action::Error;
         }
     }
@@ -94,15 +120,17 @@ CommandLine::Action CommandLine::parse(const QStringList& arguments, QString* fo
         }
         if (!optionsEnd && a.startsWith(u'-') && a.size() > 1) {
             if (error)
-                *error = QStringLiteral("lumetta: unknown option '%1' (try 'lumetta --help')").arg(a);
+                *error = QCoreApplication::translate("CommandLine",
+                                                     "lumetta: unknown option '%1' (try 'lumetta --help')")
+                             .arg(a);
             return Action::Error;
         }
         files << a;
     }
     if (files.size() > 1) {
         if (error)
-            *error =
-                QStringLiteral("lumetta: only one form file can be opened at a time (try 'lumetta --help')");
+            *error = QCoreApplication::translate(
+                "CommandLine", "lumetta: only one form file can be opened at a time (try 'lumetta --help')");
         return Action::Error;
     }
     if (formFile)
@@ -111,7 +139,8 @@ CommandLine::Action CommandLine::parse(const QStringList& arguments, QString* fo
 }
 
 QString CommandLine::usage() {
-    return QStringLiteral(
+    return commandLineText(QT_TRANSLATE_NOOP(
+        "CommandLine",
         "Usage: lumetta [FORM.frm]\n"
         "       lumetta print [options] FORM.frm\n"
         "       lumetta stocks [TEXT]\n"
@@ -128,23 +157,29 @@ QString CommandLine::usage() {
         "\n"
         "The program reads lumetta.ini (settings), DEFAULT.fmt (the sheet format at start) and\n"
         "lumetta.hlp (help) from its own directory; installed, from ~/.config/lumetta/ first and\n"
-        "then from its shipped copies (see 'man lumetta').\n");
+        "then from its shipped copies (see 'man lumetta').\n"));
 }
 
 int CommandLine::runStocks(int argc, char** argv) {
     int qtArgc = 1;
     QCoreApplication app(qtArgc, argv);
+    // The desktop's language for what this command says.
+    installDesktopLanguage();
     QStringList words;
     bool notes = false;
     for (int i = 2; i < argc; ++i) {
         const QString a = QString::fromLocal8Bit(argv[i]);
         if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
             std::fputs(
-                "usage: lumetta stocks [--notes] [TEXT]\n"
-                "Lists the label stocks whose vendor, product number or description match every word\n"
-                "of TEXT, one a line: vendor, product, description, label size, layout (columns x rows)\n"
-                "and paper, separated by tabs. Stocks that cannot be applied say why.\n"
-                "  --notes   also say which template files and templates were skipped, and why\n",
+                QCoreApplication::translate(
+                    "CommandLine",
+                    "usage: lumetta stocks [--notes] [TEXT]\n"
+                    "Lists the label stocks whose vendor, product number or description match every word\n"
+                    "of TEXT, one a line: vendor, product, description, label size, layout (columns x rows)\n"
+                    "and paper, separated by tabs. Stocks that cannot be applied say why.\n"
+                    "  --notes   also say which template files and templates were skipped, and why\n")
+                    .toLocal8Bit()
+                    .constData(),
                 stdout);
             return 0;
         }
@@ -153,7 +188,11 @@ int CommandLine::runStocks(int argc, char** argv) {
             continue;
         }
         if (a.startsWith(QLatin1String("--"))) {
-            std::fprintf(stderr, "lumetta stocks: unknown option %s\n", argv[i]);
+            std::fprintf(stderr, "%s\n",
+                         QCoreApplication::translate("CommandLine", "lumetta stocks: unknown option %1")
+                             .arg(a)
+                             .toLocal8Bit()
+                             .constData());
             return 2;
         }
         words << a;
@@ -161,7 +200,11 @@ int CommandLine::runStocks(int argc, char** argv) {
     formats::StockCatalogue catalogue;
     catalogue.loadFolders(formats::StockCatalogue::defaultFolders());
     if (catalogue.stocks().empty()) {
-        std::fputs("lumetta stocks: no label templates were found; looked in:\n", stderr);
+        std::fprintf(stderr, "%s\n",
+                     QCoreApplication::translate("CommandLine",
+                                                 "lumetta stocks: no label templates were found; looked in:")
+                         .toLocal8Bit()
+                         .constData());
         for (const QString& f : catalogue.foldersLooked())
             std::fprintf(stderr, "  %s\n", f.toLocal8Bit().constData());
         return 1;
@@ -173,8 +216,11 @@ int CommandLine::runStocks(int argc, char** argv) {
     for (int i : found)
         std::printf("%s\n", catalogue.stocks()[std::size_t(i)].listingLine().toLocal8Bit().constData());
     if (found.empty()) {
-        std::fprintf(stderr, "lumetta stocks: no stock matches \"%s\"\n",
-                     words.join(u' ').toLocal8Bit().constData());
+        std::fprintf(stderr, "%s\n",
+                     QCoreApplication::translate("CommandLine", "lumetta stocks: no stock matches \"%1\"")
+                         .arg(words.join(u' '))
+                         .toLocal8Bit()
+                         .constData());
         return 1;
     }
     return 0;

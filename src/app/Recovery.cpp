@@ -3,6 +3,7 @@
 
 #include "core/Dialogs.h"
 #include "core/EditorState.h"
+#include "core/RegularFile.h"
 #include "document/FormDocument.h"
 #include "editor/FormEditorWindow.h"
 #include "files/FileCommands.h"
@@ -15,8 +16,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
-#include <QSaveFile>
 #include <QStandardPaths>
+#include <QTemporaryFile>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace app {
 
@@ -25,18 +30,36 @@ namespace {
 const QString kOriginalKey = QStringLiteral("original");
 const QString kTimeKey = QStringLiteral("time");
 
-// Writes bytes to path atomically; the system's text on failure.
+// Writes bytes to path atomically without following a link planted there: a new file of mode 0600
+// is created exclusively beside it and renamed over the name (replacing a link, never writing
+// through one). The system's text on failure.
 QString writeWhole(const QString& path, const QByteArray& bytes) {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
+    const QFileInfo fi(path);
+    QTemporaryFile f(fi.absolutePath() + QStringLiteral("/.") + fi.fileName() + QStringLiteral(".XXXXXX"));
+    if (!f.open())
         return f.errorString();
-    if (f.write(bytes) != bytes.size() || !f.flush() || f.error() != QFileDevice::NoError) {
-        const QString why = f.errorString();
-        f.cancelWriting();
-        return why;
-    }
-    if (!f.commit())
-        return f.errorString();
+    if (f.write(bytes) != bytes.size() || !f.flush() || ::fsync(f.handle()) != 0)
+        return f.error() != QFileDevice::NoError ? f.errorString()
+                                                 : QString::fromLocal8Bit(std::strerror(errno));
+    if (::rename(QFile::encodeName(f.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    f.setAutoRemove(false); // it has its final name now
+    return QString();
+}
+
+// The recovery folder, made when missing: a folder of our own (not a link) that nobody else may
+// read or write (0700). The reason when it is not one.
+QString claimFolder(const QString& folder) {
+    QDir().mkpath(folder);
+    struct stat st {};
+    if (::lstat(QFile::encodeName(folder).constData(), &st) != 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    if (!S_ISDIR(st.st_mode))
+        return QStringLiteral("it is not a folder");
+    if (st.st_uid != ::getuid())
+        return QStringLiteral("the folder belongs to someone else");
+    if ((st.st_mode & 0777) != 0700 && ::chmod(QFile::encodeName(folder).constData(), 0700) != 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
     return QString();
 }
 
@@ -48,8 +71,9 @@ struct Found {
 
 Found describe(const QString& base) {
     Found found{base, QString(), QFileInfo(base + QStringLiteral(".frm")).lastModified()};
-    QFile f(base + QStringLiteral(".json"));
-    if (f.size() < 64 * 1024 && f.open(QIODevice::ReadOnly)) {
+    // Only a small regular file: a FIFO planted under the name would block the start for ever.
+    QFile f;
+    if (core::openRegularFile(f, base + QStringLiteral(".json"), 64 * 1024) == core::FileOpen::Opened) {
         const QJsonObject o = QJsonDocument::fromJson(f.readAll()).object();
         found.original = o.value(kOriginalKey).toString();
         const QDateTime t = QDateTime::fromString(o.value(kTimeKey).toString(), Qt::ISODateWithMs);
@@ -70,13 +94,15 @@ QString Recovery::defaultFolder() {
 
 Recovery::Recovery(editor::FormEditorWindow& editor, const QString& folder, QObject* parent)
     : QObject(parent), m_editor(editor), m_folder(folder) {
-    QDir().mkpath(m_folder);
+    m_folderRefusal = claimFolder(m_folder);
     m_base = m_folder + QStringLiteral("/recovery-%1-%2")
                             .arg(QCoreApplication::applicationPid())
                             .arg(QDateTime::currentMSecsSinceEpoch());
-    m_lock = std::make_unique<QLockFile>(m_base + QStringLiteral(".lock"));
-    m_lock->setStaleLockTime(0);
-    m_lock->tryLock(0);
+    if (m_folderRefusal.isEmpty()) {
+        m_lock = std::make_unique<QLockFile>(m_base + QStringLiteral(".lock"));
+        m_lock->setStaleLockTime(0);
+        m_lock->tryLock(0);
+    }
     m_pool.setMaxThreadCount(1);
 
     m_quiet.setSingleShot(true);
@@ -161,10 +187,15 @@ void Recovery::writeNow() {
     const QByteArray about = QJsonDocument(description).toJson();
     const QString form = filePath(), aboutPath = descriptionPath();
     const quint64 generation = m_generation;
-    m_pool.start([this, snapshot, about, form, aboutPath, generation] {
-        QString error = writeWhole(form, files::formFileBytes(*snapshot));
+    const QString refusal = m_folderRefusal;
+    m_pool.start([this, snapshot, about, form, aboutPath, generation, refusal] {
+        // The description first: a copy that shows (the .frm) always has the name of its form
+        // beside it, also when the program is killed between the two.
+        QString error = refusal;
         if (error.isEmpty())
             error = writeWhole(aboutPath, about);
+        if (error.isEmpty())
+            error = writeWhole(form, files::formFileBytes(*snapshot));
         QMetaObject::invokeMethod(
             this, [this, error, generation] { writeFinished(error.isEmpty(), error, generation); },
             Qt::QueuedConnection);
@@ -189,7 +220,30 @@ void Recovery::removeFile() {
     QFile::remove(descriptionPath());
 }
 
+void Recovery::removeStaleLocks() {
+    QDir dir(m_folder);
+    for (const QString& name :
+         dir.entryList({QStringLiteral("recovery-*.lock")}, QDir::Files | QDir::Hidden)) {
+        const QString base = dir.filePath(name.chopped(5));
+        if (base == m_base || QFileInfo::exists(base + QStringLiteral(".frm")))
+            continue; // ours, or one the offer below looks at
+        QLockFile owner(base + QStringLiteral(".lock"));
+        owner.setStaleLockTime(0);
+        if (owner.tryLock(0)) {
+            // Its program ended: the lock goes, and any copy it was writing when it ended.
+            const QString stem = QStringLiteral(".") + QFileInfo(base).fileName();
+            for (const QString& part :
+                 dir.entryList({stem + QStringLiteral(".*")}, QDir::Files | QDir::Hidden))
+                dir.remove(part);
+            owner.unlock();
+        }
+    }
+}
+
 bool Recovery::offerOrphans() {
+    if (!m_folderRefusal.isEmpty())
+        return false; // a folder that is not ours holds nothing to trust
+    removeStaleLocks();
     const QDir dir(m_folder);
     const QStringList names = dir.entryList({QStringLiteral("recovery-*.frm")}, QDir::Files, QDir::Name);
     bool restored = false;

@@ -10,7 +10,13 @@
 //
 // Each running program holds a lock of its own in the folder, named like its recovery file; at
 // start the program offers the recovery files whose lock nobody holds (their program ended
-// without cleaning up), so two programs never take each other's files.
+// without cleaning up), so two programs never take each other's files, and removes the stale
+// locks of programs that left no file.
+//
+// The folder is the user's own (mode 0700, not a link, owned by the user; otherwise nothing is
+// written to it or taken from it), and every file is created anew and renamed into place, so a
+// link planted under a recovery file's name is replaced, never written through. The original
+// name a recovery file gives is only a suggestion (see FileCommands::openRecovered).
 
 #include <QDateTime>
 #include <QLockFile>
@@ -74,11 +80,14 @@ private:
     void changedFlagChanged(bool changed);
     void quietElapsed();
     void removeFile();
+    // Removes the locks (and half-written copies) of programs that ended with no copy left.
+    void removeStaleLocks();
     void writeFinished(bool ok, const QString& error, quint64 generation);
 
     editor::FormEditorWindow& m_editor;
     QString m_folder;
-    QString m_base; // folder/recovery-<pid>-<start time>, without suffix
+    QString m_base;          // folder/recovery-<pid>-<start time>, without suffix
+    QString m_folderRefusal; // why the folder cannot be trusted; empty when it is ours
     std::unique_ptr<QLockFile> m_lock;
     QTimer m_quiet;
     QTimer m_period;

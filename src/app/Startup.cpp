@@ -7,6 +7,8 @@
 #include "files/FileCommands.h"
 #include "files/FormFile.h"
 
+#include <QCoreApplication>
+
 namespace app {
 
 core::ProgramValues Startup::programValues(const QString& directory, const QString& name) {
@@ -36,7 +38,8 @@ bool Startup::openFormFile(editor::FormEditorWindow& editor, const QString& path
     const bool ok = files::readFormFile(path, editor.document(), &message);
     editor.setCanvasVisible(true);
     if (ok) {
-        editor.setCaption(QStringLiteral("Form Editor (") + path + u')' + QString(31, u' '));
+        editor.setCaption(QCoreApplication::translate("Editor", "Form Editor") + QStringLiteral(" (") + path +
+                          u')' + QString(31, u' '));
     } else {
         editor.dialogs().message(message.isEmpty() ? QString::fromLatin1(files::kIncompatibleFormat)
                                                    : message,

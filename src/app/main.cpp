@@ -15,6 +15,7 @@
 #include "help/HelpViewer.h"
 
 // The print subcommand runs without a display.
+#include "print/PartFiles.h"
 #include "print/PrintCommandLine.h"
 
 #include <QApplication>
@@ -73,6 +74,9 @@ int main(int argc, char** argv) {
         break;
     }
 
+    // A print ended by SIGTERM, SIGHUP or Ctrl+C leaves no hidden part file beside its output
+    // (set before Qt starts threads of its own).
+    print::PartFiles::watchSignals();
     QApplication application(argc, argv);
     // The desktop matches the windows to the installed desktop entry and shows its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.sorvane.Lumetta"));

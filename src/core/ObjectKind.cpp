@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/ObjectKind.h"
 
+#include <QCoreApplication>
+
 namespace core {
 
 ObjectKind kindFromTag(const QString& tag) {
@@ -53,25 +55,25 @@ QString tagOfKind(ObjectKind kind) {
 QString kindName(ObjectKind kind) {
     switch (kind) {
     case ObjectKind::Text:
-        return QStringLiteral("Text");
+        return QCoreApplication::translate("Objects", "Text");
     case ObjectKind::BarCode:
-        return QStringLiteral("Bar Code");
+        return QCoreApplication::translate("Objects", "Bar Code");
     case ObjectKind::Postnet:
-        return QStringLiteral("PostNet Code");
+        return QCoreApplication::translate("Objects", "PostNet Code");
     case ObjectKind::Square:
-        return QStringLiteral("Rectangle");
+        return QCoreApplication::translate("Objects", "Rectangle");
     case ObjectKind::Circle:
-        return QStringLiteral("Oval");
+        return QCoreApplication::translate("Objects", "Oval");
     case ObjectKind::Line:
     case ObjectKind::HorizontalLine:
     case ObjectKind::VerticalLine:
-        return QStringLiteral("Line");
+        return QCoreApplication::translate("Objects", "Line");
     case ObjectKind::RotatedText:
-        return QStringLiteral("Rotated Text");
+        return QCoreApplication::translate("Objects", "Rotated Text");
     case ObjectKind::Image:
-        return QStringLiteral("Image");
+        return QCoreApplication::translate("Objects", "Image");
     case ObjectKind::Symbol:
-        return QStringLiteral("Bar Code");
+        return QCoreApplication::translate("Objects", "Bar Code");
     case ObjectKind::None:
         break;
     }

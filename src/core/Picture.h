@@ -11,10 +11,15 @@
 // image reader runs with an allocation limit, so a small file that claims 50,000 x 50,000 pixels
 // costs nothing. An SVG's <image> elements are loaded by the viewer itself under the same
 // guards (an embedded data: picture, or a file inside the SVG's own folder; raster pictures
-// only, never another SVG) and handed to the renderer embedded, so the renderer opens no file.
+// only, never another SVG) and handed to the renderer embedded; everything else that could name
+// a file (processing instructions such as xml-stylesheet, entities, XInclude, <use> of another
+// file, CSS @import and url()) is removed, so the renderer opens no file at all.
 // A PNG reaches the decoder with its image chunks only (texts, colour profile and
 // private chunks dropped, and cut at a chunk longer than the rest of the file), so no chunk
-// length makes the decoder allocate more than the picture itself.
+// length makes the decoder allocate more than the picture itself. The guards that read a file's
+// own headers live in PictureGuards.
+
+#include "core/PictureGuards.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -112,13 +117,5 @@ private:
     int m_err = 0;
     bool m_rasterOnly = false; // an SVG's own images: no SVG inside an SVG
 };
-
-// The resolution stored in an image file (PNG pHYs, JPEG JFIF or EXIF, BMP, TIFF), in dots per
-// inch; 0 when the file stores none or the format is unknown. A density stored per metre is
-// taken as the whole number of dots per inch that it stands for when it is within the rounding
-// of that number (3937 per metre reads as 100). The byte form looks only at the given bytes; the
-// device form may also seek (a TIFF's directory often follows the image data).
-double storedResolution(const QByteArray& bytes);
-double storedResolution(QIODevice& device);
 
 } // namespace core

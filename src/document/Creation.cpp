@@ -7,6 +7,8 @@
 #include "document/Anchors.h"
 #include "document/FormDocument.h"
 
+#include <QCoreApplication>
+
 namespace document {
 
 using core::ElementRef;
@@ -69,14 +71,28 @@ QString latin1OrNull(const char* s) {
 QString creationText(ObjectKind kind) {
     switch (kind) {
     case ObjectKind::Text:
-        return QStringLiteral("New Text Object");
+        return QCoreApplication::translate("Edit", "New Text Object");
+    case ObjectKind::BarCode:
+    case ObjectKind::Symbol:
+        return QCoreApplication::translate("Edit", "New Bar Code");
+    case ObjectKind::Postnet:
+        return QCoreApplication::translate("Edit", "New PostNet Code");
+    case ObjectKind::Square:
+        return QCoreApplication::translate("Edit", "New Rectangle");
+    case ObjectKind::Circle:
+        return QCoreApplication::translate("Edit", "New Oval");
+    case ObjectKind::Line:
+        return QCoreApplication::translate("Edit", "New Line");
+    case ObjectKind::RotatedText:
+        return QCoreApplication::translate("Edit", "New Rotated Text");
+    case ObjectKind::Image:
+        return QCoreApplication::translate("Edit", "New Image");
     case ObjectKind::None:
     case ObjectKind::HorizontalLine:
     case ObjectKind::VerticalLine:
-        return QStringLiteral("New Object"); // made by no command
-    default:
-        return QStringLiteral("New ") + core::kindName(kind);
+        break;
     }
+    return QCoreApplication::translate("Edit", "New Object"); // made by no command
 }
 
 Creation::Creation(document::FormDocument& doc, core::EditorState& state, ObjectKind kind)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/Geometry.h"
 
+#include <QCoreApplication>
+
 #include "core/EditorState.h"
 #include "core/Numbers.h"
 #include "document/Anchors.h"
@@ -77,7 +79,7 @@ bool dropObject(document::FormDocument& doc, core::EditorState& state, const cor
     const core::ElementBase* s = doc.element(ref);
     if (!s)
         return false;
-    History::Step step(doc, QStringLiteral("Move"), Merge::Move, ref);
+    History::Step step(doc, QCoreApplication::translate("Edit", "Move"), Merge::Move, ref);
     state.oldLeft = whole16(s->left);
     state.oldTop = whole16(s->top);
     doc.update(ref, [&topLeft](core::ElementBase& e) {
@@ -116,7 +118,7 @@ bool nudgeObject(document::FormDocument& doc, core::EditorState& state, const co
                  Nudge direction, int step) {
     if (!doc.exists(ref))
         return false;
-    History::Step undoStep(doc, QStringLiteral("Move"), Merge::Keys, ref);
+    History::Step undoStep(doc, QCoreApplication::translate("Edit", "Move"), Merge::Keys, ref);
     doc.update(ref, [direction, step](core::ElementBase& e) {
         switch (direction) {
         case Nudge::Left:
@@ -140,7 +142,7 @@ bool nudgeObject(document::FormDocument& doc, core::EditorState& state, const co
 bool nudgeLine(document::FormDocument& doc, const core::ElementRef& anchor, Nudge direction, int step) {
     if (!doc.line(anchor.index))
         return false;
-    History::Step undoStep(doc, QStringLiteral("Move"), Merge::Keys, anchor);
+    History::Step undoStep(doc, QCoreApplication::translate("Edit", "Move"), Merge::Keys, anchor);
     doc.update<core::LineElement>(anchor.index, [direction, step](core::LineElement& l) {
         switch (direction) {
         case Nudge::Left:
@@ -167,7 +169,7 @@ bool resizeObject(document::FormDocument& doc, const core::ElementRef& ref, cons
     const core::ElementBase* e = doc.element(ref);
     if (!e)
         return false;
-    History::Step step(doc, QStringLiteral("Resize"), Merge::Resize, ref);
+    History::Step step(doc, QCoreApplication::translate("Edit", "Resize"), Merge::Resize, ref);
     doc.update(ref, [&bounds](core::ElementBase& el) {
         el.left = float(bounds.left());
         el.top = float(bounds.top());
@@ -183,7 +185,7 @@ bool setLineEnds(document::FormDocument& doc, const core::ElementRef& anchor, co
                  const QPointF& to) {
     if (!doc.line(anchor.index))
         return false;
-    History::Step step(doc, QStringLiteral("Move Line End"), Merge::LineEnd, anchor);
+    History::Step step(doc, QCoreApplication::translate("Edit", "Move Line End"), Merge::LineEnd, anchor);
     return doc.update<core::LineElement>(anchor.index, [&](core::LineElement& l) {
         l.x1 = place(from.x());
         l.y1 = place(from.y());
@@ -198,7 +200,7 @@ bool fitAnchorToLine(document::FormDocument& doc, const core::ElementRef& anchor
     const core::LineElement* l = doc.line(anchor.index);
     if (!l || !doc.text(anchor.index))
         return false;
-    History::Step step(doc, QStringLiteral("Move Line End"), Merge::LineEnd, anchor);
+    History::Step step(doc, QCoreApplication::translate("Edit", "Move Line End"), Merge::LineEnd, anchor);
     return doc.update<core::TextElement>(anchor.index, [l](core::TextElement& a) {
         if (l->x2 > l->x1) {
             a.left = l->x1;
@@ -231,7 +233,7 @@ bool fitShapeToAnchor(document::FormDocument& doc, const core::ElementRef& ancho
     const core::TextElement* a = doc.text(anchor.index);
     if (!a)
         return false;
-    History::Step step(doc, QStringLiteral("Resize"), Merge::Resize, anchor);
+    History::Step step(doc, QCoreApplication::translate("Edit", "Resize"), Merge::Resize, anchor);
     return doc.update<core::ShapeElement>(anchor.index, [a](core::ShapeElement& s) {
         s.left = a->left;
         s.top = a->top;
@@ -246,7 +248,7 @@ bool snapObject(document::FormDocument& doc, core::EditorState& state, const cor
                 int grid) {
     if (grid <= 0 || !doc.exists(ref))
         return false;
-    History::Step step(doc, QStringLiteral("Snap to Grid"));
+    History::Step step(doc, QCoreApplication::translate("Edit", "Snap to Grid"));
     doc.update(ref, [grid](core::ElementBase& e) {
         e.left = place(snapDown(e.left, grid));
         e.top = place(snapDown(e.top, grid));
@@ -259,7 +261,7 @@ bool snapShape(document::FormDocument& doc, core::EditorState& state, const core
                int grid) {
     if (grid <= 0 || !doc.exists(anchor))
         return false;
-    History::Step step(doc, QStringLiteral("Snap to Grid"));
+    History::Step step(doc, QCoreApplication::translate("Edit", "Snap to Grid"));
     doc.update(anchor, [grid](core::ElementBase& a) {
         a.width = place(snapDown(a.width, grid));
         a.height = place(snapDown(a.height, grid));
@@ -274,7 +276,7 @@ bool snapShape(document::FormDocument& doc, core::EditorState& state, const core
 bool snapLine(document::FormDocument& doc, const core::ElementRef& anchor, int grid) {
     if (grid <= 0 || anchor.family != core::FamilyId::Textbox || !doc.line(anchor.index))
         return false;
-    History::Step step(doc, QStringLiteral("Snap to Grid"));
+    History::Step step(doc, QCoreApplication::translate("Edit", "Snap to Grid"));
     doc.update<core::LineElement>(anchor.index, [grid](core::LineElement& l) {
         l.x1 = place(snapLineEnd(l.x1, grid));
         l.x2 = place(snapLineEnd(l.x2, grid));
@@ -290,14 +292,15 @@ bool snapLine(document::FormDocument& doc, const core::ElementRef& anchor, int g
 bool setLocked(document::FormDocument& doc, const core::ElementRef& ref, bool locked) {
     if (!doc.exists(ref))
         return false;
-    History::Step step(doc, locked ? QStringLiteral("Lock") : QStringLiteral("Unlock"));
+    History::Step step(doc, locked ? QCoreApplication::translate("Edit", "Lock")
+                                   : QCoreApplication::translate("Edit", "Unlock"));
     return doc.update(ref, [locked](core::ElementBase& e) { e.dragMode = locked ? 0 : 1; });
 }
 
 bool removeObject(document::FormDocument& doc, const core::ElementRef& ref) {
     if (!doc.exists(ref))
         return false;
-    History::Step step(doc, QStringLiteral("Remove Object"));
+    History::Step step(doc, QCoreApplication::translate("Edit", "Remove Object"));
     doc.removeObject(ref);
     return true;
 }

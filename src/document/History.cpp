@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/History.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QTimer>
 #include <QUndoCommand>
@@ -272,7 +273,7 @@ void History::aboutToChange(const core::ElementRef& ref) {
     if (m_depth == 0) {
         // A change outside any step still goes onto the stack: in a step of its own that closes
         // when control returns to the event loop.
-        open(QStringLiteral("Change"), Merge::None, {}, true);
+        open(QCoreApplication::translate("Edit", "Change"), Merge::None, {}, true);
         QTimer::singleShot(0, this, &History::closeImplicit);
     }
     const quint64 k = keyOf(ref);
@@ -286,7 +287,7 @@ void History::aboutToChangeFormat() {
     if (m_applying || m_afterClear)
         return;
     if (m_depth == 0) {
-        open(QStringLiteral("Change"), Merge::None, {}, true);
+        open(QCoreApplication::translate("Edit", "Change"), Merge::None, {}, true);
         QTimer::singleShot(0, this, &History::closeImplicit);
     }
     if (!m_pending->formatBefore)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/Properties.h"
 
+#include <QCoreApplication>
+
 #include "core/EditorState.h"
 #include "core/Numbers.h"
 #include "core/Symbology.h"
@@ -92,7 +94,7 @@ bool typeText(document::FormDocument& doc, core::EditorState& state, const Eleme
     if (!isText(doc, ref))
         return false;
     const QString caption = text.trimmed().isEmpty() ? placeholderCaption(doc.element(ref)->tag) : text;
-    History::Step step(doc, QStringLiteral("Typing"), Merge::Typing, ref);
+    History::Step step(doc, QCoreApplication::translate("Edit", "Typing"), Merge::Typing, ref);
     if (ref.family == FamilyId::Textbox) {
         doc.update<core::TextElement>(ref.index, [&caption](core::TextElement& label) {
             label.caption = caption;
@@ -113,7 +115,7 @@ bool typeRotatedText(document::FormDocument& doc, core::EditorState& state, cons
     const bool blank = text.trimmed().isEmpty();
     const QString caption =
         blank ? placeholderCaption(doc.element(ref)->tag) : QLatin1Char(' ') + text + QLatin1Char(' ');
-    History::Step step(doc, QStringLiteral("Typing"), Merge::Typing, ref);
+    History::Step step(doc, QCoreApplication::translate("Edit", "Typing"), Merge::Typing, ref);
     // The other side keeps the one-line height of the last rotation. The placeholder that comes
     // back for an emptied box is measured the same way, so the object never keeps the size of
     // the text that was removed.
@@ -148,7 +150,7 @@ float fontPointSize(double requested) {
 bool setFont(document::FormDocument& doc, const ElementRef& ref, const FontValues& font,
              const TextSizing& sizing) {
     const float size = fontPointSize(font.size);
-    History::Step step(doc, QStringLiteral("Font"));
+    History::Step step(doc, QCoreApplication::translate("Edit", "Font"));
     return updateText(doc, ref, [&](auto& e) {
         e.foreColor = font.colour;
         e.fontSize = size;
@@ -164,7 +166,7 @@ bool setFont(document::FormDocument& doc, const ElementRef& ref, const FontValue
 
 bool setFontStyle(document::FormDocument& doc, const ElementRef& ref, FontStyle style, bool on,
                   const TextSizing& sizing) {
-    History::Step step(doc, QStringLiteral("Font Style"));
+    History::Step step(doc, QCoreApplication::translate("Edit", "Font Style"));
     return updateText(doc, ref, [&](auto& e) {
         (style == FontStyle::Bold        ? e.fontBold
          : style == FontStyle::Underline ? e.fontUnderline
@@ -175,12 +177,12 @@ bool setFontStyle(document::FormDocument& doc, const ElementRef& ref, FontStyle 
 
 bool setAlignment(document::FormDocument& doc, int slot, int alignment) {
     return changeIn<core::TextElement>(
-        doc, slot, QStringLiteral("Alignment"),
+        doc, slot, QCoreApplication::translate("Edit", "Alignment"),
         [alignment](core::TextElement& e) { e.alignment = std::int16_t(std::clamp(alignment, 0, 2)); });
 }
 
 bool setTextColour(document::FormDocument& doc, const ElementRef& ref, core::Colour colour) {
-    History::Step step(doc, QStringLiteral("Text Colour"));
+    History::Step step(doc, QCoreApplication::translate("Edit", "Text Colour"));
     return updateText(doc, ref, [colour](auto& e) { e.foreColor = colour; });
 }
 
@@ -191,14 +193,14 @@ bool setCodeBackStyle(document::FormDocument& doc, int slot, bool code) {
 // --- rotation ---
 
 bool fitRotation(document::FormDocument& doc, const ElementRef& ref, const TextSizing& sizing) {
-    History::Step step(doc, QStringLiteral("Rotation"));
+    History::Step step(doc, QCoreApplication::translate("Edit", "Rotation"));
     return updateText(doc, ref, [&sizing](auto& e) { fitText(e, sizing); });
 }
 
 bool setRotation(document::FormDocument& doc, const ElementRef& ref, const TextSizing& sizing) {
     if (!doc.exists(ref))
         return false;
-    History::Step step(doc, QStringLiteral("Rotation"));
+    History::Step step(doc, QCoreApplication::translate("Edit", "Rotation"));
     if (ref.family == FamilyId::Rotextbox)
         doc.update<core::RotatedTextElement>(
             ref.index, [&sizing](core::RotatedTextElement& e) { e.angle = std::int16_t(sizing.angle); });
@@ -210,7 +212,7 @@ bool setRotation(document::FormDocument& doc, const ElementRef& ref, const TextS
 
 bool setBorderWidth(document::FormDocument& doc, int slot, int width) {
     const auto w = std::int16_t(width);
-    return changeIn<core::ShapeElement>(doc, slot, QStringLiteral("Border Width"),
+    return changeIn<core::ShapeElement>(doc, slot, QCoreApplication::translate("Edit", "Border Width"),
                                         [w](core::ShapeElement& s) {
                                             s.borderWidth = w;
                                             s.left = float(core::roundHalfEven(s.left));
@@ -222,52 +224,53 @@ bool setBorderWidth(document::FormDocument& doc, int slot, int width) {
 
 bool setBorderStyle(document::FormDocument& doc, int slot, int style) {
     return changeIn<core::ShapeElement>(
-        doc, slot, QStringLiteral("Border Style"),
+        doc, slot, QCoreApplication::translate("Edit", "Border Style"),
         [style](core::ShapeElement& s) { s.borderStyle = std::int16_t(style); });
 }
 
 bool setFillStyle(document::FormDocument& doc, int slot, int style) {
-    return changeIn<core::ShapeElement>(doc, slot, QStringLiteral("Fill"), [style](core::ShapeElement& s) {
-        s.fillStyle = std::int16_t(style);
-    });
+    return changeIn<core::ShapeElement>(
+        doc, slot, QCoreApplication::translate("Edit", "Fill"),
+        [style](core::ShapeElement& s) { s.fillStyle = std::int16_t(style); });
 }
 
 bool setBorderColour(document::FormDocument& doc, int slot, core::Colour colour) {
-    return changeIn<core::ShapeElement>(doc, slot, QStringLiteral("Border Colour"),
+    return changeIn<core::ShapeElement>(doc, slot, QCoreApplication::translate("Edit", "Border Colour"),
                                         [colour](core::ShapeElement& s) { s.borderColor = colour; });
 }
 
 bool setFillColour(document::FormDocument& doc, int slot, core::Colour colour, bool solid) {
-    return changeIn<core::ShapeElement>(doc, slot, QStringLiteral("Fill Colour"), [=](core::ShapeElement& s) {
-        s.fillColor = colour;
-        if (solid)
-            s.fillStyle = 0;
-    });
+    return changeIn<core::ShapeElement>(doc, slot, QCoreApplication::translate("Edit", "Fill Colour"),
+                                        [=](core::ShapeElement& s) {
+                                            s.fillColor = colour;
+                                            if (solid)
+                                                s.fillStyle = 0;
+                                        });
 }
 
 // --- lines ---
 
 bool setLineWidth(document::FormDocument& doc, int slot, int width) {
     return changeIn<core::LineElement>(
-        doc, slot, QStringLiteral("Line Width"),
+        doc, slot, QCoreApplication::translate("Edit", "Line Width"),
         [width](core::LineElement& l) { l.borderWidth = std::int16_t(width); });
 }
 
 bool setLineStyle(document::FormDocument& doc, int slot, int style) {
     return changeIn<core::LineElement>(
-        doc, slot, QStringLiteral("Line Style"),
+        doc, slot, QCoreApplication::translate("Edit", "Line Style"),
         [style](core::LineElement& l) { l.borderStyle = std::int16_t(style); });
 }
 
 bool setLineColour(document::FormDocument& doc, int slot, core::Colour colour) {
-    return changeIn<core::LineElement>(doc, slot, QStringLiteral("Line Colour"),
+    return changeIn<core::LineElement>(doc, slot, QCoreApplication::translate("Edit", "Line Colour"),
                                        [colour](core::LineElement& l) { l.borderColor = colour; });
 }
 
 // --- images ---
 
 bool importImage(document::FormDocument& doc, int index, const QString& placeholder) {
-    return changeIn<core::ImageElement>(doc, index, QStringLiteral("Import Image"),
+    return changeIn<core::ImageElement>(doc, index, QCoreApplication::translate("Edit", "Import Image"),
                                         [&placeholder](core::ImageElement& i) {
                                             i.viewer.setPicture(placeholder);
                                             i.tag = placeholder;
@@ -299,14 +302,14 @@ bool loadImage(document::FormDocument& doc, int index, const QString& path) {
         e.height = core::finiteFloat(std::max(height, 1.0), 1.0e7f, 720);
     }
     e.tag = e.viewer.picture();
-    return changeIn<core::ImageElement>(doc, index, QStringLiteral("Load Image"),
+    return changeIn<core::ImageElement>(doc, index, QCoreApplication::translate("Edit", "Load Image"),
                                         [&e](core::ImageElement& i) { i = e; });
 }
 
 bool rotateImage(document::FormDocument& doc, core::EditorState& state, int index) {
     if (!doc.image(index))
         return false;
-    History::Step step(doc, QStringLiteral("Rotate Image"));
+    History::Step step(doc, QCoreApplication::translate("Edit", "Rotate Image"));
     doc.update<core::ImageElement>(index, [](core::ImageElement& i) {
         i.viewer.rotate(1);
         std::swap(i.width, i.height);
@@ -321,7 +324,7 @@ bool reproportion(document::FormDocument& doc, core::EditorState& state, int ind
         return false;
     const ElementRef ref{FamilyId::Graphicsbox, index};
     {
-        History::Step step(doc, QStringLiteral("Reproportion"));
+        History::Step step(doc, QCoreApplication::translate("Edit", "Reproportion"));
         const int pw = e->viewer.imageWidth(), ph = e->viewer.imageHeight();
         if (pw > 0 && ph > 0) {
             const double ratio = double(pw) / double(ph);
@@ -340,7 +343,7 @@ bool reproportion(document::FormDocument& doc, core::EditorState& state, int ind
 bool setSymbolData(document::FormDocument& doc, core::EditorState& state, int slot, const QString& data,
                    const SymbolFit& fit) {
     return changeSymbol(
-        doc, state, slot, QStringLiteral("Typing"), Merge::Typing,
+        doc, state, slot, QCoreApplication::translate("Edit", "Typing"), Merge::Typing,
         [&data](core::TextElement& e) { e.caption = data; }, fit);
 }
 
@@ -349,7 +352,7 @@ bool setSymbology(document::FormDocument& doc, core::EditorState& state, int slo
     if (entry < 0 || entry >= core::symbologyCount())
         return false;
     return changeSymbol(
-        doc, state, slot, QStringLiteral("Symbology"), Merge::None,
+        doc, state, slot, QCoreApplication::translate("Edit", "Symbology"), Merge::None,
         [entry](core::TextElement& e) {
             const core::Symbology& s = core::symbologyAt(entry);
             e.linkItem = core::symbolLinkItem(s.zint);
@@ -361,21 +364,21 @@ bool setSymbology(document::FormDocument& doc, core::EditorState& state, int slo
 bool setSymbolShowText(document::FormDocument& doc, core::EditorState& state, int slot, bool on,
                        const SymbolFit& fit) {
     return changeSymbol(
-        doc, state, slot, QStringLiteral("Show Text"), Merge::None,
+        doc, state, slot, QCoreApplication::translate("Edit", "Show Text"), Merge::None,
         [on](core::TextElement& e) { e.symbol.showText = on; }, fit);
 }
 
 bool setSymbolModule(document::FormDocument& doc, core::EditorState& state, int slot, double mm,
                      const SymbolFit& fit) {
     return changeSymbol(
-        doc, state, slot, QStringLiteral("Module Size"), Merge::None,
+        doc, state, slot, QCoreApplication::translate("Edit", "Module Size"), Merge::None,
         [mm](core::TextElement& e) { e.symbol.moduleMm = float(mm); }, fit);
 }
 
 bool setSymbolLevel(document::FormDocument& doc, core::EditorState& state, int slot, int level,
                     const SymbolFit& fit) {
     return changeSymbol(
-        doc, state, slot, QStringLiteral("Error Correction"), Merge::None,
+        doc, state, slot, QCoreApplication::translate("Edit", "Error Correction"), Merge::None,
         [level](core::TextElement& e) { e.symbol.qrLevel = level; }, fit);
 }
 

@@ -126,6 +126,7 @@ QString FileCommands::withFormExtension(const QString& name) {
 }
 
 void FileCommands::setFormFilePath(const QString& path) {
+    m_saveAsFirst = false;
     if (path == m_formFilePath)
         return;
     m_formFilePath = path;
@@ -230,6 +231,12 @@ bool FileCommands::openRecovered(const QString& recoveryPath, const QString& ori
         return false;
     m_editor.setInstructionsVisible(false);
     setFormFilePath(originalPath);
+    if (!originalPath.isEmpty()) {
+        // Save would replace the file without a question: only the form file it names.
+        const QFileInfo original(originalPath);
+        document::FormDocument scratch;
+        m_saveAsFirst = !original.isFile() || !readFormFile(originalPath, scratch);
+    }
     m_editor.setCaption(originalPath.isEmpty() ? QStringLiteral("Form Editor")
                                                : QStringLiteral("Form Editor (") + originalPath +
                                                      QLatin1Char(')') + kOpenCaptionTail);
@@ -247,7 +254,7 @@ void FileCommands::afterOpen() {
 
 void FileCommands::save() {
     const QString path = m_formFilePath.trimmed();
-    if (path.isEmpty() || path.startsWith(u'.') || path.contains(u'*')) {
+    if (m_saveAsFirst || path.isEmpty() || path.startsWith(u'.') || path.contains(u'*')) {
         saveAs();
         return;
     }

@@ -66,7 +66,9 @@ public:
     bool openPath(const QString& path);
     // Opens a recovered copy of unsaved work as the form of originalPath (empty: an untitled
     // form), marked changed. false, with the reader's message, when the copy cannot be read;
-    // the open form stays as it was then, and nothing is shown.
+    // the open form stays as it was then, and nothing is shown. The recovery folder's word is
+    // not taken for where the form belongs: unless originalPath is a regular file that reads as
+    // a form, the first Save is a Save As (offering that name).
     bool openRecovered(const QString& recoveryPath, const QString& originalPath, QString* message);
     // Opens a form file as Open does once the file is chosen, after the unsaved-changes
     // question (a recent file, a file dropped on the window). Returns whether it was read.
@@ -103,6 +105,7 @@ private:
     FileHost& m_editor;
     QWidget& m_window;
     QString m_formFilePath;
+    bool m_saveAsFirst = false; // a restored form whose original is no form file
     QList<QAction*> m_recentItems;
     QAction* m_recentSeparator = nullptr;
 };

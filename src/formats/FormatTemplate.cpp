@@ -4,6 +4,7 @@
 
 #include "core/Numbers.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -21,12 +22,12 @@ bool readPrefix(const QString& path, QByteArray& bytes, QString* error) {
     const QFileInfo info(path);
     if (!info.exists()) {
         if (error)
-            *error = QStringLiteral("%1: No such file or directory").arg(path);
+            *error = QCoreApplication::translate("Formats", "%1: No such file or directory").arg(path);
         return false;
     }
     if (!info.isFile()) {
         if (error)
-            *error = QStringLiteral("%1: Not a regular file").arg(path);
+            *error = QCoreApplication::translate("Formats", "%1: Not a regular file").arg(path);
         return false;
     }
     QFile file;
@@ -34,7 +35,8 @@ bool readPrefix(const QString& path, QByteArray& bytes, QString* error) {
     if (core::openRegularFile(file, path, -1, &reason) != core::FileOpen::Opened) {
         if (error)
             *error = QStringLiteral("%1: %2").arg(
-                path, reason.isEmpty() ? QStringLiteral("Not a regular file") : reason);
+                path,
+                reason.isEmpty() ? QCoreApplication::translate("Formats", "Not a regular file") : reason);
         return false;
     }
     bytes = file.read(kMaxTemplateBytes);

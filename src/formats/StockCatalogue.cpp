@@ -11,6 +11,7 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace formats {
 
@@ -27,6 +28,51 @@ const PaperSize kBuiltInPapers[] = {
     {QStringLiteral("US-Letter"), QStringLiteral("US Letter"), 8.5 * 1440, 11 * 1440},
     {QStringLiteral("US-Legal"), QStringLiteral("US Legal"), 8.5 * 1440, 14 * 1440},
 };
+
+// The most attributes any start tag of the XML text holds, counted in one pass over its bytes (an
+// "=" outside quoted values in a tag), without parsing; comments, CDATA sections, processing
+// instructions and declarations are passed over.
+qsizetype mostAttributes(const QByteArray& xml) {
+    const char* p = xml.constData();
+    const char* const end = p + xml.size();
+    qsizetype most = 0;
+    const auto skipPast = [&](const char* closing) {
+        const qsizetype at = QByteArrayView(p, end - p).indexOf(closing);
+        p = at < 0 ? end : p + at + qsizetype(std::strlen(closing));
+    };
+    while (p < end) {
+        p = static_cast<const char*>(std::memchr(p, '<', size_t(end - p)));
+        if (!p)
+            break;
+        const QByteArrayView rest(p, end - p);
+        if (rest.startsWith("<!--")) {
+            skipPast("-->");
+        } else if (rest.startsWith("<![CDATA[")) {
+            skipPast("]]>");
+        } else if (rest.startsWith("<?")) {
+            skipPast("?>");
+        } else if (rest.startsWith("<!") || rest.startsWith("</")) {
+            skipPast(">");
+        } else {
+            qsizetype count = 0;
+            char quote = 0;
+            for (++p; p < end; ++p) {
+                if (quote) {
+                    if (*p == quote)
+                        quote = 0;
+                } else if (*p == '"' || *p == '\'') {
+                    quote = *p;
+                } else if (*p == '=') {
+                    ++count;
+                } else if (*p == '>') {
+                    break;
+                }
+            }
+            most = std::max(most, count);
+        }
+    }
+    return most;
+}
 
 QString bounded(const QString& s) {
     return s.left(kMaxStockText).simplified();
@@ -333,6 +379,12 @@ int StockCatalogue::loadBytes(const QByteArray& bytes, const QString& source) {
         for (const PaperSize& p : kBuiltInPapers)
             m_papers.insert(p.id, p);
 
+    if (mostAttributes(bytes) > kMaxStockAttributes) {
+        m_notes << QStringLiteral("%1: an element with more than %2 attributes, skipped")
+                       .arg(source)
+                       .arg(kMaxStockAttributes);
+        return 0;
+    }
     QXmlStreamReader xml(bytes);
     // The root element says what the file is.
     while (!xml.atEnd() && !xml.isStartElement()) {

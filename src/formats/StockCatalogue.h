@@ -18,7 +18,8 @@
 // left to right). A template with labels of different sizes or shapes, or with overlapping
 // labels, is listed with the reason it cannot be applied. Every file is outside
 // input: only regular files of at most kMaxStockFileBytes are read, a file that declares a
-// document type (the way to entity bombs) is refused before anything is expanded, and a file
+// document type (the way to entity bombs) or an element with more than kMaxStockAttributes
+// attributes is refused before anything is expanded or parsed, and a file
 // that does not parse, has the wrong root element or holds impossible values is skipped, as a
 // whole or one template at a time, with a note that says why. Logic only (QtCore).
 
@@ -34,6 +35,9 @@ namespace formats {
 inline constexpr qint64 kMaxStockFileBytes = 4 * 1024 * 1024;
 inline constexpr int kMaxStocks = 100000; // templates over the whole catalogue
 inline constexpr int kMaxStockText = 200; // characters kept of a brand, part or description
+// Attributes of one element: the XML reader checks each new attribute against all before it, so
+// an element with 200,000 of them would take minutes. A file with more is skipped unread.
+inline constexpr int kMaxStockAttributes = 256;
 
 struct PaperSize {
     QString id;                   // "A4", "US-Letter"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "help/About.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,7 +13,7 @@ namespace help {
 
 About::About(const core::ProgramValues& program, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("About"));
-    setWindowTitle(QString::fromUtf8(kCaption));
+    setWindowTitle(QCoreApplication::translate("Help", kCaption));
     setWindowIcon(programIcon());
 
     auto* icon = new QLabel(this);
@@ -46,7 +47,8 @@ QList<LibraryLicence> About::libraries() {
         {QStringLiteral("Qt (Core, Gui, Widgets, Print Support, SVG)"), QString::fromLatin1(qVersion()),
          QStringLiteral("GNU Lesser General Public License v3 (LGPL-3.0-only)"),
          QStringLiteral("https://www.qt.io/licensing/open-source-lgpl-obligations")},
-        {QStringLiteral("libzint (bar codes)"), zintVersion(), QStringLiteral("BSD 3-Clause License"),
+        {QCoreApplication::translate("Help", "libzint (bar codes)"), zintVersion(),
+         QStringLiteral("BSD 3-Clause License"),
          QStringLiteral("https://sourceforge.net/p/zint/code/ci/master/tree/LICENSE")},
         {QStringLiteral("zlib"), QString::fromLatin1(zlibVersion()), QStringLiteral("zlib License"),
          QStringLiteral("https://zlib.net/zlib_license.html")},
@@ -69,15 +71,23 @@ QString About::zintVersion() {
 
 QString About::text(const core::ProgramValues& program) {
     QString html = QStringLiteral("<h2>%1</h2>").arg(program.productTitle.toHtmlEscaped());
-    html += QStringLiteral("<p>Version %1%2<br>Qt %3 (built with Qt %4)</p>")
+    html += QStringLiteral("<p>") +
+            QCoreApplication::translate("Help", "Version %1%2<br>Qt %3 (built with Qt %4)")
                 .arg(program.productTitle.section(u' ', -1).toHtmlEscaped(),
                      program.releaseDateText.toHtmlEscaped(), QString::fromLatin1(qVersion()),
-                     QStringLiteral(QT_VERSION_STR));
-    html += QStringLiteral(
-        "<p>A card and label maker: design one card or label and print whole sheets of it.</p>");
-    html += QStringLiteral("<p>Free software under the GNU General Public License, version 3 or later "
-                           "(GPL-3.0-or-later), with no warranty.</p>");
-    html += QStringLiteral("<p><b>Libraries and their licences</b></p><table cellspacing=\"4\">");
+                     QStringLiteral(QT_VERSION_STR)) +
+            QStringLiteral("</p>");
+    html += QStringLiteral("<p>") +
+            QCoreApplication::translate(
+                "Help", "A card and label maker: design one card or label and print whole sheets of it.") +
+            QStringLiteral("</p>");
+    html += QStringLiteral("<p>") +
+            QCoreApplication::translate(
+                "Help", "Free software under the GNU General Public License, version 3 or later "
+                        "(GPL-3.0-or-later), with no warranty.") +
+            QStringLiteral("</p>");
+    html += QStringLiteral("<p><b>") + QCoreApplication::translate("Help", "Libraries and their licences") +
+            QStringLiteral("</b></p><table cellspacing=\"4\">");
     for (const LibraryLicence& l : libraries()) {
         html += QStringLiteral("<tr><td>%1 %2</td><td><a href=\"%3\">%4</a></td></tr>")
                     .arg(l.name.toHtmlEscaped(), l.version.toHtmlEscaped(), l.url.toHtmlEscaped(),

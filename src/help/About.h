@@ -22,7 +22,7 @@ struct LibraryLicence {
 class About : public QDialog {
     Q_OBJECT
 public:
-    static constexpr char kCaption[] = "About Sorvane Lumetta";
+    static constexpr char kCaption[] = QT_TRANSLATE_NOOP("Help", "About Sorvane Lumetta");
 
     explicit About(const core::ProgramValues& program, QWidget* parent = nullptr);
 

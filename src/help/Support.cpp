@@ -5,6 +5,7 @@
 #include "core/ScreenMetrics.h"
 #include "core/Settings.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -32,19 +33,24 @@ Support::Contact Support::readContact(const QString& settingsPath) {
 
 QString Support::supportText(const Contact& c) {
     const QString para = QStringLiteral("\r\n\r\n");
-    return QStringLiteral("For technical support.....") + para +
-           QStringLiteral(
-               "During the first 90 days after purchase, technical support is available by telephone at ") +
-           c.telephone + QStringLiteral(" and by e-mail at ") + c.email + QStringLiteral(".") + para +
-           QStringLiteral("After that, support for the current version of the program continues by e-mail.") +
-           para + QStringLiteral("Requests are normally answered within 24 hours.") + para +
-           QStringLiteral("News and upgrade announcements are published on our web page, ") + c.webPage +
-           QStringLiteral(".");
+    return QCoreApplication::translate("Help", "For technical support.....") + para +
+           QCoreApplication::translate("Help",
+                                       "During the first 90 days after purchase, technical support is "
+                                       "available by telephone at %1 and by e-mail at %2.")
+               .arg(c.telephone, c.email) +
+           para +
+           QCoreApplication::translate(
+               "Help", "After that, support for the current version of the program continues by e-mail.") +
+           para + QCoreApplication::translate("Help", "Requests are normally answered within 24 hours.") +
+           para +
+           QCoreApplication::translate("Help",
+                                       "News and upgrade announcements are published on our web page, %1.")
+               .arg(c.webPage);
 }
 
 Support::Support(const Contact& contact, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Support"));
-    setWindowTitle(QStringLiteral("Technical Support"));
+    setWindowTitle(QCoreApplication::translate("Help", "Technical Support"));
     setFixedSize(twipsRect(0, 0, kWidth, kHeight).size());
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -61,7 +67,7 @@ Support::Support(const Contact& contact, QWidget* parent) : QWidget(parent) {
     // The label shows the CR LF pairs as line breaks.
     m_label->setText(supportText(contact).replace(QLatin1String("\r\n"), QLatin1String("\n")));
 
-    m_close = new QPushButton(QStringLiteral("Close"), this);
+    m_close = new QPushButton(QCoreApplication::translate("Help", "Close"), this);
     m_close->setObjectName(QStringLiteral("Command1"));
     m_close->setGeometry(twipsRect(3960, 3870, 915, 405));
     connect(m_close, &QPushButton::clicked, this, [this] {

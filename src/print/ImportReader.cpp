@@ -6,6 +6,7 @@
 #include "print/ImportSpool.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <cstring>
@@ -57,18 +58,18 @@ bool ImportReader::open(const QString& path, QString* error) {
     const QFileInfo info(path);
     if (!info.exists()) {
         if (error)
-            *error = QStringLiteral("The file does not exist.");
+            *error = QCoreApplication::translate("Import", "The file does not exist.");
         return false;
     }
     // Only regular files: a FIFO would block the open, a device never ends.
     if (info.isDir()) {
         if (error)
-            *error = QStringLiteral("It is a folder, not a file.");
+            *error = QCoreApplication::translate("Import", "It is a folder, not a file.");
         return false;
     }
     if (!info.isFile()) {
         if (error)
-            *error = QStringLiteral("It is not a regular file (a device or a pipe).");
+            *error = QCoreApplication::translate("Import", "It is not a regular file (a device or a pipe).");
         return false;
     }
     auto file = std::make_unique<QFile>();
@@ -76,7 +77,9 @@ bool ImportReader::open(const QString& path, QString* error) {
     if (core::openRegularFile(*file, path, -1, &reason) != core::FileOpen::Opened) {
         if (error)
             *error =
-                reason.isEmpty() ? QStringLiteral("It is not a regular file (a device or a pipe).") : reason;
+                reason.isEmpty()
+                    ? QCoreApplication::translate("Import", "It is not a regular file (a device or a pipe).")
+                    : reason;
         return false;
     }
     m_device = std::move(file);

@@ -3,6 +3,7 @@
 
 #include "print/TableReader.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -59,9 +60,10 @@ std::optional<QString> ImportSpool::recordFile(const QString& path, const QStrin
     };
     const QFileInfo info(path.trimmed());
     if (!info.exists())
-        return failWith(QStringLiteral("The file does not exist."));
+        return failWith(QCoreApplication::translate("Import", "The file does not exist."));
     if (!info.isFile())
-        return failWith(QStringLiteral("It is not a regular file (a folder, a device or a pipe)."));
+        return failWith(QCoreApplication::translate(
+            "Import", "It is not a regular file (a folder, a device or a pipe)."));
     const std::lock_guard<std::mutex> lock(g_mutex);
     const QString key = keyOf(info, sheet.trimmed());
     if (auto it = g_files.constFind(key); it != g_files.constEnd() && QFileInfo::exists(*it))
@@ -69,7 +71,7 @@ std::optional<QString> ImportSpool::recordFile(const QString& path, const QStrin
 
     std::unique_ptr<TableReader> reader = TableReader::create(TableReader::kindOf(path));
     if (!reader)
-        return failWith(QStringLiteral("It is no spreadsheet or address book."));
+        return failWith(QCoreApplication::translate("Import", "It is no spreadsheet or address book."));
     if (!reader->open(info.absoluteFilePath()) || (!sheet.trimmed().isEmpty() && !reader->selectSheet(sheet)))
         return failWith(reader->error());
 
@@ -77,14 +79,16 @@ std::optional<QString> ImportSpool::recordFile(const QString& path, const QStrin
         g_folder = std::make_unique<QTemporaryDir>();
         if (!g_folder->isValid()) {
             g_folder.reset();
-            return failWith(QStringLiteral("No temporary file can be made to read it from."));
+            return failWith(
+                QCoreApplication::translate("Import", "No temporary file can be made to read it from."));
         }
     }
     const QString spool = g_folder->filePath(QStringLiteral("records-%1.txt").arg(++g_serial));
     QFile out(spool);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return failWith(
-            QStringLiteral("No temporary file can be made to read it from: %1").arg(out.errorString()));
+            QCoreApplication::translate("Import", "No temporary file can be made to read it from: %1")
+                .arg(out.errorString()));
     out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QByteArray buffer;
     buffer.reserve((1 << 20) + (1 << 16));
@@ -106,7 +110,8 @@ std::optional<QString> ImportSpool::recordFile(const QString& path, const QStrin
         QFile::remove(spool);
         return failWith(reader->failed()
                             ? reader->error()
-                            : QStringLiteral("The temporary file it is read into cannot be written."));
+                            : QCoreApplication::translate(
+                                  "Import", "The temporary file it is read into cannot be written."));
     }
     // The record file of an earlier state of the same file and sheet goes (a reader that still
     // has it open reads on until it closes it).

@@ -3,6 +3,7 @@
 
 #include "print/NumberFormat.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace print {
@@ -22,7 +23,8 @@ bool OdsReader::open(const QString& path) {
     if (!m_zip.open(path))
         return fail(m_zip.error());
     if (!m_zip.contains(kContent))
-        return fail(QStringLiteral("It is no OpenDocument spreadsheet (it has no content.xml)."));
+        return fail(QCoreApplication::translate(
+            "Import", "It is no OpenDocument spreadsheet (it has no content.xml)."));
     return selectSheet(QString());
 }
 
@@ -74,8 +76,9 @@ bool OdsReader::selectSheet(const QString& name) {
             return true;
         }
     }
-    return fail(m_content.failed() ? m_content.error()
-                                   : QStringLiteral("It is damaged: a sheet is missing."));
+    return fail(m_content.failed()
+                    ? m_content.error()
+                    : QCoreApplication::translate("Import", "It is damaged: a sheet is missing."));
 }
 
 bool OdsReader::readCell(QString& text, bool covered) {
@@ -139,7 +142,8 @@ bool OdsReader::readCell(QString& text, bool covered) {
             text += x.text();
         }
         if (text.size() > kMaxCellChars)
-            return fail(QStringLiteral("A cell holds more than %1 characters: it is too large to be read.")
+            return fail(QCoreApplication::translate(
+                            "Import", "A cell holds more than %1 characters: it is too large to be read.")
                             .arg(QLocale(QLocale::English, QLocale::UnitedStates).toString(kMaxCellChars)));
     }
     if (covered)

@@ -2,6 +2,7 @@
 #include "print/PrintCommandLine.h"
 
 #include "core/Fonts.h"
+#include "core/Numbers.h"
 #include "core/ProgramValues.h"
 #include "core/ScreenMetrics.h"
 #include "core/Settings.h"
@@ -10,6 +11,7 @@
 #include "formats/StockCatalogue.h"
 #include "print/Calibration.h"
 #include "print/ImportSource.h"
+#include "print/PartFiles.h"
 #include "print/PrintCommandLineDialogs.h"
 #include "print/PrintJob.h"
 #include "print/PrintJobControls.h"
@@ -20,6 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QPrinterInfo>
 #include <QStringList>
 #include <cstdio>
@@ -28,6 +31,9 @@
 namespace print {
 
 namespace {
+
+// More sheets than anyone prints from one command: a typing slip would run until the disk fills.
+constexpr int kMaxSheets = 1'000'000;
 void complain(const QString& text) {
     std::fprintf(stderr, "lumetta print: %s\n", text.toLocal8Bit().constData());
     std::fflush(stderr);
@@ -89,9 +95,10 @@ QString printCommandUsage() {
         "                      spreadsheets and address books)\n"
         "  --no-header         every record of the import file prints (default for others)\n"
         "  --quantity FIELD    print each record on as many labels as its field FIELD (a number\n"
-        "                      or a field name) says, at most 10,000\n"
-        "  --sheets N|...      sheets to print; \"...\" prints every record of the import file,\n"
-        "                      however many sheets they fill\n"
+        "                      or a field name) says, at most 10,000; 0, an empty field or one\n"
+        "                      that is not a number prints the record once\n"
+        "  --sheets N|...      sheets to print, at most 1,000,000; \"...\" prints every record of\n"
+        "                      the import file, however many sheets they fill\n"
         "                      (default: \"...\" with an import file, else 1)\n"
         "  --crop-marks        print crop marks (default: as the form says)\n"
         "  --stock \"VENDOR PRODUCT\"  print on that label stock of the catalogue (lumetta stocks)\n"
@@ -200,6 +207,9 @@ bool parsePrintCommand(const QStringList& args, PrintCommandOptions& o, QString*
             QString s;
             if (!takeValue(s))
                 return fail(QStringLiteral("--sheets needs a number or \"...\""));
+            if (s.trimmed() != QLatin1String("...") && core::leadingNumber(s) > kMaxSheets)
+                return fail(QStringLiteral("--sheets %1: at most %2 sheets")
+                                .arg(s, QLocale(QLocale::English).toString(kMaxSheets)));
             o.sheets = s;
         } else if (arg == QLatin1String("--crop-marks")) {
             o.cropMarks = true;
@@ -284,6 +294,11 @@ int runPrintJob(const PrintCommandOptions& o) {
                                                                         : message));
         return 1;
     }
+    // As the editor says at open: a picture that cannot be read (missing, a FIFO, damaged) is
+    // left out of every label.
+    for (const QString& picture : files::missingImages(doc))
+        complain(QStringLiteral("the picture %1 cannot be found or read: the labels print without it")
+                     .arg(picture));
 
     if (!o.stock.isEmpty()) {
         formats::StockCatalogue catalogue;
@@ -311,6 +326,7 @@ int runPrintJob(const PrintCommandOptions& o) {
     }
 
     std::unique_ptr<PrintSurfacePainter> surface;
+    InputFiles inputs;
     if (!o.printer.isEmpty()) {
         // Asked with a bound: a print system that hangs would block for minutes.
         const PrinterStatus printer = checkPrinter(o.printer);
@@ -327,11 +343,14 @@ int runPrintJob(const PrintCommandOptions& o) {
         // The print system names the job (and cups-pdf its file) after the form.
         surface->printer()->setDocName(QFileInfo(o.form).completeBaseName());
     } else {
-        // Never write the PDF over the form or the import file.
-        const QString out = QFileInfo(o.output).absoluteFilePath();
-        if (out == QFileInfo(o.form).absoluteFilePath() ||
-            (!o.importFile.isEmpty() && out == QFileInfo(o.importFile).absoluteFilePath())) {
-            complain(QStringLiteral("the output %1 would overwrite an input file").arg(o.output));
+        // Never write the output over the form, the import file or a picture of the form (the
+        // same file under any name); the surface checks merged pictures before a file lands.
+        inputs = InputFiles::ofJob(doc, o.form, o.importFile);
+        const QString overwritten = PrintSurfacePainter::sheetImagesFor(o.output)
+                                        ? inputs.overwrittenBySheets(o.output)
+                                        : inputs.overwrittenBy(o.output);
+        if (!overwritten.isEmpty()) {
+            complain(InputFiles::refusal(o.output, overwritten));
             return 1;
         }
         const QPageSize paper =
@@ -351,6 +370,7 @@ int runPrintJob(const PrintCommandOptions& o) {
         }
     }
 
+    surface->setInputs(inputs);
     PrintCommandLineDialogs dialogs(o.yes);
     PrintJob job(doc, dialogs);
     job.barcodeSize = program.barcodeSize;
@@ -431,6 +451,9 @@ int runPrintCommand(int argc, char** argv) {
     // No display is needed: draw offscreen unless a platform was chosen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A print ended by SIGTERM, SIGHUP or Ctrl+C leaves no hidden part file behind (before Qt
+    // starts a thread of its own: they all leave these signals to the watching thread).
+    PartFiles::watchSignals();
     previousHandler = qInstallMessageHandler(quietHandler);
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/PrintCommandLineDialogs.h"
 
+#include <QCoreApplication>
+
 namespace print {
 
 void PrintCommandLineDialogs::say(const QString& text) {
@@ -17,7 +19,7 @@ core::MsgResult PrintCommandLineDialogs::message(const QString& text, const QStr
     case core::MsgButtons::OkCancel:
         if (m_yes)
             return core::MsgResult::Ok;
-        say(QStringLiteral("Not printed (give --yes to print anyway)."));
+        say(QCoreApplication::translate("Print", "Not printed (give --yes to print anyway)."));
         return core::MsgResult::Cancel;
     case core::MsgButtons::YesNo:
     case core::MsgButtons::YesNoCancel:
@@ -27,7 +29,7 @@ core::MsgResult PrintCommandLineDialogs::message(const QString& text, const QStr
 }
 
 std::optional<QString> PrintCommandLineDialogs::input(const QString& prompt, const QString&, const QString&) {
-    say(prompt + QStringLiteral(" (give it with --sheets)"));
+    say(prompt + QCoreApplication::translate("Print", " (give it with --sheets)"));
     return std::nullopt;
 }
 

@@ -582,6 +582,8 @@ void PrintControlWindow::printCommand() {
     PrintSurfacePainter& s = surface();
     if (s.isPdf())
         s.printer()->setOutputFileName(QString()); // every PDF job asks where it goes
+    // No output lands on the form, its import file or one of its pictures.
+    s.setInputs(InputFiles::ofJob(m_doc, ImportSource::of(m_doc).formPath(), importPath()));
     m_job.screenTwipsPerPixel =
         std::max(1, int(std::lround(core::ScreenMetrics::instance().twipsPerPixelX())));
     setRunning(true);

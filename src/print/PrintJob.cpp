@@ -1108,8 +1108,14 @@ bool PrintJob::checkSheet(Renderer& renderer, int sheetNumber, int labels, int f
                                    .arg(sheetNumber)
                                    .arg(m_sheetRecordNumbers[std::size_t(n - 1)])
                              : QStringLiteral("Label %1 of sheet %2").arg(first + n - 1).arg(sheetNumber);
+            // Control characters of the data are shown as their pictures: a NUL would end the
+            // text where it is written out, and the rest of the message with it.
+            QString shown = data.left(60);
+            for (QChar& c : shown)
+                if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+                    c = QChar(c.unicode() == 0x7F ? 0x2421 : 0x2400 + c.unicode());
             m_symbolFailure = QStringLiteral("%1: the %2 data \"%3\" cannot be encoded. %4")
-                                  .arg(where, kind, data.left(60), symbol->error);
+                                  .arg(where, kind, shown, symbol->error);
             break;
         }
         if (!failed)

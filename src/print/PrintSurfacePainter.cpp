@@ -3,6 +3,8 @@
 
 #include "core/RotatedText.h"
 #include "core/Styles.h"
+#include "print/PartFiles.h"
+#include "print/PrintSystemBound.h"
 #include "print/PrinterCheck.h"
 
 #include <QBuffer>
@@ -10,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLocale>
 #include <QPageLayout>
 #include <QPainterPath>
 #include <QPrinter>
@@ -28,6 +31,18 @@
 namespace print {
 
 namespace {
+// Removes a hidden part file; it needs no removing at a signal any more.
+void removePart(const QString& path) {
+    QFile::remove(path);
+    PartFiles::forget(path);
+}
+
+// The message of an output that is one of the job's inputs.
+QString overwriteRefusal(const QString& output, const QString& input) {
+    QString text = InputFiles::refusal(output, input) + u'.';
+    text[0] = text[0].toUpper();
+    return text;
+}
 
 // A path as SVG path data.
 QString svgPathData(const QPainterPath& path) {
@@ -49,9 +64,6 @@ QString svgPathData(const QPainterPath& path) {
     return d;
 }
 
-} // namespace
-
-namespace {
 // The border-style code of core::Styles for a printer DrawStyle.
 int styleCodeFor(int drawStyle) {
     switch (drawStyle) {
@@ -147,6 +159,8 @@ std::unique_ptr<PrintSurfacePainter> PrintSurfacePainter::forPdf(const QString& 
 std::unique_ptr<PrintSurfacePainter> PrintSurfacePainter::forPrinter(const QString& name,
                                                                      const QPageSize& paper) {
     std::unique_ptr<PrintSurfacePainter> s(new PrintSurfacePainter);
+    // The print engine asks the print system about the printer here: within the usual bound.
+    const PrintSystemBound bound;
     QPrinterInfo info = name.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(name);
     s->m_owned = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     QPrinter* p = s->m_owned.get();
@@ -199,7 +213,7 @@ PrintSurfacePainter::~PrintSurfacePainter() {
         m_painter.end();
     if (m_images)
         for (const QString& p : std::as_const(m_images->parts))
-            QFile::remove(p);
+            removePart(p);
 }
 
 QString PrintSurfacePainter::outputPath() const {
@@ -275,11 +289,54 @@ QString PrintSurfacePainter::sheetImagePath(const QString& path, int sheet, int 
     return dir == QLatin1String(".") && !path.startsWith(QLatin1String("./")) ? name : dir + u'/' + name;
 }
 
+QString PrintSurfacePainter::sheetTooLarge(const QPageSize& paper, int dpi) {
+    const QSizeF inches = paper.size(QPageSize::Inch);
+    const auto pixels = [&inches](int d) {
+        return qint64(std::llround(inches.width() * d)) * qint64(std::llround(inches.height() * d));
+    };
+    if (pixels(dpi) <= kMaxSheetPixels)
+        return QString();
+    int fits = int(dpi * std::sqrt(double(kMaxSheetPixels) / double(pixels(dpi))));
+    while (fits > 0 && pixels(fits) > kMaxSheetPixels)
+        --fits;
+    const QLocale english(QLocale::English);
+    const QString size =
+        QStringLiteral("A sheet of %1 x %2 pixels (%3 dpi) is more than a PNG sheet may have "
+                       "(%4 megapixels)")
+            .arg(english.toString(std::llround(inches.width() * dpi)),
+                 english.toString(std::llround(inches.height() * dpi)))
+            .arg(dpi)
+            .arg(kMaxSheetPixels / 1'000'000);
+    return fits >= kMinImageDpi ? size + QStringLiteral(": print it at %1 dpi or less.").arg(fits)
+                                : size + QStringLiteral(": print it to a PDF file.");
+}
+
+bool PrintSurfacePainter::svgSheetFull(qint64 bytes) {
+    if (!m_images || m_images->kind != SheetImages::Svg)
+        return false;
+    if (failed())
+        return true;
+    m_images->svgEstimate += bytes;
+    if (m_images->svgEstimate <= kMaxSvgSheetBytes)
+        return false;
+    reportFailure(
+        QStringLiteral("Sheet %1 would make an SVG file of more than %2 MB: print it to a PDF or PNG "
+                       "file.")
+            .arg(m_images->parts.size() + 1)
+            .arg(kMaxSvgSheetBytes >> 20));
+    return true;
+}
+
 bool PrintSurfacePainter::beginSheetImage(QString* error) {
     ImageSheets& sh = *m_images;
     const QSizeF inches = sh.paper.size(QPageSize::Inch);
     const QSize pixels(int(std::lround(inches.width() * sh.dpi)), int(std::lround(inches.height() * sh.dpi)));
+    sh.svgEstimate = 0;
     if (sh.kind == SheetImages::Png) {
+        if (const QString refusal = sheetTooLarge(sh.paper, sh.dpi); !refusal.isEmpty()) {
+            *error = refusal;
+            return false;
+        }
         QImage spare = sh.png ? sh.png->spareSheet(pixels, QImage::Format_RGB32) : QImage();
         auto image = spare.isNull() ? std::make_unique<QImage>(pixels, QImage::Format_RGB32)
                                     : std::make_unique<QImage>(std::move(spare));
@@ -308,8 +365,9 @@ bool PrintSurfacePainter::beginSheetImage(QString* error) {
         sh.device = std::move(svg);
     }
     if (!m_painter.begin(sh.device.get())) {
-        *error = QStringLiteral("Cannot write the image file %1.")
-                     .arg(sheetImagePath(sh.path, int(sh.parts.size()) + 1, 0));
+        *error =
+            QStringLiteral("Cannot write the image file %1.")
+                .arg(sh.parts.isEmpty() ? sh.path : sheetImagePath(sh.path, int(sh.parts.size()) + 1, 0));
         return false;
     }
     if (sh.kind == SheetImages::Svg) {
@@ -327,20 +385,22 @@ bool PrintSurfacePainter::endSheetImage() {
     m_painter.end();
     const int sheet = int(sh.parts.size()) + 1;
     const QString target = sheetImagePath(sh.path, sheet, 0);
+    // Messages name the first sheet by the output's own name: the file of a one-sheet job.
+    const QString named = sheet == 1 ? sh.path : target;
     const QFileInfo fi(target);
     QTemporaryFile part(fi.absolutePath() + QStringLiteral("/.") + fi.fileName() + QStringLiteral(".XXXXXX"));
     part.setAutoRemove(false);
     const auto fail = [&](const QString& why) {
         if (!part.fileName().isEmpty())
-            QFile::remove(part.fileName());
+            removePart(part.fileName());
         sh.device.reset();
         sh.svgBytes.reset();
         sh.svgPieces.clear();
         sh.svgCurrent = {};
-        reportFailure(QStringLiteral("Cannot write the image file %1. %2").arg(target, why));
+        reportFailure(QStringLiteral("Cannot write the image file %1. %2").arg(named, why));
         return false;
     };
-    if (!part.open())
+    if (!PartFiles::open(part))
         return fail(part.errorString());
     bool written = false;
     if (sh.kind == SheetImages::Png) {
@@ -350,7 +410,7 @@ bool PrintSurfacePainter::endSheetImage() {
         if (!sh.png)
             sh.png = std::make_unique<SheetPngWriter>(QThread::idealThreadCount() - 1);
         sh.parts << part.fileName();
-        sh.png->write(std::move(*static_cast<QImage*>(sh.device.get())), part.fileName(), target, sh.colour);
+        sh.png->write(std::move(*static_cast<QImage*>(sh.device.get())), part.fileName(), named, sh.colour);
         sh.device.reset();
         const QString why = sh.png->failure();
         if (!why.isEmpty()) {
@@ -397,26 +457,66 @@ void PrintSurfacePainter::finishSheetImages(bool ok) {
     const int sheets = int(sh.parts.size());
     if (!ok) {
         for (const QString& p : std::as_const(sh.parts))
-            QFile::remove(p);
+            removePart(p);
         sh.parts.clear();
         return;
+    }
+    // A picture merged from the import file is known once it was drawn: no sheet replaces one.
+    for (int i = 0; i < sheets; ++i) {
+        const QString target = sheetImagePath(sh.path, i + 1, sheets);
+        if (const QString in = m_inputs.overwrittenBy(target); !in.isEmpty()) {
+            for (const QString& p : std::as_const(sh.parts))
+                removePart(p);
+            sh.parts.clear();
+            reportFailure(overwriteRefusal(target, in));
+            return;
+        }
+    }
+    // The sheets of an earlier job under these names are moved aside first and come back when
+    // a sheet cannot take its place, so the files are either all this job's or all as they were,
+    // never a mix of new and old sheets.
+    const auto encoded = [](const QString& path) { return QFile::encodeName(path); };
+    QStringList targets, moved, placed;
+    for (int i = 0; i < sheets; ++i)
+        targets << sheetImagePath(sh.path, i + 1, sheets);
+    const auto previousOf = [](const QString& target) {
+        const QFileInfo fi(target);
+        return fi.path() + QStringLiteral("/.") + fi.fileName() + QStringLiteral(".previous");
+    };
+    const auto undo = [&](const QString& target, int e) {
+        for (const QString& p : std::as_const(placed))
+            QFile::remove(p);
+        for (const QString& t : std::as_const(moved))
+            std::rename(encoded(previousOf(t)).constData(), encoded(t).constData());
+        for (const QString& p : std::as_const(sh.parts))
+            removePart(p);
+        sh.parts.clear();
+        reportFailure(QStringLiteral("Cannot write the image file %1. %2.").arg(target, systemText(e)));
+    };
+    for (const QString& target : std::as_const(targets)) {
+        struct stat st {};
+        if (::lstat(encoded(target).constData(), &st) != 0)
+            continue;
+        if (S_ISDIR(st.st_mode))
+            return undo(target, EISDIR);
+        if (std::rename(encoded(target).constData(), encoded(previousOf(target)).constData()) != 0)
+            return undo(target, errno);
+        moved << target;
     }
     const mode_t mask = ::umask(0);
     ::umask(mask);
     for (int i = 0; i < sheets; ++i) {
-        const QString target = sheetImagePath(sh.path, i + 1, sheets);
+        const QString& target = targets.at(i);
         const QString part = sh.parts.at(i);
-        ::chmod(QFile::encodeName(part).constData(), 0666 & ~mask);
-        if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(target).constData()) != 0) {
-            const int e = errno;
-            for (int j = i; j < sheets; ++j)
-                QFile::remove(sh.parts.at(j));
-            sh.parts.clear();
-            reportFailure(QStringLiteral("Cannot write the image file %1. %2.").arg(target, systemText(e)));
-            return;
-        }
-        m_written << target;
+        ::chmod(encoded(part).constData(), 0666 & ~mask);
+        if (std::rename(encoded(part).constData(), encoded(target).constData()) != 0)
+            return undo(target, errno);
+        PartFiles::forget(part);
+        placed << target;
     }
+    for (const QString& t : std::as_const(moved))
+        QFile::remove(previousOf(t));
+    m_written = placed;
     sh.parts.clear();
 }
 
@@ -481,9 +581,10 @@ bool PrintSurfacePainter::openPartFile(QString* error) {
     const QFileInfo link(m_finalPath);
     const QString target = link.isSymLink() ? link.symLinkTarget() : m_finalPath;
     const QFileInfo fi(target);
+    PartFiles::removeStale(target, false); // an earlier run's, killed while it wrote
     QTemporaryFile part(fi.absolutePath() + QStringLiteral("/.") + fi.fileName() + QStringLiteral(".XXXXXX"));
     part.setAutoRemove(false);
-    if (!part.open()) {
+    if (!PartFiles::open(part)) {
         *error = QStringLiteral("Cannot write the PDF file %1. %2").arg(m_finalPath, part.errorString());
         return false;
     }
@@ -516,13 +617,21 @@ void PrintSurfacePainter::finishPdf(bool painterOk) {
         const QString why = storage.isValid() && storage.bytesAvailable() < 64 * 1024
                                 ? QStringLiteral(" ") + systemText(ENOSPC) + u'.'
                                 : QString();
-        QFile::remove(part);
+        removePart(part);
         reportFailure(QStringLiteral("Cannot write the PDF file %1.").arg(path) + why);
         return;
     }
-    if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) != 0) {
+    if (const QString in = m_inputs.overwrittenBy(path); !in.isEmpty()) {
+        removePart(part);
+        reportFailure(overwriteRefusal(path, in));
+        return;
+    }
+    const bool renamed =
+        std::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) == 0;
+    PartFiles::forget(part);
+    if (!renamed) {
         const int e = errno;
-        QFile::remove(part);
+        removePart(part);
         reportFailure(QStringLiteral("Cannot write the PDF file %1. %2.").arg(path, systemText(e)));
     }
 }
@@ -548,18 +657,41 @@ bool PrintSurfacePainter::deviceOpen(QString* error) {
     }
     if (m_images) {
         m_images->parts.clear();
+        if (const QString in = m_inputs.overwrittenBySheets(m_images->path); !in.isEmpty()) {
+            *error = overwriteRefusal(m_images->path, in);
+            return false;
+        }
+        PartFiles::removeStale(m_images->path, true); // an earlier run's, killed while it wrote
         return beginSheetImage(error);
     }
-    if (m_printer && m_owned && m_pdf && !openPartFile(error))
-        return false;
-    if (!m_printer || !m_painter.begin(m_printer)) {
+    if (m_printer && m_owned && m_pdf) {
+        if (const QString in = m_inputs.overwrittenBy(m_printer->outputFileName()); !in.isEmpty()) {
+            *error = overwriteRefusal(m_printer->outputFileName(), in);
+            return false;
+        }
+        if (!openPartFile(error))
+            return false;
+    }
+    bool begun = false;
+    bool unanswered = false;
+    if (m_printer) {
+        // Beginning a document on a system printer talks to the print system: within the bound.
+        std::optional<PrintSystemBound> bound;
+        if (!m_pdf)
+            bound.emplace();
+        begun = m_painter.begin(m_printer);
+        unanswered = bound && bound->cut();
+    }
+    if (!begun) {
         if (!m_partPath.isEmpty()) {
-            QFile::remove(m_partPath);
+            removePart(m_partPath);
             m_partPath.clear();
             m_printer->setOutputFileName(m_finalPath);
         }
         if (m_pdf)
             *error = QStringLiteral("Cannot write the PDF file %1.").arg(outputPath());
+        else if (unanswered)
+            *error = QStringLiteral("The printer %1 does not answer.").arg(printerName());
         else
             *error = QStringLiteral("The printer %1 cannot be opened.").arg(printerName());
         return false;
@@ -598,9 +730,21 @@ void PrintSurfacePainter::deviceClose() {
     }
     if (!m_painter.isActive())
         return;
-    bool ok = m_painter.end();
+    bool ok = false;
+    bool unanswered = false;
+    {
+        // A system printer gets the job here, from the print engine on this thread: within the
+        // bound, so that a print system that stopped meanwhile is given up on in seconds.
+        std::optional<PrintSystemBound> bound;
+        if (!m_pdf)
+            bound.emplace();
+        ok = m_painter.end();
+        unanswered = bound && bound->cut();
+    }
     if (!m_partPath.isEmpty())
         finishPdf(ok);
+    else if (unanswered)
+        reportFailure(QStringLiteral("The printer %1 does not answer.").arg(printerName()));
     else if (!ok)
         reportFailure(QStringLiteral("The printer %1 did not take the document.").arg(printerName()));
     else if (!m_pdf && m_printer && m_printer->outputFormat() == QPrinter::NativeFormat)
@@ -661,6 +805,8 @@ void PrintSurfacePainter::applyBrush(const Fill& fill) {
 
 void PrintSurfacePainter::deviceText(const QPointF& topLeft, double ascent, const QString& line,
                                      const QFont& font, const QColor& colour) {
+    if (svgSheetFull(500 + 6 * line.size()))
+        return;
     if (!m_fontSet || font != m_painterFont) {
         m_painter.setFont(font);
         m_painterFont = font;
@@ -786,6 +932,8 @@ QByteArray PrintSurfacePainter::joinedSvg() const {
 }
 
 void PrintSurfacePainter::deviceLine(const QPointF& a, const QPointF& b, const Stroke& stroke) {
+    if (svgSheetFull(500))
+        return;
     applyPen(stroke);
     m_painter.drawLine(a, b);
 }
@@ -825,10 +973,14 @@ void PrintSurfacePainter::drawHatch(const QPainterPath& area, const Fill& fill) 
 }
 
 void PrintSurfacePainter::deviceBox(const QRectF& rect, const Stroke& stroke, const Fill& fill) {
+    if (svgSheetFull(500))
+        return;
     drawShape(rect, stroke, fill, false);
 }
 
 void PrintSurfacePainter::deviceEllipse(const QRectF& rect, const Stroke& stroke, const Fill& fill) {
+    if (svgSheetFull(500))
+        return;
     drawShape(rect, stroke, fill, true);
 }
 
@@ -854,10 +1006,14 @@ void PrintSurfacePainter::drawShape(const QRectF& rect, const Stroke& stroke, co
 }
 
 void PrintSurfacePainter::deviceFillRect(const QRectF& rect, const QColor& colour) {
+    if (svgSheetFull(500))
+        return;
     m_painter.fillRect(rect, colour);
 }
 
 void PrintSurfacePainter::deviceFillRects(const QRectF* rects, std::size_t count, const QColor& colour) {
+    if (svgSheetFull(500 + 100 * qint64(count)))
+        return;
     // One fill of many rectangles: a PDF gets one colour setting and a list of rectangles
     // instead of a saved state per rectangle.
     const QPen none(Qt::NoPen);
@@ -886,8 +1042,13 @@ void PrintSurfacePainter::deviceFillRects(const QRectF* rects, std::size_t count
 }
 
 void PrintSurfacePainter::deviceImage(const core::Picture& viewer, const QRectF& rect) {
+    m_inputs.add(viewer.picture());
     const QImage* scaled =
         viewer.isVector() ? nullptr : m_scaledImages.scaledFor(viewer.image(), rect, deviceDpi());
+    // An SVG embeds the picture drawn as base64 PNG: about 4 bytes a pixel at most.
+    const QImage& drawn = scaled ? *scaled : viewer.image();
+    if (svgSheetFull(500 + 4 * qint64(drawn.width()) * drawn.height()))
+        return;
     // A photo stays a photo: a JPEG source goes into a PDF as JPEG again (at print resolution when
     // it was scaled). Every other picture keeps its exact pixels.
     const bool photo = !viewer.isVector() && m_scaledImages.isJpeg(viewer);
@@ -907,6 +1068,8 @@ void PrintSurfacePainter::deviceImage(const core::Picture& viewer, const QRectF&
 
 void PrintSurfacePainter::deviceRotated(const core::RotatedTextElement& element, const QString& text,
                                         const QRectF& rect, const QFont& font) {
+    if (svgSheetFull(500 + 6 * text.size()))
+        return;
     if (text == element.caption) {
         core::drawRotatedText(m_painter, element, rect, font);
     } else {

@@ -6,6 +6,7 @@
 
 #include "core/SheetFormat.h"
 #include "print/GlyphRunCache.h"
+#include "print/InputFiles.h"
 #include "print/PrintImages.h"
 #include "print/PrintSurface.h"
 #include "print/SheetPngWriter.h"
@@ -52,6 +53,16 @@ public:
     static constexpr int kMinImageDpi = 72;
     static constexpr int kMaxImageDpi = 1200;
     static constexpr int kDefaultImageDpi = 300;
+    // A PNG sheet is drawn whole in memory at 4 bytes a pixel: beyond this many pixels (560 MB;
+    // Letter and A4 at 1200 dpi fit) the job is refused before anything is written.
+    static constexpr qint64 kMaxSheetPixels = 140'000'000;
+    // An SVG sheet is kept in memory until it is written (as the generator's UTF-16 text, then
+    // its bytes: about five times its size at the end): a sheet whose drawing would pass this
+    // size (counted as about 500 bytes a primitive) ends the job.
+    static constexpr qint64 kMaxSvgSheetBytes = 48LL * 1024 * 1024;
+    // Why a PNG sheet of paper at dpi cannot be drawn (its size, and the dpi that fits), or an
+    // empty text when it can.
+    static QString sheetTooLarge(const QPageSize& paper, int dpi);
     static std::unique_ptr<PrintSurfacePainter> forImages(const QString& path, const QPageSize& paper,
                                                           SheetImages kind, int dpi);
     // The kind of sheet images a file name asks for by its suffix (.png, .svg), if any.
@@ -66,6 +77,9 @@ public:
     }
     // The files the last job wrote (sheet images).
     QStringList writtenFiles() const { return m_written; }
+    // The files the job reads: an output that is one of them is refused before anything is
+    // written, and a finished file is not moved onto one (pictures drawn are added as they come).
+    void setInputs(InputFiles inputs) { m_inputs = std::move(inputs); }
 
     // Draws on a printer someone else owns (the preview's); offset in twips.
     PrintSurfacePainter(QPrinter* printer, const QPointF& offset);
@@ -131,6 +145,9 @@ private:
     bool beginSheetImage(QString* error);
     bool endSheetImage();
     void finishSheetImages(bool ok);
+    // For an SVG sheet: counts about what a primitive adds to the sheet's text; true (and the job
+    // failed) once the sheet would pass kMaxSvgSheetBytes, and the primitive is left out.
+    bool svgSheetFull(qint64 bytes);
     // SVG sheets: ends the piece being drawn and starts the next, clipped to clip (or not).
     void nextSvgPiece(const QString& clip, bool evenOdd);
     // The sheet's pieces as one SVG document.
@@ -175,14 +192,16 @@ private:
             bool evenOdd = false;
         };
         std::vector<SvgPiece> svgPieces;
-        SvgPiece svgCurrent; // the clip of the piece being drawn
-        QStringList parts;                 // hidden files of the sheets written so far
+        SvgPiece svgCurrent;    // the clip of the piece being drawn
+        QStringList parts;      // hidden files of the sheets written so far
+        qint64 svgEstimate = 0; // about the bytes of the SVG sheet drawn so far
         SheetPngWriter::Colour colour = SheetPngWriter::Colour::Auto;
         std::unique_ptr<SheetPngWriter> png; // PNG sheets being encoded
     };
     std::optional<ImageSheets> m_images;
     bool m_imagesChosen = false; // m_images came from the chooser of a PDF surface, for one job
     QStringList m_written;
+    InputFiles m_inputs;
 };
 
 } // namespace print

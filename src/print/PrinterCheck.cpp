@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/PrinterCheck.h"
 
+#include <QCoreApplication>
+
 #include <condition_variable>
 #include <cstring>
 #include <cups/cups.h>
@@ -15,15 +17,17 @@ QString PrinterStatus::message() const {
     case Ready:
         return QString();
     case Missing:
-        return name.isEmpty() ? QStringLiteral("There is no default printer.")
-                              : QStringLiteral("There is no printer named %1.").arg(name);
+        return name.isEmpty()
+                   ? QCoreApplication::translate("Print", "There is no default printer.")
+                   : QCoreApplication::translate("Print", "There is no printer named %1.").arg(name);
     case NotAccepting:
-        return QStringLiteral("The printer %1 does not accept jobs.").arg(name);
+        return QCoreApplication::translate("Print", "The printer %1 does not accept jobs.").arg(name);
     case Stopped:
-        return QStringLiteral("The printer %1 has stopped.").arg(name);
+        return QCoreApplication::translate("Print", "The printer %1 has stopped.").arg(name);
     case NoAnswer:
-        return name.isEmpty() ? QStringLiteral("The print system does not answer.")
-                              : QStringLiteral("The printer %1 does not answer.").arg(name);
+        return name.isEmpty()
+                   ? QCoreApplication::translate("Print", "The print system does not answer.")
+                   : QCoreApplication::translate("Print", "The printer %1 does not answer.").arg(name);
     }
     return QString();
 }
@@ -92,7 +96,8 @@ QString lastSubmissionError() {
     if (cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE)
         return QString();
     const char* text = cupsLastErrorString();
-    return text && *text ? QString::fromLocal8Bit(text) : QStringLiteral("the print system refused the job");
+    return text && *text ? QString::fromLocal8Bit(text)
+                         : QCoreApplication::translate("Print", "the print system refused the job");
 }
 
 } // namespace print

@@ -42,7 +42,9 @@ QString refusedQuantityMessage(std::int64_t record, const QString& value) {
     QString shown = value.trimmed();
     if (shown.size() > 40)
         shown = shown.left(40) + QStringLiteral("...");
-    return QStringLiteral("Record %1 asks for %2 copies: a quantity must be a number from 0 to %3.")
+    return QStringLiteral(
+               "Record %1 asks for %2 copies: a quantity must be a number up to %3 (0, an empty field "
+               "or one that is not a number prints the record once).")
         .arg(record)
         .arg(shown, QLocale(QLocale::English).toString(kMaxCopiesPerRecord));
 }

@@ -13,7 +13,9 @@ namespace {
 // Writes image into file as PNG; an empty text when it was written whole, else why not.
 QString writePng(const QImage& image, const QString& path, const QString& target) {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // The hidden part file is there already; it is never made anew here, so a part file that a
+    // signal's clean-up removed before this worker came to it stays gone.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::ExistingOnly)) {
         QFile::remove(path);
         return QStringLiteral("Cannot write the image file %1. %2").arg(target, file.errorString());
     }

@@ -5,6 +5,7 @@
 #include "print/VCardReader.h"
 #include "print/XlsxReader.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
 
@@ -16,8 +17,9 @@ namespace {
 class XlsRefusal : public TableReader {
 public:
     bool open(const QString&) override {
-        return fail(QStringLiteral("It is a workbook of the old binary Excel format (.xls), which cannot be "
-                                   "read: save it as .xlsx or .ods."));
+        return fail(QCoreApplication::translate(
+            "Import", "It is a workbook of the old binary Excel format (.xls), which cannot be "
+                      "read: save it as .xlsx or .ods."));
     }
 
 protected:
@@ -70,7 +72,7 @@ bool TableReader::selectSheet(const QString& name) {
     const QString wanted = name.trimmed();
     if (wanted.isEmpty()) {
         if (names.isEmpty())
-            return fail(QStringLiteral("It has no sheet."));
+            return fail(QCoreApplication::translate("Import", "It has no sheet."));
         m_sheetIndex = 0;
         return true;
     }
@@ -90,7 +92,7 @@ bool TableReader::selectSheet(const QString& name) {
         m_sheetIndex = n - 1;
         return true;
     }
-    return fail(QStringLiteral("It has no sheet \"%1\" (its sheets: %2).")
+    return fail(QCoreApplication::translate("Import", "It has no sheet \"%1\" (its sheets: %2).")
                     .arg(wanted.left(100), names.join(QStringLiteral(", ")).left(400)));
 }
 
@@ -128,8 +130,9 @@ bool TableReader::readRow(QStringList& cells) {
             continue;
         }
         if (++m_rowsGiven > kMaxRows)
-            return fail(QStringLiteral("It has more than %1 rows: it is too large to be read.")
-                            .arg(QLocale(QLocale::English, QLocale::UnitedStates).toString(kMaxRows)));
+            return fail(
+                QCoreApplication::translate("Import", "It has more than %1 rows: it is too large to be read.")
+                    .arg(QLocale(QLocale::English, QLocale::UnitedStates).toString(kMaxRows)));
         return true;
     }
 }

@@ -4,6 +4,7 @@
 #include "core/Charset.h"
 #include "core/RegularFile.h"
 
+#include <QCoreApplication>
 #include <QStringConverter>
 #include <climits>
 
@@ -89,7 +90,8 @@ const std::array<QString, VCardReader::kFieldCount>& VCardReader::fieldNames() {
 bool VCardReader::open(const QString& path) {
     QString reason;
     if (core::openRegularFile(m_file, path, -1, &reason) != core::FileOpen::Opened)
-        return fail(reason.isEmpty() ? QStringLiteral("It is not a regular file.") : reason);
+        return fail(reason.isEmpty() ? QCoreApplication::translate("Import", "It is not a regular file.")
+                                     : reason);
     return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include "print/NumberFormat.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QLocale>
 
@@ -45,7 +46,8 @@ bool XlsxReader::open(const QString& path) {
     if (!m_zip.open(path))
         return fail(m_zip.error());
     if (!m_zip.contains(QStringLiteral("xl/workbook.xml")))
-        return fail(QStringLiteral("It is no Office Open XML workbook (it has no xl/workbook.xml)."));
+        return fail(QCoreApplication::translate(
+            "Import", "It is no Office Open XML workbook (it has no xl/workbook.xml)."));
     return readWorkbook() && readStyles() && readSharedStrings() && selectSheet(QString());
 }
 
@@ -75,7 +77,7 @@ bool XlsxReader::readWorkbook() {
     if (xml.failed())
         return fail(xml.error());
     if (m_names.isEmpty())
-        return fail(QStringLiteral("It has no sheet."));
+        return fail(QCoreApplication::translate("Import", "It has no sheet."));
 
     QHash<QString, QString> targets;
     if (m_zip.contains(QStringLiteral("xl/_rels/workbook.xml.rels"))) {
@@ -150,15 +152,17 @@ bool XlsxReader::readSharedStrings() {
             break;
         if (truncated)
             return fail(
-                QStringLiteral("A shared text holds more than %1 characters: it is too large to be read.")
+                QCoreApplication::translate(
+                    "Import", "A shared text holds more than %1 characters: it is too large to be read.")
                     .arg(QLocale(QLocale::English, QLocale::UnitedStates).toString(kMaxCellChars)));
         if (qsizetype(m_sharedStarts.size()) >= kMaxSharedStrings ||
             m_shared.size() + text.size() > kMaxSharedChars)
-            return fail(
-                QStringLiteral("Its table of shared texts is larger than %1 entries or %2 Mi characters: "
-                               "it is too large to be read.")
-                    .arg(kMaxSharedStrings)
-                    .arg(kMaxSharedChars >> 20));
+            return fail(QCoreApplication::translate(
+                            "Import",
+                            "Its table of shared texts is larger than %1 entries or %2 Mi characters: "
+                            "it is too large to be read.")
+                            .arg(kMaxSharedStrings)
+                            .arg(kMaxSharedChars >> 20));
         m_sharedStarts.push_back(m_shared.size());
         m_shared += text;
     }
@@ -185,7 +189,7 @@ bool XlsxReader::selectSheet(const QString& name) {
     m_holding = false;
     const QString part = m_parts.value(m_sheetIndex);
     if (!m_zip.contains(part))
-        return fail(QStringLiteral("It is damaged: the sheet \"%1\" is missing (%2).")
+        return fail(QCoreApplication::translate("Import", "It is damaged: the sheet \"%1\" is missing (%2).")
                         .arg(m_names.value(m_sheetIndex), part));
     if (!m_sheet.start(m_zip, part))
         return fail(m_sheet.error());
@@ -261,7 +265,8 @@ bool XlsxReader::nextRow(QStringList& cells, qint64& repeat) {
                     rowNumber = m_lastRow + 1;
                 if (rowNumber > kMaxRows)
                     return fail(
-                        QStringLiteral("It has more than %1 rows: it is too large to be read.")
+                        QCoreApplication::translate("Import",
+                                                    "It has more than %1 rows: it is too large to be read.")
                             .arg(QLocale(QLocale::English, QLocale::UnitedStates).toString(kMaxRows)));
             } else if (name == u"c" && inRow) {
                 const auto attrs = x.attributes();
@@ -283,7 +288,8 @@ bool XlsxReader::nextRow(QStringList& cells, qint64& repeat) {
                     break;
                 if (truncated)
                     return fail(
-                        QStringLiteral("A cell holds more than %1 characters: it is too large to be read.")
+                        QCoreApplication::translate(
+                            "Import", "A cell holds more than %1 characters: it is too large to be read.")
                             .arg(QLocale(QLocale::English, QLocale::UnitedStates).toString(kMaxCellChars)));
             } else if (name == u"is" && inRow) {
                 bool truncated = false;
@@ -291,7 +297,8 @@ bool XlsxReader::nextRow(QStringList& cells, qint64& repeat) {
                     break;
                 if (truncated)
                     return fail(
-                        QStringLiteral("A cell holds more than %1 characters: it is too large to be read.")
+                        QCoreApplication::translate(
+                            "Import", "A cell holds more than %1 characters: it is too large to be read.")
                             .arg(QLocale(QLocale::English, QLocale::UnitedStates).toString(kMaxCellChars)));
             }
         } else if (t == QXmlStreamReader::EndElement) {

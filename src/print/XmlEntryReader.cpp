@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/XmlEntryReader.h"
 
+#include <QCoreApplication>
+
 #include "print/ZipArchive.h"
 
 #include <cstring>
@@ -48,11 +50,13 @@ bool XmlEntryReader::scan(const char* data, qint64 n) {
                 const QByteArray rest(p, std::min<qint64>(8, end - p));
                 m_error =
                     rest.startsWith("!DOCTYPE") || rest.startsWith("!ENTITY")
-                        ? QStringLiteral("Its part %1 declares a document type or entities: it is refused "
-                                         "before they are read.")
+                        ? QCoreApplication::translate(
+                              "Import", "Its part %1 declares a document type or entities: it is refused "
+                                        "before they are read.")
                               .arg(m_entry)
-                        : QStringLiteral("Its part %1 holds a comment or CDATA section, which no "
-                                         "spreadsheet writes: it is refused.")
+                        : QCoreApplication::translate(
+                              "Import", "Its part %1 holds a comment or CDATA section, which no "
+                                        "spreadsheet writes: it is refused.")
                               .arg(m_entry);
                 return false;
             }
@@ -61,8 +65,9 @@ bool XmlEntryReader::scan(const char* data, qint64 n) {
         const qint64 upTo = lt ? static_cast<const char*>(lt) - p : end - p;
         m_run += upTo;
         if (m_run > kMaxRunBytes) {
-            m_error = QStringLiteral("Its part %1 holds a cell or tag of more than %2 MiB: it is too large "
-                                     "to be read.")
+            m_error = QCoreApplication::translate(
+                          "Import", "Its part %1 holds a cell or tag of more than %2 MiB: it is too large "
+                                    "to be read.")
                           .arg(m_entry)
                           .arg(kMaxRunBytes >> 20);
             return false;
@@ -103,7 +108,9 @@ QXmlStreamReader::TokenType XmlEntryReader::next() {
         const QXmlStreamReader::TokenType t = m_xml.readNext();
         if (!m_xml.hasError()) {
             if (t == QXmlStreamReader::DTD) {
-                m_error = QStringLiteral("Its part %1 declares a document type: it is refused.").arg(m_entry);
+                m_error = QCoreApplication::translate("Import",
+                                                      "Its part %1 declares a document type: it is refused.")
+                              .arg(m_entry);
                 return QXmlStreamReader::NoToken;
             }
             if (t == QXmlStreamReader::EndDocument)
@@ -116,7 +123,7 @@ QXmlStreamReader::TokenType XmlEntryReader::next() {
             if (failed())
                 return QXmlStreamReader::NoToken;
         }
-        m_error = QStringLiteral("Its part %1 is damaged (line %2: %3).")
+        m_error = QCoreApplication::translate("Import", "Its part %1 is damaged (line %2: %3).")
                       .arg(m_entry)
                       .arg(m_xml.lineNumber())
                       .arg(m_xml.errorString());

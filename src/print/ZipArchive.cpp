@@ -3,6 +3,7 @@
 
 #include "core/RegularFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
@@ -41,18 +42,22 @@ bool ZipArchive::open(const QString& path) {
     m_file = std::make_unique<QFile>();
     QString reason;
     if (core::openRegularFile(*m_file, path, -1, &reason) != core::FileOpen::Opened)
-        return fail(reason.isEmpty() ? QStringLiteral("It is not a regular file.") : reason);
+        return fail(reason.isEmpty() ? QCoreApplication::translate("Import", "It is not a regular file.")
+                                     : reason);
     m_zip = std::make_unique<QuaZip>(m_file.get());
     m_zip->setAutoClose(false);
     if (!m_zip->open(QuaZip::mdUnzip))
-        return fail(QStringLiteral("It is damaged: it is no readable zip archive."));
+        return fail(QCoreApplication::translate("Import", "It is damaged: it is no readable zip archive."));
     const int count = m_zip->getEntriesCount();
     if (count < 0 || count > kMaxEntries)
-        return fail(QStringLiteral("It is damaged: its zip directory lists %1 entries.").arg(count));
+        return fail(
+            QCoreApplication::translate("Import", "It is damaged: its zip directory lists %1 entries.")
+                .arg(count));
     for (bool more = m_zip->goToFirstFile(); more; more = m_zip->goToNextFile())
         m_names.push_back(m_zip->getCurrentFileName());
     if (m_zip->getZipError() != UNZ_OK || m_names.isEmpty())
-        return fail(QStringLiteral("It is damaged: its zip directory cannot be read."));
+        return fail(
+            QCoreApplication::translate("Import", "It is damaged: its zip directory cannot be read."));
     return true;
 }
 
@@ -62,27 +67,31 @@ bool ZipArchive::contains(const QString& name) const {
 
 bool ZipArchive::openEntry(const QString& name) {
     if (!m_zip)
-        return fail(QStringLiteral("The file is not open."));
+        return fail(QCoreApplication::translate("Import", "The file is not open."));
     if (m_entry && m_entry->isOpen())
         m_entry->close();
     m_entry.reset();
     m_entryName = name;
     if (!m_zip->setCurrentFile(name))
-        return fail(QStringLiteral("It is damaged: the part %1 is missing.").arg(name));
+        return fail(
+            QCoreApplication::translate("Import", "It is damaged: the part %1 is missing.").arg(name));
     QuaZipFileInfo64 info;
     if (!m_zip->getCurrentFileInfo(&info))
-        return fail(QStringLiteral("It is damaged: the part %1 cannot be read.").arg(name));
+        return fail(
+            QCoreApplication::translate("Import", "It is damaged: the part %1 cannot be read.").arg(name));
     if (info.flags & 1)
-        return fail(QStringLiteral("It is encrypted (protected by a password)."));
+        return fail(QCoreApplication::translate("Import", "It is encrypted (protected by a password)."));
     if (info.method != 0 && info.method != 8)
         return fail(
-            QStringLiteral("It is packed in a way that cannot be read (method %1).").arg(info.method));
+            QCoreApplication::translate("Import", "It is packed in a way that cannot be read (method %1).")
+                .arg(info.method));
     m_entryPacked = qint64(std::min<quint64>(info.compressedSize, quint64(kMaxTotalBytes)));
     m_entryRead = 0;
     m_entryEnded = false;
     m_entry = std::make_unique<QuaZipFile>(m_zip.get());
     if (!m_entry->open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("It is damaged: the part %1 cannot be unpacked.").arg(name));
+        return fail(QCoreApplication::translate("Import", "It is damaged: the part %1 cannot be unpacked.")
+                        .arg(name));
     return true;
 }
 
@@ -91,7 +100,8 @@ qint64 ZipArchive::read(char* data, qint64 max) {
         return m_entryEnded ? 0 : -1;
     const qint64 n = m_entry->read(data, max);
     if (n < 0 || (n == 0 && m_entry->getZipError() != UNZ_OK)) {
-        fail(QStringLiteral("It is damaged: the part %1 cannot be unpacked.").arg(m_entryName));
+        fail(QCoreApplication::translate("Import", "It is damaged: the part %1 cannot be unpacked.")
+                 .arg(m_entryName));
         return -1;
     }
     if (n == 0) {
@@ -99,7 +109,8 @@ qint64 ZipArchive::read(char* data, qint64 max) {
         m_entry->close();
         m_entryEnded = true;
         if (m_entry->getZipError() != UNZ_OK) {
-            fail(QStringLiteral("It is damaged: the part %1 fails its checksum.").arg(m_entryName));
+            fail(QCoreApplication::translate("Import", "It is damaged: the part %1 fails its checksum.")
+                     .arg(m_entryName));
             return -1;
         }
         return 0;
@@ -107,14 +118,16 @@ qint64 ZipArchive::read(char* data, qint64 max) {
     m_entryRead += n;
     m_totalRead += n;
     if (m_entryRead > kRatioAllowance && m_entryRead / std::max<qint64>(1, m_entryPacked) > kMaxRatio) {
-        fail(QStringLiteral("It unpacks to more than %1 times its size (the part %2): it is refused as a "
-                            "zip bomb.")
+        fail(QCoreApplication::translate(
+                 "Import", "It unpacks to more than %1 times its size (the part %2): it is refused as a "
+                           "zip bomb.")
                  .arg(kMaxRatio)
                  .arg(m_entryName));
         return -1;
     }
     if (m_totalRead > m_totalLimit) {
-        fail(QStringLiteral("It unpacks to more than %1 MiB: it is too large to be read.")
+        fail(QCoreApplication::translate("Import",
+                                         "It unpacks to more than %1 MiB: it is too large to be read.")
                  .arg(m_totalLimit >> 20));
         return -1;
     }
@@ -133,7 +146,8 @@ bool ZipArchive::readWhole(const QString& name, qint64 maxBytes, QByteArray& out
         if (n == 0)
             return true;
         if (out.size() + n > maxBytes)
-            return fail(QStringLiteral("The part %1 is larger than %2 MiB: it is too large to be read.")
+            return fail(QCoreApplication::translate(
+                            "Import", "The part %1 is larger than %2 MiB: it is too large to be read.")
                             .arg(name)
                             .arg(maxBytes >> 20));
         out.append(buffer, n);

@@ -19,6 +19,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -201,6 +204,160 @@ private slots:
         QVERIFY(!starting.offerOrphans());
         QCOMPARE(otherDialogs.count(QStringLiteral("message")), 0);
         QVERIFY(QFile::exists(running.filePath()));
+    }
+
+    // A link planted under this program's recovery file (or its description) is replaced, not
+    // written through: the file it points to keeps its bytes.
+    void plantedLinkIsNotWrittenThrough() {
+        QTemporaryDir dir;
+        auto editor = makeTestEditor(dir.path(), dialogs);
+        app::Recovery recovery(*editor, dir.filePath(QStringLiteral("state")));
+        const QString victim = dir.filePath(QStringLiteral("victim.txt")),
+                      other = dir.filePath(QStringLiteral("other.txt"));
+        for (const QString& path : {victim, other}) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("precious\n");
+        }
+        QVERIFY(QFile::link(victim, recovery.filePath()));
+        QVERIFY(QFile::link(other, recovery.descriptionPath()));
+        createText(*editor);
+        recovery.writeNow();
+        recovery.waitForWrite();
+        for (const QString& path : {victim, other}) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), QByteArray("precious\n"));
+        }
+        QVERIFY(!QFileInfo(recovery.filePath()).isSymLink());
+        QVERIFY(!QFileInfo(recovery.descriptionPath()).isSymLink());
+        document::FormDocument copy;
+        QVERIFY(files::readFormFile(recovery.filePath(), copy));
+        QCOMPARE(copy.elementCount(), 1);
+    }
+
+    // The folder is the user's alone: made (or brought) to mode 0700; a link in its place is
+    // not used, and nothing is written where it points.
+    void folderIsPrivate() {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("state"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                  QFileDevice::ExeOther | QFileDevice::WriteOther));
+        auto editor = makeTestEditor(dir.path(), dialogs);
+        {
+            app::Recovery recovery(*editor, folder);
+            struct stat st {};
+            QCOMPARE(::stat(QFile::encodeName(folder).constData(), &st), 0);
+            QCOMPARE(int(st.st_mode & 0777), 0700);
+        }
+        const QString elsewhere = dir.filePath(QStringLiteral("elsewhere"));
+        QVERIFY(QDir().mkpath(elsewhere));
+        const QString linked = dir.filePath(QStringLiteral("linked"));
+        QVERIFY(QFile::link(elsewhere, linked));
+        leaveOrphan(elsewhere, formWithTexts(2), QString());
+        const int before = dialogs.count(QStringLiteral("message"));
+        app::Recovery recovery(*editor, linked);
+        QVERIFY(!recovery.offerOrphans()); // nothing is taken from a folder that is not ours
+        createText(*editor);
+        recovery.writeNow();
+        recovery.waitForWrite();
+        QCOMPARE(dialogs.count(QStringLiteral("message")), before + 1);
+        QVERIFY(dialogs.last(QStringLiteral("message"))
+                    .text.startsWith(QLatin1String("Unsaved changes cannot be kept safe")));
+        QCOMPARE(QDir(elsewhere).entryList({QStringLiteral("recovery-*")}, QDir::Files).size(),
+                 2); // the orphan only
+    }
+
+    // After a restore, Save writes to the original name without a question only when that is a
+    // form file; a description that names any other file (or none that exists) makes the first
+    // Save a Save As, and the file it names keeps its bytes.
+    void restoredFormSavesOnlyOverAFormFile_data() {
+        QTest::addColumn<QByteArray>("content"); // of the named original; empty: it does not exist
+        QTest::addColumn<bool>("asks");
+        QTest::newRow("a form file") << formWithTexts(1) << false;
+        QTest::newRow("any other file") << QByteArray("export PATH=/usr/bin\n") << true;
+        QTest::newRow("missing") << QByteArray() << true;
+    }
+    void restoredFormSavesOnlyOverAFormFile() {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, asks);
+        ScriptedDialogs ownDialogs;
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("state"));
+        const QString original = dir.filePath(QStringLiteral("named.frm"));
+        if (!content.isEmpty()) {
+            QFile f(original);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        leaveOrphan(folder, formWithTexts(3), original);
+        auto editor = makeTestEditor(dir.path(), ownDialogs);
+        app::Recovery recovery(*editor, folder);
+        ownDialogs.messageAnswers << core::MsgResult::Yes;
+        QVERIFY(recovery.offerOrphans());
+        ownDialogs.fileAnswers << QString(); // Save As cancelled
+        editor->findChild<QAction*>(QStringLiteral("mnuSave"))->trigger();
+        QCOMPARE(ownDialogs.count(QStringLiteral("save")), asks ? 1 : 0);
+        if (asks)
+            QCOMPARE(ownDialogs.last(QStringLiteral("save")).file.fileName, original);
+        QFile f(original);
+        if (asks && content.isEmpty()) {
+            QVERIFY(!f.exists());
+        } else {
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            document::FormDocument saved;
+            if (asks)
+                QCOMPARE(f.readAll(), content);
+            else
+                QVERIFY(files::readFormFile(original, saved) && saved.elementCount() == 3);
+        }
+    }
+
+    // A FIFO planted as an orphan's description (or its copy) does not block the start: the
+    // orphan is offered without a name, and a copy that is no file cannot be restored.
+    void plantedFifoDoesNotBlock() {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("state"));
+        const QString orphan = leaveOrphan(folder, formWithTexts(2), QString());
+        QVERIFY(QFile::remove(orphan + QStringLiteral(".json")));
+        QCOMPARE(::mkfifo(QFile::encodeName(orphan + QStringLiteral(".json")).constData(), 0600), 0);
+        ScriptedDialogs own;
+        auto editor = makeTestEditor(dir.path(), own);
+        app::Recovery recovery(*editor, folder);
+        own.messageAnswers << core::MsgResult::Yes;
+        QVERIFY(recovery.offerOrphans()); // would block in open() on the FIFO
+        QCOMPARE(editor->document().elementCount(), 2);
+    }
+
+    // Locks of programs that ended with no recovery file left are removed at the next start;
+    // the lock of a running program stays.
+    void staleLocksAreRemoved() {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("state"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString stale = folder + QStringLiteral("/recovery-1-2.lock");
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) { // takes the lock and ends without letting go of it
+            QLockFile lock(stale);
+            lock.tryLock(0);
+            ::_exit(0);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(QFile::exists(stale));
+        auto editor = makeTestEditor(dir.path(), dialogs);
+        app::Recovery running(*editor, folder);
+        const int before = dialogs.count(QStringLiteral("message"));
+        auto second = makeTestEditor(dir.path(), dialogs);
+        app::Recovery starting(*second, folder);
+        QVERIFY(!starting.offerOrphans());
+        QCOMPARE(dialogs.count(QStringLiteral("message")), before);
+        QVERIFY(!QFile::exists(stale));
+        QCOMPARE(QDir(folder).entryList({QStringLiteral("*.lock")}, QDir::Files).size(),
+                 2); // the two running
     }
 
     void unwritableFolderSaysSoOnce() {

@@ -57,7 +57,7 @@ quint32 pngCrc(const QByteArray& bytes) {
     return c ^ 0xFFFFFFFFu;
 }
 
-const QColor kRed(255, 0, 0), kBlue(0, 0, 255), kGreen(0, 255, 0), kWhite(255, 255, 255);
+const QColor kRed(255, 0, 0), kBlue(0, 0, 255), kGreen(0, 255, 0), kWhite(255, 255, 255), kBlack(0, 0, 0);
 
 // The columns of the tables of readable fixtures: the file, its size in pixels and its resolution.
 void fixtureColumns() {
@@ -436,6 +436,147 @@ private slots:
         }
         QVERIFY(near(out.pixelColor(25, 25), kGreen, 0));
         QVERIFY(near(out.pixelColor(75, 25), kGreen, 0));
+    }
+
+    // Nothing but an <image> reaches a file: a style sheet named by a processing instruction, an
+    // @import or url() of a style, a <use> or gradient of another file, XInclude, an external
+    // entity. Each would make the black drawing green (green.css, other.svg, green.xml beside it)
+    // or read a FIFO (for ever) or /dev/zero (until memory runs out); the drawing stays black.
+    // References inside the drawing (#id) still work. The load runs in a child process with an
+    // alarm, so a read that blocks fails the row instead of hanging the test.
+    void svgOpensNoOutsideFile_data() {
+        QTest::addColumn<QByteArray>("head"); // before the root element
+        QTest::addColumn<QByteArray>("body"); // inside it, after the blue rectangle
+        QTest::addColumn<bool>("green");
+        const QByteArray use = "<use xlink:href=\"other.svg#g\"/>";
+        QTest::newRow("style sheet PI")
+            << QByteArray("<?xml-stylesheet type=\"text/css\" href=\"green.css\"?>") << QByteArray() << false;
+        QTest::newRow("style sheet PI, FIFO")
+            << QByteArray("<?xml-stylesheet type=\"text/css\" href=\"fifo.css\"?>") << QByteArray() << false;
+        QTest::newRow("style sheet PI, /dev/zero")
+            << QByteArray("<?xml-stylesheet type=\"text/css\" href=\"/dev/zero\"?>") << QByteArray() << false;
+        QTest::newRow("style sheet PI, link to /dev/zero")
+            << QByteArray("<?xml-stylesheet type=\"text/css\" href=\"zero.css\"?>") << QByteArray() << false;
+        QTest::newRow("@import") << QByteArray() << QByteArray("<style>@import url(green.css);</style>")
+                                 << false;
+        QTest::newRow("@import, escaped")
+            << QByteArray() << QByteArray("<style>@im\\port \"fifo.css\";</style>") << false;
+        QTest::newRow("CSS url() of a file")
+            << QByteArray() << QByteArray("<style>rect { fill: url(other.svg#grad) }</style>") << false;
+        QTest::newRow("fill url() of a file")
+            << QByteArray() << QByteArray("<rect width=\"100\" height=\"50\" fill=\"url(other.svg#grad)\"/>")
+            << false;
+        QTest::newRow("use of another file") << QByteArray() << use << false;
+        QTest::newRow("use of a FIFO")
+            << QByteArray() << QByteArray("<use xlink:href=\"fifo.css#g\"/>") << false;
+        QTest::newRow("XInclude") << QByteArray()
+                                  << QByteArray("<xi:include xmlns:xi=\"http://www.w3.org/2001/XInclude\" "
+                                                "href=\"other.svg\"/>")
+                                  << false;
+        QTest::newRow("external entity")
+            << QByteArray(
+                   "<!DOCTYPE svg [ <!ENTITY e SYSTEM \"green.xml\"> <!ENTITY f SYSTEM \"fifo.css\"> ]>")
+            << QByteArray("&e;&f;") << false;
+        QTest::newRow("xml:base") << QByteArray()
+                                  << QByteArray(
+                                         "<g xml:base=\"file:///dev/\"><use xlink:href=\"zero#g\"/></g>")
+                                  << false;
+        QTest::newRow("local use still works")
+            << QByteArray()
+            << QByteArray("<defs><rect id=\"l\" width=\"100\" height=\"50\" fill=\"#00ff00\"/></defs>"
+                          "<use xlink:href=\"#l\"/>")
+            << true;
+        QTest::newRow("local gradient still works")
+            << QByteArray()
+            << QByteArray(
+                   "<defs><linearGradient id=\"lg\"><stop offset=\"0\" stop-color=\"#00ff00\"/>"
+                   "<stop offset=\"1\" stop-color=\"#00ff00\"/></linearGradient></defs>"
+                   "<style>.x { fill: url(#lg) }</style><rect class=\"x\" width=\"100\" height=\"50\"/>")
+            << true;
+    }
+    void svgOpensNoOutsideFile() {
+        QFETCH(QByteArray, head);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, green);
+        QTemporaryDir dir;
+        const auto write = [&dir](const char* name, const QByteArray& bytes) {
+            QFile f(dir.filePath(QString::fromLatin1(name)));
+            return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+        };
+        QVERIFY(write("green.css", "rect { fill: #00ff00 }"));
+        QVERIFY(write("green.xml", "<rect xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"50\" "
+                                   "fill=\"#00ff00\"/>"));
+        QVERIFY(write("other.svg",
+                      "<svg xmlns=\"http://www.w3.org/2000/svg\"><defs><linearGradient id=\"grad\">"
+                      "<stop offset=\"0\" stop-color=\"#00ff00\"/></linearGradient></defs>"
+                      "<rect id=\"g\" width=\"100\" height=\"50\" fill=\"#00ff00\"/></svg>"));
+        QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath("fifo.css")).constData(), 0600), 0);
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), dir.filePath("zero.css")));
+        const QByteArray svg = "<?xml version=\"1.0\"?>" + head +
+                               "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                               "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"100\" height=\"50\">"
+                               "<rect width=\"100\" height=\"50\"/>" +
+                               body + "</svg>";
+        QVERIFY(write("drawing.svg", svg));
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            ::alarm(10);
+            const struct rlimit memory = {2048L << 20, 2048L << 20};
+            ::setrlimit(RLIMIT_AS, &memory);
+            // Relative names the renderer resolved itself would be found from the working folder.
+            QDir::setCurrent(dir.path());
+            int failed = 0;
+            for (int from = 0; from < 2; ++from) {
+                Picture v;
+                if (from == 0)
+                    v.setPicture(dir.filePath("drawing.svg"));
+                else
+                    v.loadData(svg, QStringLiteral("drawing.svg"));
+                QImage out(100, 50, QImage::Format_RGB32);
+                out.fill(Qt::white);
+                {
+                    QPainter p(&out);
+                    v.draw(p, QRectF(0, 0, 100, 50));
+                }
+                if (v.errCode() != 0 || !near(out.pixelColor(50, 25), green ? kGreen : kBlack, 0))
+                    failed |= 1 << from;
+            }
+            ::_exit(failed ? 10 + failed : 0);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY2(WIFEXITED(status), WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM ? "the load blocked"
+                                                                                       : "the load crashed");
+        QVERIFY2(WEXITSTATUS(status) == 0, WEXITSTATUS(status) == 11 ? "wrong colour from the file"
+                                           : WEXITSTATUS(status) == 12
+                                               ? "wrong colour from the bytes"
+                                               : "wrong colour (or an error) both ways");
+    }
+
+    // A file decodes exactly as its bytes do from memory, good or damaged: every picture
+    // fixture (and the fuzz inputs, in their own target) gives the same error, size and
+    // resolution both ways.
+    void fileAndBytesDecodeAlike_data() {
+        QTest::addColumn<QString>("file");
+        const QDir images(QStringLiteral(LUMETTA_FIXTURES "/images"));
+        for (const QString& name : images.entryList(QDir::Files, QDir::Name))
+            QTest::newRow(qPrintable(name)) << images.filePath(name);
+    }
+    void fileAndBytesDecodeAlike() {
+        QFETCH(QString, file);
+        if (QFileInfo(file).size() > 4 * 1024 * 1024)
+            QSKIP("large fixture");
+        Picture fromFile, fromBytes;
+        fromFile.setPicture(file);
+        fromBytes.loadData(fileBytes(file), file);
+        if (fromFile.isVector() || fromBytes.isVector())
+            return; // a drawing's images come only from a file's folder
+        QCOMPARE(fromFile.errCode(), fromBytes.errCode());
+        QCOMPARE(fromFile.imageWidth(), fromBytes.imageWidth());
+        QCOMPARE(fromFile.imageHeight(), fromBytes.imageHeight());
+        QCOMPARE(fromFile.resolution(), fromBytes.resolution());
+        QCOMPARE(fromFile.image(), fromBytes.image());
     }
 
     void emptyTextClearsWithoutError() {

@@ -313,6 +313,9 @@ private slots:
                                 << "binary.xml:";
         QTest::newRow("missing") << "nothing-here.xml"
                                  << "no such file";
+        QTest::newRow("too many attributes")
+            << "many-attributes.xml"
+            << "many-attributes.xml: an element with more than 256 attributes";
     }
     void hostileFilesSkipped() {
         QFETCH(QString, file);
@@ -324,6 +327,35 @@ private slots:
         QCOMPARE(c.loadFile(kHostile + u'/' + file), 0);
         QCOMPARE(c.stocks().size(), before); // a damaged file adds nothing, not even its first templates
         QVERIFY2(c.notes().last().contains(note), qPrintable(c.notes().last()));
+    }
+
+    // 200,000 attributes on one element (2.5 MB, under the size limit) would keep the XML reader
+    // busy for minutes, attribute against attribute: the file is skipped before it is parsed.
+    // Attributes inside comments, quoted values and CDATA are no attributes of an element.
+    void manyAttributesSkippedUnparsed() {
+        QTemporaryDir dir;
+        QByteArray many = "<?xml version=\"1.0\"?>\n<Glabels-templates><Template brand=\"B\" part=\"1\"";
+        for (int i = 0; i < 200000; ++i)
+            many += " a" + QByteArray::number(i) + "=\"1\"";
+        many += "/></Glabels-templates>\n";
+        QVERIFY(many.size() < formats::kMaxStockFileBytes);
+        QByteArray quiet = "<?xml version=\"1.0\"?>\n<!-- ";
+        for (int i = 0; i < 1000; ++i)
+            quiet += "a=1 ";
+        quiet += "--><Glabels-templates><![CDATA[";
+        for (int i = 0; i < 1000; ++i)
+            quiet += "<b c=1";
+        quiet += "]]><Template brand=\"Quiet\" part=\"2\" size=\"A4\" _description=\"";
+        for (int i = 0; i < 1000; ++i)
+            quiet += "x=1 ";
+        quiet += "\"><Label-rectangle id=\"0\" width=\"1in\" height=\"1in\">"
+                 "<Layout nx=\"1\" ny=\"1\" x0=\"0\" y0=\"0\" dx=\"1in\" dy=\"1in\"/></Label-rectangle>"
+                 "</Template></Glabels-templates>\n";
+        StockCatalogue c;
+        QCOMPARE(c.loadBytes(many, QStringLiteral("many.xml")), 0);
+        QVERIFY2(c.notes().last().contains(QStringLiteral("more than 256 attributes")),
+                 qPrintable(c.notes().last()));
+        QCOMPARE(c.loadBytes(quiet, QStringLiteral("quiet.xml")), 1);
     }
 
     void devicesDirectoriesAndHugeFilesAreNotRead() {

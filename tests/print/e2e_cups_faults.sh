@@ -3,7 +3,7 @@
 # Print-system faults through `lumetta print --printer`, on a cupsd of its own (configuration,
 # spool and socket in a temporary directory): a queue that rejects jobs, a job the print system
 # refuses after the printer was found (a used-up quota), a cupsd that hangs (stopped with
-# SIGSTOP) and one that is gone. Each must end with exit status 1 and say what failed; the hung
+# SIGSTOP) before a job and in the middle of one, and one that is gone. Each must end with exit status 1 and say what failed; the hung
 # cupsd must be given up on after the program's bound, not after libcups' minutes. Where cupsd or
 # cups-pdf cannot be started it says why and exits 77 (skipped). The cupsd it started is stopped
 # by its process id.
@@ -67,6 +67,22 @@ timeout 120 "$lumetta" print "$form" --import "$records" --printer Fine >"$work/
 kill -STOP "$cupsd_pid"
 expect Fine "The printer Fine does not answer."
 kill -CONT "$cupsd_pid"
+
+# A cupsd that stops in the middle of a job (after the printer was found, while the sheets are
+# drawn): the job is handed over within the same bound, and said so. 30,000 records are 3,000
+# sheets, a few seconds of drawing; libcups alone would wait minutes (timeout 60 stops that).
+for i in $(seq 1 30000); do echo "\"Name$i\",\"Street$i\",\"Town$i\""; done >"$work/many.txt"
+started=$(date +%s)
+timeout 60 "$lumetta" print "$form" --import "$work/many.txt" --printer Fine >"$work/log/out" 2>&1 &
+job=$!
+sleep 1
+kill -STOP "$cupsd_pid"
+wait "$job"
+rc=$?
+kill -CONT "$cupsd_pid"
+[ "$rc" -eq 1 ] || fail "a cupsd stopped mid-job: exit $rc, not 1, after $(($(date +%s) - started)) s: $(cat "$work/log/out")"
+grep -qF "The printer Fine does not answer." "$work/log/out" ||
+  fail "a cupsd stopped mid-job: no \"does not answer\": $(cat "$work/log/out")"
 
 # A cupsd that is gone.
 cupsd_stop

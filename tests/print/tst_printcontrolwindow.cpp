@@ -785,6 +785,34 @@ private slots:
         QVERIFY(QFileInfo::exists(svg));
     }
 
+    // A PDF file chosen in the window that is the import file under another name (a link) is
+    // refused with a message before anything is written; the import file keeps its bytes.
+    void pdfThatIsTheImportFileIsRefused() {
+        Fixture fx;
+        fx.text(QStringLiteral("*Import*[1]"));
+        const QString data = fx.importFile(3);
+        QFile original(data);
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        const QByteArray bytes = original.readAll();
+        original.close();
+        fx.dialogs.fileAnswers.append(data);
+        QTest::mouseClick(fx.child<QPushButton>("Browsebutton"), Qt::LeftButton);
+        const QString pdf = fx.dir.filePath(QStringLiteral("labels.pdf"));
+        QVERIFY(QFile::link(data, pdf));
+        fx.dialogs.fileAnswers.append(pdf);
+        fx.dialogs.messageAnswers.append(core::MsgResult::Ok); // "OK to overwrite?"
+        fx.window->printCommand();
+        QCOMPARE(fx.dialogs.last("message").text,
+                 QStringLiteral("The output %1 would overwrite the input file %2.").arg(pdf, data));
+        QCOMPARE(fx.dialogs.last("message").icon, core::MsgIcon::Critical);
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        QCOMPARE(original.readAll(), bytes);
+        QCOMPARE(QDir(fx.dir.path())
+                     .entryList({QStringLiteral(".*.pdf.*"), QStringLiteral(".records*")},
+                                QDir::Files | QDir::Hidden),
+                 QStringList());
+    }
+
     void everyPdfJobAsksForTheFile() {
         Fixture fx;
         fx.text(QStringLiteral("Card"));

@@ -9,6 +9,7 @@
 #include "FullDisk.h"
 #include "RunProgram.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +21,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
+#include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -359,6 +363,305 @@ private slots:
         }
     }
 
+    // An output that is one of the job's inputs under another name (a link, a hard link, a
+    // sheet of a multi-sheet job) is refused before anything is written, and the input keeps
+    // its bytes: the form, the import file, the form's picture, a picture merged from the file.
+    void outputNeverReplacesAnInput_data() {
+        QTest::addColumn<QString>("output");    // the name given to --output
+        QTest::addColumn<QString>("input");     // the input that name leads to
+        QTest::addColumn<bool>("hardLink");     // a hard link instead of a symbolic one
+        QTest::addColumn<QStringList>("extra"); // more arguments
+        const QStringList data{"--import", "data.txt"};
+        QTest::newRow("PDF linked to the import file") << "out.pdf"
+                                                       << "data.txt" << false << data;
+        QTest::newRow("PDF hard link of the form") << "out.pdf"
+                                                   << "cards.frm" << true << QStringList();
+        QTest::newRow("PNG that is the form's picture") << "logo.png"
+                                                        << "logo.png" << false << QStringList();
+        QTest::newRow("PNG linked to the form's picture") << "out.png"
+                                                          << "logo.png" << false << QStringList();
+        QTest::newRow("second PNG sheet linked to the picture")
+            << "out.png"
+            << "logo.png" << false << QStringList{"--sheets", "2", "--sheetfile", "out-2.png"};
+        QTest::newRow("SVG linked to the import file") << "out.svg"
+                                                       << "data.txt" << false << data;
+        QTest::newRow("first PNG sheet linked to a merged picture")
+            << "out.png"
+            << "merged.png" << false << data + QStringList{"--sheetfile", "out-1.png"};
+        QTest::newRow("second PNG sheet is a merged picture")
+            << "out.png"
+            << "merged.png" << true << data + QStringList{"--sheetfile", "out-2.png"};
+    }
+    void outputNeverReplacesAnInput() {
+        QFETCH(QString, output);
+        QFETCH(QString, input);
+        QFETCH(bool, hardLink);
+        QFETCH(QStringList, extra);
+        QTemporaryDir dir;
+        QImage logo(40, 30, QImage::Format_RGB32);
+        logo.fill(Qt::red);
+        QVERIFY(logo.save(dir.filePath(QStringLiteral("logo.png"))));
+        logo.fill(Qt::blue);
+        QVERIFY(logo.save(dir.filePath(QStringLiteral("merged.png"))));
+        const QString form = writeCards(dir, dir.filePath(QStringLiteral("logo.png")));
+        QVERIFY(!form.isEmpty());
+        // A merged picture: the form's picture names the import file's field 1 instead.
+        document::FormDocument doc;
+        QString message;
+        QVERIFY(files::readFormFile(form, doc, &message));
+        if (extra.contains(QStringLiteral("--import"))) {
+            core::ImageElement& merged = doc.createImage(doc.nextImage());
+            merged.tag = QStringLiteral("*Import*[1]");
+            merged.viewer.setPicture(merged.tag);
+            merged.left = 300;
+            merged.top = 300;
+            merged.width = 600;
+            merged.height = 450;
+            QVERIFY(files::writeFormFile(form, doc));
+            QFile data(dir.filePath(QStringLiteral("data.txt")));
+            QVERIFY(data.open(QIODevice::WriteOnly));
+            for (int record = 0; record < 15; ++record) // a sheet and a half
+                data.write(QFile::encodeName(dir.filePath(QStringLiteral("merged.png"))) + "\r\n");
+        }
+        // --sheetfile NAME: the link is a sheet's own file, not the output itself.
+        QString linkName = output;
+        if (const qsizetype at = extra.indexOf(QStringLiteral("--sheetfile")); at >= 0) {
+            linkName = extra.at(at + 1);
+            extra.remove(at, 2);
+        }
+        const QString link = dir.filePath(linkName), target = dir.filePath(input);
+        if (linkName != input) {
+            QVERIFY(hardLink ? ::link(QFile::encodeName(target).constData(),
+                                      QFile::encodeName(link).constData()) == 0
+                             : QFile::link(target, link));
+        }
+        QFile before(target);
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        const QByteArray bytes = before.readAll();
+        before.close();
+        const QStringList namesBefore = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+
+        for (QString& a : extra)
+            if (a == QLatin1String("data.txt"))
+                a = dir.filePath(a);
+        const Run r = lumetta(QStringList{form, QStringLiteral("--output"), dir.filePath(output)} + extra);
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains(QStringLiteral("would overwrite the input file")), qPrintable(r.err));
+        QFile after(target);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QVERIFY(after.readAll() == bytes);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), namesBefore);
+    }
+
+    // A print ended by SIGTERM or SIGHUP while it writes leaves neither its hidden part file nor
+    // a cut output behind, and ends as killed by the signal.
+    void signalRemovesThePartFile_data() {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<QString>("output");
+        QTest::newRow("SIGTERM, PDF") << int(SIGTERM) << "out.pdf";
+        QTest::newRow("SIGHUP, PDF") << int(SIGHUP) << "out.pdf";
+        QTest::newRow("SIGTERM, PNG sheets") << int(SIGTERM) << "out.png";
+    }
+    void signalRemovesThePartFile() {
+        QFETCH(int, signal);
+        QFETCH(QString, output);
+        QTemporaryDir dir;
+        const QString form = writeCards(dir, QString());
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(LUMETTA_PROGRAM),
+                {QStringLiteral("print"), form, QStringLiteral("--output"), dir.filePath(output),
+                 QStringLiteral("--sheets"), QStringLiteral("100000"), QStringLiteral("--dpi"),
+                 QStringLiteral("72")});
+        QVERIFY(p.waitForStarted());
+        const QStringList parts{QStringLiteral(".out*")};
+        QDeadlineTimer seen(60000);
+        while (QDir(dir.path()).entryList(parts, QDir::Files | QDir::Hidden).isEmpty() &&
+               !seen.hasExpired() && p.state() == QProcess::Running)
+            QTest::qWait(20);
+        QVERIFY2(!QDir(dir.path()).entryList(parts, QDir::Files | QDir::Hidden).isEmpty(),
+                 "no part file appeared within 60 s");
+        QTest::qWait(200);
+        ::kill(pid_t(p.processId()), signal);
+        QVERIFY2(p.waitForFinished(20000), "the print did not end at the signal");
+        QCOMPARE(p.exitStatus(), QProcess::CrashExit);
+        const QStringList left =
+            QDir(dir.path()).entryList({QStringLiteral("*out*")}, QDir::Files | QDir::Hidden);
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(u' ')));
+    }
+
+    // Part files of ours left by an earlier run that was killed outright go at the next job
+    // beside them; a newer one (another program's, being written) and other hidden files stay.
+    void staleOldPartFilesRemoved() {
+        QTemporaryDir dir;
+        const QString form = writeCards(dir, QString());
+        const auto leave = [&dir](const QString& name, qint64 secondsFromNow) {
+            QFile f(dir.filePath(name));
+            if (!f.open(QIODevice::WriteOnly))
+                return false;
+            f.write("%PDF-1.4 cut");
+            f.flush();
+            return f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(secondsFromNow),
+                                 QFileDevice::FileModificationTime);
+        };
+        QVERIFY(leave(QStringLiteral(".out.pdf.a1B2c3"), -3600));
+        QVERIFY(leave(QStringLiteral(".sheet-2.png.Zz9yX8"), -3600));
+        QVERIFY(leave(QStringLiteral(".out.pdf.n3wEr1"), 3600));
+        QVERIFY(leave(QStringLiteral(".other.pdf.a1B2c3"), -3600));
+        QVERIFY(leave(QStringLiteral(".out.pdf.notours"), -3600));
+        QCOMPARE(
+            lumetta({form, QStringLiteral("--output"), dir.filePath(QStringLiteral("out.pdf"))}).exitCode, 0);
+        QCOMPARE(lumetta({form, QStringLiteral("--output"), dir.filePath(QStringLiteral("sheet.png")),
+                          QStringLiteral("--dpi"), QStringLiteral("72")})
+                     .exitCode,
+                 0);
+        QCOMPARE(QDir(dir.path()).entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden, QDir::Name),
+                 QStringList({QStringLiteral(".other.pdf.a1B2c3"), QStringLiteral(".out.pdf.n3wEr1"),
+                              QStringLiteral(".out.pdf.notours")}));
+    }
+
+    // A PNG sheet is drawn whole in memory: paper of 99 x 99 in at 300 dpi (882 megapixels,
+    // 3.5 GB) is refused before anything is written, with the size and a dpi that fits; Letter
+    // at 1200 dpi still fits.
+    void hugePngSheetRefused_data() {
+        QTest::addColumn<double>("width"); // inches
+        QTest::addColumn<double>("height");
+        QTest::addColumn<QString>("dpi");
+        QTest::addColumn<QString>("says"); // empty: printed
+        QTest::newRow("99 in at 300 dpi") << 99.0 << 99.0 << "300"
+                                          << "A sheet of 29,700 x 29,700 pixels (300 dpi) is more than a PNG "
+                                             "sheet may have (140 megapixels): "
+                                             "print it at 119 dpi or less.";
+        QTest::newRow("99 in at 600 dpi") << 99.0 << 99.0 << "600"
+                                          << "print it at 119 dpi or less.";
+        QTest::newRow("Legal at 1200 dpi") << 8.5 << 14.0 << "1200"
+                                           << "print it at 1084 dpi or less.";
+        QTest::newRow("Letter at 1200 dpi") << 8.5 << 11.0 << "1200" << QString();
+    }
+    void hugePngSheetRefused() {
+        QFETCH(double, width);
+        QFETCH(double, height);
+        QFETCH(QString, dpi);
+        QFETCH(QString, says);
+        QTemporaryDir dir;
+        document::FormDocument doc;
+        QString message;
+        QVERIFY(files::readFormFile(writeCards(dir, QString()), doc, &message));
+        core::SheetFormat f = doc.format();
+        f.paperWidth = width * 1440;
+        f.paperHeight = height * 1440;
+        f.paperName = QStringLiteral("Large");
+        f.rowCount = f.columnCount = 1;
+        doc.setFormat(f);
+        const QString form = dir.filePath(QStringLiteral("square.frm"));
+        QVERIFY(files::writeFormFile(form, doc));
+        const Run r = lumetta({form, QStringLiteral("--output"), dir.filePath(QStringLiteral("big.png")),
+                               QStringLiteral("--dpi"), dpi});
+        const QStringList written =
+            QDir(dir.path()).entryList({QStringLiteral("*big*")}, QDir::Files | QDir::Hidden);
+        if (says.isEmpty()) {
+            QCOMPARE(r.exitCode, 0);
+            QCOMPARE(written, QStringList{QStringLiteral("big.png")});
+            return;
+        }
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains(says), qPrintable(r.err));
+        QVERIFY2(written.isEmpty(), qPrintable(written.join(u' ')));
+    }
+
+    // An SVG sheet is kept in memory until it is written: a sheet whose drawing passes 48 MB
+    // ends the job with a message, and no sheet is left behind.
+    void hugeSvgSheetRefused() {
+        QTemporaryDir dir;
+        document::FormDocument doc;
+        QString message;
+        QVERIFY(files::readFormFile(writeCards(dir, QString()), doc, &message));
+        for (int i = 0; i < 40000; ++i) { // 400,000 texts on a sheet of ten cards
+            core::TextElement& t = doc.createText(doc.nextSlot());
+            t.caption = QStringLiteral("x");
+            t.left = 100 + i % 4000;
+            t.top = 100;
+        }
+        const QString form = dir.filePath(QStringLiteral("lines.frm"));
+        QVERIFY(files::writeFormFile(form, doc));
+        const Run r = lumetta({form, QStringLiteral("--output"), dir.filePath(QStringLiteral("lines.svg"))});
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains(QStringLiteral("Sheet 1 would make an SVG file of more than 48 MB")),
+                 qPrintable(r.err));
+        const QStringList written =
+            QDir(dir.path()).entryList({QStringLiteral("*lines*.svg*")}, QDir::Files | QDir::Hidden);
+        QVERIFY2(written.isEmpty(), qPrintable(written.join(u' ')));
+    }
+
+    // A picture of the form that cannot be read (missing, a FIFO) is named on standard error;
+    // the labels still print (without it).
+    void unreadablePictureIsNamed_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("missing") << "missing";
+        QTest::newRow("FIFO") << "fifo";
+    }
+    void unreadablePictureIsNamed() {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString picture = dir.filePath(QStringLiteral("logo.png"));
+        QImage logo(40, 30, QImage::Format_RGB32);
+        logo.fill(Qt::red);
+        QVERIFY(logo.save(picture));
+        const QString form = writeCards(dir, picture);
+        QVERIFY(QFile::remove(picture));
+        if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(picture).constData(), 0600), 0);
+        const QString pdf = dir.filePath(QStringLiteral("cards.pdf"));
+        const Run r = lumetta({form, QStringLiteral("--output"), pdf});
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY2(r.err.contains(QStringLiteral("the picture %1 cannot be found or read").arg(picture)),
+                 qPrintable(r.err));
+        QVERIFY(QFileInfo(pdf).size() > 0);
+    }
+
+    // A one-sheet job that cannot write its PNG names the file it writes (card.png, not
+    // card-1.png).
+    void oneSheetFailureNamesItsFile() {
+        testsupport::FullDisk disk;
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.why()));
+        QTemporaryDir dir;
+        const QString form = writeCards(dir, QString());
+        disk.fill();
+        const QString png = disk.filePath(QStringLiteral("card.png"));
+        const Run r = lumetta({form, QStringLiteral("--output"), png});
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains(QStringLiteral("Cannot write the image file %1.").arg(png)),
+                 qPrintable(r.err));
+        QVERIFY2(!r.err.contains(QStringLiteral("card-1.png")), qPrintable(r.err));
+    }
+
+    // Sheets of an earlier job stay as they were when this job's sheets cannot all take their
+    // places (here a folder stands where sheet 2 goes): never a mix of new and old sheets.
+    void failedSheetsLeaveTheEarlierSetWhole() {
+        QTemporaryDir dir;
+        const QString form = writeCards(dir, QString());
+        QFile old(dir.filePath(QStringLiteral("out-1.png")));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("the earlier sheet 1");
+        old.close();
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("out-2.png/inside")));
+        const Run r = lumetta({form, QStringLiteral("--output"), dir.filePath(QStringLiteral("out.png")),
+                               QStringLiteral("--sheets"), QStringLiteral("2"), QStringLiteral("--dpi"),
+                               QStringLiteral("72")});
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains(QStringLiteral("out-2.png")), qPrintable(r.err));
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("the earlier sheet 1"));
+        QCOMPARE(QDir(dir.path())
+                     .entryList({QStringLiteral("*out*")},
+                                QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList({QStringLiteral("out-1.png"), QStringLiteral("out-2.png")}));
+    }
+
     void outputMistakes_data() {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("exitCode");
@@ -369,6 +672,11 @@ private slots:
         QTest::newRow("dpi too high") << QStringList{"--output", "s.png", "--dpi", "1201"} << 2 << "--dpi";
         QTest::newRow("dpi not a number")
             << QStringList{"--output", "s.png", "--dpi", "high"} << 2 << "--dpi";
+        QTest::newRow("sheets past the maximum")
+            << QStringList{"--output", "s.png", "--sheets", "1000001"} << 2 << "at most 1,000,000 sheets";
+        QTest::newRow("sheets far past the maximum")
+            << QStringList{"--output", "s.png", "--sheets", "99999999999999"} << 2
+            << "at most 1,000,000 sheets";
     }
     void outputMistakes() {
         QFETCH(QStringList, args);

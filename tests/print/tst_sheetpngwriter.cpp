@@ -115,6 +115,16 @@ private slots:
         }
     }
 
+    // A part file that is gone (a signal's clean-up removed it) is not made anew.
+    void aRemovedPartFileStaysGone() {
+        QTemporaryDir dir;
+        SheetPngWriter writer(0);
+        const QString path = dir.filePath(QStringLiteral(".gone.png.abcdef"));
+        writer.write(sheet(false, false), path, QStringLiteral("gone.png"), Colour::Auto);
+        QVERIFY(!writer.finish().isEmpty());
+        QVERIFY(!QFile::exists(path));
+    }
+
     void sheetThatCannotBeWritten_data() {
         QTest::addColumn<int>("workers");
         QTest::newRow("drawing thread") << 0;
@@ -125,6 +135,7 @@ private slots:
         QTemporaryDir dir;
         SheetPngWriter writer(workers);
         const QString good = dir.filePath(QStringLiteral("good.png"));
+        QFile(good).open(QIODevice::WriteOnly); // made beforehand, as the surface does
         writer.write(sheet(false, false), good, good, Colour::Auto);
         const QString bad = dir.filePath(QStringLiteral("missing/folder/.part"));
         writer.write(sheet(false, false), bad, QStringLiteral("sheets-2.png"), Colour::Auto);
@@ -139,6 +150,7 @@ private slots:
         QTemporaryDir dir;
         SheetPngWriter writer(1);
         const QString path = dir.filePath(QStringLiteral("a.png"));
+        QFile(path).open(QIODevice::WriteOnly); // made beforehand, as the surface does
         writer.write(sheet(false, false), path, path, Colour::Auto);
         QCOMPARE(writer.finish(), QString());
         QVERIFY(writer.spareSheet(QSize(10, 10), QImage::Format_RGB32).isNull());

@@ -213,13 +213,16 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("negative")
             << QByteArray("A,1\r\nB,2\r\nC,-3\r\n") << false << "2"
-            << "Record 3 asks for -3 copies: a quantity must be a number from 0 to 10,000.";
+            << "Record 3 asks for -3 copies: a quantity must be a number up to 10,000 (0, an empty field or "
+               "one that is not a number prints the record once).";
         QTest::newRow("1e30, after the names")
             << QByteArray("N,Q\r\nA,1e30\r\n") << true << "Q"
-            << "Record 1 asks for 1e30 copies: a quantity must be a number from 0 to 10,000.";
+            << "Record 1 asks for 1e30 copies: a quantity must be a number up to 10,000 (0, an empty field "
+               "or one that is not a number prints the record once).";
         QTest::newRow("one more than the most")
             << QByteArray("A,10001\r\n") << false << "2"
-            << "Record 1 asks for 10001 copies: a quantity must be a number from 0 to 10,000.";
+            << "Record 1 asks for 10001 copies: a quantity must be a number up to 10,000 (0, an empty field "
+               "or one that is not a number prints the record once).";
         QTest::newRow("no such name") << QByteArray("N,Q\r\nA,1\r\n") << true << "Count"
                                       << "The import file has no field \"Count\" for the number of copies.";
         QTest::newRow("a name without the header")

@@ -256,6 +256,29 @@ private slots:
                  qPrintable(r.err));
         QVERIFY(QFile::exists(pdf));
     }
+
+    // Data with a NUL byte (or another control character) is quoted with the character's
+    // picture, so the message goes on past it to libzint's reason.
+    void controlCharactersOfTheDataAreShown() {
+        QTemporaryDir dir;
+        Form form(10, 3, 3600, 1440);
+        form.symbol(13, QStringLiteral("*Import*[1]"), 100, 100, 0.33f).width = 2400;
+        const QString frm = form.save(dir, QStringLiteral("ean.frm"));
+        QFile txt(dir.filePath(QStringLiteral("ean.txt")));
+        QVERIFY(txt.open(QIODevice::WriteOnly));
+        txt.write(QByteArray("9501\0"
+                             "1\x1b"
+                             "53X3\r\n",
+                             12));
+        txt.close();
+        const Run r = lumetta({frm, QStringLiteral("--import"), txt.fileName(), QStringLiteral("--output"),
+                               dir.filePath(QStringLiteral("ean.pdf"))});
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(
+            r.err.contains(QStringLiteral("the EAN-13 data \"9501\u24001\u241B53X3\" cannot be encoded.")),
+            qPrintable(r.err));
+        QVERIFY2(r.err.contains(QStringLiteral("Invalid character in data")), qPrintable(r.err));
+    }
 };
 
 QTEST_MAIN(TestSymbolPdf)

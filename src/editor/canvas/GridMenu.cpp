@@ -6,6 +6,7 @@
 #include "editor/EditorContext.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLocale>
 #include <QMenu>
 #include <cmath>
@@ -21,10 +22,20 @@ struct Entry {
 };
 
 const Entry kTable[GridMenu::kEntries] = {
-    {"1/2 inch &L", 720}, {"1/4 inch &M", 360}, {"1/8 inch &S", 180},      {"1/16 inch &VS", 90},
-    {nullptr, 0},         {"&1 cm ", 576},      {"1/&2 cm", 288},          {"1/&4 cm", 144},
-    {"1/&8 cm", 72},      {nullptr, 0},         {"Customize (inches)", 0}, {"Customize (cm)", 0},
-    {nullptr, 0},         {"&Disabled", 12},
+    {QT_TRANSLATE_NOOP("Grid", "1/2 inch &L"), 720},
+    {QT_TRANSLATE_NOOP("Grid", "1/4 inch &M"), 360},
+    {QT_TRANSLATE_NOOP("Grid", "1/8 inch &S"), 180},
+    {QT_TRANSLATE_NOOP("Grid", "1/16 inch &VS"), 90},
+    {nullptr, 0},
+    {QT_TRANSLATE_NOOP("Grid", "&1 cm "), 576},
+    {QT_TRANSLATE_NOOP("Grid", "1/&2 cm"), 288},
+    {QT_TRANSLATE_NOOP("Grid", "1/&4 cm"), 144},
+    {QT_TRANSLATE_NOOP("Grid", "1/&8 cm"), 72},
+    {nullptr, 0},
+    {QT_TRANSLATE_NOOP("Grid", "Customize (inches)"), 0},
+    {QT_TRANSLATE_NOOP("Grid", "Customize (cm)"), 0},
+    {nullptr, 0},
+    {QT_TRANSLATE_NOOP("Grid", "&Disabled"), 12},
 };
 
 } // namespace
@@ -33,7 +44,8 @@ GridMenu::GridMenu(EditorContext& context, QMenu* menu, std::function<void()> re
     : QObject(menu), m_context(context), m_refreshCommand(std::move(refresh)) {
     for (int k = 1; k <= kEntries; ++k) {
         const Entry& e = kTable[k - 1];
-        QAction* a = e.caption ? new QAction(QString::fromUtf8(e.caption), menu) : new QAction(menu);
+        QAction* a =
+            e.caption ? new QAction(QCoreApplication::translate("Grid", e.caption), menu) : new QAction(menu);
         a->setObjectName(QStringLiteral("mnusnapsize%1").arg(k));
         if (e.caption) {
             a->setCheckable(true);
@@ -44,7 +56,7 @@ GridMenu::GridMenu(EditorContext& context, QMenu* menu, std::function<void()> re
         menu->addAction(a);
         m_entries[k - 1] = a;
     }
-    m_refresh = new QAction(QStringLiteral("&Refresh"), menu);
+    m_refresh = new QAction(QCoreApplication::translate("Grid", "&Refresh"), menu);
     m_refresh->setObjectName(QStringLiteral("mnuRefresh"));
     m_refresh->setShortcut(QKeySequence(Qt::Key_F9));
     connect(m_refresh, &QAction::triggered, this, [this] {
@@ -87,10 +99,10 @@ void GridMenu::choose(int k) {
     core::EditorState& state = m_context.state();
     if (k == kCustomInches || k == kCustomCentimetres) {
         const bool inches = k == kCustomInches;
-        const auto answer =
-            m_context.dialogs().input(inches ? QStringLiteral("Enter grid size in inches.")
-                                             : QStringLiteral("Enter grid size in centimeters."),
-                                      QStringLiteral("Grid Size"));
+        const auto answer = m_context.dialogs().input(
+            inches ? QCoreApplication::translate("Grid", "Enter grid size in inches.")
+                   : QCoreApplication::translate("Grid", "Enter grid size in centimeters."),
+            QCoreApplication::translate("Grid", "Grid Size"));
         if (answer) {
             if (auto size = customSize(*answer, inches ? core::kTwipsPerInch : core::kTwipsPerCentimetre))
                 state.gridSize = std::int16_t(*size);

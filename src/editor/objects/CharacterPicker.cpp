@@ -6,6 +6,7 @@
 #include "core/ScreenMetrics.h"
 #include "editor/objects/InsertCommands.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
@@ -55,7 +56,8 @@ void CharacterPicker::paintEvent(QPaintEvent*) {
     const double x =
         last.x() / m.twipsPerPixelX() + fm.horizontalAdvance(QString(singleByteCharacter(kLastCode)));
     p.setPen(QColor(128, 0, 0));
-    p.drawText(QPointF(x, last.y() / m.twipsPerPixelY() + fm.ascent()), QStringLiteral("     (none)"));
+    p.drawText(QPointF(x, last.y() / m.twipsPerPixelY() + fm.ascent()),
+               QStringLiteral("     ") + QCoreApplication::translate("Objects", "(none)"));
 }
 
 void CharacterPicker::mousePressEvent(QMouseEvent* event) {

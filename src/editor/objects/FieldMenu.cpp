@@ -5,6 +5,7 @@
 #include "print/ImportSource.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace editor::objects {
@@ -38,11 +39,13 @@ void FieldMenu::fill(const print::ImportSource& source) {
     const QString file = QFileInfo(source.path()).fileName();
     QString heading;
     if (source.path().isEmpty())
-        heading = QStringLiteral("No import file chosen (Print Control, Browse): fields by number");
+        heading = QCoreApplication::translate(
+            "Objects", "No import file chosen (Print Control, Browse): fields by number");
     else if (!read || fields.count() == 0)
-        heading = QStringLiteral("%1 cannot be read: fields by number").arg(menuText(file));
+        heading =
+            QCoreApplication::translate("Objects", "%1 cannot be read: fields by number").arg(menuText(file));
     else
-        heading = QStringLiteral("Fields of %1").arg(menuText(file));
+        heading = QCoreApplication::translate("Objects", "Fields of %1").arg(menuText(file));
     QAction* title = addAction(heading);
     title->setEnabled(false);
     addSeparator();

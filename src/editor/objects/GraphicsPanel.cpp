@@ -6,6 +6,7 @@
 #include "editor/objects/InsertCommands.h"
 #include "editor/objects/ObjectCommands.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -15,9 +16,10 @@
 namespace editor::objects {
 
 GraphicsPanel::GraphicsPanel(ObjectCommands& objects, QWidget* parent)
-    : PanelFrame(QStringLiteral("Graphicspanel"), QStringLiteral("Graphics Panel"), parent),
+    : PanelFrame(QStringLiteral("Graphicspanel"), QCoreApplication::translate("Objects", "Graphics Panel"),
+                 parent),
       m_objects(objects) {
-    theLabel = new QLabel(QStringLiteral("Graphics File Name"), this);
+    theLabel = new QLabel(QCoreApplication::translate("Objects", "Graphics File Name"), this);
     theLabel->setObjectName(QStringLiteral("Thelabel1"));
     place(theLabel, 180, 600, 2175, 255);
     pictureFile = new QLabel(this);
@@ -29,15 +31,16 @@ GraphicsPanel::GraphicsPanel(ObjectCommands& objects, QWidget* parent)
     theLabel->installEventFilter(this);
     pictureFile->installEventFilter(this);
 
-    importButton = button(this, "Importbutton2", QStringLiteral("&Import "));
+    importButton = button(this, "Importbutton2", QCoreApplication::translate("Objects", "&Import "));
     place(importButton, 660, 1380, 1515, 315);
     importList = addImportList("Importlist2", QAbstractItemView::SingleSelection, 1140, 1770, 615, 1395);
 
-    snapButton = button(this, "Snapbutton3", QStringLiteral("Snap-to-&Grid"));
+    snapButton = button(this, "Snapbutton3", QCoreApplication::translate("Objects", "Snap-to-&Grid"));
     place(snapButton, 660, 4140, 1515, 315);
-    reproportionButton = button(this, "Reproportionbutton", QStringLiteral("Re&proportion"));
+    reproportionButton =
+        button(this, "Reproportionbutton", QCoreApplication::translate("Objects", "Re&proportion"));
     place(reproportionButton, 660, 4500, 1515, 315);
-    rotateButton = button(this, "Rotatebutton", QStringLiteral("R&otate"));
+    rotateButton = button(this, "Rotatebutton", QCoreApplication::translate("Objects", "R&otate"));
     place(rotateButton, 660, 4860, 1515, 315);
 
     connect(importButton, &QPushButton::clicked, this, &GraphicsPanel::importClicked);
@@ -90,8 +93,9 @@ void GraphicsPanel::rotateImage() {
         return;
     const core::ImageElement* e = ctx.document().image(ref->index);
     if (e->viewer.imageFlags() == core::Picture::kVectorFlag) {
-        ctx.dialogs().message(QStringLiteral("Only raster images (not vector images) can be rotated."),
-                              QString(), core::MsgButtons::Ok, core::MsgIcon::None);
+        ctx.dialogs().message(
+            QCoreApplication::translate("Objects", "Only raster images (not vector images) can be rotated."),
+            QString(), core::MsgButtons::Ok, core::MsgIcon::None);
         return;
     }
     document::rotateImage(ctx.document(), ctx.state(), ref->index);
@@ -112,7 +116,7 @@ void GraphicsPanel::importClicked() {
     setFileName(name);
     if (auto ref = m_objects.current(core::FamilyId::Graphicsbox))
         document::importImage(m_objects.context().document(), ref->index, name);
-    importButton->setText(QStringLiteral("&Import"));
+    importButton->setText(QCoreApplication::translate("Objects", "&Import"));
     importList->hide();
 }
 

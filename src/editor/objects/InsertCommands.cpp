@@ -4,6 +4,7 @@
 #include "print/FieldReferences.h"
 #include "print/Fields.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QListWidget>
 #include <QPushButton>
@@ -58,17 +59,17 @@ void openImportList(QListWidget* list, QPushButton* button, bool deselect) {
         list->clearSelection();
     list->show();
     list->raise();
-    button->setText(QString::fromUtf16(kOkImportCaption));
+    button->setText(QCoreApplication::translate("Objects", "&OK Import"));
 }
 
 void closeImportList(QListWidget* list, QPushButton* button) {
     list->clearSelection();
     list->hide();
-    button->setText(QStringLiteral("&Import"));
+    button->setText(QCoreApplication::translate("Objects", "&Import"));
 }
 
 bool importListOpen(const QPushButton* button) {
-    return button->text() == QString::fromUtf16(kOkImportCaption);
+    return button->text() == QCoreApplication::translate("Objects", "&OK Import");
 }
 
 QString importFieldPart(const QListWidget* list) {
@@ -107,15 +108,17 @@ InsertedReference insertFieldReference(const QString& caption, int from, int to,
 }
 
 QString numberingPrompt() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "Objects",
                "Enter the starting number.  The incrementing serial number may be a prefix, a suffix "
                "or it may be embedded.") +
-           QStringLiteral("  Leading zeros are retained as digit placeholders.") + QStringLiteral("\r\n") +
-           QStringLiteral("Examples: 123, AA123, 123XX, AA123XX, AA0001XX.");
+           QCoreApplication::translate("Objects", "  Leading zeros are retained as digit placeholders.") +
+           QStringLiteral("\r\n") +
+           QCoreApplication::translate("Objects", "Examples: 123, AA123, 123XX, AA123XX, AA0001XX.");
 }
 
 QString numberingTitle() {
-    return QStringLiteral("Automatic Numbering");
+    return QCoreApplication::translate("Objects", "Automatic Numbering");
 }
 
 QString numberingPlaceholder(const QString& answer) {

@@ -14,8 +14,6 @@ class Fields;
 
 namespace editor::objects {
 
-inline constexpr char16_t kOkImportCaption[] = u"&OK Import";
-
 // Fills a field list with its 16 entries: an empty entry, then "1" to "15".
 void fillImportList(QListWidget* list);
 // Names the entries of a field list after the fields of the form's import file: entry n reads

@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -141,15 +142,19 @@ ObjectCommands::ObjectCommands(EditorContext& ctx, const ObjectCommandsHost& hos
 
     // Hints of the panel controls; the other controls keep the last hint.
     Hints& h = *m_hints;
-    const QString fieldHint = QStringLiteral("Type the text for the text object. ");
-    const QString fontHint = QStringLiteral("Press this button for a selection of fonts.");
-    const QString ansiHint =
-        QStringLiteral("Press this button for a selection of ASCII characters and symbols.");
-    const QString propHint = QStringLiteral("Select a property (bold, underline, italic).");
-    const QString numberingHint = QStringLiteral("Press this button for auto-incrementing serial numbers.");
-    const QString importHint = QStringLiteral("Select the field from the text import file.");
-    const QString snapHint = QStringLiteral("Snap-to-Grid");
-    const QString colourHint = QStringLiteral("To select a color, click this box.");
+    const QString fieldHint = QCoreApplication::translate("Objects", "Type the text for the text object. ");
+    const QString fontHint =
+        QCoreApplication::translate("Objects", "Press this button for a selection of fonts.");
+    const QString ansiHint = QCoreApplication::translate(
+        "Objects", "Press this button for a selection of ASCII characters and symbols.");
+    const QString propHint =
+        QCoreApplication::translate("Objects", "Select a property (bold, underline, italic).");
+    const QString numberingHint =
+        QCoreApplication::translate("Objects", "Press this button for auto-incrementing serial numbers.");
+    const QString importHint =
+        QCoreApplication::translate("Objects", "Select the field from the text import file.");
+    const QString snapHint = QCoreApplication::translate("Objects", "Snap-to-Grid");
+    const QString colourHint = QCoreApplication::translate("Objects", "To select a color, click this box.");
     h.addHint(m_text->field, fieldHint);
     h.addHint(m_rotated->field, fieldHint);
     h.addHint(m_text->fontButton, fontHint);
@@ -161,8 +166,9 @@ ObjectCommands::ObjectCommands(EditorContext& ctx, const ObjectCommandsHost& hos
         h.addHint(m_rotated->fontProp[i], propHint);
         h.addSilent(m_text->alignCheck[i]);
     }
-    h.addHint(m_text->alignmentPanel,
-              QStringLiteral("For multi-line text object, select the alignment method."));
+    h.addHint(
+        m_text->alignmentPanel,
+        QCoreApplication::translate("Objects", "For multi-line text object, select the alignment method."));
     h.addHint(m_text->numberingButton, numberingHint);
     h.addHint(m_rotated->numberingButton, numberingHint);
     for (QWidget* w :
@@ -173,45 +179,60 @@ ObjectCommands::ObjectCommands(EditorContext& ctx, const ObjectCommandsHost& hos
     h.addHint(m_text->snapButton, snapHint);
     h.addHint(m_rotated->snapButton, snapHint);
     h.addHint(m_graphics->snapButton, snapHint);
-    h.addHint(m_shape->snapButton, QStringLiteral("Snap the object UP and LEFT to the nearest grid line."));
+    h.addHint(m_shape->snapButton, QCoreApplication::translate(
+                                       "Objects", "Snap the object UP and LEFT to the nearest grid line."));
     h.addHint(m_line->snapButton,
-              QStringLiteral("Press this button to stretch the line to the next grid line at both ends."));
+              QCoreApplication::translate(
+                  "Objects", "Press this button to stretch the line to the next grid line at both ends."));
     h.addHint(m_text->colorButton, colourHint);
     h.addHint(m_rotated->colorButton, colourHint);
-    h.addHint(m_line->colorButton, QStringLiteral("Click this box to select a color."));
-    h.addHint(m_shape->borderColorButton, QStringLiteral("Select a BORDER color."));
-    h.addHint(m_shape->fillColorButton,
-              QStringLiteral("Select a FILLER color.  Set the Fill Pattern to Solid."));
+    h.addHint(m_line->colorButton,
+              QCoreApplication::translate("Objects", "Click this box to select a color."));
+    h.addHint(m_shape->borderColorButton, QCoreApplication::translate("Objects", "Select a BORDER color."));
+    h.addHint(
+        m_shape->fillColorButton,
+        QCoreApplication::translate("Objects", "Select a FILLER color.  Set the Fill Pattern to Solid."));
     h.addHint(m_rotated->rotationHeading,
-              QStringLiteral("The text can be rotated 90, 180 and 270 degrees. "));
-    h.addHint(m_graphics->pictureFile, QStringLiteral("Click here to change the graphics file name"));
+              QCoreApplication::translate("Objects", "The text can be rotated 90, 180 and 270 degrees. "));
+    h.addHint(m_graphics->pictureFile,
+              QCoreApplication::translate("Objects", "Click here to change the graphics file name"));
     h.addHint(m_graphics->reproportionButton,
-              QStringLiteral("Click this button to re-adjust the image to its proper proportions."));
+              QCoreApplication::translate(
+                  "Objects", "Click this button to re-adjust the image to its proper proportions."));
     h.addHint(m_graphics->rotateButton,
-              QStringLiteral("Press this button to rotate a raster type image by 90 degrees."));
-    h.addHint(m_line->lineWidthList, QStringLiteral("Select the width of the line."));
-    h.addHint(m_line->lineStyleList, QStringLiteral("Select the style of the line."));
-    h.addHint(m_shape->thicknessList, QStringLiteral("Select the thickness of the border."));
+              QCoreApplication::translate("Objects",
+                                          "Press this button to rotate a raster type image by 90 degrees."));
+    h.addHint(m_line->lineWidthList, QCoreApplication::translate("Objects", "Select the width of the line."));
+    h.addHint(m_line->lineStyleList, QCoreApplication::translate("Objects", "Select the style of the line."));
+    h.addHint(m_shape->thicknessList,
+              QCoreApplication::translate("Objects", "Select the thickness of the border."));
     h.addHint(m_shape->borderStyleList,
-              QStringLiteral(
+              QCoreApplication::translate(
+                  "Objects",
                   "Select the line style of the border.  This option is available only for thin borders."));
-    h.addHint(m_shape->fillStyleList,
-              QStringLiteral("Select the fill pattern.  Choose 'Solid' for plain color."));
-    h.addHint(m_symbol->symbologyList, QStringLiteral("Select the kind of bar code."));
-    h.addHint(m_symbol->field, QStringLiteral("Type the data for the bar code. "));
+    h.addHint(
+        m_shape->fillStyleList,
+        QCoreApplication::translate("Objects", "Select the fill pattern.  Choose 'Solid' for plain color."));
+    h.addHint(m_symbol->symbologyList,
+              QCoreApplication::translate("Objects", "Select the kind of bar code."));
+    h.addHint(m_symbol->field, QCoreApplication::translate("Objects", "Type the data for the bar code. "));
     h.addHint(m_symbol->numberingButton, numberingHint);
     h.addHint(m_symbol->importButton, importHint);
     h.addHint(m_symbol->importList, importHint);
     h.addHint(m_symbol->ansiButton, ansiHint);
-    const QString insertFieldHint = QStringLiteral(
+    const QString insertFieldHint = QCoreApplication::translate(
+        "Objects",
         "Insert a field of the import file at the cursor, by its name; the text is marked for import.");
     h.addHint(m_text->insertFieldButton, insertFieldHint);
     h.addHint(m_symbol->insertFieldButton, insertFieldHint);
-    h.addHint(m_symbol->showText, QStringLiteral("Print the data in plain text under the bars."));
+    h.addHint(m_symbol->showText,
+              QCoreApplication::translate("Objects", "Print the data in plain text under the bars."));
     h.addHint(m_symbol->moduleSize,
-              QStringLiteral("The width of the narrowest bar, or of one square, in millimetres."));
+              QCoreApplication::translate(
+                  "Objects", "The width of the narrowest bar, or of one square, in millimetres."));
     h.addHint(m_symbol->levelList,
-              QStringLiteral(
+              QCoreApplication::translate(
+                  "Objects",
                   "QR Code error correction: a higher level reads through more damage; the symbol grows."));
     if (m_host.canvas)
         h.addCanvas(m_host.canvas, m_host.instructionsShown);
@@ -356,8 +377,10 @@ void ObjectCommands::create(ObjectKind kind) {
 }
 
 namespace {
-const QString kFullForm = QStringLiteral("No more objects of this kind can be added to the form.");
+QString fullForm() {
+    return QCoreApplication::translate("Objects", "No more objects of this kind can be added to the form.");
 }
+} // namespace
 
 // The new object brought up: front, handles; drawn: the element drawn for the object.
 void ObjectCommands::bringUpWithHandles(document::Creation& creation, const ElementRef& ref,
@@ -417,7 +440,7 @@ void ObjectCommands::createInSlot(ObjectKind kind) {
     document::Creation creation(m_ctx.document(), m_ctx.state(), kind);
     const auto ref = creation.newLabel();
     if (!ref) {
-        failCreation(kFullForm);
+        failCreation(fullForm());
         return;
     }
     const SlotPanel p = slotPanel(kind);
@@ -468,7 +491,8 @@ void ObjectCommands::showTextFrame(bool symbol) {
     m_symbol->setVisible(symbol);
     // A window's frame with a caption of its own names the panel it holds.
     if (auto* frame = qobject_cast<QGroupBox*>(m_symbol->parentWidget()))
-        frame->setTitle(symbol ? QStringLiteral("Symbol Panel") : QStringLiteral("Text Panel"));
+        frame->setTitle(symbol ? QCoreApplication::translate("Objects", "Symbol Panel")
+                               : QCoreApplication::translate("Objects", "Text Panel"));
 }
 
 void ObjectCommands::createSymbol(int entry) {
@@ -477,7 +501,7 @@ void ObjectCommands::createSymbol(int entry) {
     document::Creation creation(m_ctx.document(), m_ctx.state(), ObjectKind::Symbol);
     const auto ref = creation.newSymbol(entry, &SymbolPanel::fitToSymbol);
     if (!ref) {
-        failCreation(kFullForm);
+        failCreation(fullForm());
         return;
     }
     lastSymbology = entry;
@@ -531,7 +555,7 @@ void ObjectCommands::createImageWith(const QString& file, const QPointF& at) {
     document::Creation creation(doc, m_ctx.state(), ObjectKind::Image);
     const auto ref = creation.newImage(at);
     if (!ref) {
-        failCreation(kFullForm);
+        failCreation(fullForm());
         return;
     }
     loadImageFile(ref->index, file);
@@ -594,10 +618,10 @@ void ObjectCommands::loadImageFile(int index, const QString& given) {
     if (!e)
         return;
     core::FileRequest request;
-    request.title = QStringLiteral("Graphics File Name");
-    request.filter =
-        QStringLiteral("Images (*.bmp;*.png;*.jpg;*.jpeg;*.gif;*.tif;*.tiff;*.webp;*.svg)|"
-                       "*.bmp;*.png;*.jpg;*.jpeg;*.gif;*.tif;*.tiff;*.webp;*.svg|All Files (*.*)|*.*");
+    request.title = QCoreApplication::translate("Objects", "Graphics File Name");
+    request.filter = QCoreApplication::translate(
+        "Objects", "Images (*.bmp;*.png;*.jpg;*.jpeg;*.gif;*.tif;*.tiff;*.webp;*.svg)|"
+                   "*.bmp;*.png;*.jpg;*.jpeg;*.gif;*.tif;*.tiff;*.webp;*.svg|All Files (*.*)|*.*");
     const QString old = e->viewer.picture();
     if (!old.isEmpty()) {
         const QFileInfo fi(old);
@@ -618,7 +642,8 @@ void ObjectCommands::loadImageFile(int index, const QString& given) {
         return;
     if (!path.isEmpty() && e->viewer.isEmpty())
         m_ctx.dialogs().message(
-            QStringLiteral("The file \"%1\" could not be read as an image.").arg(QFileInfo(path).fileName()),
+            QCoreApplication::translate("Objects", "The file \"%1\" could not be read as an image.")
+                .arg(QFileInfo(path).fileName()),
             QString(), core::MsgButtons::Ok, core::MsgIcon::Exclamation);
     m_graphics->setFileName(e->tag);
 }
@@ -696,8 +721,9 @@ bool ObjectCommands::loadPanelFor(const ElementRef& ref) {
     auto& doc = m_ctx.document();
     const core::ElementBase* base = doc.element(ref);
     if (!base) {
-        m_ctx.dialogs().message(QStringLiteral("(update screen) The object does not exist."), QString(),
-                                core::MsgButtons::Ok, core::MsgIcon::None);
+        m_ctx.dialogs().message(
+            QCoreApplication::translate("Objects", "(update screen) The object does not exist."), QString(),
+            core::MsgButtons::Ok, core::MsgIcon::None);
         return false;
     }
     const ObjectKind kind = doc.objectKind(ref);
@@ -864,9 +890,11 @@ void ObjectCommands::insertField(QWidget* anchor) {
         target = m_rotated->field;
     if (!target) {
         m_ctx.dialogs().message(
-            QStringLiteral("Select a text, bar code or rotated text first: Insert Field puts "
-                           "a field of the import file into its text."),
-            QStringLiteral("Insert Field"), core::MsgButtons::Ok, core::MsgIcon::Information);
+            QCoreApplication::translate("Objects",
+                                        "Select a text, bar code or rotated text first: Insert Field puts "
+                                        "a field of the import file into its text."),
+            QCoreApplication::translate("Objects", "Insert Field"), core::MsgButtons::Ok,
+            core::MsgIcon::Information);
         return;
     }
     m_fieldTarget = target;

@@ -6,6 +6,7 @@
 #include "editor/objects/InsertCommands.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QListWidget>
@@ -64,8 +65,9 @@ void PanelFrame::setUpInputField(QWidget* field) {
 
 void PanelFrame::addStyleBoxes(QCheckBox* (&boxes)[3], const QString& nameFormat,
                                const std::function<void(int, bool)>& toggled) {
-    const QString styleCaptions[3] = {QStringLiteral("&Bold"), QStringLiteral("&Underline"),
-                                      QStringLiteral("&Italic")};
+    const QString styleCaptions[3] = {QCoreApplication::translate("Objects", "&Bold"),
+                                      QCoreApplication::translate("Objects", "&Underline"),
+                                      QCoreApplication::translate("Objects", "&Italic")};
     const int styleTops[3] = {1860, 2100, 2370};
     for (int i = 0; i < 3; ++i) {
         boxes[i] = new QCheckBox(styleCaptions[i], this);

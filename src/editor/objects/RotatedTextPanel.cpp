@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -43,9 +44,10 @@ int RotatedTextPanel::entryOfAngle(int angle) {
 }
 
 RotatedTextPanel::RotatedTextPanel(ObjectCommands& objects, QWidget* parent)
-    : PanelFrame(QStringLiteral("Rotatepanel"), QStringLiteral("Rotated Text Panel"), parent),
+    : PanelFrame(QStringLiteral("Rotatepanel"), QCoreApplication::translate("Objects", "Rotated Text Panel"),
+                 parent),
       m_objects(objects) {
-    textEditHeading = new QLabel(QStringLiteral("Text Edit"), this);
+    textEditHeading = new QLabel(QCoreApplication::translate("Objects", "Text Edit"), this);
     textEditHeading->setObjectName(QStringLiteral("Label7"));
     place(textEditHeading, 180, 360, 1695, 195);
 
@@ -54,32 +56,33 @@ RotatedTextPanel::RotatedTextPanel(ObjectCommands& objects, QWidget* parent)
     setUpInputField(field);
     place(field, 120, 600, 2595, 345);
 
-    fontButton = button(this, "Fontbutton2", QStringLiteral("&Fonts"));
+    fontButton = button(this, "Fontbutton2", QCoreApplication::translate("Objects", "&Fonts"));
     place(fontButton, 180, 1320, 672, 312);
-    ansiButton = button(this, "Ansibutton2", QStringLiteral("&ASCII Char"));
+    ansiButton = button(this, "Ansibutton2", QCoreApplication::translate("Objects", "&ASCII Char"));
     place(ansiButton, 1560, 1320, 1155, 315);
 
     addStyleBoxes(fontProp, QStringLiteral("Fontprop2_%1"), [this](int i, bool on) { styleToggled(i, on); });
 
-    numberingButton = button(this, "Numberingbutton2", QStringLiteral("&Numbering"));
+    numberingButton = button(this, "Numberingbutton2", QCoreApplication::translate("Objects", "&Numbering"));
     place(numberingButton, 180, 3030, 1092, 312);
-    importButton = button(this, "Importbutton3", QStringLiteral("&Import "));
+    importButton = button(this, "Importbutton3", QCoreApplication::translate("Objects", "&Import "));
     place(importButton, 1620, 3030, 1092, 312);
     importList = addImportList("Importlist3", QAbstractItemView::MultiSelection, 2100, 3420, 615, 810);
 
-    rotationHeading = new QLabel(QStringLiteral("Rotation"), this);
+    rotationHeading = new QLabel(QCoreApplication::translate("Objects", "Rotation"), this);
     rotationHeading->setObjectName(QStringLiteral("Label6"));
     place(rotationHeading, 180, 3510, 1335, 255);
     rotateList = new QComboBox(this);
     rotateList->setObjectName(QStringLiteral("Rotatelist"));
     rotateList->addItems(
-        {QStringLiteral("None"), QStringLiteral("Down"), QStringLiteral("Up"), QStringLiteral("Upside")});
+        {QCoreApplication::translate("Objects", "None"), QCoreApplication::translate("Objects", "Down"),
+         QCoreApplication::translate("Objects", "Up"), QCoreApplication::translate("Objects", "Upside")});
     rotateList->setCurrentIndex(0);
     place(rotateList, 180, 3720, 1095, 315);
 
-    snapButton = button(this, "Command3", QStringLiteral("Snap-to-&Grid"));
+    snapButton = button(this, "Command3", QCoreApplication::translate("Objects", "Snap-to-&Grid"));
     place(snapButton, 660, 4500, 1455, 315);
-    colorButton = button(this, "Command2", QStringLiteral("&Color"));
+    colorButton = button(this, "Command2", QCoreApplication::translate("Objects", "&Color"));
     place(colorButton, 660, 4860, 1455, 315);
 
     connect(field, &QLineEdit::textChanged, this, &RotatedTextPanel::fieldChanged);

@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QListWidget>
@@ -33,34 +34,39 @@ QLabel* caption(QWidget* parent, const char* name, const QString& text) {
 } // namespace
 
 SymbolPanel::SymbolPanel(ObjectCommands& objects, QWidget* parent)
-    : PanelFrame(QStringLiteral("Symbolpanel"), QStringLiteral("Symbol Panel"), parent), m_objects(objects) {
-    place(caption(this, "Symbologylabel", QStringLiteral("Symbology")), 180, 300, 2400, 195);
+    : PanelFrame(QStringLiteral("Symbolpanel"), QCoreApplication::translate("Objects", "Symbol Panel"),
+                 parent),
+      m_objects(objects) {
+    place(caption(this, "Symbologylabel", QCoreApplication::translate("Objects", "Symbology")), 180, 300,
+          2400, 195);
     symbologyList = new QComboBox(this);
     symbologyList->setObjectName(QStringLiteral("Symbologylist"));
     symbologyList->addItems(core::symbologyNames());
     place(symbologyList, 120, 520, 2595, 330);
 
-    place(caption(this, "Datalabel", QStringLiteral("Data")), 180, 960, 2400, 195);
+    place(caption(this, "Datalabel", QCoreApplication::translate("Objects", "Data")), 180, 960, 2400, 195);
     field = new QPlainTextEdit(this);
     field->setObjectName(QStringLiteral("Symbolfield"));
     setUpInputField(field);
     field->setTabChangesFocus(true);
     place(field, 120, 1180, 2595, 615);
 
-    numberingButton = button(this, "Symbolnumbering", QStringLiteral("&Numbering"));
+    numberingButton = button(this, "Symbolnumbering", QCoreApplication::translate("Objects", "&Numbering"));
     place(numberingButton, 120, 1890, 1230, 312);
-    importButton = button(this, "Symbolimport", QStringLiteral("&Import "));
+    importButton = button(this, "Symbolimport", QCoreApplication::translate("Objects", "&Import "));
     place(importButton, 1485, 1890, 1230, 312);
-    ansiButton = button(this, "Symbolansi", QStringLiteral("&ASCII Char"));
+    ansiButton = button(this, "Symbolansi", QCoreApplication::translate("Objects", "&ASCII Char"));
     place(ansiButton, 120, 2280, 1230, 312);
-    insertFieldButton = button(this, "Symbolinsertfield", QStringLiteral("Insert Fiel&d\u2026"));
+    insertFieldButton =
+        button(this, "Symbolinsertfield", QCoreApplication::translate("Objects", "Insert Fiel&d…"));
     place(insertFieldButton, 1485, 2280, 1230, 312);
 
-    showText = new QCheckBox(QStringLiteral("Show text"), this);
+    showText = new QCheckBox(QCoreApplication::translate("Objects", "Show text"), this);
     showText->setObjectName(QStringLiteral("Showtext"));
     place(showText, 180, 2730, 2400, 255);
 
-    place(caption(this, "Modulelabel", QStringLiteral("Module size (mm)")), 180, 3150, 1560, 195);
+    place(caption(this, "Modulelabel", QCoreApplication::translate("Objects", "Module size (mm)")), 180, 3150,
+          1560, 195);
     moduleSize = new QDoubleSpinBox(this);
     moduleSize->setObjectName(QStringLiteral("Modulesize"));
     moduleSize->setRange(core::kMinModuleMm, core::kMaxModuleMm);
@@ -69,7 +75,7 @@ SymbolPanel::SymbolPanel(ObjectCommands& objects, QWidget* parent)
     moduleSize->setKeyboardTracking(true);
     place(moduleSize, 1740, 3090, 975, 330);
 
-    levelLabel = caption(this, "Levellabel", QStringLiteral("Error correction"));
+    levelLabel = caption(this, "Levellabel", QCoreApplication::translate("Objects", "Error correction"));
     place(levelLabel, 180, 3600, 1560, 195);
     levelList = new QComboBox(this);
     levelList->setObjectName(QStringLiteral("Levellist"));
