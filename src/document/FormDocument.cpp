@@ -8,7 +8,14 @@
 
 namespace document {
 
-FormDocument::FormDocument(QObject* parent) : QObject(parent) {
+FormDocument::FormDocument(QObject* parent) : FormDocument(HiddenSide{}) {
+    setParent(parent);
+    m_hidden = std::unique_ptr<FormDocument>(new FormDocument(HiddenSide{}));
+}
+
+FormDocument::~FormDocument() = default;
+
+FormDocument::FormDocument(HiddenSide) : QObject(nullptr) {
     // Templates: what a new element copies before its creation command sets it up.
     m_textboxes.templ().fontName = QStringLiteral("Arial");
     m_textboxes.templ().fontSize = 9;
@@ -23,12 +30,43 @@ void FormDocument::setFormat(const SheetFormat& f) {
     if (m_recorder)
         m_recorder->aboutToChangeFormat();
     m_format = f;
+    if (m_hidden)
+        m_hidden->m_format = f;
     emit formatChanged();
 }
 
 void FormDocument::restoreFormat(const SheetFormat& f) {
     m_format = f;
+    if (m_hidden)
+        m_hidden->m_format = f;
     emit formatChanged();
+}
+
+void FormDocument::showSide(Side side) {
+    if (side == m_side || !m_hidden)
+        return;
+    if (m_recorder)
+        m_recorder->aboutToSwitchSide();
+    swapDesign(*m_hidden);
+    m_side = side;
+    emit sideChanged();
+    emit everythingChanged();
+}
+
+const FormDocument& FormDocument::design(Side side) const {
+    return side == m_side || !m_hidden ? *this : *m_hidden;
+}
+
+void FormDocument::swapDesign(FormDocument& other) {
+    std::swap(m_textboxes, other.m_textboxes);
+    std::swap(m_shapeboxes, other.m_shapeboxes);
+    std::swap(m_lineboxes, other.m_lineboxes);
+    std::swap(m_graphicsboxes, other.m_graphicsboxes);
+    std::swap(m_rotextboxes, other.m_rotextboxes);
+    std::swap(m_slotCount, other.m_slotCount);
+    std::swap(m_imageCount, other.m_imageCount);
+    std::swap(m_rotatedCount, other.m_rotatedCount);
+    std::swap(m_stacking, other.m_stacking);
 }
 
 void FormDocument::setCounters(int slotCounter, int images, int rotated) {
@@ -215,7 +253,25 @@ void FormDocument::clearForm() {
     m_graphicsboxes.clear();
     m_rotextboxes.clear();
     m_slotCount = m_imageCount = m_rotatedCount = 0;
+    const bool wasBack = m_side == Side::Back;
+    if (m_hidden) {
+        // The shown families are emptied above; the other side's go too, and the front shows.
+        m_hidden->clearDesign();
+        m_side = Side::Front;
+    }
+    if (wasBack)
+        emit sideChanged();
     emit everythingChanged();
+}
+
+void FormDocument::clearDesign() {
+    m_textboxes.clear();
+    m_shapeboxes.clear();
+    m_lineboxes.clear();
+    m_graphicsboxes.clear();
+    m_rotextboxes.clear();
+    m_slotCount = m_imageCount = m_rotatedCount = 0;
+    m_stacking = 0;
 }
 
 void FormDocument::swapContents(FormDocument& other) {
@@ -224,18 +280,18 @@ void FormDocument::swapContents(FormDocument& other) {
         m_recorder->aboutToClear();
     if (other.m_recorder)
         other.m_recorder->aboutToClear();
-    std::swap(m_textboxes, other.m_textboxes);
-    std::swap(m_shapeboxes, other.m_shapeboxes);
-    std::swap(m_lineboxes, other.m_lineboxes);
-    std::swap(m_graphicsboxes, other.m_graphicsboxes);
-    std::swap(m_rotextboxes, other.m_rotextboxes);
-    std::swap(m_slotCount, other.m_slotCount);
-    std::swap(m_imageCount, other.m_imageCount);
-    std::swap(m_rotatedCount, other.m_rotatedCount);
-    std::swap(m_stacking, other.m_stacking);
+    swapDesign(other);
+    const bool sideChanges = m_side != other.m_side;
+    std::swap(m_side, other.m_side);
+    if (m_hidden && other.m_hidden)
+        m_hidden->swapDesign(*other.m_hidden);
     const SheetFormat mine = m_format;
     restoreFormat(other.m_format);
     other.restoreFormat(mine);
+    if (sideChanges) {
+        emit sideChanged();
+        emit other.sideChanged();
+    }
     emit everythingChanged();
     other.touchAll();
 }
@@ -249,6 +305,16 @@ template <class T> void copyFamily(Family<T>& to, const Family<T>& from) {
 } // namespace
 
 void FormDocument::copyContentsOf(const FormDocument& other) {
+    copyDesign(other);
+    m_format = other.m_format;
+    if (m_hidden && other.m_hidden) {
+        m_hidden->copyDesign(*other.m_hidden);
+        m_hidden->m_format = other.m_format;
+        m_side = other.m_side;
+    }
+}
+
+void FormDocument::copyDesign(const FormDocument& other) {
     copyFamily(m_textboxes, other.m_textboxes);
     copyFamily(m_shapeboxes, other.m_shapeboxes);
     copyFamily(m_lineboxes, other.m_lineboxes);
@@ -258,7 +324,6 @@ void FormDocument::copyContentsOf(const FormDocument& other) {
     m_imageCount = other.m_imageCount;
     m_rotatedCount = other.m_rotatedCount;
     m_stacking = other.m_stacking;
-    m_format = other.m_format;
 }
 
 ElementBase* FormDocument::mutableElement(const ElementRef& ref) {

@@ -5,6 +5,11 @@
 // (create, update, remove, restore, setFormat), which tell a change recorder (the editor's undo
 // history) what an element was before it changes and emit the change so that views repaint.
 // No widget code lives here.
+//
+// A form has two sides, a front and a back design of the same label on the same sheet format.
+// The families below are always those of the side shown (showSide switches), so every
+// operation works unchanged on the side the editor shows; the other side waits in a document of
+// its own (design()). A form whose back holds no element is single-sided.
 
 #include "core/Elements.h"
 #include "core/Family.h"
@@ -13,6 +18,7 @@
 
 #include <QObject>
 #include <QRectF>
+#include <memory>
 #include <type_traits>
 #include <variant>
 
@@ -35,6 +41,9 @@ using core::TextElement;
 using ElementValue =
     std::variant<std::monostate, TextElement, ShapeElement, LineElement, ImageElement, RotatedTextElement>;
 
+// The two designs of a form.
+enum class Side { Front, Back };
+
 // Told before the document changes (the undo history implements it).
 class ChangeRecorder {
 public:
@@ -45,12 +54,28 @@ public:
     virtual void aboutToChangeFormat() = 0;
     // Every element is about to go (a new form, a form read from a file).
     virtual void aboutToClear() = 0;
+    // The document is about to show its other side (nothing of the form changes).
+    virtual void aboutToSwitchSide() {}
 };
 
 class FormDocument : public QObject {
     Q_OBJECT
 public:
     explicit FormDocument(QObject* parent = nullptr);
+    ~FormDocument() override;
+
+    // --- sides ---
+    // The side whose design the families hold (and the operations change).
+    Side side() const { return m_side; }
+    // Shows the other design: the families become that side's, the sheet format stays. Not a
+    // change of the form (nothing is recorded); views hear sideChanged and everythingChanged.
+    void showSide(Side side);
+    // A side's design as a document of its own (this one for the side shown), with the shared
+    // sheet format. The reference lasts as long as this document; which object holds which side
+    // changes with showSide.
+    const FormDocument& design(Side side) const;
+    // The back holds at least one element: the form is two-sided.
+    bool hasBack() const { return design(Side::Back).elementCount() > 0; }
 
     // --- sheet format ---
     const SheetFormat& format() const { return m_format; }
@@ -101,14 +126,17 @@ public:
     // Destroys one element only; missing is no error.
     void removeElement(const ElementRef& ref);
 
-    // Empties every family and sets the counters to 0; the sheet format stays.
+    // Empties every family of both sides and sets the counters to 0; the front is shown and the
+    // sheet format stays.
     void clearForm();
-    // Takes over the sheet format, elements, counters and stacking of other, which is left with
-    // this document's former contents (Open reads a file aside and takes it only once it is read).
+    // Takes over the sheet format, elements, counters and stacking of other (both sides, and the
+    // side it shows), which is left with this document's former contents (Open reads a file
+    // aside and takes it only once it is read).
     // Views hear of the new format and of everything.
     void swapContents(FormDocument& other);
-    // Becomes a copy of other's sheet format, elements, counters and stacking, without signals
-    // and not recorded: a snapshot to read elsewhere (texts and pictures are shared, not copied).
+    // Becomes a copy of other's sheet format, elements, counters and stacking (both sides, and the
+    // side it shows), without signals and not recorded: a snapshot to read elsewhere (texts and
+    // pictures are shared, not copied).
     void copyContentsOf(const FormDocument& other);
 
     // --- the one way to change an element ---
@@ -201,6 +229,8 @@ signals:
     void elementRemoved(core::ElementRef ref, QRectF before);
     void everythingChanged();
     void formatChanged();
+    // The other side is shown now (showSide, or undo of a step made on it).
+    void sideChanged();
 
 private:
     std::uint64_t nextStacking() { return ++m_stacking; }
@@ -218,6 +248,13 @@ private:
             return m_rotextboxes;
     }
     template <class T> T& createIn(int index);
+    // The side not shown: a document without a side of its own.
+    struct HiddenSide {};
+    FormDocument(HiddenSide);
+    // Exchanges elements, counters and stacking (not the format) with other.
+    void swapDesign(FormDocument& other);
+    void copyDesign(const FormDocument& other);
+    void clearDesign();
 
     ChangeRecorder* m_recorder = nullptr;
 
@@ -226,6 +263,9 @@ private:
     int m_imageCount = 0;
     int m_rotatedCount = 0;
     std::uint64_t m_stacking = 0;
+    Side m_side = Side::Front;
+    // The design of the side not shown (null in that document itself).
+    std::unique_ptr<FormDocument> m_hidden;
 };
 
 } // namespace document

@@ -54,6 +54,8 @@ struct History::Pending {
     std::vector<Entry> entries;
     QHash<quint64, std::size_t> index;
     std::optional<core::SheetFormat> formatBefore;
+    // The side the step's elements are on.
+    Side side = Side::Front;
 };
 
 // A step of the stack: the elements and the format before and after. It is made after its
@@ -62,7 +64,8 @@ class History::FormCommand : public QUndoCommand {
 public:
     FormCommand(History& h, Pending&& p, std::optional<core::SheetFormat> formatAfter)
         : QUndoCommand(p.text), m_history(h), m_merge(p.merge), m_on(p.on), m_run(h.m_run),
-          m_entries(std::move(p.entries)), m_formatBefore(p.formatBefore), m_formatAfter(formatAfter) {
+          m_entries(std::move(p.entries)), m_formatBefore(p.formatBefore), m_formatAfter(formatAfter),
+          m_side(p.side) {
         for (std::size_t i = 0; i < m_entries.size(); ++i)
             m_index.insert(keyOf(m_entries[i].ref), i);
     }
@@ -73,7 +76,7 @@ public:
 
     bool mergeWith(const QUndoCommand* other) override {
         const auto* o = dynamic_cast<const FormCommand*>(other);
-        if (!o || o->m_merge != m_merge || !(o->m_on == m_on) || o->m_run != m_run)
+        if (!o || o->m_merge != m_merge || !(o->m_on == m_on) || o->m_run != m_run || o->m_side != m_side)
             return false;
         for (const Entry& e : o->m_entries) {
             if (auto it = m_index.find(keyOf(e.ref)); it != m_index.end()) {
@@ -108,6 +111,9 @@ public:
 private:
     void put(bool undo) {
         document::FormDocument& doc = m_history.m_doc;
+        // A step of the other side shows that side first: its elements are that side's.
+        if (!m_entries.empty())
+            doc.showSide(m_side);
         const bool batch = m_entries.size() > kBatch;
         const bool blocked = batch ? doc.blockSignals(true) : false;
         // Undo goes back through the changes in reverse order, redo forwards.
@@ -165,6 +171,7 @@ private:
     QHash<quint64, std::size_t> m_index;
     std::optional<core::SheetFormat> m_formatBefore;
     std::optional<core::SheetFormat> m_formatAfter;
+    Side m_side = Side::Front;
     bool m_first = true;
 };
 
@@ -209,6 +216,7 @@ void History::open(const QString& text, Merge merge, core::ElementRef on, bool i
     m_pending->text = text;
     m_pending->merge = merge;
     m_pending->on = on;
+    m_pending->side = m_doc.side();
 }
 
 void History::close() {
@@ -244,6 +252,10 @@ void History::close() {
     for (const Entry& e : p->entries)
         if (std::holds_alternative<std::monostate>(e.before))
             m_doc.created(e.ref);
+    // On a two-sided form a step says which side it changed ("Move (Back)"); a change of the
+    // format alone concerns both.
+    p->text = sideText(p->text, p->entries.empty() ? std::nullopt : std::optional<Side>(p->side),
+                       m_doc.hasBack() || p->side == Side::Back);
     m_stack.push(new FormCommand(*this, std::move(*p), formatAfter));
 }
 
@@ -280,6 +292,18 @@ void History::aboutToChangeFormat() {
     }
     if (!m_pending->formatBefore)
         m_pending->formatBefore = m_doc.format();
+}
+
+void History::aboutToSwitchSide() {
+    // What an implicit step recorded is of the side shown so far.
+    closeImplicit();
+}
+
+QString History::sideText(const QString& text, std::optional<Side> side, bool twoSided) {
+    if (!side || !twoSided)
+        return text;
+    return *side == Side::Back ? QStringLiteral("%1 (Back)").arg(text)
+                               : QStringLiteral("%1 (Front)").arg(text);
 }
 
 void History::aboutToClear() {

@@ -13,6 +13,7 @@
 #include <QUndoStack>
 #include <memory>
 #include <vector>
+#include <optional>
 
 namespace document {
 
@@ -77,6 +78,10 @@ public:
     // press on the canvas does this, so two drags of one object are two steps).
     void endRun() { ++m_run; }
 
+    // A step's name in the Edit menu: on a two-sided form the side its elements are on follows
+    // ("Move (Back)"); a step of the format alone (no side) and a single-sided form keep text.
+    static QString sideText(const QString& text, std::optional<Side> side, bool twoSided);
+
 signals:
     // Undo or redo has put the form back: the editor puts its selection and decorations right.
     void applied();
@@ -88,6 +93,7 @@ private:
     void aboutToChange(const core::ElementRef& ref) override;
     void aboutToChangeFormat() override;
     void aboutToClear() override;
+    void aboutToSwitchSide() override;
 
     void open(const QString& text, Merge merge, core::ElementRef on, bool implicit);
     void close();

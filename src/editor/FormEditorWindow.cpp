@@ -41,6 +41,7 @@
 #include "widgets/MenuKeys.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -50,10 +51,11 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScrollArea>
-#include <QSet>
 #include <QScrollBar>
+#include <QSet>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
 
@@ -186,6 +188,7 @@ FormEditorWindow::FormEditorWindow(Options options, QWidget* parent)
             m_history->setClean();
     });
     connect(m_history, &document::History::applied, this, &FormEditorWindow::historyApplied);
+    connect(&m_document, &document::FormDocument::sideChanged, this, &FormEditorWindow::sideShown);
     // The grid speaks the format's unit, as the status bar does: a format in the other unit
     // (a stock in millimetres, its undo) moves the grid to the matching step of that unit.
     m_metricFormat = m_document.format().mmUnits;
@@ -260,9 +263,31 @@ void FormEditorWindow::buildLayout() {
             m_utility->clear();
     });
 
-    m_canvas = new canvas::Canvas(*this, m_client);
-    m_scroll = new canvas::ScrollBars(*this, *m_canvas, m_client);
-    m_scroll->layout(m_editorWidth, m_editorHeight);
+    // The strip of the two sides, above the canvas.
+    m_sideTabs = new QTabBar(m_client);
+    m_sideTabs->setObjectName(QStringLiteral("Sidetabs"));
+    m_sideTabs->addTab(QStringLiteral("Front"));
+    m_sideTabs->addTab(QStringLiteral("Back"));
+    m_sideTabs->setFocusPolicy(Qt::NoFocus);
+    m_sideTabs->setExpanding(false);
+    m_sideTabs->setDrawBase(false);
+    m_sideTabs->move(0, 0);
+    m_sideTabs->resize(m_sideTabs->sizeHint());
+    // The canvas and its scroll bars lie in a frame of their own below the strip, laid out in it
+    // as they would be in the window.
+    const int stripHeight = m_sideTabs->sizeHint().height();
+    const double stripTop = core::ScreenMetrics::instance().pixelsToTwipsY(stripHeight);
+    auto* canvasFrame = new QWidget(m_client);
+    canvasFrame->setObjectName(QStringLiteral("Canvasframe"));
+    canvasFrame->setGeometry(0, stripHeight, px(m_editorWidth),
+                             std::max(1, py(m_editorHeight) - stripHeight));
+    connect(m_sideTabs, &QTabBar::currentChanged, this, [this](int index) {
+        m_document.showSide(index == 1 ? document::Side::Back : document::Side::Front);
+    });
+
+    m_canvas = new canvas::Canvas(*this, canvasFrame);
+    m_scroll = new canvas::ScrollBars(*this, *m_canvas, canvasFrame);
+    m_scroll->layout(m_editorWidth, m_editorHeight - stripTop);
 
     // The column of frames at the right edge of the screen. Where it does not fit below the tool
     // bar (a low screen), it scrolls.
@@ -394,6 +419,18 @@ void FormEditorWindow::buildMenus() {
         m_scroll->centreLabel();
         pointerViewChanged();
     });
+    // The two sides of the form: the canvas, the panels and undo work on the side shown.
+    view->addSeparator();
+    m_frontItem = addItem(view, QStringLiteral("mnuFront"), QStringLiteral("&Front"), QKeySequence(), true);
+    m_backItem = addItem(view, QStringLiteral("mnuBack"), QStringLiteral("&Back"), QKeySequence(), true);
+    auto* sides = new QActionGroup(view);
+    for (QAction* a : {m_frontItem, m_backItem}) {
+        a->setCheckable(true);
+        sides->addAction(a);
+    }
+    m_frontItem->setChecked(true);
+    connect(m_frontItem, &QAction::triggered, this, [this] { m_document.showSide(document::Side::Front); });
+    connect(m_backItem, &QAction::triggered, this, [this] { m_document.showSide(document::Side::Back); });
     // The label as it will print, record by record (the view installs itself on this item).
     view->addSeparator();
     addItem(view, QStringLiteral("mnuPreviewData"), QStringLiteral("Preview &Data"),
@@ -760,6 +797,25 @@ void FormEditorWindow::showSupport() {
     const double left = (m.screenWidthTwips() - help::Support::kWidth) / 2;
     const double top = (m.screenHeightTwips() - help::Support::kHeight) / 2;
     showChildWindow(m_support, QPoint(px(left), py(top)));
+}
+
+void FormEditorWindow::sideShown() {
+    const bool back = m_document.side() == document::Side::Back;
+    {
+        const QSignalBlocker block(m_sideTabs);
+        m_sideTabs->setCurrentIndex(back ? 1 : 0);
+    }
+    (back ? m_backItem : m_frontItem)->setChecked(true);
+    // The selection was of the other side's design.
+    m_decorations.hideHandles();
+    m_decorations.hideMarkers();
+    m_decorations.bandVisible = false;
+    decorationsChanged();
+    showPanel(PanelId::None);
+    m_state.clearSelection();
+    m_utility->setFocus();
+    redrawCanvas();
+    updateStatus();
 }
 
 void FormEditorWindow::historyApplied() {

@@ -25,6 +25,7 @@
 #include <vector>
 
 class QAction;
+class QTabBar;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -195,6 +196,8 @@ private:
     void buildLayout();
     void buildStatusBar();
     void historyApplied();
+    // The document shows its other side: the selection goes, the tabs and View items follow.
+    void sideShown();
     void updatePointerStatus();
     QString lengthText(double twips) const;
     void loadDefaultFormat(bool metric);
@@ -215,6 +218,10 @@ private:
     double m_editorHeight = 0;
 
     QWidget* m_client = nullptr;
+    // Front and Back above the canvas, and View > Front / Back.
+    QTabBar* m_sideTabs = nullptr;
+    QAction* m_frontItem = nullptr;
+    QAction* m_backItem = nullptr;
     canvas::Canvas* m_canvas = nullptr;
     canvas::ScrollBars* m_scroll = nullptr;
     canvas::GridMenu* m_gridMenu = nullptr;

@@ -408,6 +408,11 @@ class Reader {
 public:
     explicit Reader(document::FormDocument& doc) : m_doc(doc) {}
 
+    // A text's or rotated text's caption lines are being read (its *PROPERTIES* line is yet to come).
+    bool inCaption() const {
+        return (m_section == Section::Text || m_section == Section::Rotated) && !m_properties;
+    }
+
     void value(QStringView l) {
         if (m_section == Section::None)
             return;
@@ -611,14 +616,9 @@ QByteArray encodeFormText(const QString& text) {
     return text.toUtf8();
 }
 
-QByteArray formFileBytes(const document::FormDocument& doc) {
-    const core::SheetFormat& f = doc.format();
-    QString out;
-    // About 25 lines of some 8 characters per object.
-    out.reserve(512 + static_cast<qsizetype>(doc.elementCount()) * 200);
-    for (const records::HeaderField& h : records::header())
-        writeHeaderField(out, h, f);
-
+namespace {
+// The records of one side's design, in the file's order.
+void writeRecords(QString& out, const document::FormDocument& doc) {
     const int slotCounter = doc.slotCount();
     for (int i = 1; i <= doc.imageCount(); ++i)
         if (const auto* e = doc.graphicsboxes.find(i))
@@ -635,6 +635,65 @@ QByteArray formFileBytes(const document::FormDocument& doc) {
     for (int i = 1; i <= doc.rotatedCount(); ++i)
         if (const auto* e = doc.rotextboxes.find(i))
             writeRecord(out, records::rotatedRecord(), i, *e);
+}
+
+// Reads records into the side doc shows, sets its counters.
+void readRecords(LineReader& lines, document::FormDocument& doc, QString* backText) {
+    Reader reader(doc);
+    QStringView l;
+    bool back = false;
+    while (lines.next(l)) {
+        if (backText) {
+            // The tag follows complete records; a caption line that reads so is the caption's.
+            if (!back && l == QLatin1String(kBackTag) && !reader.inCaption()) {
+                back = true;
+                continue;
+            }
+            if (back) {
+                // The back's lines; anything else after its tag (the file's last empty line) is not.
+                if (l.startsWith(QLatin1String(kBackLinePrefix))) {
+                    *backText += l.mid(qsizetype(qstrlen(kBackLinePrefix)));
+                    *backText += kCrLf;
+                }
+                continue;
+            }
+        }
+        const Marker m = markerOf(l);
+        if (m != Marker::None)
+            reader.marker(m);
+        else
+            reader.value(l);
+    }
+    dropOrphans(doc);
+    // Each counter is the index of the last record of its family; records come in ascending
+    // order, so that is the highest. A file whose records are out of order must not leave an
+    // element beyond its counter, where it could neither be saved nor escape being overwritten.
+    doc.setCounters(highestIndex(doc.textboxes), highestIndex(doc.graphicsboxes),
+                    highestIndex(doc.rotextboxes));
+}
+} // namespace
+
+QByteArray formFileBytes(const document::FormDocument& doc) {
+    const core::SheetFormat& f = doc.format();
+    QString out;
+    // About 25 lines of some 8 characters per object.
+    out.reserve(512 + static_cast<qsizetype>(doc.elementCount()) * 200);
+    for (const records::HeaderField& h : records::header())
+        writeHeaderField(out, h, f);
+
+    writeRecords(out, doc.design(document::Side::Front));
+    // A back design follows the front's records, each of its lines behind kBackLinePrefix: to a
+    // reader of old they are lines after the last record's last line, which it ignores.
+    const document::FormDocument& back = doc.design(document::Side::Back);
+    if (back.elementCount() > 0) {
+        line(out, QString::fromLatin1(kBackTag));
+        QString records;
+        writeRecords(records, back);
+        LineReader lines(records);
+        QStringView l;
+        while (lines.next(l))
+            line(out, QString::fromLatin1(kBackLinePrefix) + l.toString());
+    }
     out += kCrLf;
     return encodeFormText(out);
 }
@@ -746,20 +805,14 @@ bool parseFormFile(const QByteArray& bytes, document::FormDocument& doc, QString
             readHeaderField(h, l, f);
         }
 
-        Reader reader(doc);
-        while (lines.next(l)) {
-            const Marker m = markerOf(l);
-            if (m != Marker::None)
-                reader.marker(m);
-            else
-                reader.value(l);
+        QString backText;
+        readRecords(lines, doc, &backText);
+        if (!backText.isEmpty()) {
+            doc.showSide(document::Side::Back);
+            LineReader backLines(backText);
+            readRecords(backLines, doc, nullptr);
+            doc.showSide(document::Side::Front);
         }
-        dropOrphans(doc);
-        // Each counter is the index of the last record of its family; records come in ascending
-        // order, so that is the highest. A file whose records are out of order must not leave an
-        // element beyond its counter, where it could neither be saved nor escape being overwritten.
-        doc.setCounters(highestIndex(doc.textboxes), highestIndex(doc.graphicsboxes),
-                        highestIndex(doc.rotextboxes));
     }
     doc.setFormat(f);
     doc.touchAll();
@@ -823,7 +876,40 @@ QString storedFileName(const QString& picture) {
 
 } // namespace
 
+namespace {
+void findMovedImagesShown(document::FormDocument& doc, const QString& formFolder);
+QStringList missingImagesOf(const document::FormDocument& doc);
+QStringList unreadableObjectsOf(const document::FormDocument& doc);
+} // namespace
+
 void findMovedImages(document::FormDocument& doc, const QString& formFolder) {
+    // Both sides' images; the side shown stays, and views hear nothing of the passing switch.
+    const QSignalBlocker quiet(&doc);
+    const document::Side shown = doc.side();
+    for (const document::Side side : {document::Side::Front, document::Side::Back}) {
+        doc.showSide(side);
+        findMovedImagesShown(doc, formFolder);
+    }
+    doc.showSide(shown);
+}
+
+QStringList missingImages(const document::FormDocument& doc) {
+    QStringList missing = missingImagesOf(doc.design(document::Side::Front));
+    for (const QString& path : missingImagesOf(doc.design(document::Side::Back)))
+        if (!missing.contains(path))
+            missing << path;
+    return missing;
+}
+
+QStringList unreadableObjects(const document::FormDocument& doc) {
+    QStringList out = unreadableObjectsOf(doc.design(document::Side::Front));
+    for (const QString& what : unreadableObjectsOf(doc.design(document::Side::Back)))
+        out << QStringLiteral("%1 on the back").arg(what);
+    return out;
+}
+
+namespace {
+void findMovedImagesShown(document::FormDocument& doc, const QString& formFolder) {
     if (formFolder.isEmpty())
         return;
     const QDir folder(formFolder);
@@ -845,7 +931,7 @@ void findMovedImages(document::FormDocument& doc, const QString& formFolder) {
     });
 }
 
-QStringList missingImages(const document::FormDocument& doc) {
+QStringList missingImagesOf(const document::FormDocument& doc) {
     QStringList missing;
     doc.graphicsboxes.forEach([&](int, const core::ImageElement& e) {
         const QString picture = e.viewer.picture();
@@ -855,6 +941,8 @@ QStringList missingImages(const document::FormDocument& doc) {
     });
     return missing;
 }
+
+} // namespace
 
 QString missingImagesMessage(const document::FormDocument& doc) {
     const QStringList missing = missingImages(doc);
@@ -878,7 +966,8 @@ bool writeFormFile(const QString& path, const document::FormDocument& doc, QStri
     return true;
 }
 
-QStringList unreadableObjects(const document::FormDocument& doc) {
+namespace {
+QStringList unreadableObjectsOf(const document::FormDocument& doc) {
     QStringList out;
     for (int i = 1; i <= doc.imageCount(); ++i)
         if (const auto* e = doc.graphicsboxes.find(i); e && badOneLineValue(e->tag))
@@ -913,6 +1002,8 @@ QStringList unreadableObjects(const document::FormDocument& doc) {
             out << QStringLiteral("rotated text %1").arg(i);
     return out;
 }
+
+} // namespace
 
 QString unreadableObjectsMessage(const document::FormDocument& doc) {
     const QStringList objects = unreadableObjects(doc);

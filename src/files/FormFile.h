@@ -33,6 +33,12 @@ inline constexpr int kMaxStockLayoutLabels = 99;
 QString stockPaperLine(const core::SheetFormat& format);
 // Reads line 13 into format's paper; false (format untouched) when it holds no valid paper.
 bool readStockPaperLine(QStringView line, core::SheetFormat& format);
+// A back design follows the front's records: a line kBackTag, then the back's records as the
+// front's are written, each line behind kBackLinePrefix. A reader of old takes these as lines
+// after the last record's last line and ignores them (none of them reads as a record marker);
+// a form without a back has neither, byte for byte as before.
+inline constexpr char kBackTag[] = "*BACK SIDE*";
+inline constexpr char kBackLinePrefix[] = "|";
 // Files larger than this are refused before they are read.
 inline constexpr qint64 kMaxFormFileBytes = 64LL * 1024 * 1024;
 // Rows and columns of the sheet read from a form file are clamped into 0..kMaxFileLabelCount,

@@ -20,19 +20,43 @@ QString keyOf(const QString& printer) {
 bool inRange(double v) {
     return std::isfinite(v) && std::abs(v) <= Calibration::kMaxMm;
 }
+
+// "DX,DY" as the file keeps it; nullopt for nothing, or a hand-edited value out of range.
+std::optional<QPointF> storedOffset(const QString& key) {
+    const QStringList parts = openSettings()->value(key).toString().split(u',');
+    if (parts.size() != 2)
+        return std::nullopt;
+    bool okX = false, okY = false;
+    const double x = parts[0].toDouble(&okX), y = parts[1].toDouble(&okY);
+    if (!okX || !okY || !inRange(x) || !inRange(y))
+        return std::nullopt;
+    return QPointF(x, y);
+}
 } // namespace
 
 QPointF Calibration::offsetMm(const QString& printer) {
     if (printer.isEmpty())
         return QPointF();
-    const QStringList parts = openSettings()->value(keyOf(printer)).toString().split(u',');
-    if (parts.size() != 2)
-        return QPointF();
-    bool okX = false, okY = false;
-    const double x = parts[0].toDouble(&okX), y = parts[1].toDouble(&okY);
-    if (!okX || !okY || !inRange(x) || !inRange(y))
-        return QPointF(); // a hand-edited value out of range shifts nothing
-    return QPointF(x, y);
+    return storedOffset(keyOf(printer)).value_or(QPointF()); // out of range shifts nothing
+}
+
+std::optional<QPointF> Calibration::backOffsetMm(const QString& printer) {
+    if (printer.isEmpty())
+        return std::nullopt;
+    return storedOffset(keyOf(printer) + QStringLiteral("-back"));
+}
+
+bool Calibration::setBackOffsetMm(const QString& printer, const std::optional<QPointF>& mm) {
+    if (printer.isEmpty() || (mm && (!inRange(mm->x()) || !inRange(mm->y()))))
+        return false;
+    const auto s = openSettings();
+    const QString key = keyOf(printer) + QStringLiteral("-back");
+    if (!mm)
+        s->remove(key);
+    else
+        s->setValue(key, QStringLiteral("%1,%2").arg(mm->x()).arg(mm->y()));
+    s->sync();
+    return s->status() == QSettings::NoError;
 }
 
 bool Calibration::setOffsetMm(const QString& printer, const QPointF& mm) {

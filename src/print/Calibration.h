@@ -19,6 +19,11 @@ public:
     static QPointF offsetMm(const QString& printer);
     // Keeps (or, for (0, 0), forgets) the printer's offset. false when it is out of range.
     static bool setOffsetMm(const QString& printer, const QPointF& mm);
+    // The offset of the printer's back pages (two-sided jobs), kept apart from the front's:
+    // nullopt when it has none of its own (the back pages then move as the fronts do).
+    static std::optional<QPointF> backOffsetMm(const QString& printer);
+    // Keeps the back's offset (nullopt forgets it). false when it is out of range.
+    static bool setBackOffsetMm(const QString& printer, const std::optional<QPointF>& mm);
     // Millimetres as twips, the shift of a print job.
     static QPointF toTwips(const QPointF& mm) { return mm * (1440.0 / 25.4); }
     // "DX,DY" in millimetres ("1.5,-0.5"); nullopt when it is not two numbers within kMaxMm.

@@ -61,6 +61,7 @@ Preview::Preview(document::FormDocument& document, core::Dialogs& dialogs, int b
     m_controls.separator = controls.separator;
     m_controls.header = controls.header;
     m_controls.quantity = controls.quantity;
+    m_controls.sides = controls.sides;
 
     if (printerName == PrintControlWindow::pdfPrinterName())
         m_target =
@@ -124,10 +125,16 @@ Preview::Preview(document::FormDocument& document, core::Dialogs& dialogs, int b
     layout->addWidget(m_view, 1);
     layout->addWidget(m_pageLabel);
     connect(m_view, &QPrintPreviewWidget::paintRequested, this, &Preview::paint);
-    connect(m_first, &QToolButton::clicked, this, [this] { showPage(1); });
-    connect(m_previous, &QToolButton::clicked, this, [this] { showPage(currentPage() - 1); });
-    connect(m_next, &QToolButton::clicked, this, [this] { showPage(currentPage() + 1); });
-    connect(m_last, &QToolButton::clicked, this, [this] { showPage(pageCount()); });
+    connect(m_first, &QToolButton::clicked, this, [this] {
+        showPage(1);
+        showSide(false);
+    });
+    connect(m_previous, &QToolButton::clicked, this, [this] { step(-1); });
+    connect(m_next, &QToolButton::clicked, this, [this] { step(1); });
+    connect(m_last, &QToolButton::clicked, this, [this] {
+        showPage(pageCount());
+        showSide(m_twoSided);
+    });
     connect(m_sheetBox, &QSpinBox::valueChanged, this, [this](int sheet) { showPage(sheet); });
     connect(zoomIn, &QToolButton::clicked, m_view, [this] { m_view->zoomIn(1.25); });
     connect(zoomOut, &QToolButton::clicked, m_view, [this] { m_view->zoomOut(1.25); });
@@ -268,6 +275,10 @@ PrintJob::Outcome Preview::printSheet(int sheet, QPrinter* printer) {
     job.barcodeSize = m_barcodeSize;
     job.startLabel = m_startLabel;
     job.sheetLimit = 1;
+    // Each sheet's front page, then its back page: a stack turned by hand shows as long edge.
+    job.sides = m_controls.sides == int(PrintJob::Sides::ShortEdge) ? PrintJob::Sides::ShortEdge
+                : m_controls.sides == int(PrintJob::Sides::One)     ? PrintJob::Sides::One
+                                                                    : PrintJob::Sides::LongEdge;
     job.leaveOutBadSymbols = m_leaveOutSymbols;
     // The first sheet's job checked every record's quantity; the file is the same.
     job.checkAllQuantities = first;
@@ -291,6 +302,7 @@ PrintJob::Outcome Preview::printSheet(int sheet, QPrinter* printer) {
         if (controls.sheetsSet && m_controls.sheets != kDots && core::leadingNumber(m_controls.sheets) < 1)
             m_controls.sheets = controls.firstSheetsText;
         m_importUsed = job.importUsed();
+        m_twoSided = job.printsBacks();
         const core::SheetFormat& f = m_doc.format();
         m_labelsPerSheet = core::SheetGeometry(f).labelCount();
         const double sheets = m_controls.sheets == kDots ? (m_importUsed ? 9999.0 : 0.0)
@@ -311,6 +323,7 @@ int Preview::currentPage() const {
 void Preview::showPage(int page) {
     if (m_indexReady && page >= 1 && page <= m_sheetCount && page != m_sheet) {
         m_sheet = page;
+        m_backShown = false; // a new sheet shows its front first
         m_view->updatePreview();
         emit sheetShown(m_sheet);
     }
@@ -319,18 +332,45 @@ void Preview::showPage(int page) {
     updatePageLabel();
 }
 
+void Preview::step(int delta) {
+    if (!m_twoSided) {
+        showPage(currentPage() + delta);
+        return;
+    }
+    // Front 1, back 1, front 2, back 2, ...
+    if (delta > 0 && !m_backShown) {
+        showSide(true);
+    } else if (delta < 0 && m_backShown) {
+        showSide(false);
+    } else if (delta > 0 && m_indexReady && m_sheet < m_sheetCount) {
+        showPage(m_sheet + 1);
+        showSide(false);
+    } else if (delta < 0 && m_sheet > 1) {
+        showPage(m_sheet - 1);
+        showSide(true);
+    }
+}
+
+void Preview::showSide(bool back) {
+    m_backShown = back && m_twoSided && m_view->pageCount() >= 2;
+    m_view->setCurrentPage(m_backShown ? 2 : 1);
+    updatePageLabel();
+}
+
 void Preview::updatePageLabel() {
     const bool known = m_indexReady;
-    m_first->setEnabled(known && m_sheet > 1);
-    m_previous->setEnabled(known && m_sheet > 1);
-    m_next->setEnabled(known && m_sheet < m_sheetCount);
-    m_last->setEnabled(known && m_sheet < m_sheetCount);
+    m_first->setEnabled(known && (m_sheet > 1 || m_backShown));
+    m_previous->setEnabled(known && (m_sheet > 1 || m_backShown));
+    m_next->setEnabled(known && (m_sheet < m_sheetCount || (m_twoSided && !m_backShown)));
+    m_last->setEnabled(known && (m_sheet < m_sheetCount || (m_twoSided && !m_backShown)));
     m_sheetBox->setEnabled(known && m_sheetCount > 1);
     QString text;
     if (!known)
         text = QStringLiteral("Sheet %1 (counting the sheets...)").arg(m_sheet);
     else
         text = QStringLiteral("Sheet %1 of %2").arg(m_sheet).arg(m_sheetCount);
+    if (m_twoSided)
+        text += m_backShown ? QStringLiteral(", back") : QStringLiteral(", front");
     // A sheet that the job stopped before (its message said why) is shown empty.
     if (m_outcome == PrintJob::Outcome::SymbolFailed)
         text += QStringLiteral(" (not drawn: a bar code on it cannot be encoded)");

@@ -48,6 +48,8 @@ public:
     int currentPage() const;
     PrintJob::Outcome outcome() const { return m_outcome; }
     void showPage(int page);
+    // A two-sided job's sheet has a front and a back page: the back is on screen.
+    bool backShown() const { return m_backShown; }
     // The import file's index is built (at once when the job has no import file).
     bool indexReady() const { return m_indexReady; }
     // Draws sheet `sheet` of the job on printer as the preview shows it: the job started at that
@@ -73,6 +75,9 @@ signals:
 private:
     void paint(QPrinter* printer);
     void updatePageLabel();
+    // Previous / next: through the front and back pages of a two-sided job, else the sheets.
+    void step(int delta);
+    void showSide(bool back);
     void startIndex();
     void indexFinished();
     void updateSheetCount();
@@ -99,6 +104,8 @@ private:
     bool m_indexReady = false;
     int m_labelsPerSheet = 1;
     int m_startLabel = 1;
+    bool m_twoSided = false; // the job prints a back page after each front
+    bool m_backShown = false;
     std::shared_ptr<ImportIndex> m_index; // read here once it is complete
     QString m_indexError;
 };

@@ -72,6 +72,7 @@ QString printCommandUsage() {
         "                     [--crop-marks|--no-crop-marks] [--paper letter|a4|legal|executive]\n"
         "                     [--stock \"VENDOR PRODUCT\"] [--start N] [--test-sheet] [--offset DX,DY]\n"
         "                     [--printer NAME] [--yes] [--leave-out-bad-symbols]\n"
+        "                     [--sides one|long|short|manual]\n"
         "\n"
         "Prints whole sheets of the form to a PDF file (--output) or a system printer (--printer).\n"
         "An output ending in .png or .svg writes one image per sheet: OUT-1.png, OUT-2.png, ...\n"
@@ -114,7 +115,24 @@ QString printCommandUsage() {
         "                      names a field of the import file but is not marked for import\n"
         "  --leave-out-bad-symbols\n"
         "                      print a label whose bar code data cannot be encoded without that\n"
-        "                      bar code (default: stop, print nothing and exit with status 1)\n");
+        "                      bar code (default: stop, print nothing and exit with status 1)\n"
+        "  --sides SIDES       how a form with a back design prints: one (fronts only, the\n"
+        "                      default), long or short (each sheet's front, then its back,\n"
+        "                      mirrored for a turn over the paper's long or short edge; a printer\n"
+        "                      prints both sides), manual (every front, then every back, for a\n"
+        "                      stack turned over by hand; needs --yes to go on to the backs)\n");
+}
+
+std::optional<PrintJob::Sides> sidesNamed(const QString& name) {
+    if (name == QLatin1String("one"))
+        return PrintJob::Sides::One;
+    if (name == QLatin1String("long"))
+        return PrintJob::Sides::LongEdge;
+    if (name == QLatin1String("short"))
+        return PrintJob::Sides::ShortEdge;
+    if (name == QLatin1String("manual"))
+        return PrintJob::Sides::Manual;
+    return std::nullopt;
 }
 
 bool parsePrintCommand(const QStringList& args, PrintCommandOptions& o, QString* error) {
@@ -233,6 +251,11 @@ bool parsePrintCommand(const QStringList& args, PrintCommandOptions& o, QString*
                 return fail(QStringLiteral("--printer needs a printer name"));
         } else if (arg == QLatin1String("--yes") || arg == QLatin1String("-y")) {
             o.yes = true;
+        } else if (arg == QLatin1String("--sides")) {
+            QString v;
+            if (!takeValue(v) || !sidesNamed(v))
+                return fail(QStringLiteral("--sides needs one, long, short or manual"));
+            o.sides = v;
         } else if (arg == QLatin1String("--leave-out-bad-symbols")) {
             o.leaveOutBadSymbols = true;
         } else if (arg.startsWith(u'-') && arg != QLatin1String("-")) {
@@ -361,11 +384,16 @@ int runPrintJob(const PrintCommandOptions& o) {
         std::fflush(stderr);
     };
     job.startLabel = o.start;
+    job.sides = sidesNamed(o.sides).value_or(PrintJob::Sides::One);
     // "..." prints the whole import file here, however many sheets it fills.
     job.fileSheetLimit = 0;
     // --offset shifts this job; otherwise a printer's calibration does, and a PDF is not shifted.
     job.shift = Calibration::toTwips(
         o.offsetMm ? *o.offsetMm : (o.printer.isEmpty() ? QPointF() : Calibration::offsetMm(o.printer)));
+    // The back pages of a printer with a calibration of their own move by that instead.
+    if (!o.offsetMm && !o.printer.isEmpty())
+        if (const auto back = Calibration::backOffsetMm(o.printer))
+            job.backShift = Calibration::toTwips(*back);
     if (o.testSheet)
         return job.runTestSheet(*surface) == PrintJob::Outcome::Printed ? 0 : 1;
 

@@ -38,6 +38,7 @@ struct PrintCommandOptions {
     bool help = false;
     // Colour type of PNG sheets: auto, rgb, grey, mono.
     QString pngColour = QStringLiteral("auto");
+    QString sides = QStringLiteral("one"); // one, long, short or manual: how a back design prints
 };
 
 // Parses the arguments after "print". false with a message in *error on a mistake.

@@ -15,6 +15,7 @@
 #include "print/SheetMap.h"
 #include "widgets/MenuKeys.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -220,6 +221,17 @@ void PrintControlWindow::build() {
     m_start->setToolTip(QStringLiteral("The first free label of the first sheet, counted row by row"));
     place(m_start, "Startbox", 300, sheetTop + 300, 900, 312);
     startLabel->setBuddy(m_start);
+    auto* sidesLabel = new QLabel(QStringLiteral("Si&des:"));
+    place(sidesLabel, "Sideslabel", 300, sheetTop + 760, 1500, 255);
+    m_sides = new QComboBox;
+    m_sides->setFont(QFont(font().family(), -1, QFont::Normal));
+    m_sides->addItems({QStringLiteral("One"), QStringLiteral("Two, long edge"),
+                       QStringLiteral("Two, short edge"), QStringLiteral("Two, turn the stack by hand")});
+    m_sides->setToolTip(QStringLiteral("How a form with a back design prints its backs"));
+    // The list shows its entries whole, wider than the box.
+    m_sides->view()->setMinimumWidth(m_sides->view()->sizeHintForColumn(0) + 24);
+    place(m_sides, "Sidesbox", 300, sheetTop + 1060, 1500, 312);
+    sidesLabel->setBuddy(m_sides);
     m_sheetMap = new SheetMap;
     place(m_sheetMap, "Sheetmap", 1860, sheetTop, 3300, kSheetRowsHeight - 120);
     m_testSheet = new QPushButton(QStringLiteral("&Test Sheet"));
@@ -392,6 +404,13 @@ QPointF PrintControlWindow::shiftForPrinter() const {
     return Calibration::toTwips(Calibration::offsetMm(m_printer));
 }
 
+std::optional<QPointF> PrintControlWindow::backShiftForPrinter() const {
+    if (m_printer == pdfPrinterName())
+        return std::nullopt;
+    const auto mm = Calibration::backOffsetMm(m_printer);
+    return mm ? std::optional<QPointF>(Calibration::toTwips(*mm)) : std::nullopt;
+}
+
 bool PrintControlWindow::chosenPrinterReady() {
     if (m_printer == pdfPrinterName())
         return true;
@@ -410,6 +429,8 @@ void PrintControlWindow::testSheetCommand() {
     if (s.isPdf())
         s.printer()->setOutputFileName(QString());
     m_job.shift = shiftForPrinter();
+    m_job.backShift = backShiftForPrinter();
+    m_job.sides = PrintJob::Sides(m_sides->currentIndex());
     m_statusBar->clearMessage();
     const PrintJob::Outcome outcome = m_job.runTestSheet(s);
     if (outcome == PrintJob::Outcome::Printed)
@@ -423,6 +444,7 @@ void PrintControlWindow::calibrateCommand() {
         return;
     PrintSurfacePainter& s = surface();
     m_statusBar->clearMessage();
+    m_job.sides = PrintJob::Sides(m_sides->currentIndex());
     if (s.isPdf()) {
         // Said before a file is asked for or written: the user may not want the page at all.
         const core::MsgResult go = m_dialogs.message(
@@ -461,8 +483,28 @@ void PrintControlWindow::calibrateCommand() {
     if (!dy)
         return;
     Calibration::setOffsetMm(m_printer, QPointF(*dx, *dy));
-    m_statusBar->showMessage(QStringLiteral("Printer %1 is shifted by %2 mm right and %3 mm down")
-                                 .arg(m_printer, QString::number(*dx), QString::number(*dy)));
+    QString status = QStringLiteral("Printer %1 is shifted by %2 mm right and %3 mm down")
+                         .arg(m_printer, QString::number(*dx), QString::number(*dy));
+    if (m_sides->currentIndex() != int(PrintJob::Sides::One)) {
+        // Two sides: the page printed on the back too; its crosses may lie elsewhere.
+        const QPointF back = Calibration::backOffsetMm(m_printer).value_or(QPointF(*dx, *dy));
+        const auto bx =
+            ask(QStringLiteral("On the back of the page: how far must the print move to the right, "
+                               "in mm (to the left: negative)?"),
+                back.x());
+        if (!bx)
+            return;
+        const auto by =
+            ask(QStringLiteral(
+                    "On the back of the page: how far must the print move down, in mm (up: negative)?"),
+                back.y());
+        if (!by)
+            return;
+        Calibration::setBackOffsetMm(m_printer, QPointF(*bx, *by));
+        status += QStringLiteral(", its back pages by %1 mm right and %2 mm down")
+                      .arg(QString::number(*bx), QString::number(*by));
+    }
+    m_statusBar->showMessage(status);
 }
 
 void PrintControlWindow::activated() {
@@ -550,6 +592,8 @@ void PrintControlWindow::printCommand() {
     m_statusBar->clearMessage();
     m_job.startLabel = m_start->value();
     m_job.shift = shiftForPrinter();
+    m_job.backShift = backShiftForPrinter();
+    m_job.sides = PrintJob::Sides(m_sides->currentIndex());
     const PrintJob::Outcome outcome = m_job.run(s, *this);
     setRunning(false);
     // The partly used sheet is used up now: the next job starts on a fresh one.
@@ -697,6 +741,7 @@ void PrintControlWindow::previewCommand() {
     controls.sheet = importSheet();
     controls.header = firstRecordHoldsNames();
     controls.quantity = quantityField();
+    controls.sides = m_sides->currentIndex();
     auto* p = new Preview(m_doc, m_dialogs, m_program.barcodeSize, controls, m_printer,
                           PrintSurfacePainter::pageSizeFor(m_paper, m_doc.format(), QPageSize()),
                           m_start->value(), this);

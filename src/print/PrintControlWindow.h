@@ -128,6 +128,8 @@ private:
     void followFormat();
     // The shift of a job on the chosen printer (its calibration; none for a PDF), twips.
     QPointF shiftForPrinter() const;
+    // The calibration's own offset of the printer's back pages, twips (none: as the fronts).
+    std::optional<QPointF> backShiftForPrinter() const;
     // A system printer is asked (with a bound) before a test sheet or calibration page; false,
     // with its message, when it is not ready.
     bool chosenPrinterReady();
@@ -173,6 +175,8 @@ private:
     QPushButton* m_close = nullptr;
     QPushButton* m_previewButton = nullptr;
     QSpinBox* m_start = nullptr;
+    // How a form with a back design prints (PrintJob::Sides, in its order).
+    QComboBox* m_sides = nullptr;
     SheetMap* m_sheetMap = nullptr;
     QPushButton* m_testSheet = nullptr;
     QPushButton* m_calibrate = nullptr;

@@ -27,7 +27,33 @@ struct RunningFlag {
 } // namespace
 
 PrintJob::PrintJob(const document::FormDocument& document, core::Dialogs& dialogs)
-    : m_doc(document), m_dialogs(dialogs) {}
+    : m_source(document), m_doc(m_design), m_dialogs(dialogs) {
+    m_design.copyContentsOf(m_source);
+    m_design.showSide(document::Side::Front);
+}
+
+namespace {
+// The job's copy of the form, its front shown.
+void takeDesign(document::FormDocument& design, const document::FormDocument& source) {
+    design.copyContentsOf(source);
+    design.showSide(document::Side::Front);
+}
+} // namespace
+
+bool PrintJob::printsBacks() const {
+    return sides != Sides::One && m_doc.hasBack();
+}
+
+QString PrintJob::duplexRefusedText() {
+    return QStringLiteral(
+        "Warning! This printer does not print on both sides: each back page will come on a "
+        "sheet of its own. To print the backs on the fronts' sheets, choose \"Two, turn the "
+        "stack by hand\".  OK to proceed?");
+}
+
+QString PrintJob::turnStackText() {
+    return QStringLiteral("Turn the printed sheets over and put them back in the tray, then press OK");
+}
 
 QString PrintJob::statusText(int sheet, int label) {
     return QStringLiteral("Now printing\r\nSheet %1\r\nLabel %2").arg(sheet).arg(label);
@@ -100,7 +126,7 @@ QString PrintJob::activationStatus(int columnCount, int rowCount) {
 }
 
 bool PrintJob::needsImport() const {
-    return formUsesImport(m_doc);
+    return designUsesImport(m_doc) || (printsBacks() && designUsesImport(m_doc.design(document::Side::Back)));
 }
 
 core::SheetFormat PrintJob::jobFormat() const {
@@ -110,7 +136,13 @@ core::SheetFormat PrintJob::jobFormat() const {
     return format;
 }
 
-bool PrintJob::formUsesImport(const document::FormDocument& document) {
+bool PrintJob::formUsesImport(const document::FormDocument& form) {
+    // Either side may merge.
+    return designUsesImport(form.design(document::Side::Front)) ||
+           designUsesImport(form.design(document::Side::Back));
+}
+
+bool PrintJob::designUsesImport(const document::FormDocument& document) {
     const int slotTop = document.slotCount();
     bool used = false;
     document.textboxes.forEach([&](int i, const core::TextElement& e) {
@@ -177,6 +209,7 @@ PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
     if (m_running)
         return Outcome::Busy;
     RunningFlag runningFlag(m_running);
+    takeDesign(m_design, m_source);
     m_sheetsPrinted = 0;
     m_recordsLeft = 0;
     m_labelsPrinted = 0;
@@ -214,11 +247,21 @@ PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
     m_haveAhead = false;
     m_aheadRecords.clear();
     m_aheadNumbers.clear();
+    m_backLabels.clear();
+    m_manualBacks.clear();
     m_hasSymbols = false;
     m_doc.textboxes.forEach([&](int i, const core::TextElement& e) {
         if (i <= m_doc.slotCount() && e.tag.compare(QLatin1String("symbol"), Qt::CaseInsensitive) == 0)
             m_hasSymbols = true;
     });
+    // The back's symbols are encoded a sheet ahead too, from the records read ahead.
+    if (printsBacks()) {
+        const document::FormDocument& back = m_doc.design(document::Side::Back);
+        back.textboxes.forEach([&](int i, const core::TextElement& e) {
+            if (i <= back.slotCount() && e.tag.compare(QLatin1String("symbol"), Qt::CaseInsensitive) == 0)
+                m_hasSymbols = true;
+        });
+    }
 
     // 5. Number of sheets.
     QString sheetsText = host.sheetsText();
@@ -348,6 +391,15 @@ PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
     m_placement = placementFor(surface, core::SheetGeometry(format));
 
     // The document begins once the checks have passed.
+    const int duplex = printsBacks() && sides == Sides::LongEdge    ? 1
+                       : printsBacks() && sides == Sides::ShortEdge ? 2
+                                                                    : 0;
+    if (!surface.setDuplex(duplex) &&
+        m_dialogs.message(duplexRefusedText(), QStringLiteral("Warning"), core::MsgButtons::OkCancel,
+                          core::MsgIcon::Exclamation) != core::MsgResult::Ok) {
+        endChecks(host);
+        return Outcome::EndedInChecks;
+    }
     if (!surface.beginDocument()) {
         endChecks(host);
         return Outcome::Cancelled;
@@ -357,6 +409,8 @@ PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
     const std::int64_t sheetCount =
         std::isfinite(sheets) ? std::int64_t(std::min(sheets, 9.0e15)) : std::int64_t(0);
     printSheets(surface, host, sheetsFollowFile ? -sheetCount : sheetCount);
+    if (printsBacks() && sides == Sides::Manual)
+        printManualBacks(surface, host);
 
     // Records the sheet limit left over are counted (the file is read to its end, one record at
     // a time) and told once the document is closed.
@@ -415,6 +469,7 @@ void PrintJob::printSheets(PrintSurface& surface, PrintJobHost& host, std::int64
     const int slotTop = m_doc.slotCount();
     const int rotated = m_doc.rotatedCount();
     const int images = m_doc.imageCount();
+    const std::unique_ptr<Renderer> back = printsBacks() ? backRenderer(surface, host) : nullptr;
 
     const std::int64_t firstSheet = std::max<std::int64_t>(1, startAt.sheet);
     if (firstSheet > 1)
@@ -476,6 +531,8 @@ void PrintJob::printSheets(PrintSurface& surface, PrintJobHost& host, std::int64
                     break;
                 }
                 ++m_labelsPrinted;
+                if (back)
+                    m_backLabels.push_back({n, m_labelCounter, m_importUsed ? m_record : QString()});
                 host.setStatus(statusText(sheetNumber, n));
                 host.progress(sheetNumber, progressSheets, n, labels);
                 if (m_printCropMarks == 1)
@@ -519,6 +576,16 @@ void PrintJob::printSheets(PrintSurface& surface, PrintJobHost& host, std::int64
 
             // 11.4 The sheet ends.
             surface.newPage();
+
+            // The sheet's back: behind each label printed, the back design with its record.
+            if (back && sides == Sides::Manual)
+                m_manualBacks.push_back(std::move(m_backLabels));
+            else if (back) {
+                printBackPage(surface, *back, m_backLabels, geometry);
+                if (nextSheet)
+                    encodeNextBack(*back, labels);
+            }
+            m_backLabels.clear();
         }
 
         // 11.5 Early end.
@@ -529,6 +596,170 @@ void PrintJob::printSheets(PrintSurface& surface, PrintJobHost& host, std::int64
             break;
         }
     }
+}
+
+Renderer::Placement PrintJob::backPlacementFor(const PrintSurface& surface) const {
+    // The front's places (with its shift) reflected over the paper's middle, then moved by the
+    // back's own shift instead of the front's.
+    Renderer::Placement p = placementFor(surface, core::SheetGeometry(jobFormat()));
+    const core::SheetFormat& format = m_doc.format();
+    const QPointF offset = surface.printableOffset();
+    const QPointF backMove = backShift.value_or(shift);
+    if (sides == Sides::ShortEdge) {
+        p.mirrorRows = true;
+        p.mirrorTop =
+            surface.paperHeight() - 2 * offset.y() - double(format.labelHeight) + shift.y() + backMove.y();
+        p.printLeft += backMove.x() - shift.x();
+    } else {
+        p.mirrorColumns = true;
+        p.mirrorLeft =
+            surface.paperWidth() - 2 * offset.x() - double(format.labelWidth) + shift.x() + backMove.x();
+        p.printTop += backMove.y() - shift.y();
+    }
+    return p;
+}
+
+std::unique_ptr<Renderer> PrintJob::backRenderer(PrintSurface& surface, PrintJobHost& host) {
+    auto renderer = std::make_unique<Renderer>(surface, m_doc.design(document::Side::Back));
+    renderer->placement = backPlacementFor(surface);
+    m_backFields = m_fields; // the field names
+    renderer->fields = &m_backFields;
+    renderer->screenTwipsPerPixel = screenTwipsPerPixel;
+    renderer->code39 = Code39Geometry::forBarcodeSize(barcodeSize);
+    renderer->yield = [&host] { host.yield(); };
+    renderer->beep = beep;
+    return renderer;
+}
+
+void PrintJob::printBackPage(PrintSurface& surface, Renderer& renderer, const std::vector<BackLabel>& labels,
+                             const core::SheetGeometry& geometry) {
+    const document::FormDocument& back = m_doc.design(document::Side::Back);
+    const int slotTop = back.slotCount();
+    const int rotated = back.rotatedCount();
+    const int images = back.imageCount();
+    const QChar separator = QChar::fromLatin1(m_reader.separator());
+    // The page begins even when nothing of the back falls on it.
+    surface.setFontBold(true);
+    surface.print(QStringLiteral("     "), true);
+    surface.setFontBold(false);
+    // The back's symbols of the whole page, encoded on several threads first (those encoded
+    // ahead are taken as they are).
+    std::vector<QString> records;
+    records.reserve(labels.size());
+    for (const BackLabel& label : labels)
+        records.push_back(label.record);
+    std::vector<std::pair<const core::TextElement*, QString>> symbols;
+    for (std::size_t k = 0; k < labels.size(); ++k) {
+        auto one = backSymbolRequests({records[k]}, labels[k].counter, 1);
+        symbols.insert(symbols.end(), one.begin(), one.end());
+    }
+    if (!symbols.empty())
+        renderer.encodeAhead(symbols);
+    for (const BackLabel& label : labels) {
+        renderer.labelCounter = label.counter;
+        if (m_importUsed)
+            splitFields(label.record, m_backFields, separator);
+        if (m_printCropMarks == 1)
+            renderer.cropMarks(label.n);
+        // Clipped to the label as the front is, at the label's place on the back.
+        surface.beginLabel(renderer.labelOrigin(label.n), geometry.clip(label.n));
+        back.shapeboxes.forEach([&](int i, const core::ShapeElement&) {
+            if (i <= slotTop)
+                renderer.shape(i, label.n);
+        });
+        back.lineboxes.forEach([&](int i, const core::LineElement&) {
+            if (i <= slotTop)
+                renderer.line(i, label.n);
+        });
+        const int leftOutBefore = renderer.symbolsLeftOut;
+        back.textboxes.forEach([&](int i, const core::TextElement&) {
+            if (i <= slotTop)
+                renderer.textSlot(i, label.n);
+        });
+        if (renderer.symbolsLeftOut != leftOutBefore)
+            ++m_labelsWithoutSymbol;
+        back.rotextboxes.forEach([&](int i, const core::RotatedTextElement&) {
+            if (i <= rotated)
+                renderer.rotatedText(i, label.n);
+        });
+        surface.endLabel();
+    }
+    // The images on top, as on the front.
+    for (const BackLabel& label : labels) {
+        if (m_importUsed)
+            splitFields(label.record, m_backFields, separator);
+        renderer.labelCounter = label.counter;
+        surface.beginLabel(renderer.labelOrigin(label.n), geometry.clip(label.n));
+        back.graphicsboxes.forEach([&](int i, const core::ImageElement& e) {
+            if (i <= images && !e.viewer.picture().isEmpty())
+                renderer.image(i, label.n);
+        });
+        surface.endLabel();
+    }
+    surface.newPage();
+}
+
+bool PrintJob::turnStack(PrintSurface& surface) {
+    // The fronts must be on paper before the stack can be turned: a printer's job ends here and
+    // the backs are a job of their own. A file gets the backs after the fronts.
+    const bool separateJob = surface.printsOnPaper();
+    if (separateJob) {
+        surface.endDocument();
+        if (surface.failed())
+            return false;
+    }
+    const core::MsgResult answer =
+        m_dialogs.message(turnStackText(), QString(), core::MsgButtons::OkCancel, core::MsgIcon::Information);
+    if (answer != core::MsgResult::Ok)
+        return false;
+    return !separateJob || surface.beginDocument();
+}
+
+std::vector<std::pair<const core::TextElement*, QString>>
+PrintJob::backSymbolRequests(const std::vector<QString>& records, std::int64_t firstCounter,
+                             int count) const {
+    const document::FormDocument& back = m_doc.design(document::Side::Back);
+    const int slotTop = back.slotCount();
+    std::vector<std::pair<const core::TextElement*, QString>> requests;
+    Fields fields = m_backFields;
+    for (int k = 0; k < count; ++k) {
+        if (m_importUsed)
+            splitFields(records[std::size_t(k)], fields, QChar::fromLatin1(m_reader.separator()));
+        back.textboxes.forEach([&](int i, const core::TextElement& e) {
+            if (i <= slotTop && e.tag.compare(QLatin1String("symbol"), Qt::CaseInsensitive) == 0)
+                requests.emplace_back(&e, textSlotText(e.caption, fields, firstCounter + k - 1));
+        });
+    }
+    return requests;
+}
+
+void PrintJob::encodeNextBack(Renderer& renderer, int labels) {
+    // The next sheet's records were read ahead with its front's symbols; its backs are encoded
+    // while its front is drawn.
+    if (m_importUsed && !m_haveAhead)
+        return;
+    const int count = m_importUsed ? int(m_aheadRecords.size()) : labels;
+    const auto requests = backSymbolRequests(m_aheadRecords, m_labelCounter + 1, count);
+    if (!requests.empty())
+        renderer.encodeInBackground(requests);
+}
+
+void PrintJob::printManualBacks(PrintSurface& surface, PrintJobHost& host) {
+    if (m_manualBacks.empty() || m_symbolStop || m_stopRequested || surface.failed())
+        return;
+    // The fronts must be on paper before the stack can be turned: a printer's job ends here and
+    // the backs are a job of their own.
+    if (!turnStack(surface))
+        return;
+    const std::unique_ptr<Renderer> renderer = backRenderer(surface, host);
+    const core::SheetGeometry geometry(jobFormat());
+    for (const auto& sheet : m_manualBacks) {
+        host.yield();
+        if (m_stopRequested)
+            break;
+        printBackPage(surface, *renderer, sheet, geometry);
+    }
+    m_manualBacks.clear();
 }
 
 void PrintJob::skipToStart() {
@@ -581,10 +812,15 @@ PrintJob::Outcome PrintJob::runTestSheet(PrintSurface& surface) {
     if (m_running)
         return Outcome::Busy;
     RunningFlag running(m_running);
+    takeDesign(m_design, m_source);
     const core::SheetFormat format = jobFormat();
     const core::SheetGeometry geometry(format);
     Renderer renderer(surface, m_doc);
     renderer.placement = placementFor(surface, geometry);
+    // Two sides (whatever the form's back): the back page puts every label's number where the
+    // front's number lies once the sheet is turned, to be seen against the light.
+    const bool twoSided = sides != Sides::One;
+    surface.setDuplex(sides == Sides::LongEdge ? 1 : sides == Sides::ShortEdge ? 2 : 0);
     if (!surface.beginDocument())
         return Outcome::Cancelled;
     const int labels = geometry.labelCount();
@@ -594,33 +830,50 @@ PrintJob::Outcome PrintJob::runTestSheet(PrintSurface& surface) {
         format.labelShape != core::SheetFormat::LabelShape::Rectangle || format.cornerRadius > 0;
     const QPainterPath outline = geometry.outline();
     const QRectF hole = geometry.hole();
-    surface.drawStyle = 0;
-    surface.drawWidth = 1;
-    surface.fillStyle = 1;
-    surface.foreColor = core::kBlack;
-    surface.setFont(QStringLiteral("Arial"), 8, false, false, false);
-    for (int n = 1; n <= labels; ++n) {
-        const QPointF o = renderer.labelOrigin(n);
-        surface.setOrigin(o.x(), o.y());
-        if (shaped)
-            surface.outline(outline, core::kBlack);
-        else
-            surface.box(0, 0, w, h, core::kBlack);
-        const double arm = std::min({240.0, w / 2, h / 2});
-        surface.line(w / 2 - arm, h / 2, w / 2 + arm, h / 2);
-        surface.line(w / 2, h / 2 - arm, w / 2, h / 2 + arm);
-        // The number in the corner of a rectangle; on a shaped label, where the label is: beside
-        // the centre, or above a CD's hole.
-        surface.currentX = shaped ? w / 2 + 60 : 60;
-        surface.currentY = shaped ? h / 2 + 40 : 40;
-        if (!hole.isEmpty()) {
-            surface.currentX = w / 2 - surface.textWidth(QString::number(n)) / 2;
-            surface.currentY = hole.top() - surface.lineHeight() - 40;
+    const auto page = [&](const Renderer& placed, bool back) {
+        surface.drawStyle = 0;
+        surface.drawWidth = 1;
+        surface.fillStyle = 1;
+        surface.foreColor = core::kBlack;
+        surface.setFont(QStringLiteral("Arial"), 8, false, false, false);
+        for (int n = 1; n <= labels; ++n) {
+            const QPointF o = placed.labelOrigin(n);
+            surface.setOrigin(o.x(), o.y());
+            if (shaped)
+                surface.outline(outline, core::kBlack);
+            else
+                surface.box(0, 0, w, h, core::kBlack);
+            const double arm = std::min({240.0, w / 2, h / 2});
+            surface.line(w / 2 - arm, h / 2, w / 2 + arm, h / 2);
+            surface.line(w / 2, h / 2 - arm, w / 2, h / 2 + arm);
+            // The number in the corner of a rectangle; on a shaped label, where the label is:
+            // beside the centre, or above a CD's hole.
+            const QString number = QString::number(n);
+            const double textWidth = surface.textWidth(number);
+            double x = shaped ? w / 2 + 60 : 60;
+            double y = shaped ? h / 2 + 40 : 40;
+            if (!hole.isEmpty()) {
+                x = w / 2 - textWidth / 2;
+                y = hole.top() - surface.lineHeight() - 40;
+            }
+            // On the back, where the front's number lies once the sheet is turned.
+            if (back && placed.placement.mirrorColumns)
+                x = w - x - textWidth;
+            if (back && placed.placement.mirrorRows)
+                y = h - y - surface.lineHeight();
+            surface.currentX = x;
+            surface.currentY = y;
+            surface.print(number, false);
         }
-        surface.print(QString::number(n), false);
+        surface.setOrigin(0, 0);
+        surface.newPage();
+    };
+    page(renderer, false);
+    if (twoSided && (sides != Sides::Manual || turnStack(surface))) {
+        Renderer back(surface, m_doc);
+        back.placement = backPlacementFor(surface);
+        page(back, true);
     }
-    surface.setOrigin(0, 0);
-    surface.newPage();
     surface.endDocument();
     if (surface.failed()) {
         m_dialogs.message(surface.errorText(), QString(), core::MsgButtons::Ok, core::MsgIcon::Critical);
@@ -633,85 +886,95 @@ PrintJob::Outcome PrintJob::runCalibrationPage(PrintSurface& surface) {
     if (m_running)
         return Outcome::Busy;
     RunningFlag running(m_running);
+    // Two sides: the same page again on the back, its marks measured from the back's own edges.
+    const bool twoSided = sides != Sides::One;
+    surface.setDuplex(sides == Sides::LongEdge ? 1 : sides == Sides::ShortEdge ? 2 : 0);
     if (!surface.beginDocument())
         return Outcome::Cancelled;
-    const double mm = 1440.0 / 25.4;
-    const double pw = surface.paperWidth(), ph = surface.paperHeight();
-    // Drawing coordinates are the paper's: its top-left corner is (0, 0).
-    const QPointF offset = surface.printableOffset();
-    surface.setOrigin(-offset.x(), -offset.y());
-    surface.drawStyle = 0;
-    surface.drawWidth = 1;
-    surface.fillStyle = 1;
-    surface.foreColor = core::kBlack;
-    surface.setFont(QStringLiteral("Arial"), 7, false, false, false);
-    const double m = kCalibrationMark;
-    // The rulers: along the top at y = m and down the left at x = m, a tick every millimetre
-    // counted from the paper's edge, longer every 5 and numbered every 10.
-    surface.line(0, m, pw, m);
-    surface.line(m, 0, m, ph);
-    for (int i = 1; i * mm < pw; ++i) {
-        const double x = i * mm, len = i % 10 == 0 ? 200 : (i % 5 == 0 ? 120 : 60);
-        surface.line(x, m - len, x, m);
-        // No number where the cross of the right-hand corner crosses the ruler.
-        if (i % 10 == 0 && std::abs(x + 200 - (pw - m)) > 400) {
-            surface.currentX = x + 20;
-            surface.currentY = m - 380;
-            surface.print(QString::number(i), false);
+    const auto page = [&](bool back) {
+        const double mm = 1440.0 / 25.4;
+        const double pw = surface.paperWidth(), ph = surface.paperHeight();
+        // Drawing coordinates are the paper's: its top-left corner is (0, 0).
+        const QPointF offset = surface.printableOffset();
+        surface.setOrigin(-offset.x(), -offset.y());
+        surface.drawStyle = 0;
+        surface.drawWidth = 1;
+        surface.fillStyle = 1;
+        surface.foreColor = core::kBlack;
+        surface.setFont(QStringLiteral("Arial"), 7, false, false, false);
+        const double m = kCalibrationMark;
+        // The rulers: along the top at y = m and down the left at x = m, a tick every millimetre
+        // counted from the paper's edge, longer every 5 and numbered every 10.
+        surface.line(0, m, pw, m);
+        surface.line(m, 0, m, ph);
+        for (int i = 1; i * mm < pw; ++i) {
+            const double x = i * mm, len = i % 10 == 0 ? 200 : (i % 5 == 0 ? 120 : 60);
+            surface.line(x, m - len, x, m);
+            // No number where the cross of the right-hand corner crosses the ruler.
+            if (i % 10 == 0 && std::abs(x + 200 - (pw - m)) > 400) {
+                surface.currentX = x + 20;
+                surface.currentY = m - 380;
+                surface.print(QString::number(i), false);
+            }
         }
-    }
-    for (int i = 1; i * mm < ph; ++i) {
-        const double y = i * mm, len = i % 10 == 0 ? 200 : (i % 5 == 0 ? 120 : 60);
-        surface.line(m - len, y, m, y);
-        // Above the top ruler the numbers would stand among its own.
-        if (i % 10 == 0 && y > m + 200 && std::abs(y + 100 - (ph - m)) > 400) {
-            surface.currentX = m - 560;
-            surface.currentY = y + 20;
-            surface.print(QString::number(i), false);
+        for (int i = 1; i * mm < ph; ++i) {
+            const double y = i * mm, len = i % 10 == 0 ? 200 : (i % 5 == 0 ? 120 : 60);
+            surface.line(m - len, y, m, y);
+            // Above the top ruler the numbers would stand among its own.
+            if (i % 10 == 0 && y > m + 200 && std::abs(y + 100 - (ph - m)) > 400) {
+                surface.currentX = m - 560;
+                surface.currentY = y + 20;
+                surface.print(QString::number(i), false);
+            }
         }
-    }
-    // Crosses 25.4 mm in from the two nearest edges at every corner.
-    const QPointF crosses[] = {{m, m}, {pw - m, m}, {m, ph - m}, {pw - m, ph - m}};
-    for (const QPointF& c : crosses) {
-        surface.line(c.x() - 360, c.y(), c.x() + 360, c.y());
-        surface.line(c.x(), c.y() - 360, c.x(), c.y() + 360);
-    }
-    // The explanation stands right of the left ruler and below the top one, inside the printable
-    // area and clear of the crosses on the right: each line starts at the block's left edge (a
-    // line break of print() would go back to the paper's edge), words wrapped to the room there.
-    surface.setFont(QStringLiteral("Arial"), 10, false, false, false);
-    const double left = std::max(m + 720, offset.x() + 360);
-    const double right = std::min(pw - m - 720, pw - offset.x() - 360);
-    const double room = std::max(1440.0, right - left);
-    const QStringList paragraphs{
-        QStringLiteral("Calibration page"), QString(),
-        QStringLiteral(
-            "Each cross lies 25.4 mm (1 inch) from the two nearest edges of the paper, and the "
-            "rulers count millimetres from its left and top edges. Measure where the crosses lie."),
-        QString(),
-        QStringLiteral("Then, in Calibrate, enter how far the print must move to put them there, in mm: "
-                       "right and down are positive. A cross 26.4 mm from the left edge needs -1.")};
-    double y = m + 720;
-    const double step = surface.lineHeight();
-    for (const QString& paragraph : paragraphs) {
-        QString line;
-        const auto flush = [&] {
-            surface.currentX = left;
-            surface.currentY = y;
-            surface.print(line, false);
-            y += step;
-            line.clear();
-        };
-        for (const QString& word : paragraph.split(u' ', Qt::SkipEmptyParts)) {
-            const QString wider = line.isEmpty() ? word : line + u' ' + word;
-            if (!line.isEmpty() && surface.textWidth(wider) > room)
-                flush();
-            line = line.isEmpty() ? word : line + u' ' + word;
+        // Crosses 25.4 mm in from the two nearest edges at every corner.
+        const QPointF crosses[] = {{m, m}, {pw - m, m}, {m, ph - m}, {pw - m, ph - m}};
+        for (const QPointF& c : crosses) {
+            surface.line(c.x() - 360, c.y(), c.x() + 360, c.y());
+            surface.line(c.x(), c.y() - 360, c.x(), c.y() + 360);
         }
-        flush();
-    }
-    surface.setOrigin(0, 0);
-    surface.newPage();
+        // The explanation stands right of the left ruler and below the top one, inside the printable
+        // area and clear of the crosses on the right: each line starts at the block's left edge (a
+        // line break of print() would go back to the paper's edge), words wrapped to the room there.
+        surface.setFont(QStringLiteral("Arial"), 10, false, false, false);
+        const double left = std::max(m + 720, offset.x() + 360);
+        const double right = std::min(pw - m - 720, pw - offset.x() - 360);
+        const double room = std::max(1440.0, right - left);
+        const QStringList paragraphs{
+            back ? QStringLiteral("Calibration page: the back of the sheet")
+                 : QStringLiteral("Calibration page"),
+            QString(),
+            QStringLiteral(
+                "Each cross lies 25.4 mm (1 inch) from the two nearest edges of the paper, and the "
+                "rulers count millimetres from its left and top edges. Measure where the crosses lie."),
+            QString(),
+            QStringLiteral("Then, in Calibrate, enter how far the print must move to put them there, in mm: "
+                           "right and down are positive. A cross 26.4 mm from the left edge needs -1.")};
+        double y = m + 720;
+        const double step = surface.lineHeight();
+        for (const QString& paragraph : paragraphs) {
+            QString line;
+            const auto flush = [&] {
+                surface.currentX = left;
+                surface.currentY = y;
+                surface.print(line, false);
+                y += step;
+                line.clear();
+            };
+            for (const QString& word : paragraph.split(u' ', Qt::SkipEmptyParts)) {
+                const QString wider = line.isEmpty() ? word : line + u' ' + word;
+                if (!line.isEmpty() && surface.textWidth(wider) > room)
+                    flush();
+                line = line.isEmpty() ? word : line + u' ' + word;
+            }
+            flush();
+        }
+        surface.setOrigin(0, 0);
+        surface.newPage();
+    };
+    page(false);
+    if (twoSided && (sides != Sides::Manual || turnStack(surface)))
+        page(true);
     surface.endDocument();
     if (surface.failed()) {
         m_dialogs.message(surface.errorText(), QString(), core::MsgButtons::Ok, core::MsgIcon::Critical);

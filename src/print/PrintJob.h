@@ -20,6 +20,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 
 namespace print {
 
@@ -87,6 +89,23 @@ public:
     // Moves everything the job prints, twips (a printer's calibration, --offset).
     QPointF shift;
 
+    // How a form with a back design prints its backs. One: fronts only. LongEdge / ShortEdge:
+    // each sheet's front page, then its back page (a duplex printer is asked for two-sided
+    // printing); the back's labels are mirrored by the paper's turn (columns for the long edge,
+    // rows for the short edge), so that each lands behind its front. Manual: every front, then
+    // the message turnStackText(), then every back in the same order, mirrored as for the long
+    // edge (the stack is turned over like a page of a book). A back prints each label's record,
+    // serial number and copies as its front; positions left empty on the front stay empty.
+    enum class Sides { One, LongEdge, ShortEdge, Manual };
+    Sides sides = Sides::One;
+    // Moves the back pages instead of shift (a calibration's own offset for the back).
+    std::optional<QPointF> backShift;
+    // The job prints back pages: two sides asked for and a back design in the form.
+    bool printsBacks() const;
+    static QString turnStackText();
+    // Asked before a two-sided job on a printer that cannot print on both sides.
+    static QString duplexRefusedText();
+
     Outcome run(PrintSurface& surface, PrintJobHost& host);
     // A test sheet: every label's outline, its number and a cross at its centre, nothing of the
     // design, placed (and shifted) as a job places labels, to hold against a sheet of stock.
@@ -134,7 +153,9 @@ public:
 
     // Some object of the form refers to the import file ("*IMPORT*" in a text slot's or rotated
     // text's caption, or an image's file name).
-    static bool formUsesImport(const document::FormDocument& document);
+    static bool formUsesImport(const document::FormDocument& form);
+    // The same for one side's design.
+    static bool designUsesImport(const document::FormDocument& document);
 
     // The job's texts.
     static QString statusText(int sheet, int label);
@@ -179,8 +200,37 @@ private:
     // printedBefore: labels the sheet before prints (the next sheet's first serial offset).
     void encodeNextSheet(Renderer& renderer, int labels, int printedBefore);
 
+    // The form as the job prints it, its front shown: a copy made as a job begins, so that the
+    // side the editor shows is neither here nor there.
+    const document::FormDocument& m_source;
+    document::FormDocument m_design;
     const document::FormDocument& m_doc;
     core::Dialogs& m_dialogs;
+
+    // A label of a front page, for the back page behind it: its place on the sheet, its label
+    // counter and its record.
+    struct BackLabel {
+        int n = 0;
+        std::int64_t counter = 0;
+        QString record;
+    };
+    std::vector<BackLabel> m_backLabels;               // the sheet being printed
+    std::vector<std::vector<BackLabel>> m_manualBacks; // every sheet, for a turned stack
+    Fields m_backFields;
+    // Where the back's labels lie: the front's places mirrored by the paper's turn.
+    Renderer::Placement backPlacementFor(const PrintSurface& surface) const;
+    std::unique_ptr<Renderer> backRenderer(PrintSurface& surface, PrintJobHost& host);
+    void printBackPage(PrintSurface& surface, Renderer& renderer, const std::vector<BackLabel>& labels,
+                       const core::SheetGeometry& geometry);
+    // The back's symbol data of count labels from label counter firstCounter on, with records.
+    std::vector<std::pair<const core::TextElement*, QString>>
+    backSymbolRequests(const std::vector<QString>& records, std::int64_t firstCounter, int count) const;
+    void encodeNextBack(Renderer& renderer, int labels);
+    // After every front of a turned stack: the message, then the backs.
+    void printManualBacks(PrintSurface& surface, PrintJobHost& host);
+    // Between the fronts and the backs of a turned stack: the fronts go to paper, the user is
+    // asked to turn them; false when the backs are not to be printed.
+    bool turnStack(PrintSurface& surface);
     ImportReader m_reader;
     Fields m_fields;
     QString m_record;

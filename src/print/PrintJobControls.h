@@ -18,6 +18,8 @@ public:
     QString sheet;
     bool header = false;
     QString quantity;
+    // PrintJob::Sides as a number (the preview shows the backs as a duplex printer prints them).
+    int sides = 0;
     QString status;
     bool busy = false;
     int busyChanges = 0;

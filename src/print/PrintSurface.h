@@ -61,6 +61,15 @@ public:
     // Where the printable area (drawing's page origin) lies from the paper's corner, twips.
     virtual QPointF printableOffset() const { return QPointF(360, 360); }
 
+    // Two-sided printing for the next document: 0 one side, 1 long edge, 2 short edge. Only a
+    // system printer takes it (its job asks the print system for duplex); false when that
+    // printer cannot print on both sides.
+    virtual bool setDuplex(int mode) {
+        (void)mode;
+        return true;
+    }
+    // Pages go to paper as a document ends (a system printer), not into a file.
+    virtual bool printsOnPaper() const { return false; }
     // Prepares a document (for a PDF the output path is settled here). false when no document can
     // be printed; nothing has been opened then.
     virtual bool beginDocument();

@@ -520,6 +520,23 @@ void PrintSurfacePainter::finishSheetImages(bool ok) {
     sh.parts.clear();
 }
 
+bool PrintSurfacePainter::setDuplex(int mode) {
+    if (!printsOnPaper())
+        return true;
+    const QPrinter::DuplexMode wanted = mode == 1   ? QPrinter::DuplexLongSide
+                                        : mode == 2 ? QPrinter::DuplexShortSide
+                                                    : QPrinter::DuplexNone;
+    m_printer->setDuplex(wanted);
+    if (wanted == QPrinter::DuplexNone)
+        return true;
+    // A printer without a duplex unit leaves the mode alone: its job prints one side.
+    return QPrinterInfo::printerInfo(m_printer->printerName()).supportedDuplexModes().contains(wanted);
+}
+
+bool PrintSurfacePainter::printsOnPaper() const {
+    return m_printer && m_owned && !m_pdf && !m_images && !m_device;
+}
+
 bool PrintSurfacePainter::beginDocument() {
     PrintSurface::beginDocument();
     if (m_device)

@@ -103,6 +103,8 @@ public:
     double resolution() const override;
     QPointF printableOffset() const override { return m_offset; }
     bool beginDocument() override;
+    bool setDuplex(int mode) override;
+    bool printsOnPaper() const override;
 
 protected:
     bool deviceOpen(QString* error) override;

@@ -38,15 +38,22 @@ Renderer::Renderer(PrintSurface& surface, const document::FormDocument& document
     : m_surface(surface), m_doc(document) {}
 
 QPointF Renderer::labelOrigin(int n) const {
+    QPointF o;
     if (placement.gridCount > 0 && n > placement.gridCount && !placement.moreLabels.empty()) {
         const std::size_t i = std::min(std::size_t(n - placement.gridCount), placement.moreLabels.size()) - 1;
-        return QPointF(placement.printLeft, placement.printTop) + placement.moreLabels[i];
+        o = QPointF(placement.printLeft, placement.printTop) + placement.moreLabels[i];
+    } else {
+        const int columns = std::max(1, placement.columnCount);
+        const int c = ((n - 1) % columns) + 1;
+        const int r = (n - 1) / columns;
+        o = QPointF(placement.printLeft + (c - 1) * placement.horizontalPitch,
+                    placement.printTop + r * placement.verticalPitch);
     }
-    const int columns = std::max(1, placement.columnCount);
-    const int c = ((n - 1) % columns) + 1;
-    const int r = (n - 1) / columns;
-    return QPointF(placement.printLeft + (c - 1) * placement.horizontalPitch,
-                   placement.printTop + r * placement.verticalPitch);
+    if (placement.mirrorColumns)
+        o.setX(placement.mirrorLeft - o.x());
+    if (placement.mirrorRows)
+        o.setY(placement.mirrorTop - o.y());
+    return o;
 }
 
 int Renderer::penWidthFor(int borderWidth) const {

@@ -35,6 +35,12 @@ public:
         // the first label's (twips).
         std::vector<QPointF> moreLabels;
         int gridCount = 0; // labels of the grid; 0: every label is the grid's
+        // A back page: a label's place is reflected, x to mirrorLeft - x (the paper turned over
+        // its long edge) or y to mirrorTop - y (over its short edge).
+        bool mirrorColumns = false;
+        bool mirrorRows = false;
+        double mirrorLeft = 0;
+        double mirrorTop = 0;
     };
 
     Renderer(PrintSurface& surface, const document::FormDocument& document);

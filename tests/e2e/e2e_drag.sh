@@ -10,7 +10,8 @@ e2e_setup "$@"
 e2e_launch
 xdotool key ctrl+q
 
-# The square's bounds on the screen: dark pixels inside the canvas area.
+# The square's bounds on the screen: dark pixels inside the canvas area (below the menu bar and
+# the strip of the sides' tabs).
 bounds() {
   convert "$1" -depth 8 ppm:- | python3 -c '
 import sys
@@ -19,7 +20,7 @@ parts = data.split(maxsplit=4)
 w, h = int(parts[1]), int(parts[2])
 pix = parts[4]
 xs, ys = [], []
-for y in range(40, 600):
+for y in range(62, 600):
     row = 3 * y * w
     for x in range(0, 900):
         i = row + 3 * x

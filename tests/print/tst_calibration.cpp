@@ -32,6 +32,22 @@ private slots:
         QVERIFY(!Calibration::setOffsetMm(QString(), QPointF(1, 1)));
     }
 
+    // The back pages' offset is kept beside the front's, and only once it is set.
+    void backOffsetKeptApart() {
+        const QString printer = QStringLiteral("Duplex");
+        QVERIFY(!Calibration::backOffsetMm(printer));
+        QVERIFY(Calibration::setOffsetMm(printer, QPointF(1, 2)));
+        QVERIFY(!Calibration::backOffsetMm(printer));
+        QVERIFY(Calibration::setBackOffsetMm(printer, QPointF(-0.5, 0)));
+        QCOMPARE(*Calibration::backOffsetMm(printer), QPointF(-0.5, 0));
+        QCOMPARE(Calibration::offsetMm(printer), QPointF(1, 2));
+        QVERIFY(!Calibration::setBackOffsetMm(printer, QPointF(0, -21)));
+        QCOMPARE(*Calibration::backOffsetMm(printer), QPointF(-0.5, 0));
+        QVERIFY(Calibration::setBackOffsetMm(printer, std::nullopt));
+        QVERIFY(!Calibration::backOffsetMm(printer));
+        QCOMPARE(Calibration::offsetMm(printer), QPointF(1, 2));
+    }
+
     void offsets_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("ok");

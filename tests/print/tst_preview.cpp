@@ -9,6 +9,7 @@
 #include "core/Fonts.h"
 #include "core/ScreenMetrics.h"
 #include "document/FormDocument.h"
+#include "print/ImportIndex.h"
 #include "print/ImportReader.h"
 #include "print/Preview.h"
 #include "print/PrintControlWindow.h"
@@ -16,7 +17,6 @@
 #include "print/PrintJobControls.h"
 #include "print/PrintSurfacePainter.h"
 #include "print/PrintSurfaceRecorder.h"
-#include "print/ImportIndex.h"
 
 #include <QFile>
 #include <QImage>
@@ -242,6 +242,59 @@ private slots:
 
     // Stepping through a job of many more than a hundred sheets to its last one; each step draws
     // one sheet, the index having counted the sheets in the background.
+    // A two-sided job's preview steps front 1, back 1, front 2, ...: the back page shows the
+    // back design's text of the same records.
+    void twoSidedPreviewStepsThroughFrontsAndBacks() {
+        QTemporaryDir dir;
+        QByteArray bytes;
+        for (int i = 1; i <= 8; ++i)
+            bytes += QStringLiteral("Person %1\n").arg(i).toUtf8();
+        const QString path = writeFile(dir.filePath(QStringLiteral("people.txt")), bytes);
+        document::FormDocument doc;
+        buildForm(doc, QStringLiteral("*Import* [1]"));
+        doc.showSide(document::Side::Back);
+        core::TextElement& back = doc.createText(doc.nextSlot());
+        back.tag = QStringLiteral("text");
+        back.caption = QStringLiteral("*Import*Back of [1]");
+        back.left = 100;
+        back.top = 100;
+        doc.showSide(document::Side::Front);
+        ScriptedDialogs dialogs;
+        PrintJobControls controls;
+        controls.sheets = QStringLiteral("...");
+        controls.path = path;
+        controls.sides = int(PrintJob::Sides::LongEdge);
+        QPointer<Preview> p = new Preview(doc, dialogs, 100, controls, PrintControlWindow::pdfPrinterName(),
+                                          QPageSize(QPageSize::Letter));
+        QCOMPARE(p->outcome(), PrintJob::Outcome::Printed);
+        if (!p->indexReady()) {
+            QSignalSpy built(p.data(), &Preview::indexBuilt);
+            QVERIFY(built.wait(10000));
+        }
+        QCOMPARE(p->pageCount(), 2); // 8 records, 6 a sheet
+        auto* label = p->findChild<QLabel*>(QStringLiteral("pageLabel"));
+        auto* next = p->findChild<QToolButton*>(QStringLiteral("nextButton"));
+        auto* previous = p->findChild<QToolButton*>(QStringLiteral("previousButton"));
+        QCOMPARE(label->text(), QStringLiteral("Sheet 1 of 2, front"));
+        QCOMPARE(p->view()->pageCount(), 2);
+        const QStringList steps = {QStringLiteral("Sheet 1 of 2, back"),
+                                   QStringLiteral("Sheet 2 of 2, front"),
+                                   QStringLiteral("Sheet 2 of 2, back")};
+        for (const QString& expected : steps) {
+            QVERIFY(next->isEnabled());
+            QTest::mouseClick(next, Qt::LeftButton);
+            QCOMPARE(label->text(), expected);
+            QCOMPARE(p->view()->currentPage(), p->backShown() ? 2 : 1);
+        }
+        QVERIFY(!next->isEnabled());
+        QTest::mouseClick(previous, Qt::LeftButton);
+        QCOMPARE(label->text(), QStringLiteral("Sheet 2 of 2, front"));
+        QTest::mouseClick(previous, Qt::LeftButton);
+        QCOMPARE(label->text(), QStringLiteral("Sheet 1 of 2, back"));
+        QCOMPARE(p->currentPage(), 1);
+        delete p;
+    }
+
     void previewStepsToTheLastSheet() {
         QTemporaryDir dir;
         QByteArray bytes;

@@ -175,6 +175,33 @@ private slots:
                  QStringLiteral("Paper stock:\nColumns: 2\nRows:      5"));
     }
 
+    // The Sides box: a form with a back prints a back page after its front; "One" the fronts only.
+    void sidesBoxChoosesTheBackPages_data() {
+        QTest::addColumn<int>("side");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("One") << 0 << 1;
+        QTest::newRow("Two, long edge") << 1 << 2;
+        QTest::newRow("Two, short edge") << 2 << 2;
+    }
+    void sidesBoxChoosesTheBackPages() {
+        QFETCH(int, side);
+        QFETCH(int, pages);
+        if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+            QSKIP("pdfinfo (poppler-utils) is not installed");
+        Fixture fx;
+        fx.text(QStringLiteral("Front"));
+        fx.doc.showSide(document::Side::Back);
+        fx.text(QStringLiteral("Back"));
+        auto* box = fx.child<QComboBox>("Sidesbox");
+        QCOMPARE(box->count(), 4);
+        QCOMPARE(box->itemText(3), QStringLiteral("Two, turn the stack by hand"));
+        box->setCurrentIndex(side);
+        const QString pdf = fx.dir.filePath(QStringLiteral("sides.pdf"));
+        fx.dialogs.fileAnswers.append(pdf);
+        QTest::mouseClick(fx.child<QPushButton>("Printbutton"), Qt::LeftButton);
+        QCOMPARE(pdfPages(pdf), pages);
+    }
+
     // A job that printed one row for a row count of 0 leaves 1 in the form: the status lines of
     // the next activation, and anything else that reads the form, show what was printed.
     void countBelowOneIsKeptInTheForm() {
@@ -1102,6 +1129,25 @@ private slots:
         QCOMPARE(fx.dialogs.count("input"), 0);
         QCOMPARE(fx.window->statusBarText(), QStringLiteral("Printed the calibration page to ") + pdf);
         QCOMPARE(fx.child<QPushButton>("Calibratebutton")->text(), QStringLiteral("C&alibrate…"));
+    }
+
+    // With two sides chosen the calibration page prints on the back of the sheet too.
+    void calibrationPageOnBothSides() {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        Fixture fx;
+        fx.child<QComboBox>("Sidesbox")->setCurrentIndex(int(PrintJob::Sides::LongEdge));
+        const QString pdf = fx.dir.filePath(QStringLiteral("calibration.pdf"));
+        fx.dialogs.messageAnswers.append(core::MsgResult::Ok);
+        fx.dialogs.fileAnswers.append(pdf);
+        QTest::mouseClick(fx.child<QPushButton>("Calibratebutton"), Qt::LeftButton);
+        QCOMPARE(pdfPages(pdf), 2);
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"),
+                {QStringLiteral("-f"), QStringLiteral("2"), pdf, QStringLiteral("-")});
+        QVERIFY(p.waitForFinished(30000));
+        QVERIFY(
+            QString::fromUtf8(p.readAllStandardOutput()).contains(QLatin1String("the back of the sheet")));
     }
 
     // The calibration page's explanation lies inside the paper's printable area, right of the

@@ -71,7 +71,12 @@ private slots:
         QCOMPARE(H, double(core::ScreenMetrics::instance().screenHeightTwips() - 105));
         auto* c = b->canvas();
         QCOMPARE(c->objectName(), QStringLiteral("Bizcardimage"));
-        QCOMPARE(c->geometry(), QRect(0, 0, qRound((W - 3600) / 15), qRound((H - 1440) / 15)));
+        // The strip of the sides' tabs lies above the canvas and its frame.
+        const QWidget* tabs = b->findChild<QWidget*>(QStringLiteral("Sidetabs"));
+        QVERIFY(tabs);
+        const int strip = tabs->sizeHint().height();
+        QCOMPARE(c->parentWidget()->geometry().top(), strip);
+        QCOMPARE(c->geometry(), QRect(0, 0, qRound((W - 3600) / 15), qRound((H - 1440) / 15) - strip));
         QCOMPARE(b->scrollBars()->vertical()->geometry(), QRect(c->width(), 0, 17, c->height()));
         QCOMPARE(b->scrollBars()->horizontal()->geometry(), QRect(0, c->height(), c->width(), 16));
         const int left = qRound((W - 2835 - 240) / 15);
@@ -425,7 +430,8 @@ private slots:
         const double H = b->editorHeightTwips();
         b->scrollBars()->vertical()->setValue(3000);
         QCOMPARE(c->y(), -200);
-        QCOMPARE(c->height(), qRound((H - 1200 + 3000) / 15));
+        const int strip = b->findChild<QWidget*>(QStringLiteral("Sidetabs"))->sizeHint().height();
+        QCOMPARE(c->height(), qRound((H - 1200 + 3000) / 15) - strip);
         // The grid image follows the grown canvas, from the part that slid out of the client to
         // its bottom edge.
         QCOMPARE(b->canvas()->gridOrigin().y(), 200);

@@ -308,7 +308,7 @@ private slots:
         QScrollBar* h = m_b->scrollBars()->horizontal();
         QVERIFY(h->isVisible());
         const ElementRef t = addText(1500, 1500, 900, 300);
-        const QPoint overBar = canvas()->mapFrom(m_b->clientArea(), h->geometry().center());
+        const QPoint overBar = canvas()->mapFrom(h->parentWidget(), h->geometry().center());
         QVERIFY(canvas()->rect().contains(overBar));
         QTest::mousePress(canvas(), Qt::LeftButton, {}, px(1650, 1650));
         QCOMPARE(m_b->state().grabX, std::int16_t(150));

@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# End to end through the real print system: a cupsd of its own with a cups-pdf queue takes the
+# two-sided example card from `lumetta print --printer --sides long|short|one`; each job's
+# attributes, as cupsd keeps them in its spool, must ask for two-sided printing on that edge (and
+# the one-sided job must not); a printer without a duplex unit is warned of first. Exits 77 (skipped) where cupsd or cups-pdf cannot be started.
+#
+# usage: e2e_cups_duplex.sh LUMETTA EXAMPLES_DIR
+set -u
+lumetta=$1
+examples=$2
+SKIP=77
+. "$(dirname "${BASH_SOURCE[0]}")/cupsd_common.sh"
+
+skip() { echo "SKIPPED: $*"; cleanup; exit $SKIP; }
+fail() {
+  echo "FAILED: $*"
+  [ -n "${work:-}" ] && [ -f "$work/log/error_log" ] && tail -20 "$work/log/error_log"
+  cleanup
+  exit 1
+}
+cleanup() {
+  cupsd_stop
+  cupsd_remove_work
+}
+
+if [ "$(id -u)" -ne 0 ]; then
+  command -v sudo >/dev/null 2>&1 || skip "starting cupsd with the cups-pdf backend needs root, or sudo"
+  sudo -n true 2>/dev/null || skip "starting cupsd with the cups-pdf backend needs root, or sudo without a password"
+  asroot=(sudo -n)
+fi
+for tool in cupsd lpadmin lpstat strings; do
+  command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed (packages cups, binutils)"
+done
+"${asroot[@]}" test -x /usr/lib/cups/backend/cups-pdf || skip "the cups-pdf backend is not installed (printer-driver-cups-pdf)"
+[ -f /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd ] || skip "the cups-pdf PPD is not installed"
+
+cupsd_start lumetta-duplex
+queue=LumettaDuplex
+# The cups-pdf printer with a duplex unit: its PPD with the standard Duplex option added, so the
+# print system offers two-sided printing on either edge as a duplex printer's does.
+ppd="$work/etc/duplex.ppd"
+{
+  cat /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
+  printf '%s\r\n' '*OpenUI *Duplex/Two-Sided: PickOne' '*OrderDependency: 50 AnySetup *Duplex' \
+    '*DefaultDuplex: None' '*Duplex None/Off: ""' '*Duplex DuplexNoTumble/Long Edge: ""' \
+    '*Duplex DuplexTumble/Short Edge: ""' '*CloseUI: *Duplex'
+} >"$ppd"
+"${asroot[@]}" env CUPS_SERVER="$sock" lpadmin -p "$queue" -E -v cups-pdf:/ -P "$ppd" >"$work/log/lpadmin.out" 2>&1 ||
+  skip "cannot add a cups-pdf queue: $(cat "$work/log/lpadmin.out")"
+lpstat -p "$queue" >/dev/null 2>&1 || skip "the queue $queue did not appear"
+
+# The job's control file holds its attributes; the highest numbered is the job just sent (cupsd
+# may still be writing an earlier job's file as it completes, so not the newest by time).
+sides_of_last_job() {
+  local control
+  control=$("${asroot[@]}" sh -c 'ls "$1"/c* 2>/dev/null | sort | tail -1' sh "$work/spool")
+  [ -n "$control" ] || return 1
+  "${asroot[@]}" strings "$control" | grep -oE '(one-sided|two-sided-long-edge|two-sided-short-edge)' | head -1
+}
+checked=
+for case in "long two-sided-long-edge" "short two-sided-short-edge" "one one-sided"; do
+  set -- $case
+  before=$("${asroot[@]}" sh -c 'ls "$1"/c* 2>/dev/null | wc -l' sh "$work/spool")
+  "$lumetta" print "$examples/two-sided-card.frm" --import "$examples/two-sided-card.txt" --sides "$1" \
+    --printer "$queue" --paper letter >"$work/log/lumetta-$1.out" 2>&1 ||
+    fail "lumetta print --sides $1 exited with $?: $(cat "$work/log/lumetta-$1.out")"
+  # The job has arrived once its control file is there and written (its sides attribute read).
+  new_job() {
+    [ "$("${asroot[@]}" sh -c 'ls "$1"/c* 2>/dev/null | wc -l' sh "$work/spool")" -gt "$before" ] &&
+      got=$(sides_of_last_job) && [ -n "$got" ]
+  }
+  got=
+  e2e_wait 30 new_job || fail "no job with a sides attribute arrived for --sides $1"
+  if [ "$2" = one-sided ]; then
+    [ "$got" = one-sided ] || fail "--sides one sent sides=$got"
+  else
+    [ "$got" = "$2" ] || fail "--sides $1 sent sides='$got', not $2 (job attributes: $("${asroot[@]}" sh -c 'strings $(ls "$1"/c* | sort | tail -1)' sh "$work/spool" | tr "\n" " "))"
+  fi
+  checked="$checked --sides $1: sides=${got:-none};"
+done
+# A printer without a duplex unit: the job asks first, and without --yes prints nothing.
+plain=LumettaSimplex
+cupsd_add_queue "$plain"
+"$lumetta" print "$examples/two-sided-card.frm" --import "$examples/two-sided-card.txt" --sides long \
+  --printer "$plain" --paper letter >"$work/log/lumetta-simplex.out" 2>&1
+status=$?
+[ "$status" -eq 1 ] || fail "--sides long on a printer without duplex exited with $status, not 1"
+grep -q "does not print on both sides" "$work/log/lumetta-simplex.out" ||
+  fail "no warning for a printer without duplex: $(cat "$work/log/lumetta-simplex.out")"
+checked="$checked a printer without duplex is warned of;"
+echo "PASSED: $checked"
+cleanup
+exit 0
