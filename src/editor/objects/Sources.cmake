@@ -3,6 +3,7 @@
 # drawing of every element on the canvas.
 target_sources(lumetta_editor PRIVATE
   objects/CharacterPicker.cpp
+  objects/CreationCommands.cpp
   objects/FieldMenu.cpp
   objects/GraphicsPanel.cpp
   objects/Hints.cpp
