@@ -35,7 +35,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
 #include <QTextCursor>
 
 #include <algorithm>
@@ -53,8 +52,6 @@ QHash<const EditorContext*, ObjectCommands*>& registry() {
     static QHash<const EditorContext*, ObjectCommands*> r;
     return r;
 }
-
-const QString kPlaceholder = QStringLiteral("Text Placeholder");
 
 // Puts a field reference into a text box at its selection, in one change of the box.
 void putReference(QWidget* target, const QString& reference, bool rotated) {
@@ -326,16 +323,6 @@ void ObjectCommands::showCurrentHandles() {
         m_ctx.showHandles();
 }
 
-void ObjectCommands::showTextFrame(bool symbol) {
-    m_ctx.showPanel(PanelId::Text);
-    m_text->setVisible(!symbol);
-    m_symbol->setVisible(symbol);
-    // A window's frame with a caption of its own names the panel it holds.
-    if (auto* frame = qobject_cast<QGroupBox*>(m_symbol->parentWidget()))
-        frame->setTitle(symbol ? QCoreApplication::translate("Objects", "Symbol Panel")
-                               : QCoreApplication::translate("Objects", "Text Panel"));
-}
-
 void ObjectCommands::chooseTextColour(FamilyId family) {
     const auto colour = chooseColour();
     if (!colour)
@@ -452,147 +439,6 @@ void ObjectCommands::chooseFont() {
 
 document::TextSizing ObjectCommands::sizing(int angle) const {
     return {measuringFont.font(), angle};
-}
-
-// --- selection ---
-
-bool ObjectCommands::loadPanelFor(const ElementRef& ref) {
-    auto& doc = m_ctx.document();
-    const core::ElementBase* base = doc.element(ref);
-    if (!base) {
-        m_ctx.dialogs().message(
-            QCoreApplication::translate("Objects", "(update screen) The object does not exist."), QString(),
-            core::MsgButtons::Ok, core::MsgIcon::None);
-        return false;
-    }
-    const ObjectKind kind = doc.objectKind(ref);
-    switch (kind) {
-    case ObjectKind::Square:
-    case ObjectKind::Circle: {
-        m_ctx.showPanel(PanelId::Shape);
-        m_ctx.setEditMenuEnabled(false);
-        m_text->setTextControlsEnabled(false);
-        if (const core::ShapeElement* s = doc.shape(ref.index)) {
-            for (int i = 0; i < m_shape->thicknessList->count(); ++i)
-                if (m_shape->thicknessList->item(i)->text().toInt() == s->borderWidth) {
-                    m_shape->setThicknessEntry(i);
-                    break;
-                }
-            const int fill = s->fillStyle;
-            m_shape->setBorderStyleEntry(ShapePanel::entryOfBorderStyle(s->borderStyle));
-            if (fill >= 0 && fill <= 7)
-                m_shape->setFillStyleEntry(fill);
-        }
-        return true;
-    }
-    case ObjectKind::Line:
-    case ObjectKind::HorizontalLine:
-    case ObjectKind::VerticalLine: {
-        m_ctx.showPanel(PanelId::Line);
-        m_ctx.setEditMenuEnabled(false);
-        m_text->setTextControlsEnabled(false);
-        if (const core::LineElement* l = doc.line(ref.index)) {
-            const int style = l->borderStyle;
-            m_line->setWidthEntry(std::clamp<int>(l->borderWidth - 1, 0, 5));
-            m_line->setStyleEntry(std::clamp(style - 1, 0, 4));
-        }
-        return true;
-    }
-    case ObjectKind::Image: {
-        m_ctx.showPanel(PanelId::Graphics);
-        m_ctx.setEditMenuEnabled(false);
-        m_ctx.state().aspectRatio = base->aspectRatio();
-        m_graphics->setFileName(base->tag);
-        return true;
-    }
-    case ObjectKind::RotatedText: {
-        m_ctx.showPanel(PanelId::RotatedText);
-        m_ctx.setEditMenuEnabled(true);
-        panelLoading = 1;
-        loadTextPanel();
-        panelLoading = 0;
-        return true;
-    }
-    case ObjectKind::Symbol: {
-        showTextFrame(true);
-        m_ctx.setEditMenuEnabled(true);
-        if (const core::TextElement* t = doc.text(ref.index)) {
-            m_ctx.state().aspectRatio = t->aspectRatio();
-            m_symbol->load(*t);
-        }
-        return true;
-    }
-    default: {
-        showTextFrame(false);
-        m_ctx.setEditMenuEnabled(true);
-        panelLoading = 1;
-        loadTextPanel();
-        panelLoading = 0;
-        if (!doc.text(ref.index))
-            return true;
-        const bool code = kind == ObjectKind::BarCode || kind == ObjectKind::Postnet;
-        document::setCodeBackStyle(doc, ref.index, code);
-        m_text->setTextControlsEnabled(!code);
-        m_text->numberingButton->setEnabled(kind != ObjectKind::Postnet);
-        return true;
-    }
-    }
-}
-
-void ObjectCommands::loadTextPanel() {
-    const auto& cur = m_ctx.state().currentObject;
-    if (!cur)
-        return;
-    auto& doc = m_ctx.document();
-    if (panelShown(PanelId::Text)) {
-        if (const core::TextElement* t = cur->family == FamilyId::Textbox ? doc.text(cur->index) : nullptr) {
-            // The box is empty for the object's own placeholder only: a text object that reads
-            // "Barcode" keeps that text (emptying the box would turn it into "Text Placeholder").
-            const QString own = t->tag == QLatin1String("barcode")   ? QStringLiteral("Barcode")
-                                : t->tag == QLatin1String("postnet") ? QStringLiteral("Postnet")
-                                                                     : kPlaceholder;
-            const bool placeholder = t->caption == own;
-            const QString caption = placeholder ? QString() : t->caption;
-            const bool bold = t->fontBold, underline = t->fontUnderline, italic = t->fontItalic;
-            const int alignment = std::clamp<int>(t->alignment, 0, 2);
-            m_text->setFieldText(caption);
-            m_text->setStyle(0, bold);
-            m_text->setStyle(1, underline);
-            m_text->setStyle(2, italic);
-            m_text->setAlignment(alignment);
-        }
-    } else if (panelShown(PanelId::RotatedText)) {
-        if (const core::RotatedTextElement* r =
-                cur->family == FamilyId::Rotextbox ? doc.rotated(cur->index) : nullptr) {
-            measuringFont.name = r->fontName;
-            measuringFont.size = r->fontSize;
-            measuringFont.bold = r->fontBold;
-            measuringFont.underline = r->fontUnderline;
-            measuringFont.italic = r->fontItalic;
-            // The box shows the caption without the blank that the box adds on either side, so
-            // that editing it gives the same caption back; the placeholder shows as empty.
-            QString shown = r->caption;
-            if (shown == kPlaceholder) {
-                shown.clear();
-            } else {
-                if (shown.startsWith(u' '))
-                    shown.remove(0, 1);
-                if (shown.endsWith(u' '))
-                    shown.chop(1);
-            }
-            const bool bold = r->fontBold, underline = r->fontUnderline, italic = r->fontItalic;
-            const int entry = RotatedTextPanel::entryOfAngle(r->angle);
-            {
-                // Showing the caption is no edit: the caption keeps its own blanks.
-                const QSignalBlocker quiet(m_rotated->field);
-                m_rotated->field->setText(shown);
-            }
-            m_rotated->setStyle(0, bold);
-            m_rotated->setStyle(1, underline);
-            m_rotated->setStyle(2, italic);
-            m_rotated->rotateList->setCurrentIndex(entry);
-        }
-    }
 }
 
 QString ObjectCommands::textPanelText() const {

@@ -13,6 +13,7 @@
 #include "editor/objects/CreationCommands.h"
 #include "editor/objects/MeasuringFont.h"
 #include "editor/objects/ObjectCommandsHost.h"
+#include "editor/objects/SelectionPanels.h"
 
 #include <QObject>
 #include <QPointer>
@@ -80,13 +81,13 @@ public:
     // 1 while the Text Panel is filled from an object: the next style box change only clears it.
     int panelLoading = 0;
 
-    // --- selection: shows the object's panel, sets the Edit menu and fills the panel ---
+    // --- selection: shows the object's panel, sets the Edit menu and fills the panel (SelectionPanels) ---
     // Returns false (after the "(update screen)" message) when the object does not exist.
-    bool loadPanelFor(const core::ElementRef& ref);
+    bool loadPanelFor(const core::ElementRef& ref) { return m_selection.loadPanelFor(ref); }
     // Fills the Text Panel or the Rotated Text Panel from the current object.
-    void loadTextPanel();
+    void loadTextPanel() { m_selection.loadTextPanel(); }
     // The Text Panel's frame holds the Text Panel or the Symbol Panel: shows it with the one.
-    void showTextFrame(bool symbol);
+    void showTextFrame(bool symbol) { m_selection.showTextFrame(symbol); }
 
     // After the form was emptied: the Text Panel's alignment choice goes back to "Left".
     void formCleared();
@@ -129,6 +130,7 @@ private:
     EditorContext& m_ctx;
     ObjectCommandsHost m_host;
     CreationCommands m_creation{*this};
+    SelectionPanels m_selection{*this};
     TextPanel* m_text = nullptr;
     RotatedTextPanel* m_rotated = nullptr;
     GraphicsPanel* m_graphics = nullptr;

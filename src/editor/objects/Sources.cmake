@@ -12,6 +12,7 @@ target_sources(lumetta_editor PRIVATE
   objects/ObjectCommands.cpp
   objects/PanelFrame.cpp
   objects/RotatedTextPanel.cpp
+  objects/SelectionPanels.cpp
   objects/ShapePanel.cpp
   objects/SymbolPanel.cpp
   objects/TextPanel.cpp
