@@ -7,8 +7,10 @@
 #include "core/SheetFormat.h"
 #include "print/GlyphRunCache.h"
 #include "print/InputFiles.h"
+#include "print/PdfPartFile.h"
 #include "print/PrintImages.h"
 #include "print/PrintSurface.h"
+#include "print/SheetImageFiles.h"
 #include "print/SheetPngWriter.h"
 
 #include <QPageSize>
@@ -73,7 +75,7 @@ public:
     // The PNG colour type of sheet images (Auto: the smallest that keeps every pixel).
     void setPngColour(SheetPngWriter::Colour colour) {
         if (m_images)
-            m_images->colour = colour;
+            m_images->files.setColour(colour);
     }
     // The files the last job wrote (sheet images).
     QStringList writtenFiles() const { return m_written; }
@@ -135,13 +137,14 @@ private:
     QPen penFor(const Stroke& stroke) const;
 
     // A PDF is written under a temporary name beside its file and renamed into place only when
-    // it was written whole, so a full disk or a failed job never leaves a cut file under the name.
+    // it was written whole (PdfPartFile).
     bool openPartFile(QString* error);
     void finishPdf(bool painterOk);
     // After a document went to a system printer: what the print system did with it.
     void checkPrinterJob();
     // Sheet images: the painter on the next sheet's image; the finished sheet written under a
-    // hidden name; at the end every sheet renamed into place, or all removed when one failed.
+    // hidden name; at the end every sheet renamed into place, or all removed when one failed
+    // (SheetImageFiles).
     bool beginSheetImage(QString* error);
     bool endSheetImage();
     void finishSheetImages(bool ok);
@@ -157,8 +160,7 @@ private:
     void setUpPainter();
 
     std::unique_ptr<QPrinter> m_owned;
-    QString m_finalPath;
-    QString m_partPath;
+    PdfPartFile m_pdfPart; // the PDF being written, under its hidden name
     QPrinter* m_printer = nullptr;
     QPaintDevice* m_device = nullptr; // instead of a printer
     QPointF m_devicePixelsPerTwip;
@@ -193,10 +195,8 @@ private:
         };
         std::vector<SvgPiece> svgPieces;
         SvgPiece svgCurrent;    // the clip of the piece being drawn
-        QStringList parts;      // hidden files of the sheets written so far
         qint64 svgEstimate = 0; // about the bytes of the SVG sheet drawn so far
-        SheetPngWriter::Colour colour = SheetPngWriter::Colour::Auto;
-        std::unique_ptr<SheetPngWriter> png; // PNG sheets being encoded
+        SheetImageFiles files;  // the sheets written so far, under hidden names
     };
     std::optional<ImageSheets> m_images;
     bool m_imagesChosen = false; // m_images came from the chooser of a PDF surface, for one job
