@@ -23,26 +23,6 @@
 namespace print {
 
 namespace {
-// A path as SVG path data.
-QString svgPathData(const QPainterPath& path) {
-    QString d;
-    auto num = [](double v) { return QString::number(v, 'f', 3); };
-    for (int i = 0; i < path.elementCount(); ++i) {
-        const QPainterPath::Element e = path.elementAt(i);
-        if (e.isMoveTo()) {
-            d += u'M' + num(e.x) + u' ' + num(e.y);
-        } else if (e.isLineTo()) {
-            d += u'L' + num(e.x) + u' ' + num(e.y);
-        } else if (e.isCurveTo() && i + 2 < path.elementCount()) {
-            const QPainterPath::Element c2 = path.elementAt(i + 1), end = path.elementAt(i + 2);
-            d += u'C' + num(e.x) + u' ' + num(e.y) + u' ' + num(c2.x) + u' ' + num(c2.y) + u' ' + num(end.x) +
-                 u' ' + num(end.y);
-            i += 2;
-        }
-    }
-    return d;
-}
-
 // The border-style code of core::Styles for a printer DrawStyle.
 int styleCodeFor(int drawStyle) {
     switch (drawStyle) {
@@ -332,17 +312,13 @@ bool PrintSurfacePainter::endSheetImage() {
         ok = sh.files.writePng(sh.path, std::move(*static_cast<QImage*>(sh.device.get())), &failure);
     } else {
         QByteArray bytes = sh.svgBytes->data();
-        if (!sh.svgPieces.empty()) {
-            sh.svgCurrent.bytes = bytes;
-            sh.svgPieces.push_back(std::move(sh.svgCurrent));
-            bytes = joinedSvg();
-        }
+        if (!sh.svgPieces.isEmpty())
+            bytes = sh.svgPieces.joined(bytes);
         ok = sh.files.writeSvg(sh.path, bytes, &failure);
     }
     sh.device.reset();
     sh.svgBytes.reset();
     sh.svgPieces.clear();
-    sh.svgCurrent = {};
     if (!ok)
         reportFailure(failure);
     return ok;
@@ -634,7 +610,8 @@ void PrintSurfacePainter::deviceClip(const QPointF& pageCorner, const QRectF& ce
             page = area->translated(pageCorner);
         else
             page.addRect(rect);
-        nextSvgPiece(svgPathData(m_painter.worldTransform().map(page)), page.fillRule() == Qt::OddEvenFill);
+        nextSvgPiece(SvgSheetPieces::pathData(m_painter.worldTransform().map(page)),
+                     page.fillRule() == Qt::OddEvenFill);
         return;
     }
     if (area)
@@ -656,9 +633,7 @@ void PrintSurfacePainter::nextSvgPiece(const QString& clip, bool evenOdd) {
     if (!m_painter.isActive() || !sh.svgBytes)
         return;
     m_painter.end();
-    sh.svgCurrent.bytes = sh.svgBytes->data();
-    sh.svgPieces.push_back(std::move(sh.svgCurrent));
-    sh.svgCurrent = ImageSheets::SvgPiece{QByteArray(), clip, evenOdd};
+    sh.svgPieces.next(sh.svgBytes->data(), clip, evenOdd);
     // A generator draws one document: the next piece has a generator of its own, alike.
     const auto* previous = static_cast<const QSvgGenerator*>(sh.device.get());
     auto next = std::make_unique<QSvgGenerator>();
@@ -675,46 +650,6 @@ void PrintSurfacePainter::nextSvgPiece(const QString& clip, bool evenOdd) {
         return;
     }
     setUpPainter();
-}
-
-QByteArray PrintSurfacePainter::joinedSvg() const {
-    const ImageSheets& sh = *m_images;
-    // Each piece is a whole document from the same generator: its drawing lies between the end of
-    // its definitions and its closing tag.
-    auto body = [](const QByteArray& doc) {
-        const QByteArray defsEnd = "</defs>\n";
-        const qsizetype from = doc.indexOf(defsEnd);
-        const qsizetype to = doc.lastIndexOf("</svg>");
-        if (from < 0 || to < from)
-            return QByteArray();
-        return doc.mid(from + defsEnd.size(), to - from - defsEnd.size());
-    };
-    const QByteArray& first = sh.svgPieces.front().bytes;
-    const qsizetype defs = first.indexOf("<defs>\n");
-    if (defs < 0)
-        return first;
-    QByteArray head = first.left(defs + 7);
-    // Clip paths are no part of the tiny profile the generator announces.
-    head.replace("version=\"1.2\" baseProfile=\"tiny\"", "version=\"1.1\"");
-    QByteArray clips, drawing;
-    int n = 0;
-    for (const ImageSheets::SvgPiece& piece : sh.svgPieces) {
-        const QByteArray b = body(piece.bytes);
-        if (piece.clip.isEmpty()) {
-            drawing += b;
-            continue;
-        }
-        if (b.trimmed().isEmpty())
-            continue;
-        ++n;
-        clips +=
-            QStringLiteral("<clipPath id=\"label-clip-%1\"><path clip-rule=\"%2\" d=\"%3\"/></clipPath>\n")
-                .arg(n)
-                .arg(piece.evenOdd ? QStringLiteral("evenodd") : QStringLiteral("nonzero"), piece.clip)
-                .toUtf8();
-        drawing += QStringLiteral("<g clip-path=\"url(#label-clip-%1)\">\n").arg(n).toUtf8() + b + "</g>\n";
-    }
-    return head + clips + "</defs>\n" + drawing + "</svg>\n";
 }
 
 void PrintSurfacePainter::deviceLine(const QPointF& a, const QPointF& b, const Stroke& stroke) {

@@ -12,6 +12,7 @@
 #include "print/PrintSurface.h"
 #include "print/SheetImageFiles.h"
 #include "print/SheetPngWriter.h"
+#include "print/SvgSheetPieces.h"
 
 #include <QPageSize>
 #include <QPainter>
@@ -153,8 +154,6 @@ private:
     bool svgSheetFull(qint64 bytes);
     // SVG sheets: ends the piece being drawn and starts the next, clipped to clip (or not).
     void nextSvgPiece(const QString& clip, bool evenOdd);
-    // The sheet's pieces as one SVG document.
-    QByteArray joinedSvg() const;
     // The dots per inch the painter draws at (the device's; for sheet images the chosen dpi).
     double deviceDpi() const;
     void setUpPainter();
@@ -185,16 +184,8 @@ private:
         QString path;
         std::unique_ptr<QPaintDevice> device;
         std::unique_ptr<QBuffer> svgBytes; // what the SVG generator writes, before it reaches the disk
-        // The SVG generator cannot clip: a label that needs a clip is drawn as a document of its
-        // own, whose drawing the finished sheet holds in a group clipped to the label (the clip's
-        // path data in the sheet's pixels, empty for a piece that is not clipped).
-        struct SvgPiece {
-            QByteArray bytes;
-            QString clip;
-            bool evenOdd = false;
-        };
-        std::vector<SvgPiece> svgPieces;
-        SvgPiece svgCurrent;    // the clip of the piece being drawn
+        // The SVG generator cannot clip: a label that needs a clip is drawn as a piece of its own.
+        SvgSheetPieces svgPieces;
         qint64 svgEstimate = 0; // about the bytes of the SVG sheet drawn so far
         SheetImageFiles files;  // the sheets written so far, under hidden names
     };
