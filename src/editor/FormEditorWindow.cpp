@@ -4,13 +4,13 @@
 #include "core/Fonts.h"
 #include "core/ScreenMetrics.h"
 #include "core/Symbology.h"
-#include "core/Units.h"
 #include "document/Anchors.h"
 #include "document/Format.h"
 #include "document/History.h"
 #include "editor/ArrangeCommands.h"
 #include "editor/CanvasCommands.h"
 #include "editor/ContextMenu.h"
+#include "editor/EditorStatus.h"
 #include "editor/FileDrops.h"
 #include "editor/Handles.h"
 #include "editor/ObjectsInstall.h"
@@ -34,7 +34,6 @@
 #include "help/TechInfo.h"
 #include "print/ImportSource.h"
 #include "print/PrintControlWindow.h"
-#include "print/SymbolObject.h"
 
 #include "formats/FormatTemplate.h"
 #include "formats/StandardFormats.h"
@@ -49,14 +48,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QSet>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabBar>
-#include <QTimer>
 #include <QToolButton>
 
 namespace editor {
@@ -417,7 +413,8 @@ void FormEditorWindow::buildMenus() {
     connect(fit, &QAction::triggered, this, [this] {
         setZoom(m_scroll->fitZoom());
         m_scroll->centreLabel();
-        pointerViewChanged();
+        if (m_status)
+            m_status->pointerViewChanged();
     });
     // The two sides of the form: the canvas, the panels and undo work on the side shown.
     view->addSeparator();
@@ -635,121 +632,34 @@ void FormEditorWindow::setZoom(double zoom, std::optional<QPoint> anchor) {
     if (anchor)
         at = m_canvas->mapToParent(*anchor);
     m_scroll->zoomTo(zoom, at);
-    pointerViewChanged();
+    if (m_status)
+        m_status->pointerViewChanged();
     updateStatus();
-}
-
-void FormEditorWindow::pointerViewChanged() {
-    if (!m_pointerInClient)
-        return;
-    m_pointer = m_canvas->view().twipsPoint(*m_pointerInClient - QPointF(m_canvas->pos()));
-    updatePointerStatus();
 }
 
 void FormEditorWindow::buildStatusBar() {
-    // Inside the client, right below the canvas's horizontal scroll bar: the client fills the
-    // screen's height, so a bar at the window's foot would lie off screen.
-    auto* bar = new QStatusBar(m_client);
-    m_status = bar;
-    bar->setObjectName(QStringLiteral("EditorStatus"));
-    bar->setSizeGripEnabled(false);
-    bar->setGeometry(0, py(m_editorHeight - 1440 + 240) + 2, px(m_editorWidth - 3600 + 255), py(360));
-    auto addLabel = [bar](const char* name, int stretch) {
-        auto* l = new QLabel(bar);
-        l->setObjectName(QString::fromLatin1(name));
-        bar->addWidget(l, stretch);
-        return l;
-    };
-    m_statusPosition = addLabel("StatusPosition", 0);
-    m_statusPosition->setMinimumWidth(220);
-    m_statusObject = addLabel("StatusObject", 1);
-    m_statusZoom = new QLabel(bar);
-    m_statusZoom->setObjectName(QStringLiteral("StatusZoom"));
-    bar->addPermanentWidget(m_statusZoom);
-
-    m_statusTimer = new QTimer(this);
-    m_statusTimer->setSingleShot(true);
-    m_statusTimer->setInterval(0);
-    connect(m_statusTimer, &QTimer::timeout, this, &FormEditorWindow::updateStatus);
-    // Many element changes at once (a removal of everything, an Open) update it once.
-    auto later = [this] { m_statusTimer->start(); };
-    connect(&m_document, &document::FormDocument::elementChanged, this, later);
-    connect(&m_document, &document::FormDocument::elementRemoved, this, later);
-    connect(&m_document, &document::FormDocument::everythingChanged, this, later);
-    connect(&m_document, &document::FormDocument::formatChanged, this, later);
-    connect(m_canvas, &canvas::Canvas::mouseMoved, this, [this](QMouseEvent* e) {
-        m_pointerInClient = QPointF(m_canvas->pos()) + e->position();
-        m_pointer = m_canvas->view().twipsPoint(e->position());
-        updatePointerStatus();
-    });
-    // A zoom or a scroll puts another point of the label under a pointer that did not move.
-    for (QScrollBar* bar : {m_scroll->vertical(), m_scroll->horizontal()})
-        connect(bar, &QScrollBar::valueChanged, this, &FormEditorWindow::pointerViewChanged);
-    // After the canvas's own handling of the release: a click may have selected an object.
-    connect(m_canvas, &canvas::Canvas::mouseReleased, this, later);
-    connect(m_canvas, &canvas::Canvas::zoomWheel, this, [this](int steps, QPoint at) {
-        double z = zoom();
-        for (int i = 0; i < std::abs(steps); ++i)
-            z = steps > 0 ? canvas::ViewTransform::zoomIn(z) : canvas::ViewTransform::zoomOut(z);
-        setZoom(z, at);
-    });
-    updateStatus();
+    m_status = new EditorStatus(*this);
 }
 
-QString FormEditorWindow::lengthText(double twips) const {
-    // The window's unit: inches with three decimals, millimetres with one.
-    if (m_document.format().mmUnits)
-        return QStringLiteral("%1 mm").arg(twips / core::kTwipsPerMillimetre, 0, 'f', 1);
-    return QStringLiteral("%1 in").arg(twips / core::kTwipsPerInch, 0, 'f', 3);
+QStatusBar* FormEditorWindow::editorStatus() const {
+    return m_status ? m_status->bar() : nullptr;
 }
 
-void FormEditorWindow::updatePointerStatus() {
-    if (!m_pointer) {
-        m_statusPosition->clear();
-        return;
-    }
-    m_statusPosition->setText(
-        QStringLiteral("X %1   Y %2").arg(lengthText(m_pointer->x()), lengthText(m_pointer->y())));
+QLabel* FormEditorWindow::statusPosition() const {
+    return m_status ? m_status->position() : nullptr;
+}
+
+QLabel* FormEditorWindow::statusObject() const {
+    return m_status ? m_status->object() : nullptr;
+}
+
+QLabel* FormEditorWindow::statusZoom() const {
+    return m_status ? m_status->zoom() : nullptr;
 }
 
 void FormEditorWindow::updateStatus() {
-    if (!m_statusZoom)
-        return;
-    m_statusTimer->stop();
-    updatePointerStatus();
-    m_statusZoom->setText(QStringLiteral("%1 %").arg(m_canvas->view().zoomPercent()));
-    if (const document::Objects all = selectedObjects(*this); all.size() > 1) {
-        // Several objects: how many, and the size of their bounds.
-        const QRectF b = document::objectsBounds(m_document, all);
-        m_statusObject->setText(QStringLiteral("%1 objects   %2 \u00d7 %3")
-                                    .arg(all.size())
-                                    .arg(lengthText(b.width()), lengthText(b.height())));
-        return;
-    }
-    const auto& cur = m_state.currentObject;
-    const core::ObjectKind kind = cur ? m_document.objectKind(*cur) : core::ObjectKind::None;
-    if (kind == core::ObjectKind::None) {
-        m_statusObject->clear();
-        return;
-    }
-    // A line's size is that of its line, not of its anchor.
-    QRectF b = m_document.bounds(*cur);
-    if (core::isLineKind(kind) && m_document.line(cur->index))
-        b = m_document.bounds({core::FamilyId::Linebox, cur->index});
-    QString name = core::kindName(kind);
-    QString problem;
-    if (kind == core::ObjectKind::Symbol) {
-        // A symbol names its symbology, and says why its data cannot be encoded, as it is typed.
-        if (const core::TextElement* t = m_document.text(cur->index)) {
-            const int entry = core::symbologyEntry(core::zintOfLinkItem(t->linkItem), t->symbol.ean8);
-            if (entry >= 0)
-                name = QString::fromLatin1(core::symbologyAt(entry).name);
-            problem = print::symbolProblem(*t);
-        }
-    }
-    m_statusObject->setText(
-        QStringLiteral("%1   %2 \u00d7 %3").arg(name, lengthText(b.width()), lengthText(b.height())) +
-        (problem.isEmpty() ? QString() : QStringLiteral("   ") + problem));
+    if (m_status)
+        m_status->update();
 }
 
 void FormEditorWindow::activated() {
@@ -1029,8 +939,8 @@ void FormEditorWindow::setCanvasVisible(bool visible) {
 
 void FormEditorWindow::selectionChanged() {
     // Once the events of the moment are done, as for the changes of the form.
-    if (m_statusTimer)
-        m_statusTimer->start();
+    if (m_status)
+        m_status->updateLater();
 }
 
 void FormEditorWindow::refresh() {
