@@ -176,6 +176,8 @@ public:
     QLabel* statusZoom() const;
     // Shows the current object's kind and size and the zoom again.
     void updateStatus();
+    // The status bar's keeper (unset until the bar is built).
+    EditorStatus* status() const { return m_status; }
 
 signals:
     // "&Customize": the Format Control window opens (its caption is set already).
@@ -191,7 +193,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void buildMenus();
     void fitEditorInto(const QSize& room);
     void buildLayout();
     void buildStatusBar();
@@ -199,8 +200,6 @@ private:
     // The document shows its other side: the selection goes, the tabs and View items follow.
     void sideShown();
     void loadDefaultFormat(bool metric);
-    QAction* addItem(QMenu* menu, const QString& name, const QString& caption,
-                     const QKeySequence& shortcut = QKeySequence(), bool enabled = false);
 
     core::ProgramValues m_program;
     document::FormDocument m_document;
