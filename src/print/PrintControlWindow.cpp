@@ -5,7 +5,7 @@
 #include "core/UserState.h"
 #include "document/Format.h"
 #include "help/HelpViewer.h"
-#include "print/Calibration.h"
+#include "print/CalibrationQuestions.h"
 #include "print/ImportSource.h"
 #include "print/ImportSpool.h"
 #include "print/Preview.h"
@@ -397,20 +397,6 @@ void PrintControlWindow::followFormat() {
     m_sheetMap->setStart(m_start->value());
 }
 
-QPointF PrintControlWindow::shiftForPrinter() const {
-    // A PDF is never shifted; a printer by its calibration.
-    if (m_printer == pdfPrinterName())
-        return QPointF();
-    return Calibration::toTwips(Calibration::offsetMm(m_printer));
-}
-
-std::optional<QPointF> PrintControlWindow::backShiftForPrinter() const {
-    if (m_printer == pdfPrinterName())
-        return std::nullopt;
-    const auto mm = Calibration::backOffsetMm(m_printer);
-    return mm ? std::optional<QPointF>(Calibration::toTwips(*mm)) : std::nullopt;
-}
-
 bool PrintControlWindow::chosenPrinterReady() {
     if (m_printer == pdfPrinterName())
         return true;
@@ -428,8 +414,8 @@ void PrintControlWindow::testSheetCommand() {
     PrintSurfacePainter& s = surface();
     if (s.isPdf())
         s.printer()->setOutputFileName(QString());
-    m_job.shift = shiftForPrinter();
-    m_job.backShift = backShiftForPrinter();
+    m_job.shift = CalibrationQuestions::shiftFor(m_printer, m_printer == pdfPrinterName());
+    m_job.backShift = CalibrationQuestions::backShiftFor(m_printer, m_printer == pdfPrinterName());
     m_job.sides = PrintJob::Sides(m_sides->currentIndex());
     m_statusBar->clearMessage();
     const PrintJob::Outcome outcome = m_job.runTestSheet(s);
@@ -462,49 +448,10 @@ void PrintControlWindow::calibrateCommand() {
     }
     if (m_job.runCalibrationPage(s) != PrintJob::Outcome::Printed)
         return;
-    const QPointF now = Calibration::offsetMm(m_printer);
-    const auto ask = [this](const QString& prompt, double current) -> std::optional<double> {
-        const std::optional<QString> answer =
-            m_dialogs.input(prompt, QStringLiteral("Calibrate"), QString::number(current));
-        if (!answer)
-            return std::nullopt;
-        const auto mm = Calibration::parseMm(answer->isEmpty() ? QStringLiteral("0") : *answer);
-        if (!mm)
-            m_dialogs.message(
-                QStringLiteral("\"%1\" is no offset: enter millimetres from -20 to 20.").arg(*answer),
-                QStringLiteral("Calibrate"), core::MsgButtons::Ok, core::MsgIcon::Exclamation);
-        return mm;
-    };
-    const auto dx = ask(
-        QStringLiteral("How far must the print move to the right, in mm (to the left: negative)?"), now.x());
-    if (!dx)
-        return;
-    const auto dy = ask(QStringLiteral("How far must the print move down, in mm (up: negative)?"), now.y());
-    if (!dy)
-        return;
-    Calibration::setOffsetMm(m_printer, QPointF(*dx, *dy));
-    QString status = QStringLiteral("Printer %1 is shifted by %2 mm right and %3 mm down")
-                         .arg(m_printer, QString::number(*dx), QString::number(*dy));
-    if (m_sides->currentIndex() != int(PrintJob::Sides::One)) {
-        // Two sides: the page printed on the back too; its crosses may lie elsewhere.
-        const QPointF back = Calibration::backOffsetMm(m_printer).value_or(QPointF(*dx, *dy));
-        const auto bx =
-            ask(QStringLiteral("On the back of the page: how far must the print move to the right, "
-                               "in mm (to the left: negative)?"),
-                back.x());
-        if (!bx)
-            return;
-        const auto by =
-            ask(QStringLiteral(
-                    "On the back of the page: how far must the print move down, in mm (up: negative)?"),
-                back.y());
-        if (!by)
-            return;
-        Calibration::setBackOffsetMm(m_printer, QPointF(*bx, *by));
-        status += QStringLiteral(", its back pages by %1 mm right and %2 mm down")
-                      .arg(QString::number(*bx), QString::number(*by));
-    }
-    m_statusBar->showMessage(status);
+    const std::optional<QString> status =
+        CalibrationQuestions(m_dialogs).ask(m_printer, m_sides->currentIndex() != int(PrintJob::Sides::One));
+    if (status)
+        m_statusBar->showMessage(*status);
 }
 
 void PrintControlWindow::activated() {
@@ -591,8 +538,8 @@ void PrintControlWindow::printCommand() {
     m_progress->setValue(0);
     m_statusBar->clearMessage();
     m_job.startLabel = m_start->value();
-    m_job.shift = shiftForPrinter();
-    m_job.backShift = backShiftForPrinter();
+    m_job.shift = CalibrationQuestions::shiftFor(m_printer, m_printer == pdfPrinterName());
+    m_job.backShift = CalibrationQuestions::backShiftFor(m_printer, m_printer == pdfPrinterName());
     m_job.sides = PrintJob::Sides(m_sides->currentIndex());
     const PrintJob::Outcome outcome = m_job.run(s, *this);
     setRunning(false);
@@ -630,9 +577,10 @@ QString PrintControlWindow::statusBarText() const {
 void PrintControlWindow::chooseImportFile() {
     core::FileRequest r;
     // The first choice shows every kind of import file, so that none is hidden.
-    r.filter = QStringLiteral("Import files (*.txt *.csv *.ods *.xlsx *.vcf)|*.txt;*.csv;*.ods;*.xlsx;*.vcf|"
-                              "Text Import File (*.txt)|*.txt|Comma-separated values (*.csv)|*.csv|"
-                              "Spreadsheets (*.ods *.xlsx)|*.ods;*.xlsx|Address books (*.vcf)|*.vcf|All files (*)|*");
+    r.filter = QStringLiteral(
+        "Import files (*.txt *.csv *.ods *.xlsx *.vcf)|*.txt;*.csv;*.ods;*.xlsx;*.vcf|"
+        "Text Import File (*.txt)|*.txt|Comma-separated values (*.csv)|*.csv|"
+        "Spreadsheets (*.ods *.xlsx)|*.ods;*.xlsx|Address books (*.vcf)|*.vcf|All files (*)|*");
     r.directory = core::dialogDirectory(m_program, core::FileKind::Imports);
     std::optional<QString> path = m_dialogs.openFile(r);
     if (path)

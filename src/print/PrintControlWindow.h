@@ -126,10 +126,6 @@ private:
     void followImportSource();
     // The start box and sheet map follow the sheet format.
     void followFormat();
-    // The shift of a job on the chosen printer (its calibration; none for a PDF), twips.
-    QPointF shiftForPrinter() const;
-    // The calibration's own offset of the printer's back pages, twips (none: as the fronts).
-    std::optional<QPointF> backShiftForPrinter() const;
     // A system printer is asked (with a bound) before a test sheet or calibration page; false,
     // with its message, when it is not ready.
     bool chosenPrinterReady();
