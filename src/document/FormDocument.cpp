@@ -170,41 +170,29 @@ void FormDocument::restore(const ElementRef& ref, const ElementValue& v) {
         return;
     const QRectF before = bounds(ref);
     const bool existed = exists(ref);
-    auto put = [&](auto& family, const auto& value) {
-        auto& e = family.create(ref.index);
-        e = value;
+    // The value becomes the element when it is one of ref's family.
+    auto put = [&]<class T>(Family<T>& family) {
+        const T* e = std::get_if<T>(&v);
+        if (e)
+            family.create(ref.index) = *e;
+        return e != nullptr;
     };
-    bool matched = true;
+    bool matched = false;
     switch (ref.family) {
     case FamilyId::Textbox:
-        if (const auto* e = std::get_if<TextElement>(&v))
-            put(m_textboxes, *e);
-        else
-            matched = false;
+        matched = put(m_textboxes);
         break;
     case FamilyId::Shapebox:
-        if (const auto* e = std::get_if<ShapeElement>(&v))
-            put(m_shapeboxes, *e);
-        else
-            matched = false;
+        matched = put(m_shapeboxes);
         break;
     case FamilyId::Linebox:
-        if (const auto* e = std::get_if<LineElement>(&v))
-            put(m_lineboxes, *e);
-        else
-            matched = false;
+        matched = put(m_lineboxes);
         break;
     case FamilyId::Graphicsbox:
-        if (const auto* e = std::get_if<ImageElement>(&v))
-            put(m_graphicsboxes, *e);
-        else
-            matched = false;
+        matched = put(m_graphicsboxes);
         break;
     case FamilyId::Rotextbox:
-        if (const auto* e = std::get_if<RotatedTextElement>(&v))
-            put(m_rotextboxes, *e);
-        else
-            matched = false;
+        matched = put(m_rotextboxes);
         break;
     }
     if (matched) {
