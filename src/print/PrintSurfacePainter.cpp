@@ -3,13 +3,12 @@
 
 #include "core/RotatedText.h"
 #include "core/Styles.h"
+#include "print/OutputFile.h"
 #include "print/PartFiles.h"
 #include "print/PrintSystemBound.h"
 #include "print/PrinterCheck.h"
 
 #include <QBuffer>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLocale>
@@ -17,53 +16,13 @@
 #include <QPainterPath>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QStorageInfo>
 #include <QSvgGenerator>
-#include <QTemporaryFile>
-#include <QThread>
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
-#include <sys/stat.h>
 
 namespace print {
 
 namespace {
-// Removes a hidden part file; it needs no removing at a signal any more.
-void removePart(const QString& path) {
-    QFile::remove(path);
-    PartFiles::forget(path);
-}
-
-// The message of an output that is one of the job's inputs.
-QString overwriteRefusal(const QString& output, const QString& input) {
-    QString text = InputFiles::refusal(output, input) + u'.';
-    text[0] = text[0].toUpper();
-    return text;
-}
-
-// A path as SVG path data.
-QString svgPathData(const QPainterPath& path) {
-    QString d;
-    auto num = [](double v) { return QString::number(v, 'f', 3); };
-    for (int i = 0; i < path.elementCount(); ++i) {
-        const QPainterPath::Element e = path.elementAt(i);
-        if (e.isMoveTo()) {
-            d += u'M' + num(e.x) + u' ' + num(e.y);
-        } else if (e.isLineTo()) {
-            d += u'L' + num(e.x) + u' ' + num(e.y);
-        } else if (e.isCurveTo() && i + 2 < path.elementCount()) {
-            const QPainterPath::Element c2 = path.elementAt(i + 1), end = path.elementAt(i + 2);
-            d += u'C' + num(e.x) + u' ' + num(e.y) + u' ' + num(c2.x) + u' ' + num(c2.y) + u' ' + num(end.x) +
-                 u' ' + num(end.y);
-            i += 2;
-        }
-    }
-    return d;
-}
-
 // The border-style code of core::Styles for a printer DrawStyle.
 int styleCodeFor(int drawStyle) {
     switch (drawStyle) {
@@ -92,32 +51,6 @@ constexpr double kHatchSpacing = 120;
 
 bool isHatch(int fillStyle) {
     return fillStyle >= 2 && fillStyle <= 7;
-}
-
-// A PDF file written whole: it ends with its trailer, and the cross-reference table lies where
-// the trailer's startxref says. Bytes lost anywhere (a write refused on a full disk) move the
-// table or cut the trailer off.
-bool pdfComplete(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    const qint64 size = f.size();
-    if (size < 32 || !f.seek(std::max<qint64>(0, size - 1024)))
-        return false;
-    const QByteArray tail = f.readAll();
-    const qsizetype at = tail.lastIndexOf("startxref");
-    if (at < 0 || !tail.trimmed().endsWith("%%EOF"))
-        return false;
-    bool ok = false;
-    const qint64 xref = tail.mid(at + 9).trimmed().split('\n').value(0).trimmed().toLongLong(&ok);
-    if (!ok || xref <= 0 || xref >= size || !f.seek(xref))
-        return false;
-    return f.read(4) == "xref";
-}
-
-// The system's text for an error number.
-QString systemText(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
 }
 } // namespace
 
@@ -212,15 +145,14 @@ PrintSurfacePainter::~PrintSurfacePainter() {
     if (m_painter.isActive())
         m_painter.end();
     if (m_images)
-        for (const QString& p : std::as_const(m_images->parts))
-            removePart(p);
+        m_images->files.discard();
 }
 
 QString PrintSurfacePainter::outputPath() const {
     if (m_images)
         return m_images->path;
-    if (!m_partPath.isEmpty())
-        return m_finalPath;
+    if (m_pdfPart.isOpen())
+        return m_pdfPart.target();
     return m_printer ? m_printer->outputFileName() : QString();
 }
 QString PrintSurfacePainter::printerName() const {
@@ -278,15 +210,7 @@ std::optional<PrintSurfacePainter::SheetImages> PrintSurfacePainter::sheetImages
 }
 
 QString PrintSurfacePainter::sheetImagePath(const QString& path, int sheet, int sheets) {
-    if (sheets == 1)
-        return path;
-    const QFileInfo fi(path);
-    const QString suffix = fi.suffix();
-    const QString base = suffix.isEmpty() ? fi.fileName() : fi.fileName().chopped(suffix.size() + 1);
-    const QString name =
-        base + u'-' + QString::number(sheet) + (suffix.isEmpty() ? QString() : u'.' + suffix);
-    const QString dir = fi.path();
-    return dir == QLatin1String(".") && !path.startsWith(QLatin1String("./")) ? name : dir + u'/' + name;
+    return SheetImageFiles::sheetPath(path, sheet, sheets);
 }
 
 QString PrintSurfacePainter::sheetTooLarge(const QPageSize& paper, int dpi) {
@@ -322,7 +246,7 @@ bool PrintSurfacePainter::svgSheetFull(qint64 bytes) {
     reportFailure(
         QStringLiteral("Sheet %1 would make an SVG file of more than %2 MB: print it to a PDF or PNG "
                        "file.")
-            .arg(m_images->parts.size() + 1)
+            .arg(m_images->files.count() + 1)
             .arg(kMaxSvgSheetBytes >> 20));
     return true;
 }
@@ -337,7 +261,7 @@ bool PrintSurfacePainter::beginSheetImage(QString* error) {
             *error = refusal;
             return false;
         }
-        QImage spare = sh.png ? sh.png->spareSheet(pixels, QImage::Format_RGB32) : QImage();
+        QImage spare = sh.files.spareSheet(pixels, QImage::Format_RGB32);
         auto image = spare.isNull() ? std::make_unique<QImage>(pixels, QImage::Format_RGB32)
                                     : std::make_unique<QImage>(std::move(spare));
         if (image->isNull()) {
@@ -365,9 +289,8 @@ bool PrintSurfacePainter::beginSheetImage(QString* error) {
         sh.device = std::move(svg);
     }
     if (!m_painter.begin(sh.device.get())) {
-        *error =
-            QStringLiteral("Cannot write the image file %1.")
-                .arg(sh.parts.isEmpty() ? sh.path : sheetImagePath(sh.path, int(sh.parts.size()) + 1, 0));
+        *error = QStringLiteral("Cannot write the image file %1.")
+                     .arg(sh.files.count() == 0 ? sh.path : sheetImagePath(sh.path, sh.files.count() + 1, 0));
         return false;
     }
     if (sh.kind == SheetImages::Svg) {
@@ -383,141 +306,29 @@ bool PrintSurfacePainter::endSheetImage() {
     if (!m_painter.isActive())
         return true;
     m_painter.end();
-    const int sheet = int(sh.parts.size()) + 1;
-    const QString target = sheetImagePath(sh.path, sheet, 0);
-    // Messages name the first sheet by the output's own name: the file of a one-sheet job.
-    const QString named = sheet == 1 ? sh.path : target;
-    const QFileInfo fi(target);
-    QTemporaryFile part(fi.absolutePath() + QStringLiteral("/.") + fi.fileName() + QStringLiteral(".XXXXXX"));
-    part.setAutoRemove(false);
-    const auto fail = [&](const QString& why) {
-        if (!part.fileName().isEmpty())
-            removePart(part.fileName());
-        sh.device.reset();
-        sh.svgBytes.reset();
-        sh.svgPieces.clear();
-        sh.svgCurrent = {};
-        reportFailure(QStringLiteral("Cannot write the image file %1. %2").arg(named, why));
-        return false;
-    };
-    if (!PartFiles::open(part))
-        return fail(part.errorString());
-    bool written = false;
+    QString failure;
+    bool ok = false;
     if (sh.kind == SheetImages::Png) {
-        // Encoded and written on a worker while the next sheet is drawn; a failure is told at the
-        // next sheet or at the end.
-        part.close(); // the hidden file is there; the writer fills it
-        if (!sh.png)
-            sh.png = std::make_unique<SheetPngWriter>(QThread::idealThreadCount() - 1);
-        sh.parts << part.fileName();
-        sh.png->write(std::move(*static_cast<QImage*>(sh.device.get())), part.fileName(), named, sh.colour);
-        sh.device.reset();
-        const QString why = sh.png->failure();
-        if (!why.isEmpty()) {
-            reportFailure(why);
-            return false;
-        }
-        return true;
+        ok = sh.files.writePng(sh.path, std::move(*static_cast<QImage*>(sh.device.get())), &failure);
     } else {
         QByteArray bytes = sh.svgBytes->data();
-        if (!sh.svgPieces.empty()) {
-            sh.svgCurrent.bytes = bytes;
-            sh.svgPieces.push_back(std::move(sh.svgCurrent));
-            bytes = joinedSvg();
-            sh.svgPieces.clear();
-            sh.svgCurrent = {};
-        }
-        written = part.write(bytes) == bytes.size();
+        if (!sh.svgPieces.isEmpty())
+            bytes = sh.svgPieces.joined(bytes);
+        ok = sh.files.writeSvg(sh.path, bytes, &failure);
     }
-    written = written && part.flush() && part.error() == QFileDevice::NoError;
-    if (!written) {
-        const QStorageInfo storage(fi.absolutePath());
-        const bool full = storage.isValid() && storage.bytesAvailable() < 1024 * 1024;
-        return fail(full ? systemText(ENOSPC) + u'.' : part.errorString());
-    }
-    part.close();
-    sh.parts << part.fileName();
     sh.device.reset();
     sh.svgBytes.reset();
-    return true;
+    sh.svgPieces.clear();
+    if (!ok)
+        reportFailure(failure);
+    return ok;
 }
 
 void PrintSurfacePainter::finishSheetImages(bool ok) {
-    ImageSheets& sh = *m_images;
     m_written.clear();
-    if (sh.png) {
-        const QString why = sh.png->finish();
-        sh.png.reset();
-        if (!why.isEmpty()) {
-            if (ok)
-                reportFailure(why);
-            ok = false;
-        }
-    }
-    const int sheets = int(sh.parts.size());
-    if (!ok) {
-        for (const QString& p : std::as_const(sh.parts))
-            removePart(p);
-        sh.parts.clear();
-        return;
-    }
-    // A picture merged from the import file is known once it was drawn: no sheet replaces one.
-    for (int i = 0; i < sheets; ++i) {
-        const QString target = sheetImagePath(sh.path, i + 1, sheets);
-        if (const QString in = m_inputs.overwrittenBy(target); !in.isEmpty()) {
-            for (const QString& p : std::as_const(sh.parts))
-                removePart(p);
-            sh.parts.clear();
-            reportFailure(overwriteRefusal(target, in));
-            return;
-        }
-    }
-    // The sheets of an earlier job under these names are moved aside first and come back when
-    // a sheet cannot take its place, so the files are either all this job's or all as they were,
-    // never a mix of new and old sheets.
-    const auto encoded = [](const QString& path) { return QFile::encodeName(path); };
-    QStringList targets, moved, placed;
-    for (int i = 0; i < sheets; ++i)
-        targets << sheetImagePath(sh.path, i + 1, sheets);
-    const auto previousOf = [](const QString& target) {
-        const QFileInfo fi(target);
-        return fi.path() + QStringLiteral("/.") + fi.fileName() + QStringLiteral(".previous");
-    };
-    const auto undo = [&](const QString& target, int e) {
-        for (const QString& p : std::as_const(placed))
-            QFile::remove(p);
-        for (const QString& t : std::as_const(moved))
-            std::rename(encoded(previousOf(t)).constData(), encoded(t).constData());
-        for (const QString& p : std::as_const(sh.parts))
-            removePart(p);
-        sh.parts.clear();
-        reportFailure(QStringLiteral("Cannot write the image file %1. %2.").arg(target, systemText(e)));
-    };
-    for (const QString& target : std::as_const(targets)) {
-        struct stat st {};
-        if (::lstat(encoded(target).constData(), &st) != 0)
-            continue;
-        if (S_ISDIR(st.st_mode))
-            return undo(target, EISDIR);
-        if (std::rename(encoded(target).constData(), encoded(previousOf(target)).constData()) != 0)
-            return undo(target, errno);
-        moved << target;
-    }
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    for (int i = 0; i < sheets; ++i) {
-        const QString& target = targets.at(i);
-        const QString part = sh.parts.at(i);
-        ::chmod(encoded(part).constData(), 0666 & ~mask);
-        if (std::rename(encoded(part).constData(), encoded(target).constData()) != 0)
-            return undo(target, errno);
-        PartFiles::forget(part);
-        placed << target;
-    }
-    for (const QString& t : std::as_const(moved))
-        QFile::remove(previousOf(t));
-    m_written = placed;
-    sh.parts.clear();
+    const QString why = m_images->files.finish(m_images->path, ok, m_inputs, &m_written);
+    if (!why.isEmpty())
+        reportFailure(why);
 }
 
 bool PrintSurfacePainter::setDuplex(int mode) {
@@ -576,64 +387,16 @@ bool PrintSurfacePainter::beginDocument() {
 }
 
 bool PrintSurfacePainter::openPartFile(QString* error) {
-    m_finalPath = m_printer->outputFileName();
-    // A link keeps pointing where it did: the file it names is the one replaced.
-    const QFileInfo link(m_finalPath);
-    const QString target = link.isSymLink() ? link.symLinkTarget() : m_finalPath;
-    const QFileInfo fi(target);
-    PartFiles::removeStale(target, false); // an earlier run's, killed while it wrote
-    QTemporaryFile part(fi.absolutePath() + QStringLiteral("/.") + fi.fileName() + QStringLiteral(".XXXXXX"));
-    part.setAutoRemove(false);
-    if (!PartFiles::open(part)) {
-        *error = QStringLiteral("Cannot write the PDF file %1. %2").arg(m_finalPath, part.errorString());
+    if (!m_pdfPart.open(m_printer->outputFileName(), error))
         return false;
-    }
-    m_partPath = part.fileName();
-    part.close();
-    // The finished file gets the permissions of the file it replaces, or the usual ones of a new file.
-    struct stat st {};
-    mode_t mode = 0;
-    if (::stat(QFile::encodeName(target).constData(), &st) == 0) {
-        mode = st.st_mode & 07777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
-    ::chmod(QFile::encodeName(m_partPath).constData(), mode);
-    m_finalPath = target;
-    m_printer->setOutputFileName(m_partPath);
+    m_printer->setOutputFileName(m_pdfPart.part());
     return true;
 }
 
 void PrintSurfacePainter::finishPdf(bool painterOk) {
-    const QString part = m_partPath;
-    const QString path = m_finalPath;
-    m_partPath.clear();
-    m_printer->setOutputFileName(path);
-    if (!painterOk || !pdfComplete(part)) {
-        // The PDF engine keeps its write errors to itself; a full disk is the usual cause.
-        const QStorageInfo storage(QFileInfo(path).absolutePath());
-        const QString why = storage.isValid() && storage.bytesAvailable() < 64 * 1024
-                                ? QStringLiteral(" ") + systemText(ENOSPC) + u'.'
-                                : QString();
-        removePart(part);
-        reportFailure(QStringLiteral("Cannot write the PDF file %1.").arg(path) + why);
-        return;
-    }
-    if (const QString in = m_inputs.overwrittenBy(path); !in.isEmpty()) {
-        removePart(part);
-        reportFailure(overwriteRefusal(path, in));
-        return;
-    }
-    const bool renamed =
-        std::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) == 0;
-    PartFiles::forget(part);
-    if (!renamed) {
-        const int e = errno;
-        removePart(part);
-        reportFailure(QStringLiteral("Cannot write the PDF file %1. %2.").arg(path, systemText(e)));
-    }
+    m_printer->setOutputFileName(m_pdfPart.target());
+    if (const QString why = m_pdfPart.finish(painterOk, m_inputs); !why.isEmpty())
+        reportFailure(why);
 }
 
 bool PrintSurfacePainter::deviceOpen(QString* error) {
@@ -656,9 +419,9 @@ bool PrintSurfacePainter::deviceOpen(QString* error) {
         return true;
     }
     if (m_images) {
-        m_images->parts.clear();
+        m_images->files.clear();
         if (const QString in = m_inputs.overwrittenBySheets(m_images->path); !in.isEmpty()) {
-            *error = overwriteRefusal(m_images->path, in);
+            *error = OutputFile::overwriteRefusal(m_images->path, in);
             return false;
         }
         PartFiles::removeStale(m_images->path, true); // an earlier run's, killed while it wrote
@@ -666,7 +429,7 @@ bool PrintSurfacePainter::deviceOpen(QString* error) {
     }
     if (m_printer && m_owned && m_pdf) {
         if (const QString in = m_inputs.overwrittenBy(m_printer->outputFileName()); !in.isEmpty()) {
-            *error = overwriteRefusal(m_printer->outputFileName(), in);
+            *error = OutputFile::overwriteRefusal(m_printer->outputFileName(), in);
             return false;
         }
         if (!openPartFile(error))
@@ -683,10 +446,9 @@ bool PrintSurfacePainter::deviceOpen(QString* error) {
         unanswered = bound && bound->cut();
     }
     if (!begun) {
-        if (!m_partPath.isEmpty()) {
-            removePart(m_partPath);
-            m_partPath.clear();
-            m_printer->setOutputFileName(m_finalPath);
+        if (m_pdfPart.isOpen()) {
+            m_printer->setOutputFileName(m_pdfPart.target());
+            m_pdfPart.discard();
         }
         if (m_pdf)
             *error = QStringLiteral("Cannot write the PDF file %1.").arg(outputPath());
@@ -741,7 +503,7 @@ void PrintSurfacePainter::deviceClose() {
         ok = m_painter.end();
         unanswered = bound && bound->cut();
     }
-    if (!m_partPath.isEmpty())
+    if (m_pdfPart.isOpen())
         finishPdf(ok);
     else if (unanswered)
         reportFailure(QStringLiteral("The printer %1 does not answer.").arg(printerName()));
@@ -848,7 +610,8 @@ void PrintSurfacePainter::deviceClip(const QPointF& pageCorner, const QRectF& ce
             page = area->translated(pageCorner);
         else
             page.addRect(rect);
-        nextSvgPiece(svgPathData(m_painter.worldTransform().map(page)), page.fillRule() == Qt::OddEvenFill);
+        nextSvgPiece(SvgSheetPieces::pathData(m_painter.worldTransform().map(page)),
+                     page.fillRule() == Qt::OddEvenFill);
         return;
     }
     if (area)
@@ -870,9 +633,7 @@ void PrintSurfacePainter::nextSvgPiece(const QString& clip, bool evenOdd) {
     if (!m_painter.isActive() || !sh.svgBytes)
         return;
     m_painter.end();
-    sh.svgCurrent.bytes = sh.svgBytes->data();
-    sh.svgPieces.push_back(std::move(sh.svgCurrent));
-    sh.svgCurrent = ImageSheets::SvgPiece{QByteArray(), clip, evenOdd};
+    sh.svgPieces.next(sh.svgBytes->data(), clip, evenOdd);
     // A generator draws one document: the next piece has a generator of its own, alike.
     const auto* previous = static_cast<const QSvgGenerator*>(sh.device.get());
     auto next = std::make_unique<QSvgGenerator>();
@@ -889,46 +650,6 @@ void PrintSurfacePainter::nextSvgPiece(const QString& clip, bool evenOdd) {
         return;
     }
     setUpPainter();
-}
-
-QByteArray PrintSurfacePainter::joinedSvg() const {
-    const ImageSheets& sh = *m_images;
-    // Each piece is a whole document from the same generator: its drawing lies between the end of
-    // its definitions and its closing tag.
-    auto body = [](const QByteArray& doc) {
-        const QByteArray defsEnd = "</defs>\n";
-        const qsizetype from = doc.indexOf(defsEnd);
-        const qsizetype to = doc.lastIndexOf("</svg>");
-        if (from < 0 || to < from)
-            return QByteArray();
-        return doc.mid(from + defsEnd.size(), to - from - defsEnd.size());
-    };
-    const QByteArray& first = sh.svgPieces.front().bytes;
-    const qsizetype defs = first.indexOf("<defs>\n");
-    if (defs < 0)
-        return first;
-    QByteArray head = first.left(defs + 7);
-    // Clip paths are no part of the tiny profile the generator announces.
-    head.replace("version=\"1.2\" baseProfile=\"tiny\"", "version=\"1.1\"");
-    QByteArray clips, drawing;
-    int n = 0;
-    for (const ImageSheets::SvgPiece& piece : sh.svgPieces) {
-        const QByteArray b = body(piece.bytes);
-        if (piece.clip.isEmpty()) {
-            drawing += b;
-            continue;
-        }
-        if (b.trimmed().isEmpty())
-            continue;
-        ++n;
-        clips +=
-            QStringLiteral("<clipPath id=\"label-clip-%1\"><path clip-rule=\"%2\" d=\"%3\"/></clipPath>\n")
-                .arg(n)
-                .arg(piece.evenOdd ? QStringLiteral("evenodd") : QStringLiteral("nonzero"), piece.clip)
-                .toUtf8();
-        drawing += QStringLiteral("<g clip-path=\"url(#label-clip-%1)\">\n").arg(n).toUtf8() + b + "</g>\n";
-    }
-    return head + clips + "</defs>\n" + drawing + "</svg>\n";
 }
 
 void PrintSurfacePainter::deviceLine(const QPointF& a, const QPointF& b, const Stroke& stroke) {

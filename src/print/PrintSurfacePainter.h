@@ -7,9 +7,12 @@
 #include "core/SheetFormat.h"
 #include "print/GlyphRunCache.h"
 #include "print/InputFiles.h"
+#include "print/PdfPartFile.h"
 #include "print/PrintImages.h"
 #include "print/PrintSurface.h"
+#include "print/SheetImageFiles.h"
 #include "print/SheetPngWriter.h"
+#include "print/SvgSheetPieces.h"
 
 #include <QPageSize>
 #include <QPainter>
@@ -73,7 +76,7 @@ public:
     // The PNG colour type of sheet images (Auto: the smallest that keeps every pixel).
     void setPngColour(SheetPngWriter::Colour colour) {
         if (m_images)
-            m_images->colour = colour;
+            m_images->files.setColour(colour);
     }
     // The files the last job wrote (sheet images).
     QStringList writtenFiles() const { return m_written; }
@@ -135,13 +138,14 @@ private:
     QPen penFor(const Stroke& stroke) const;
 
     // A PDF is written under a temporary name beside its file and renamed into place only when
-    // it was written whole, so a full disk or a failed job never leaves a cut file under the name.
+    // it was written whole (PdfPartFile).
     bool openPartFile(QString* error);
     void finishPdf(bool painterOk);
     // After a document went to a system printer: what the print system did with it.
     void checkPrinterJob();
     // Sheet images: the painter on the next sheet's image; the finished sheet written under a
-    // hidden name; at the end every sheet renamed into place, or all removed when one failed.
+    // hidden name; at the end every sheet renamed into place, or all removed when one failed
+    // (SheetImageFiles).
     bool beginSheetImage(QString* error);
     bool endSheetImage();
     void finishSheetImages(bool ok);
@@ -150,15 +154,12 @@ private:
     bool svgSheetFull(qint64 bytes);
     // SVG sheets: ends the piece being drawn and starts the next, clipped to clip (or not).
     void nextSvgPiece(const QString& clip, bool evenOdd);
-    // The sheet's pieces as one SVG document.
-    QByteArray joinedSvg() const;
     // The dots per inch the painter draws at (the device's; for sheet images the chosen dpi).
     double deviceDpi() const;
     void setUpPainter();
 
     std::unique_ptr<QPrinter> m_owned;
-    QString m_finalPath;
-    QString m_partPath;
+    PdfPartFile m_pdfPart; // the PDF being written, under its hidden name
     QPrinter* m_printer = nullptr;
     QPaintDevice* m_device = nullptr; // instead of a printer
     QPointF m_devicePixelsPerTwip;
@@ -183,20 +184,10 @@ private:
         QString path;
         std::unique_ptr<QPaintDevice> device;
         std::unique_ptr<QBuffer> svgBytes; // what the SVG generator writes, before it reaches the disk
-        // The SVG generator cannot clip: a label that needs a clip is drawn as a document of its
-        // own, whose drawing the finished sheet holds in a group clipped to the label (the clip's
-        // path data in the sheet's pixels, empty for a piece that is not clipped).
-        struct SvgPiece {
-            QByteArray bytes;
-            QString clip;
-            bool evenOdd = false;
-        };
-        std::vector<SvgPiece> svgPieces;
-        SvgPiece svgCurrent;    // the clip of the piece being drawn
-        QStringList parts;      // hidden files of the sheets written so far
+        // The SVG generator cannot clip: a label that needs a clip is drawn as a piece of its own.
+        SvgSheetPieces svgPieces;
         qint64 svgEstimate = 0; // about the bytes of the SVG sheet drawn so far
-        SheetPngWriter::Colour colour = SheetPngWriter::Colour::Auto;
-        std::unique_ptr<SheetPngWriter> png; // PNG sheets being encoded
+        SheetImageFiles files;  // the sheets written so far, under hidden names
     };
     std::optional<ImageSheets> m_images;
     bool m_imagesChosen = false; // m_images came from the chooser of a PDF surface, for one job

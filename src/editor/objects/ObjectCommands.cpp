@@ -5,10 +5,8 @@
 #include "core/ScreenMetrics.h"
 #include "core/UserState.h"
 #include "document/Anchors.h"
-#include "document/Creation.h"
 #include "document/FormDocument.h"
 #include "document/Properties.h"
-#include "editor/Handles.h"
 #include "editor/objects/CharacterPicker.h"
 #include "editor/objects/FieldMenu.h"
 #include "editor/objects/GraphicsPanel.h"
@@ -24,7 +22,6 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -38,7 +35,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
 #include <QTextCursor>
 
 #include <algorithm>
@@ -56,8 +52,6 @@ QHash<const EditorContext*, ObjectCommands*>& registry() {
     static QHash<const EditorContext*, ObjectCommands*> r;
     return r;
 }
-
-const QString kPlaceholder = QStringLiteral("Text Placeholder");
 
 // Puts a field reference into a text box at its selection, in one change of the box.
 void putReference(QWidget* target, const QString& reference, bool rotated) {
@@ -81,12 +75,6 @@ void putReference(QWidget* target, const QString& reference, bool rotated) {
         line->setFocus();
     }
 }
-
-// A restored pointer whatever way the image command ends.
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 } // namespace
 
@@ -335,268 +323,6 @@ void ObjectCommands::showCurrentHandles() {
         m_ctx.showHandles();
 }
 
-bool ObjectCommands::failCreation(const QString& text) {
-    m_ctx.dialogs().message(text, QString(), core::MsgButtons::Ok, core::MsgIcon::Exclamation);
-    return false;
-}
-
-// --- creation ---
-
-void ObjectCommands::create(ObjectKind kind) {
-    switch (kind) {
-    case ObjectKind::Text:
-        createText();
-        break;
-    case ObjectKind::RotatedText:
-        createRotatedText();
-        break;
-    case ObjectKind::Image:
-        createImage();
-        break;
-    case ObjectKind::Line:
-        createLine();
-        break;
-    case ObjectKind::Square:
-        createSquare();
-        break;
-    case ObjectKind::Circle:
-        createCircle();
-        break;
-    case ObjectKind::BarCode:
-        createBarcode();
-        break;
-    case ObjectKind::Postnet:
-        createPostnet();
-        break;
-    case ObjectKind::Symbol:
-        createSymbol(lastSymbology);
-        break;
-    default:
-        break;
-    }
-}
-
-namespace {
-QString fullForm() {
-    return QCoreApplication::translate("Objects", "No more objects of this kind can be added to the form.");
-}
-} // namespace
-
-// The new object brought up: front, handles; drawn: the element drawn for the object.
-void ObjectCommands::bringUpWithHandles(document::Creation& creation, const ElementRef& ref,
-                                        const ElementRef& drawn) {
-    creation.bringUp(ref, drawn);
-    hideHandlesAndMarkers(m_ctx);
-    m_ctx.showHandles();
-}
-
-namespace {
-
-// How the creation command of a kind that lives in a text label slot shows its new object.
-struct SlotPanel {
-    PanelId panel;
-    bool textControls; // the Text Panel kinds: style, alignment, font and colour controls
-    bool numbering;    // the Text Panel kinds: the Numbering button
-};
-
-SlotPanel slotPanel(ObjectKind kind) {
-    switch (kind) {
-    case ObjectKind::Text:
-        return {PanelId::Text, true, true};
-    case ObjectKind::BarCode:
-        return {PanelId::Text, false, true};
-    case ObjectKind::Postnet:
-        return {PanelId::Text, false, false};
-    case ObjectKind::Line:
-        return {PanelId::Line, false, false};
-    default:
-        return {PanelId::Shape, false, false};
-    }
-}
-
-} // namespace
-
-void ObjectCommands::createText() {
-    createInSlot(ObjectKind::Text);
-}
-void ObjectCommands::createBarcode() {
-    createInSlot(ObjectKind::BarCode);
-}
-void ObjectCommands::createPostnet() {
-    createInSlot(ObjectKind::Postnet);
-}
-void ObjectCommands::createLine() {
-    createInSlot(ObjectKind::Line);
-}
-void ObjectCommands::createSquare() {
-    createInSlot(ObjectKind::Square);
-}
-void ObjectCommands::createCircle() {
-    createInSlot(ObjectKind::Circle);
-}
-
-void ObjectCommands::createInSlot(ObjectKind kind) {
-    // The panel's setting up for the new object belongs to the creation's step.
-    document::Creation creation(m_ctx.document(), m_ctx.state(), kind);
-    const auto ref = creation.newLabel();
-    if (!ref) {
-        failCreation(fullForm());
-        return;
-    }
-    const SlotPanel p = slotPanel(kind);
-    m_ctx.setInstructionsVisible(false);
-    m_ctx.showPanel(p.panel);
-    if (p.panel == PanelId::Text)
-        showTextFrame(false);
-    switch (p.panel) {
-    case PanelId::Text:
-        showNewOnTextPanel(creation, *ref, kind);
-        break;
-    case PanelId::Line:
-        createLineOf(creation, *ref);
-        break;
-    default:
-        createShapeOf(creation, *ref);
-        break;
-    }
-}
-
-// The rest of the text, bar code and POSTNET commands: the Text Panel set for the new object.
-void ObjectCommands::showNewOnTextPanel(document::Creation& creation, const ElementRef& ref,
-                                        ObjectKind kind) {
-    const SlotPanel p = slotPanel(kind);
-    const bool plainText = kind == ObjectKind::Text;
-    if (plainText) {
-        m_text->importList->setCurrentRow(-1);
-        m_text->importList->clearSelection();
-    } else {
-        m_text->closeImportList();
-    }
-    m_text->setTextControlsEnabled(p.textControls);
-    m_text->numberingButton->setEnabled(p.numbering);
-    for (int i = 0; i < 3; ++i)
-        m_text->setStyle(i, false);
-    m_text->setAlignment(0);
-    if (plainText)
-        m_rotated->setRotationEntry(0);
-    m_text->setFieldText(QString());
-    m_ctx.setEditMenuEnabled(true);
-    bringUpWithHandles(creation, ref, ref);
-    m_text->field->setFocus();
-}
-
-void ObjectCommands::showTextFrame(bool symbol) {
-    m_ctx.showPanel(PanelId::Text);
-    m_text->setVisible(!symbol);
-    m_symbol->setVisible(symbol);
-    // A window's frame with a caption of its own names the panel it holds.
-    if (auto* frame = qobject_cast<QGroupBox*>(m_symbol->parentWidget()))
-        frame->setTitle(symbol ? QCoreApplication::translate("Objects", "Symbol Panel")
-                               : QCoreApplication::translate("Objects", "Text Panel"));
-}
-
-void ObjectCommands::createSymbol(int entry) {
-    if (entry < 0 || entry >= core::symbologyCount())
-        return;
-    document::Creation creation(m_ctx.document(), m_ctx.state(), ObjectKind::Symbol);
-    const auto ref = creation.newSymbol(entry, &SymbolPanel::fitToSymbol);
-    if (!ref) {
-        failCreation(fullForm());
-        return;
-    }
-    lastSymbology = entry;
-    m_ctx.setInstructionsVisible(false);
-    m_text->closeImportList();
-    showTextFrame(true);
-    if (const core::TextElement* e = m_ctx.document().text(ref->index))
-        m_symbol->load(*e);
-    m_ctx.setEditMenuEnabled(true);
-    bringUpWithHandles(creation, *ref, *ref);
-    m_symbol->field->setFocus();
-}
-
-void ObjectCommands::createRotatedText() {
-    auto& doc = m_ctx.document();
-    document::Creation creation(doc, m_ctx.state(), ObjectKind::RotatedText);
-    const auto ref = creation.newRotatedText();
-    if (!ref)
-        return; // failures of this command are not reported
-    measuringFont.name = QStringLiteral("Arial");
-    measuringFont.size = 12;
-    measuringFont.bold = false;
-    measuringFont.underline = false;
-
-    m_ctx.setInstructionsVisible(false);
-    m_ctx.showPanel(PanelId::RotatedText);
-    m_rotated->importList->setCurrentRow(-1);
-    m_rotated->importList->clearSelection();
-    m_rotated->setRotationEntry(1); // "Down": angle 270, sized from the caption
-    for (int i = 0; i < 3; ++i)
-        m_rotated->setStyle(i, false);
-    m_rotated->setFieldText(QString());
-    m_ctx.setEditMenuEnabled(true);
-    if (const core::RotatedTextElement* r = doc.rotated(ref->index))
-        m_ctx.state().aspectRatio = r->aspectRatio();
-    bringUpWithHandles(creation, *ref, *ref);
-    m_rotated->field->setFocus();
-}
-
-void ObjectCommands::createImage() {
-    createImageWith(QString(), QPointF(100, 100));
-}
-
-void ObjectCommands::createImageFrom(const QString& file, const QPointF& at) {
-    if (!file.isEmpty())
-        createImageWith(file, at);
-}
-
-void ObjectCommands::createImageWith(const QString& file, const QPointF& at) {
-    auto& doc = m_ctx.document();
-    document::Creation creation(doc, m_ctx.state(), ObjectKind::Image);
-    const auto ref = creation.newImage(at);
-    if (!ref) {
-        failCreation(fullForm());
-        return;
-    }
-    loadImageFile(ref->index, file);
-    // The hourglass from the loaded file to the end of the command.
-    WaitCursor wait;
-    const core::ImageElement* img = doc.image(ref->index);
-    if (!img || img->viewer.picture().isEmpty()) {
-        // No file chosen: the index stays empty and nothing is current.
-        creation.discard(*ref);
-        return;
-    }
-    m_ctx.state().aspectRatio = img->aspectRatio();
-    m_ctx.setInstructionsVisible(false);
-    m_ctx.showPanel(PanelId::Graphics);
-    m_graphics->setFileName(img->tag);
-    m_ctx.setEditMenuEnabled(false);
-    bringUpWithHandles(creation, *ref, *ref);
-}
-
-// The rest of the line command: the visible line in the anchor's slot.
-void ObjectCommands::createLineOf(document::Creation& creation, const ElementRef& ref) {
-    const int slot = ref.index;
-    m_ctx.setEditMenuEnabled(false);
-    creation.addLine(slot);
-    m_line->setWidthEntry(0);
-    m_line->setStyleEntry(0);
-    // The anchor takes the mouse: it lies in front of its line.
-    creation.bringUpLine(slot);
-    showLineMarkers(m_ctx, slot);
-}
-
-// The rest of the square and circle commands: the visible shape in the anchor's slot.
-void ObjectCommands::createShapeOf(document::Creation& creation, const ElementRef& ref) {
-    m_ctx.setEditMenuEnabled(false);
-    creation.addShape(ref.index);
-    m_shape->setFillStyleEntry(1);   // "Transparent"
-    m_shape->setBorderStyleEntry(0); // "Solid"
-    m_shape->setThicknessEntry(0);   // "1", which enables the border style list
-    bringUpWithHandles(creation, ref, {FamilyId::Shapebox, ref.index});
-}
-
 void ObjectCommands::chooseTextColour(FamilyId family) {
     const auto colour = chooseColour();
     if (!colour)
@@ -713,147 +439,6 @@ void ObjectCommands::chooseFont() {
 
 document::TextSizing ObjectCommands::sizing(int angle) const {
     return {measuringFont.font(), angle};
-}
-
-// --- selection ---
-
-bool ObjectCommands::loadPanelFor(const ElementRef& ref) {
-    auto& doc = m_ctx.document();
-    const core::ElementBase* base = doc.element(ref);
-    if (!base) {
-        m_ctx.dialogs().message(
-            QCoreApplication::translate("Objects", "(update screen) The object does not exist."), QString(),
-            core::MsgButtons::Ok, core::MsgIcon::None);
-        return false;
-    }
-    const ObjectKind kind = doc.objectKind(ref);
-    switch (kind) {
-    case ObjectKind::Square:
-    case ObjectKind::Circle: {
-        m_ctx.showPanel(PanelId::Shape);
-        m_ctx.setEditMenuEnabled(false);
-        m_text->setTextControlsEnabled(false);
-        if (const core::ShapeElement* s = doc.shape(ref.index)) {
-            for (int i = 0; i < m_shape->thicknessList->count(); ++i)
-                if (m_shape->thicknessList->item(i)->text().toInt() == s->borderWidth) {
-                    m_shape->setThicknessEntry(i);
-                    break;
-                }
-            const int fill = s->fillStyle;
-            m_shape->setBorderStyleEntry(ShapePanel::entryOfBorderStyle(s->borderStyle));
-            if (fill >= 0 && fill <= 7)
-                m_shape->setFillStyleEntry(fill);
-        }
-        return true;
-    }
-    case ObjectKind::Line:
-    case ObjectKind::HorizontalLine:
-    case ObjectKind::VerticalLine: {
-        m_ctx.showPanel(PanelId::Line);
-        m_ctx.setEditMenuEnabled(false);
-        m_text->setTextControlsEnabled(false);
-        if (const core::LineElement* l = doc.line(ref.index)) {
-            const int style = l->borderStyle;
-            m_line->setWidthEntry(std::clamp<int>(l->borderWidth - 1, 0, 5));
-            m_line->setStyleEntry(std::clamp(style - 1, 0, 4));
-        }
-        return true;
-    }
-    case ObjectKind::Image: {
-        m_ctx.showPanel(PanelId::Graphics);
-        m_ctx.setEditMenuEnabled(false);
-        m_ctx.state().aspectRatio = base->aspectRatio();
-        m_graphics->setFileName(base->tag);
-        return true;
-    }
-    case ObjectKind::RotatedText: {
-        m_ctx.showPanel(PanelId::RotatedText);
-        m_ctx.setEditMenuEnabled(true);
-        panelLoading = 1;
-        loadTextPanel();
-        panelLoading = 0;
-        return true;
-    }
-    case ObjectKind::Symbol: {
-        showTextFrame(true);
-        m_ctx.setEditMenuEnabled(true);
-        if (const core::TextElement* t = doc.text(ref.index)) {
-            m_ctx.state().aspectRatio = t->aspectRatio();
-            m_symbol->load(*t);
-        }
-        return true;
-    }
-    default: {
-        showTextFrame(false);
-        m_ctx.setEditMenuEnabled(true);
-        panelLoading = 1;
-        loadTextPanel();
-        panelLoading = 0;
-        if (!doc.text(ref.index))
-            return true;
-        const bool code = kind == ObjectKind::BarCode || kind == ObjectKind::Postnet;
-        document::setCodeBackStyle(doc, ref.index, code);
-        m_text->setTextControlsEnabled(!code);
-        m_text->numberingButton->setEnabled(kind != ObjectKind::Postnet);
-        return true;
-    }
-    }
-}
-
-void ObjectCommands::loadTextPanel() {
-    const auto& cur = m_ctx.state().currentObject;
-    if (!cur)
-        return;
-    auto& doc = m_ctx.document();
-    if (panelShown(PanelId::Text)) {
-        if (const core::TextElement* t = cur->family == FamilyId::Textbox ? doc.text(cur->index) : nullptr) {
-            // The box is empty for the object's own placeholder only: a text object that reads
-            // "Barcode" keeps that text (emptying the box would turn it into "Text Placeholder").
-            const QString own = t->tag == QLatin1String("barcode")   ? QStringLiteral("Barcode")
-                                : t->tag == QLatin1String("postnet") ? QStringLiteral("Postnet")
-                                                                     : kPlaceholder;
-            const bool placeholder = t->caption == own;
-            const QString caption = placeholder ? QString() : t->caption;
-            const bool bold = t->fontBold, underline = t->fontUnderline, italic = t->fontItalic;
-            const int alignment = std::clamp<int>(t->alignment, 0, 2);
-            m_text->setFieldText(caption);
-            m_text->setStyle(0, bold);
-            m_text->setStyle(1, underline);
-            m_text->setStyle(2, italic);
-            m_text->setAlignment(alignment);
-        }
-    } else if (panelShown(PanelId::RotatedText)) {
-        if (const core::RotatedTextElement* r =
-                cur->family == FamilyId::Rotextbox ? doc.rotated(cur->index) : nullptr) {
-            measuringFont.name = r->fontName;
-            measuringFont.size = r->fontSize;
-            measuringFont.bold = r->fontBold;
-            measuringFont.underline = r->fontUnderline;
-            measuringFont.italic = r->fontItalic;
-            // The box shows the caption without the blank that the box adds on either side, so
-            // that editing it gives the same caption back; the placeholder shows as empty.
-            QString shown = r->caption;
-            if (shown == kPlaceholder) {
-                shown.clear();
-            } else {
-                if (shown.startsWith(u' '))
-                    shown.remove(0, 1);
-                if (shown.endsWith(u' '))
-                    shown.chop(1);
-            }
-            const bool bold = r->fontBold, underline = r->fontUnderline, italic = r->fontItalic;
-            const int entry = RotatedTextPanel::entryOfAngle(r->angle);
-            {
-                // Showing the caption is no edit: the caption keeps its own blanks.
-                const QSignalBlocker quiet(m_rotated->field);
-                m_rotated->field->setText(shown);
-            }
-            m_rotated->setStyle(0, bold);
-            m_rotated->setStyle(1, underline);
-            m_rotated->setStyle(2, italic);
-            m_rotated->rotateList->setCurrentIndex(entry);
-        }
-    }
 }
 
 QString ObjectCommands::textPanelText() const {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The objects side of the Form Editor: the eight creation commands, the tool bar, the five
+// The objects side of the Form Editor: the creation commands (CreationCommands), the tool bar, the five
 // property panels, the hints and tool tips, the insert commands and the character picker, with
 // the state they share (measuring font, last colour chosen, panelLoading). One instance serves one
 // editor window; it is installed with the window's places (ObjectCommandsHost) and found again from the
@@ -10,17 +10,15 @@
 #include "core/ObjectKind.h"
 #include "document/Properties.h"
 #include "editor/EditorContext.h"
+#include "editor/objects/CreationCommands.h"
 #include "editor/objects/MeasuringFont.h"
 #include "editor/objects/ObjectCommandsHost.h"
+#include "editor/objects/SelectionPanels.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QRectF>
 #include <optional>
-
-namespace document {
-class Creation;
-}
 
 namespace editor::objects {
 
@@ -47,24 +45,18 @@ public:
     EditorContext& context() { return m_ctx; }
     const ObjectCommandsHost& host() const { return m_host; }
 
-    // --- creation commands (Objects menu and tool bar) ---
-    void create(core::ObjectKind kind);
-    void createText();
-    void createRotatedText();
-    void createImage();
-    void createLine();
-    void createSquare();
-    void createCircle();
-    void createBarcode();
-    void createPostnet();
-    // A symbol of the symbology at entry of the "Other Bar Codes" list (core::symbologyAt); the
-    // tool-bar button makes one of the symbology made last (QR Code at first).
-    void createSymbol(int entry);
-    int lastSymbology = 7;
-
-    // An image object of a file dropped on the canvas, its top-left corner at a point of the
-    // label (twips): Graphics / Image with the file given instead of chosen.
-    void createImageFrom(const QString& file, const QPointF& at);
+    // --- creation commands (Objects menu and tool bar), made by CreationCommands ---
+    void create(core::ObjectKind kind) { m_creation.create(kind); }
+    void createText() { m_creation.createText(); }
+    void createRotatedText() { m_creation.createRotatedText(); }
+    void createImage() { m_creation.createImage(); }
+    void createLine() { m_creation.createLine(); }
+    void createSquare() { m_creation.createSquare(); }
+    void createCircle() { m_creation.createCircle(); }
+    void createBarcode() { m_creation.createBarcode(); }
+    void createPostnet() { m_creation.createPostnet(); }
+    void createSymbol(int entry) { m_creation.createSymbol(entry); }
+    void createImageFrom(const QString& file, const QPointF& at) { m_creation.createImageFrom(file, at); }
 
     // Lets the user choose the file of the image at index (or takes the file given) and sizes
     // the image to it.
@@ -89,11 +81,13 @@ public:
     // 1 while the Text Panel is filled from an object: the next style box change only clears it.
     int panelLoading = 0;
 
-    // --- selection: shows the object's panel, sets the Edit menu and fills the panel ---
+    // --- selection: shows the object's panel, sets the Edit menu and fills the panel (SelectionPanels) ---
     // Returns false (after the "(update screen)" message) when the object does not exist.
-    bool loadPanelFor(const core::ElementRef& ref);
+    bool loadPanelFor(const core::ElementRef& ref) { return m_selection.loadPanelFor(ref); }
     // Fills the Text Panel or the Rotated Text Panel from the current object.
-    void loadTextPanel();
+    void loadTextPanel() { m_selection.loadTextPanel(); }
+    // The Text Panel's frame holds the Text Panel or the Symbol Panel: shows it with the one.
+    void showTextFrame(bool symbol) { m_selection.showTextFrame(symbol); }
 
     // After the form was emptied: the Text Panel's alignment choice goes back to "Left".
     void formCleared();
@@ -131,21 +125,12 @@ public:
     void showCurrentHandles();
 
 private:
-    bool failCreation(const QString& text);
-    void bringUpWithHandles(document::Creation& creation, const core::ElementRef& ref,
-                            const core::ElementRef& drawn);
-    // The commands of the kinds that live in a text label slot, from their table of defaults.
-    void createInSlot(core::ObjectKind kind);
-    void createImageWith(const QString& file, const QPointF& at);
-    void showNewOnTextPanel(document::Creation& creation, const core::ElementRef& ref, core::ObjectKind kind);
-    void createLineOf(document::Creation& creation, const core::ElementRef& anchor);
-    void createShapeOf(document::Creation& creation, const core::ElementRef& anchor);
     void wireMenu();
-    // The Text Panel's frame holds the Text Panel or the Symbol Panel: shows it with the one.
-    void showTextFrame(bool symbol);
 
     EditorContext& m_ctx;
     ObjectCommandsHost m_host;
+    CreationCommands m_creation{*this};
+    SelectionPanels m_selection{*this};
     TextPanel* m_text = nullptr;
     RotatedTextPanel* m_rotated = nullptr;
     GraphicsPanel* m_graphics = nullptr;

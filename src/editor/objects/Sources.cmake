@@ -3,6 +3,7 @@
 # drawing of every element on the canvas.
 target_sources(lumetta_editor PRIVATE
   objects/CharacterPicker.cpp
+  objects/CreationCommands.cpp
   objects/FieldMenu.cpp
   objects/GraphicsPanel.cpp
   objects/Hints.cpp
@@ -11,6 +12,7 @@ target_sources(lumetta_editor PRIVATE
   objects/ObjectCommands.cpp
   objects/PanelFrame.cpp
   objects/RotatedTextPanel.cpp
+  objects/SelectionPanels.cpp
   objects/ShapePanel.cpp
   objects/SymbolPanel.cpp
   objects/TextPanel.cpp

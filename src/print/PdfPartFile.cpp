@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "print/PdfPartFile.h"
+
+#include "print/InputFiles.h"
+#include "print/OutputFile.h"
+#include "print/PartFiles.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStorageInfo>
+#include <QTemporaryFile>
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <sys/stat.h>
+
+namespace print {
+
+namespace {
+// A PDF file written whole: it ends with its trailer, and the cross-reference table lies where
+// the trailer's startxref says. Bytes lost anywhere (a write refused on a full disk) move the
+// table or cut the trailer off.
+bool pdfComplete(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 size = f.size();
+    if (size < 32 || !f.seek(std::max<qint64>(0, size - 1024)))
+        return false;
+    const QByteArray tail = f.readAll();
+    const qsizetype at = tail.lastIndexOf("startxref");
+    if (at < 0 || !tail.trimmed().endsWith("%%EOF"))
+        return false;
+    bool ok = false;
+    const qint64 xref = tail.mid(at + 9).trimmed().split('\n').value(0).trimmed().toLongLong(&ok);
+    if (!ok || xref <= 0 || xref >= size || !f.seek(xref))
+        return false;
+    return f.read(4) == "xref";
+}
+} // namespace
+
+bool PdfPartFile::open(const QString& output, QString* error) {
+    m_target = output;
+    // A link keeps pointing where it did: the file it names is the one replaced.
+    const QFileInfo link(output);
+    const QString target = link.isSymLink() ? link.symLinkTarget() : output;
+    const QFileInfo fi(target);
+    PartFiles::removeStale(target, false); // an earlier run's, killed while it wrote
+    QTemporaryFile part(fi.absolutePath() + QStringLiteral("/.") + fi.fileName() + QStringLiteral(".XXXXXX"));
+    part.setAutoRemove(false);
+    if (!PartFiles::open(part)) {
+        *error = QStringLiteral("Cannot write the PDF file %1. %2").arg(output, part.errorString());
+        return false;
+    }
+    m_part = part.fileName();
+    part.close();
+    // The finished file gets the permissions of the file it replaces, or the usual ones of a new file.
+    struct stat st {};
+    mode_t mode = 0;
+    if (::stat(QFile::encodeName(target).constData(), &st) == 0) {
+        mode = st.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    ::chmod(QFile::encodeName(m_part).constData(), mode);
+    m_target = target;
+    return true;
+}
+
+void PdfPartFile::discard() {
+    OutputFile::removePart(m_part);
+    m_part.clear();
+}
+
+QString PdfPartFile::finish(bool painterOk, const InputFiles& inputs) {
+    const QString part = m_part;
+    const QString path = m_target;
+    m_part.clear();
+    if (!painterOk || !pdfComplete(part)) {
+        // The PDF engine keeps its write errors to itself; a full disk is the usual cause.
+        const QStorageInfo storage(QFileInfo(path).absolutePath());
+        const QString why = storage.isValid() && storage.bytesAvailable() < 64 * 1024
+                                ? QStringLiteral(" ") + OutputFile::systemText(ENOSPC) + u'.'
+                                : QString();
+        OutputFile::removePart(part);
+        return QStringLiteral("Cannot write the PDF file %1.").arg(path) + why;
+    }
+    if (const QString in = inputs.overwrittenBy(path); !in.isEmpty()) {
+        OutputFile::removePart(part);
+        return OutputFile::overwriteRefusal(path, in);
+    }
+    const bool renamed =
+        std::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) == 0;
+    PartFiles::forget(part);
+    if (!renamed) {
+        const int e = errno;
+        OutputFile::removePart(part);
+        return QStringLiteral("Cannot write the PDF file %1. %2.").arg(path, OutputFile::systemText(e));
+    }
+    return QString();
+}
+
+} // namespace print

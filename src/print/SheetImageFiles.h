@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The files of a job's sheet images: each finished sheet written under a hidden name beside its
+// file (a PNG sheet encoded on a worker, an SVG sheet's bytes at once), and at the end every sheet
+// renamed into place, or all removed when one failed.
+
+#include "print/SheetPngWriter.h"
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class QByteArray;
+class QSize;
+
+namespace print {
+
+class InputFiles;
+
+class SheetImageFiles {
+public:
+    // The file sheet (1-based) of a job of sheets is written to: path's name with "-1", "-2", ...
+    // before its suffix (path itself when the job has one sheet).
+    static QString sheetPath(const QString& path, int sheet, int sheets);
+
+    // The PNG colour type of the sheets (Auto: the smallest that keeps every pixel).
+    void setColour(SheetPngWriter::Colour colour) { m_colour = colour; }
+    // The sheets written so far.
+    int count() const { return int(m_parts.size()); }
+    // Forgets the sheets written (a new job begins).
+    void clear() { m_parts.clear(); }
+    // A sheet image an earlier sheet's encoding has done with, or a null image.
+    QImage spareSheet(const QSize& size, QImage::Format format);
+
+    // The next sheet of the images of path, under a hidden name. False, and failure, when it
+    // cannot be written; a PNG sheet's failure on its worker is told at a later sheet or at finish.
+    bool writePng(const QString& path, QImage image, QString* failure);
+    bool writeSvg(const QString& path, const QByteArray& bytes, QString* failure);
+    // The end of the job: when ok, every sheet renamed into place (the names in written), or
+    // none when one cannot be; otherwise every sheet removed. Returns the failure's message, or
+    // an empty text.
+    QString finish(const QString& path, bool ok, const InputFiles& inputs, QStringList* written);
+    // Removes the hidden files of the sheets written so far.
+    void discard();
+
+private:
+    QStringList m_parts; // hidden files of the sheets written so far
+    SheetPngWriter::Colour m_colour = SheetPngWriter::Colour::Auto;
+    std::unique_ptr<SheetPngWriter> m_png; // PNG sheets being encoded
+};
+
+} // namespace print
