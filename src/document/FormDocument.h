@@ -233,6 +233,26 @@ private:
             return m_rotextboxes;
     }
     template <class T> T& createIn(int index);
+    // Calls f with self's family of elements that id names (const for a const self).
+    template <class Self, class F> static void visitFamily(Self& self, FamilyId id, F&& f) {
+        switch (id) {
+        case FamilyId::Textbox:
+            f(self.m_textboxes);
+            break;
+        case FamilyId::Shapebox:
+            f(self.m_shapeboxes);
+            break;
+        case FamilyId::Linebox:
+            f(self.m_lineboxes);
+            break;
+        case FamilyId::Graphicsbox:
+            f(self.m_graphicsboxes);
+            break;
+        case FamilyId::Rotextbox:
+            f(self.m_rotextboxes);
+            break;
+        }
+    }
     // What both update calls do once they have found element e (of ref; null: none).
     template <class E, class F> bool changeElement(const ElementRef& ref, E* e, F&& change) {
         if (!e)
