@@ -3,14 +3,14 @@
 
 #include "core/Fonts.h"
 #include "core/ScreenMetrics.h"
-#include "core/Symbology.h"
-#include "core/Units.h"
 #include "document/Anchors.h"
 #include "document/Format.h"
 #include "document/History.h"
 #include "editor/ArrangeCommands.h"
 #include "editor/CanvasCommands.h"
 #include "editor/ContextMenu.h"
+#include "editor/EditorMenus.h"
+#include "editor/EditorStatus.h"
 #include "editor/FileDrops.h"
 #include "editor/Handles.h"
 #include "editor/ObjectsInstall.h"
@@ -28,35 +28,26 @@
 #include "files/FileCommands.h"
 #include "formats/FormatCommands.h"
 #include "formats/LabelStockWindow.h"
-#include "help/About.h"
-#include "help/HelpViewer.h"
 #include "help/Support.h"
-#include "help/TechInfo.h"
 #include "print/ImportSource.h"
 #include "print/PrintControlWindow.h"
-#include "print/SymbolObject.h"
 
 #include "formats/FormatTemplate.h"
 #include "formats/StandardFormats.h"
 #include "widgets/MenuKeys.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QSet>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabBar>
-#include <QTimer>
 #include <QToolButton>
 
 namespace editor {
@@ -142,7 +133,13 @@ FormEditorWindow::FormEditorWindow(Options options, QWidget* parent)
         fitEditorInto(*options.room);
 
     buildLayout();
-    buildMenus();
+    {
+        const EditorMenus::Built menus = EditorMenus::build(*this);
+        m_gridMenu = menus.gridMenu;
+        m_mouse = menus.mouse;
+        m_frontItem = menus.frontItem;
+        m_backItem = menus.backItem;
+    }
     buildStatusBar();
     // Ctrl+A and the other menu keys run their items even from Utility or a panel's text field.
     widgets::MenuKeys::install(this, menuBar());
@@ -355,171 +352,6 @@ void FormEditorWindow::buildLayout() {
     }
 }
 
-QAction* FormEditorWindow::addItem(QMenu* menu, const QString& name, const QString& caption,
-                                   const QKeySequence& shortcut, bool enabled) {
-    auto* a = new QAction(caption, menu);
-    a->setObjectName(name);
-    if (!shortcut.isEmpty())
-        a->setShortcut(shortcut);
-    a->setEnabled(enabled);
-    menu->addAction(a);
-    return a;
-}
-
-void FormEditorWindow::buildMenus() {
-    QMenuBar* bar = menuBar();
-
-    QMenu* file = bar->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("mnuFile"));
-    addItem(file, QStringLiteral("mnuNew"), QStringLiteral("&New/Clear"), QKeySequence(Qt::CTRL | Qt::Key_N));
-    addItem(file, QStringLiteral("mnuOpen"), QStringLiteral("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O));
-    addItem(file, QStringLiteral("mnuSave"), QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    // Ctrl+A outside a text field (where it selects all); Ctrl+Shift+S everywhere.
-    QAction* saveAs = addItem(file, QStringLiteral("mnuSaveAs"), QStringLiteral("Save &As"));
-    saveAs->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::Key_A), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
-    file->addSeparator();
-    addItem(file, QStringLiteral("mnuPrint"), QStringLiteral("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P));
-    file->addSeparator();
-    QAction* exit = addItem(file, QStringLiteral("mnuExit"), QStringLiteral("E&xit"), QKeySequence(), true);
-    connect(exit, &QAction::triggered, this, &FormEditorWindow::exitCommand);
-
-    QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
-    edit->setObjectName(QStringLiteral("mnuEdit"));
-    addItem(edit, QStringLiteral("mnuUndo"), QStringLiteral("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z));
-    QAction* redo = addItem(edit, QStringLiteral("mnuRedo"), QStringLiteral("&Redo"));
-    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    addItem(edit, QStringLiteral("mnuCut"), QStringLiteral("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X));
-    addItem(edit, QStringLiteral("mnuCopy"), QStringLiteral("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
-    addItem(edit, QStringLiteral("mnuPaste"), QStringLiteral("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V));
-    addItem(edit, QStringLiteral("mnuDuplicate"), QStringLiteral("&Duplicate"),
-            QKeySequence(Qt::CTRL | Qt::Key_D));
-    // Not Ctrl+A, which is Save As.
-    addItem(edit, QStringLiteral("mnuSelectAll"), QStringLiteral("Select All &Objects"),
-            QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_A));
-    edit->addSeparator();
-    addItem(edit, QStringLiteral("mnuAscii"), QStringLiteral("&ASCII Char"));
-
-    QMenu* view = bar->addMenu(QStringLiteral("&View"));
-    view->setObjectName(QStringLiteral("mnuView"));
-    QAction* zoomIn =
-        addItem(view, QStringLiteral("mnuZoomIn"), QStringLiteral("Zoom &In"), QKeySequence(), true);
-    zoomIn->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    QAction* zoomOut = addItem(view, QStringLiteral("mnuZoomOut"), QStringLiteral("Zoom &Out"),
-                               QKeySequence(Qt::CTRL | Qt::Key_Minus), true);
-    QAction* actual = addItem(view, QStringLiteral("mnuActualSize"), QStringLiteral("&Actual Size"),
-                              QKeySequence(Qt::CTRL | Qt::Key_0), true);
-    QAction* fit =
-        addItem(view, QStringLiteral("mnuFitLabel"), QStringLiteral("&Fit Label"), QKeySequence(), true);
-    connect(zoomIn, &QAction::triggered, this, [this] { setZoom(canvas::ViewTransform::zoomIn(zoom())); });
-    connect(zoomOut, &QAction::triggered, this, [this] { setZoom(canvas::ViewTransform::zoomOut(zoom())); });
-    connect(actual, &QAction::triggered, this, [this] { setZoom(1.0); });
-    connect(fit, &QAction::triggered, this, [this] {
-        setZoom(m_scroll->fitZoom());
-        m_scroll->centreLabel();
-        pointerViewChanged();
-    });
-    // The two sides of the form: the canvas, the panels and undo work on the side shown.
-    view->addSeparator();
-    m_frontItem = addItem(view, QStringLiteral("mnuFront"), QStringLiteral("&Front"), QKeySequence(), true);
-    m_backItem = addItem(view, QStringLiteral("mnuBack"), QStringLiteral("&Back"), QKeySequence(), true);
-    auto* sides = new QActionGroup(view);
-    for (QAction* a : {m_frontItem, m_backItem}) {
-        a->setCheckable(true);
-        sides->addAction(a);
-    }
-    m_frontItem->setChecked(true);
-    connect(m_frontItem, &QAction::triggered, this, [this] { m_document.showSide(document::Side::Front); });
-    connect(m_backItem, &QAction::triggered, this, [this] { m_document.showSide(document::Side::Back); });
-    // The label as it will print, record by record (the view installs itself on this item).
-    view->addSeparator();
-    addItem(view, QStringLiteral("mnuPreviewData"), QStringLiteral("Preview &Data"),
-            QKeySequence(Qt::CTRL | Qt::Key_M), true);
-
-    QMenu* formats = bar->addMenu(QStringLiteral("For&mats"));
-    formats->setObjectName(QStringLiteral("mnuFormats"));
-    QMenu* standard = formats->addMenu(QStringLiteral("&Standard Formats"));
-    standard->setObjectName(QStringLiteral("mnuStandard"));
-    const auto& table = formats::standardFormats();
-    for (int i = 0; i < int(table.size()); ++i) {
-        QAction* a = addItem(standard, QStringLiteral("mnuStandard%1").arg(i),
-                             table[std::size_t(i)].menuCaption, QKeySequence(), true);
-        connect(a, &QAction::triggered, this, [this, i] { applyStandardFormat(i); });
-        if (i == 6)
-            standard->addSeparator();
-    }
-    addItem(formats, QStringLiteral("mnuPrivate"), QStringLiteral("&Private Formats"));
-    QAction* customize =
-        addItem(formats, QStringLiteral("mnuCustomize"), QStringLiteral("&Customize"), QKeySequence(), true);
-    connect(customize, &QAction::triggered, this, [this] {
-        setCaption(QStringLiteral("Form Editor"));
-        emit formatControlRequested();
-    });
-    addItem(formats, QStringLiteral("mnuStock"), QStringLiteral("&Label Stock…"));
-
-    QMenu* objects = bar->addMenu(QStringLiteral("&Objects"));
-    objects->setObjectName(QStringLiteral("mnuObjects"));
-    addItem(objects, QStringLiteral("mnuText"), QStringLiteral("&Text Object"),
-            QKeySequence(Qt::CTRL | Qt::Key_T));
-    addItem(objects, QStringLiteral("mnuRotated"), QStringLiteral("&Rotated Text"),
-            QKeySequence(Qt::CTRL | Qt::Key_R));
-    objects->addSeparator();
-    addItem(objects, QStringLiteral("mnuGraphics"), QStringLiteral("&Graphics / Image"),
-            QKeySequence(Qt::CTRL | Qt::Key_G));
-    objects->addSeparator();
-    addItem(objects, QStringLiteral("mnuLine"), QStringLiteral("&Line"), QKeySequence(Qt::CTRL | Qt::Key_L));
-    addItem(objects, QStringLiteral("mnuSquare"), QStringLiteral("S&quare or Rectangle"),
-            QKeySequence(Qt::CTRL | Qt::Key_Q));
-    addItem(objects, QStringLiteral("mnuCircle"), QStringLiteral("C&ircle or Oval"),
-            QKeySequence(Qt::CTRL | Qt::Key_I));
-    objects->addSeparator();
-    addItem(objects, QStringLiteral("mnuPostnet"), QStringLiteral("&PostNet Code"));
-    addItem(objects, QStringLiteral("mnuBarcode"), QStringLiteral("&Bar Code"));
-    // The bar codes of libzint, one item per symbology.
-    QMenu* symbols = objects->addMenu(QStringLiteral("Other Bar &Codes"));
-    symbols->setObjectName(QStringLiteral("mnuSymbols"));
-    for (int i = 0; i < core::symbologyCount(); ++i)
-        addItem(symbols, QStringLiteral("mnuSymbol%1").arg(i),
-                QString::fromLatin1(core::symbologyAt(i).name));
-    objects->addSeparator();
-    addItem(objects, QStringLiteral("mnuRemove"), QStringLiteral("&Remove  Object"));
-    addItem(objects, QStringLiteral("mnuInsertField"), QStringLiteral("Insert &Field\u2026"));
-
-    QMenu* tools = bar->addMenu(QStringLiteral("&Tools"));
-    tools->setObjectName(QStringLiteral("mnuTools"));
-    QMenu* grid = tools->addMenu(QStringLiteral("&Grid"));
-    grid->setObjectName(QStringLiteral("mnuGrid"));
-    m_gridMenu = new canvas::GridMenu(*this, grid, [this] { refresh(); });
-    QAction* locked = addItem(tools, QStringLiteral("mnuLocked"), QStringLiteral("&Locked"));
-    locked->setCheckable(true);
-    // Selecting, dragging and resizing on the canvas.
-    m_mouse = new canvas::CanvasMouse(*this, *m_canvas, locked);
-
-    QMenu* helpMenu = bar->addMenu(QStringLiteral("&Help"));
-    helpMenu->setObjectName(QStringLiteral("mnuHelpMenu"));
-    QAction* online =
-        addItem(helpMenu, QStringLiteral("mnuHelp"), QStringLiteral("&Online Help"), QKeySequence(), true);
-    connect(online, &QAction::triggered, this, [this] {
-        // As F1 pressed in the active window: the topic of the control that has the focus.
-        QWidget* focus = QApplication::focusWidget();
-        help::HelpViewer::showHelpFor(focus ? focus : this);
-    });
-    QAction* support = addItem(helpMenu, QStringLiteral("mnuSupport"), QStringLiteral("&Technical Support"),
-                               QKeySequence(), true);
-    connect(support, &QAction::triggered, this, &FormEditorWindow::showSupport);
-    QAction* info =
-        addItem(helpMenu, QStringLiteral("mnuTechInfo"), QStringLiteral("Tech&Info"), QKeySequence(), true);
-    connect(info, &QAction::triggered, this, [this] { help::TechInfo::show(dialogs(), program()); });
-    helpMenu->addSeparator();
-    QAction* about = addItem(helpMenu, QStringLiteral("mnuAbout"), QStringLiteral("&About Sorvane Lumetta"),
-                             QKeySequence(), true);
-    connect(about, &QAction::triggered, this, [this] {
-        auto* box = new help::About(program(), this);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->open();
-    });
-}
-
 core::SheetFormat FormEditorWindow::fallbackFormat(bool metric) const {
     core::SheetFormat f;
     f.inchUnits = !metric;
@@ -635,121 +467,34 @@ void FormEditorWindow::setZoom(double zoom, std::optional<QPoint> anchor) {
     if (anchor)
         at = m_canvas->mapToParent(*anchor);
     m_scroll->zoomTo(zoom, at);
-    pointerViewChanged();
+    if (m_status)
+        m_status->pointerViewChanged();
     updateStatus();
-}
-
-void FormEditorWindow::pointerViewChanged() {
-    if (!m_pointerInClient)
-        return;
-    m_pointer = m_canvas->view().twipsPoint(*m_pointerInClient - QPointF(m_canvas->pos()));
-    updatePointerStatus();
 }
 
 void FormEditorWindow::buildStatusBar() {
-    // Inside the client, right below the canvas's horizontal scroll bar: the client fills the
-    // screen's height, so a bar at the window's foot would lie off screen.
-    auto* bar = new QStatusBar(m_client);
-    m_status = bar;
-    bar->setObjectName(QStringLiteral("EditorStatus"));
-    bar->setSizeGripEnabled(false);
-    bar->setGeometry(0, py(m_editorHeight - 1440 + 240) + 2, px(m_editorWidth - 3600 + 255), py(360));
-    auto addLabel = [bar](const char* name, int stretch) {
-        auto* l = new QLabel(bar);
-        l->setObjectName(QString::fromLatin1(name));
-        bar->addWidget(l, stretch);
-        return l;
-    };
-    m_statusPosition = addLabel("StatusPosition", 0);
-    m_statusPosition->setMinimumWidth(220);
-    m_statusObject = addLabel("StatusObject", 1);
-    m_statusZoom = new QLabel(bar);
-    m_statusZoom->setObjectName(QStringLiteral("StatusZoom"));
-    bar->addPermanentWidget(m_statusZoom);
-
-    m_statusTimer = new QTimer(this);
-    m_statusTimer->setSingleShot(true);
-    m_statusTimer->setInterval(0);
-    connect(m_statusTimer, &QTimer::timeout, this, &FormEditorWindow::updateStatus);
-    // Many element changes at once (a removal of everything, an Open) update it once.
-    auto later = [this] { m_statusTimer->start(); };
-    connect(&m_document, &document::FormDocument::elementChanged, this, later);
-    connect(&m_document, &document::FormDocument::elementRemoved, this, later);
-    connect(&m_document, &document::FormDocument::everythingChanged, this, later);
-    connect(&m_document, &document::FormDocument::formatChanged, this, later);
-    connect(m_canvas, &canvas::Canvas::mouseMoved, this, [this](QMouseEvent* e) {
-        m_pointerInClient = QPointF(m_canvas->pos()) + e->position();
-        m_pointer = m_canvas->view().twipsPoint(e->position());
-        updatePointerStatus();
-    });
-    // A zoom or a scroll puts another point of the label under a pointer that did not move.
-    for (QScrollBar* bar : {m_scroll->vertical(), m_scroll->horizontal()})
-        connect(bar, &QScrollBar::valueChanged, this, &FormEditorWindow::pointerViewChanged);
-    // After the canvas's own handling of the release: a click may have selected an object.
-    connect(m_canvas, &canvas::Canvas::mouseReleased, this, later);
-    connect(m_canvas, &canvas::Canvas::zoomWheel, this, [this](int steps, QPoint at) {
-        double z = zoom();
-        for (int i = 0; i < std::abs(steps); ++i)
-            z = steps > 0 ? canvas::ViewTransform::zoomIn(z) : canvas::ViewTransform::zoomOut(z);
-        setZoom(z, at);
-    });
-    updateStatus();
+    m_status = new EditorStatus(*this);
 }
 
-QString FormEditorWindow::lengthText(double twips) const {
-    // The window's unit: inches with three decimals, millimetres with one.
-    if (m_document.format().mmUnits)
-        return QStringLiteral("%1 mm").arg(twips / core::kTwipsPerMillimetre, 0, 'f', 1);
-    return QStringLiteral("%1 in").arg(twips / core::kTwipsPerInch, 0, 'f', 3);
+QStatusBar* FormEditorWindow::editorStatus() const {
+    return m_status ? m_status->bar() : nullptr;
 }
 
-void FormEditorWindow::updatePointerStatus() {
-    if (!m_pointer) {
-        m_statusPosition->clear();
-        return;
-    }
-    m_statusPosition->setText(
-        QStringLiteral("X %1   Y %2").arg(lengthText(m_pointer->x()), lengthText(m_pointer->y())));
+QLabel* FormEditorWindow::statusPosition() const {
+    return m_status ? m_status->position() : nullptr;
+}
+
+QLabel* FormEditorWindow::statusObject() const {
+    return m_status ? m_status->object() : nullptr;
+}
+
+QLabel* FormEditorWindow::statusZoom() const {
+    return m_status ? m_status->zoom() : nullptr;
 }
 
 void FormEditorWindow::updateStatus() {
-    if (!m_statusZoom)
-        return;
-    m_statusTimer->stop();
-    updatePointerStatus();
-    m_statusZoom->setText(QStringLiteral("%1 %").arg(m_canvas->view().zoomPercent()));
-    if (const document::Objects all = selectedObjects(*this); all.size() > 1) {
-        // Several objects: how many, and the size of their bounds.
-        const QRectF b = document::objectsBounds(m_document, all);
-        m_statusObject->setText(QStringLiteral("%1 objects   %2 \u00d7 %3")
-                                    .arg(all.size())
-                                    .arg(lengthText(b.width()), lengthText(b.height())));
-        return;
-    }
-    const auto& cur = m_state.currentObject;
-    const core::ObjectKind kind = cur ? m_document.objectKind(*cur) : core::ObjectKind::None;
-    if (kind == core::ObjectKind::None) {
-        m_statusObject->clear();
-        return;
-    }
-    // A line's size is that of its line, not of its anchor.
-    QRectF b = m_document.bounds(*cur);
-    if (core::isLineKind(kind) && m_document.line(cur->index))
-        b = m_document.bounds({core::FamilyId::Linebox, cur->index});
-    QString name = core::kindName(kind);
-    QString problem;
-    if (kind == core::ObjectKind::Symbol) {
-        // A symbol names its symbology, and says why its data cannot be encoded, as it is typed.
-        if (const core::TextElement* t = m_document.text(cur->index)) {
-            const int entry = core::symbologyEntry(core::zintOfLinkItem(t->linkItem), t->symbol.ean8);
-            if (entry >= 0)
-                name = QString::fromLatin1(core::symbologyAt(entry).name);
-            problem = print::symbolProblem(*t);
-        }
-    }
-    m_statusObject->setText(
-        QStringLiteral("%1   %2 \u00d7 %3").arg(name, lengthText(b.width()), lengthText(b.height())) +
-        (problem.isEmpty() ? QString() : QStringLiteral("   ") + problem));
+    if (m_status)
+        m_status->update();
 }
 
 void FormEditorWindow::activated() {
@@ -1029,8 +774,8 @@ void FormEditorWindow::setCanvasVisible(bool visible) {
 
 void FormEditorWindow::selectionChanged() {
     // Once the events of the moment are done, as for the changes of the form.
-    if (m_statusTimer)
-        m_statusTimer->start();
+    if (m_status)
+        m_status->updateLater();
 }
 
 void FormEditorWindow::refresh() {

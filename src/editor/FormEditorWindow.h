@@ -31,7 +31,6 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QStatusBar;
-class QTimer;
 class QToolButton;
 
 namespace help {
@@ -51,6 +50,7 @@ class GridMenu;
 class ScrollBars;
 } // namespace canvas
 
+class EditorStatus;
 class QtDialogs;
 class WindowHost;
 
@@ -170,12 +170,14 @@ public:
     // The editor's status bar (below the canvas, not QMainWindow's) and its fields: pointer
     // position, current object, zoom. Other parts add their own fields with
     // editorStatus()->addWidget or addPermanentWidget.
-    QStatusBar* editorStatus() const { return m_status; }
-    QLabel* statusPosition() const { return m_statusPosition; }
-    QLabel* statusObject() const { return m_statusObject; }
-    QLabel* statusZoom() const { return m_statusZoom; }
+    QStatusBar* editorStatus() const;
+    QLabel* statusPosition() const;
+    QLabel* statusObject() const;
+    QLabel* statusZoom() const;
     // Shows the current object's kind and size and the zoom again.
     void updateStatus();
+    // The status bar's keeper (unset until the bar is built).
+    EditorStatus* status() const { return m_status; }
 
 signals:
     // "&Customize": the Format Control window opens (its caption is set already).
@@ -191,18 +193,13 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void buildMenus();
     void fitEditorInto(const QSize& room);
     void buildLayout();
     void buildStatusBar();
     void historyApplied();
     // The document shows its other side: the selection goes, the tabs and View items follow.
     void sideShown();
-    void updatePointerStatus();
-    QString lengthText(double twips) const;
     void loadDefaultFormat(bool metric);
-    QAction* addItem(QMenu* menu, const QString& name, const QString& caption,
-                     const QKeySequence& shortcut = QKeySequence(), bool enabled = false);
 
     core::ProgramValues m_program;
     document::FormDocument m_document;
@@ -234,16 +231,7 @@ private:
     QWidget* m_toolBar = nullptr;
     std::array<QToolButton*, 9> m_buttons{};
     QPointer<help::Support> m_support;
-    QStatusBar* m_status = nullptr;
-    QLabel* m_statusPosition = nullptr;
-    QLabel* m_statusObject = nullptr;
-    QLabel* m_statusZoom = nullptr;
-    QTimer* m_statusTimer = nullptr;
-    // The pointer's last place on the canvas (twips); unset until it has moved there.
-    std::optional<QPointF> m_pointer;
-    // Where the pointer last was in the client (pixels): the canvas moves under it when it scrolls.
-    std::optional<QPointF> m_pointerInClient;
-    void pointerViewChanged();
+    EditorStatus* m_status = nullptr;
     bool m_shown = false;
     // The caption of what was last loaded, saved or begun, and the captions of the formats
     // chosen since, each with the format it names (see setFormatCaption).
