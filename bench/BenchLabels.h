@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the printing benchmarks share: the process's peak memory, the Small Labels format (3 x 10
-// a sheet), the form most of them print on it (each label a frame, a three-line merged text and a
+// What the printing benchmarks share: their application, the process's peak memory, the Small Labels format
+// (3 x 10 a sheet), the form most of them print on it (each label a frame, a three-line merged text and a
 // Code 39 bar code), its import file and a timed run of the print job to a PDF.
 
 #include "PeakMemory.h"
 #include "ScriptedDialogs.h"
+#include "core/Fonts.h"
+#include "core/ScreenMetrics.h"
 #include "document/FormDocument.h"
 #include "formats/StandardFormats.h"
 #include "print/PrintJob.h"
@@ -15,10 +17,27 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QString>
 #include <cstdio>
 
 namespace bench {
+
+// The application of a printing benchmark: offscreen unless QT_QPA_PLATFORM names a platform,
+// 15 twips a pixel and the font substitutions, so that figures compare between machines.
+inline int& offscreenUnlessSet(int& argc) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return argc;
+}
+
+class Application : public QGuiApplication {
+public:
+    Application(int& argc, char** argv) : QGuiApplication(offscreenUnlessSet(argc), argv) {
+        core::ScreenMetrics::instance().setFixed(15, 15);
+        core::installFontSubstitutions();
+    }
+};
 
 inline void useSmallLabels(document::FormDocument& doc) {
     core::SheetFormat f = doc.format();
@@ -78,17 +97,14 @@ struct PrintedJob {
     qint64 pdfBytes = 0;
 };
 
-// Prints doc's job as host sets it up to a US Letter PDF at pdfPath and times the job alone.
-// printed: it ended as printed with at least `labels` labels (else it says so on stderr).
-inline PrintedJob printToPdf(const document::FormDocument& doc, print::PrintJobHost& host,
-                             const QString& pdfPath, std::int64_t labels) {
-    ScriptedDialogs dialogs;
-    print::PrintJob job(doc, dialogs);
-    auto surface = print::PrintSurfacePainter::forPdf(pdfPath, QPageSize(QPageSize::Letter));
-
+// Runs job on surface as host sets it up and times the job alone. printed: it ended as printed
+// with at least `labels` labels (else it says so on stderr, with the messages dialogs was shown).
+template <class Surface>
+PrintedJob timeJob(print::PrintJob& job, Surface& surface, print::PrintJobHost& host, std::int64_t labels,
+                   const ScriptedDialogs& dialogs) {
     QElapsedTimer timer;
     timer.start();
-    const auto outcome = job.run(*surface, host);
+    const auto outcome = job.run(surface, host);
     PrintedJob r;
     r.seconds = timer.nsecsElapsed() / 1e9;
     if (outcome != print::PrintJob::Outcome::Printed || job.labelCounter() < labels) {
@@ -97,7 +113,19 @@ inline PrintedJob printToPdf(const document::FormDocument& doc, print::PrintJobH
     }
     r.printed = true;
     r.sheets = job.sheetsPrinted();
-    r.pdfBytes = QFileInfo(pdfPath).size();
+    return r;
+}
+
+// Prints doc's job as host sets it up to a US Letter PDF at pdfPath and times the job alone.
+// printed: it ended as printed with at least `labels` labels (else it says so on stderr).
+inline PrintedJob printToPdf(const document::FormDocument& doc, print::PrintJobHost& host,
+                             const QString& pdfPath, std::int64_t labels) {
+    ScriptedDialogs dialogs;
+    print::PrintJob job(doc, dialogs);
+    auto surface = print::PrintSurfacePainter::forPdf(pdfPath, QPageSize(QPageSize::Letter));
+    PrintedJob r = timeJob(job, *surface, host, labels, dialogs);
+    if (r.printed)
+        r.pdfBytes = QFileInfo(pdfPath).size();
     return r;
 }
 
@@ -109,19 +137,10 @@ inline PrintedJob printToPng(const document::FormDocument& doc, print::PrintJobH
     print::PrintJob job(doc, dialogs);
     auto surface = print::PrintSurfacePainter::forImages(path, QPageSize(QPageSize::Letter),
                                                          print::PrintSurfacePainter::SheetImages::Png, dpi);
-    QElapsedTimer timer;
-    timer.start();
-    const auto outcome = job.run(*surface, host);
-    PrintedJob r;
-    r.seconds = timer.nsecsElapsed() / 1e9;
-    if (outcome != print::PrintJob::Outcome::Printed || job.labelCounter() < labels) {
-        std::fprintf(stderr, "the job did not print (%d messages)\n", int(dialogs.calls.size()));
-        return r;
-    }
-    r.printed = true;
-    r.sheets = job.sheetsPrinted();
-    for (const QString& f : surface->writtenFiles())
-        r.pdfBytes += QFileInfo(f).size();
+    PrintedJob r = timeJob(job, *surface, host, labels, dialogs);
+    if (r.printed)
+        for (const QString& f : surface->writtenFiles())
+            r.pdfBytes += QFileInfo(f).size();
     return r;
 }
 

@@ -5,7 +5,7 @@
 // Runs offscreen at 15 twips per pixel:
 //   QT_QPA_PLATFORM=offscreen bench_drag [objects] [steps] [zoom%...]
 
-#include "ScriptedDialogs.h"
+#include "BenchEditor.h"
 #include "core/ScreenMetrics.h"
 #include "editor/FormEditorWindow.h"
 #include "editor/canvas/Canvas.h"
@@ -14,7 +14,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -47,14 +46,8 @@ int main(int argc, char** argv) {
     const int steps = argc > 2 ? std::max(1, atoi(argv[2])) : 200;
     core::ScreenMetrics::instance().setFixed(15, 15);
 
-    QTemporaryDir dir;
-    ScriptedDialogs dialogs; // the benchmark asks nothing
-    editor::FormEditorWindow::Options o;
-    o.program.setLocation(dir.path(), QStringLiteral("lumetta"));
-    o.dialogs = &dialogs;
-    o.measurement = QLocale::ImperialUSSystem;
-    editor::FormEditorWindow b(o);
-    b.setQuitHandler([] {});
+    bench::EditorWindow editorWindow;
+    editor::FormEditorWindow& b = editorWindow.window;
     b.show();
     QApplication::processEvents();
 

@@ -8,13 +8,10 @@
 //   bench_print N dir png  the same labels as PNG sheets at 300 dpi (the bytes of all sheets)
 
 #include "BenchLabels.h"
-#include "core/Fonts.h"
-#include "core/ScreenMetrics.h"
 #include "document/FormDocument.h"
 #include "print/PrintJobControls.h"
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -50,11 +47,7 @@ int runOnce(int labels, const QString& dir, bool png = false) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    core::ScreenMetrics::instance().setFixed(15, 15);
-    core::installFontSubstitutions();
+    bench::Application app(argc, argv);
 
     if (argc >= 2) {
         const int labels = QString::fromLocal8Bit(argv[1]).toInt();

@@ -6,7 +6,7 @@
 // Runs offscreen at 15 twips per pixel:
 //   QT_QPA_PLATFORM=offscreen bench_selection [objects] [copied]
 
-#include "ScriptedDialogs.h"
+#include "BenchEditor.h"
 #include "core/ScreenMetrics.h"
 #include "document/History.h"
 #include "editor/FormEditorWindow.h"
@@ -18,7 +18,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -44,14 +43,8 @@ int main(int argc, char** argv) {
     const int copied = argc > 2 ? std::max(1, atoi(argv[2])) : 1000;
     core::ScreenMetrics::instance().setFixed(15, 15);
 
-    QTemporaryDir dir;
-    ScriptedDialogs dialogs;
-    editor::FormEditorWindow::Options o;
-    o.program.setLocation(dir.path(), QStringLiteral("lumetta"));
-    o.dialogs = &dialogs;
-    o.measurement = QLocale::ImperialUSSystem;
-    editor::FormEditorWindow b(o);
-    b.setQuitHandler([] {});
+    bench::EditorWindow editorWindow;
+    editor::FormEditorWindow& b = editorWindow.window;
     b.show();
     QApplication::processEvents();
 

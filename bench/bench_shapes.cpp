@@ -11,13 +11,10 @@
 //   bench_shapes KIND N     one run of N labels on KIND
 
 #include "BenchLabels.h"
-#include "core/Fonts.h"
-#include "core/ScreenMetrics.h"
 #include "document/FormDocument.h"
 #include "print/PrintJobControls.h"
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -83,11 +80,7 @@ int runOnce(const QString& kind, int labels, const QString& dir) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    core::ScreenMetrics::instance().setFixed(15, 15);
-    core::installFontSubstitutions();
+    bench::Application app(argc, argv);
 
     if (argc >= 3) {
         const int labels = QString::fromLocal8Bit(argv[2]).toInt();

@@ -11,8 +11,6 @@
 //                                  index built, and all of it printed, each in a process of its own
 
 #include "BenchLabels.h"
-#include "core/Fonts.h"
-#include "core/ScreenMetrics.h"
 #include "document/FormDocument.h"
 #include "print/ImportIndex.h"
 #include "print/PrintJobControls.h"
@@ -20,7 +18,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -207,11 +204,7 @@ int sheetComparison(int rows) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    core::ScreenMetrics::instance().setFixed(15, 15);
-    core::installFontSubstitutions();
+    bench::Application app(argc, argv);
 
     const QStringList args = app.arguments();
     if (args.size() >= 5 && args[1] == QLatin1String("--step"))

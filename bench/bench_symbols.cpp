@@ -8,8 +8,6 @@
 //   bench_symbols N [dir]    one run of N labels (files in dir, default a temporary directory)
 
 #include "BenchLabels.h"
-#include "core/Fonts.h"
-#include "core/ScreenMetrics.h"
 #include "core/Symbology.h"
 #include "document/FormDocument.h"
 #include "print/PrintJobControls.h"
@@ -17,7 +15,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -90,11 +87,7 @@ double timedRun(const QString& program, const QStringList& args) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    core::ScreenMetrics::instance().setFixed(15, 15);
-    core::installFontSubstitutions();
+    bench::Application app(argc, argv);
 
     if (argc >= 2) {
         const int labels = QString::fromLocal8Bit(argv[1]).toInt();

@@ -9,15 +9,12 @@
 //   bench_twosided [cards]    (default 30,000)
 
 #include "BenchLabels.h"
-#include "core/Fonts.h"
-#include "core/ScreenMetrics.h"
 #include "core/Symbology.h"
 #include "document/FormDocument.h"
 #include "print/PrintJobControls.h"
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -88,11 +85,7 @@ double run(const document::FormDocument& doc, const QString& importPath, const Q
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    core::ScreenMetrics::instance().setFixed(15, 15);
-    core::installFontSubstitutions();
+    bench::Application app(argc, argv);
     const int cards = argc >= 2 ? QString::fromLocal8Bit(argv[1]).toInt() : 30000;
     if (cards <= 0) {
         std::fprintf(stderr, "usage: bench_twosided [cards]\n");

@@ -4,7 +4,7 @@
 // canvas has repainted. Runs offscreen at 15 twips per pixel:
 //   QT_QPA_PLATFORM=offscreen bench_undo [objects]
 
-#include "ScriptedDialogs.h"
+#include "BenchEditor.h"
 #include "core/ScreenMetrics.h"
 #include "document/History.h"
 #include "editor/FormEditorWindow.h"
@@ -12,7 +12,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 
@@ -23,14 +22,8 @@ int main(int argc, char** argv) {
     const int objects = argc > 1 ? std::max(1, atoi(argv[1])) : 10000;
     core::ScreenMetrics::instance().setFixed(15, 15);
 
-    QTemporaryDir dir;
-    ScriptedDialogs dialogs; // the benchmark asks nothing
-    editor::FormEditorWindow::Options o;
-    o.program.setLocation(dir.path(), QStringLiteral("lumetta"));
-    o.dialogs = &dialogs;
-    o.measurement = QLocale::ImperialUSSystem;
-    editor::FormEditorWindow b(o);
-    b.setQuitHandler([] {});
+    bench::EditorWindow editorWindow;
+    editor::FormEditorWindow& b = editorWindow.window;
     b.show();
     QApplication::processEvents();
 

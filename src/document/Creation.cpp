@@ -98,6 +98,11 @@ QString creationText(ObjectKind kind) {
 Creation::Creation(document::FormDocument& doc, core::EditorState& state, ObjectKind kind)
     : m_doc(doc), m_state(state), m_kind(kind), m_step(doc, creationText(kind)) {}
 
+void Creation::selectAlone(const ElementRef& ref) {
+    m_state.currentObject = ref;
+    m_state.others.clear();
+}
+
 std::optional<ElementRef> Creation::newLabel() {
     const SlotDefaults* d = slotDefaults(m_kind);
     if (!d)
@@ -108,8 +113,7 @@ std::optional<ElementRef> Creation::newLabel() {
     const bool plainText = m_kind == ObjectKind::Text;
     const ElementRef ref{FamilyId::Textbox, slot};
     core::TextElement& e = m_doc.createText(slot);
-    m_state.currentObject = ref;
-    m_state.others.clear(); // a new object is selected alone
+    selectAlone(ref);
     e.left = d->left;
     e.top = 100;
     if (plainText) { // sized from its caption in this font below
@@ -148,8 +152,7 @@ std::optional<ElementRef> Creation::newSymbol(int entry, const SymbolFit& fit) {
     const core::Symbology& kind = core::symbologyAt(entry);
     const ElementRef ref{FamilyId::Textbox, slot};
     core::TextElement& e = m_doc.createText(slot);
-    m_state.currentObject = ref;
-    m_state.others.clear(); // a new object is selected alone
+    selectAlone(ref);
     e.left = 300;
     e.top = 100;
     e.caption = QString::fromLatin1(kind.sampleData);
@@ -176,8 +179,7 @@ std::optional<ElementRef> Creation::newRotatedText() {
         return std::nullopt;
     const ElementRef ref{FamilyId::Rotextbox, index};
     core::RotatedTextElement& e = m_doc.createRotated(index);
-    m_state.currentObject = ref;
-    m_state.others.clear(); // a new object is selected alone
+    selectAlone(ref);
     e.left = 300;
     e.top = 100;
     e.caption = kPlaceholder;
@@ -196,8 +198,7 @@ std::optional<ElementRef> Creation::newImage(const QPointF& at) {
         return std::nullopt;
     const ElementRef ref{FamilyId::Graphicsbox, index};
     core::ImageElement& e = m_doc.createImage(index);
-    m_state.currentObject = ref;
-    m_state.others.clear(); // a new object is selected alone
+    selectAlone(ref);
     e.left = core::finiteFloat(at.x(), 1.0e7f, 100);
     e.top = core::finiteFloat(at.y(), 1.0e7f, 100);
     e.width = 720;

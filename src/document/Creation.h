@@ -59,6 +59,9 @@ public:
     void discard(const core::ElementRef& ref);
 
 private:
+    // A new object is selected alone.
+    void selectAlone(const core::ElementRef& ref);
+
     document::FormDocument& m_doc;
     core::EditorState& m_state;
     core::ObjectKind m_kind;

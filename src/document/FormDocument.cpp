@@ -118,51 +118,18 @@ void FormDocument::removeElement(const ElementRef& ref) {
         m_recorder->aboutToChange(ref);
     QRectF before = bounds(ref);
     bool gone = false;
-    switch (ref.family) {
-    case FamilyId::Textbox:
-        gone = m_textboxes.remove(ref.index);
-        break;
-    case FamilyId::Shapebox:
-        gone = m_shapeboxes.remove(ref.index);
-        break;
-    case FamilyId::Linebox:
-        gone = m_lineboxes.remove(ref.index);
-        break;
-    case FamilyId::Graphicsbox:
-        gone = m_graphicsboxes.remove(ref.index);
-        break;
-    case FamilyId::Rotextbox:
-        gone = m_rotextboxes.remove(ref.index);
-        break;
-    }
+    visitFamily(*this, ref.family, [&](auto& family) { gone = family.remove(ref.index); });
     if (gone)
         emit elementRemoved(ref, before);
 }
 
 ElementValue FormDocument::value(const ElementRef& ref) const {
-    switch (ref.family) {
-    case FamilyId::Textbox:
-        if (const auto* e = m_textboxes.find(ref.index))
-            return *e;
-        break;
-    case FamilyId::Shapebox:
-        if (const auto* e = m_shapeboxes.find(ref.index))
-            return *e;
-        break;
-    case FamilyId::Linebox:
-        if (const auto* e = m_lineboxes.find(ref.index))
-            return *e;
-        break;
-    case FamilyId::Graphicsbox:
-        if (const auto* e = m_graphicsboxes.find(ref.index))
-            return *e;
-        break;
-    case FamilyId::Rotextbox:
-        if (const auto* e = m_rotextboxes.find(ref.index))
-            return *e;
-        break;
-    }
-    return std::monostate{};
+    ElementValue out = std::monostate{};
+    visitFamily(*this, ref.family, [&](const auto& family) {
+        if (const auto* e = family.find(ref.index))
+            out = *e;
+    });
+    return out;
 }
 
 void FormDocument::restore(const ElementRef& ref, const ElementValue& v) {
@@ -170,43 +137,14 @@ void FormDocument::restore(const ElementRef& ref, const ElementValue& v) {
         return;
     const QRectF before = bounds(ref);
     const bool existed = exists(ref);
-    auto put = [&](auto& family, const auto& value) {
-        auto& e = family.create(ref.index);
-        e = value;
-    };
-    bool matched = true;
-    switch (ref.family) {
-    case FamilyId::Textbox:
-        if (const auto* e = std::get_if<TextElement>(&v))
-            put(m_textboxes, *e);
-        else
-            matched = false;
-        break;
-    case FamilyId::Shapebox:
-        if (const auto* e = std::get_if<ShapeElement>(&v))
-            put(m_shapeboxes, *e);
-        else
-            matched = false;
-        break;
-    case FamilyId::Linebox:
-        if (const auto* e = std::get_if<LineElement>(&v))
-            put(m_lineboxes, *e);
-        else
-            matched = false;
-        break;
-    case FamilyId::Graphicsbox:
-        if (const auto* e = std::get_if<ImageElement>(&v))
-            put(m_graphicsboxes, *e);
-        else
-            matched = false;
-        break;
-    case FamilyId::Rotextbox:
-        if (const auto* e = std::get_if<RotatedTextElement>(&v))
-            put(m_rotextboxes, *e);
-        else
-            matched = false;
-        break;
-    }
+    // The value becomes the element when it is one of ref's family.
+    bool matched = false;
+    visitFamily(*this, ref.family, [&]<class T>(Family<T>& family) {
+        if (const T* e = std::get_if<T>(&v)) {
+            family.create(ref.index) = *e;
+            matched = true;
+        }
+    });
     if (matched) {
         if (const ElementBase* e = element(ref))
             m_stacking = std::max(m_stacking, e->stacking);
@@ -216,23 +154,7 @@ void FormDocument::restore(const ElementRef& ref, const ElementValue& v) {
     // No value (or one of another family): the element goes.
     if (!existed)
         return;
-    switch (ref.family) {
-    case FamilyId::Textbox:
-        m_textboxes.remove(ref.index);
-        break;
-    case FamilyId::Shapebox:
-        m_shapeboxes.remove(ref.index);
-        break;
-    case FamilyId::Linebox:
-        m_lineboxes.remove(ref.index);
-        break;
-    case FamilyId::Graphicsbox:
-        m_graphicsboxes.remove(ref.index);
-        break;
-    case FamilyId::Rotextbox:
-        m_rotextboxes.remove(ref.index);
-        break;
-    }
+    visitFamily(*this, ref.family, [&](auto& family) { family.remove(ref.index); });
     emit elementRemoved(ref, before);
 }
 
@@ -327,19 +249,9 @@ void FormDocument::copyDesign(const FormDocument& other) {
 }
 
 ElementBase* FormDocument::mutableElement(const ElementRef& ref) {
-    switch (ref.family) {
-    case FamilyId::Textbox:
-        return m_textboxes.find(ref.index);
-    case FamilyId::Shapebox:
-        return m_shapeboxes.find(ref.index);
-    case FamilyId::Linebox:
-        return m_lineboxes.find(ref.index);
-    case FamilyId::Graphicsbox:
-        return m_graphicsboxes.find(ref.index);
-    case FamilyId::Rotextbox:
-        return m_rotextboxes.find(ref.index);
-    }
-    return nullptr;
+    ElementBase* out = nullptr;
+    visitFamily(*this, ref.family, [&](auto& family) { out = family.find(ref.index); });
+    return out;
 }
 
 const ElementBase* FormDocument::element(const ElementRef& ref) const {

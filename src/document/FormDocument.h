@@ -20,6 +20,7 @@
 #include <QRectF>
 #include <memory>
 #include <type_traits>
+#include <utility>
 #include <variant>
 
 namespace document {
@@ -144,28 +145,12 @@ public:
     // first and emits elementChanged with the old bounds after; false (and no call) when the
     // element does not exist.
     template <class T, class F> bool update(int index, F&& change) {
-        const ElementRef ref{familyOf<T>(), index};
-        T* e = family<T>().find(index);
-        if (!e)
-            return false;
-        const QRectF before = bounds(ref);
-        if (m_recorder)
-            m_recorder->aboutToChange(ref);
-        change(*e);
-        emit elementChanged(ref, before);
-        return true;
+        return changeElement(ElementRef{familyOf<T>(), index}, family<T>().find(index),
+                             std::forward<F>(change));
     }
     // The same for the properties every element has, whatever its family.
     template <class F> bool update(const ElementRef& ref, F&& change) {
-        ElementBase* e = mutableElement(ref);
-        if (!e)
-            return false;
-        const QRectF before = bounds(ref);
-        if (m_recorder)
-            m_recorder->aboutToChange(ref);
-        change(*e);
-        emit elementChanged(ref, before);
-        return true;
+        return changeElement(ref, mutableElement(ref), std::forward<F>(change));
     }
 
     // For the form file reader, which builds a whole form in one go (into a document of its own
@@ -248,6 +233,37 @@ private:
             return m_rotextboxes;
     }
     template <class T> T& createIn(int index);
+    // Calls f with self's family of elements that id names (const for a const self).
+    template <class Self, class F> static void visitFamily(Self& self, FamilyId id, F&& f) {
+        switch (id) {
+        case FamilyId::Textbox:
+            f(self.m_textboxes);
+            break;
+        case FamilyId::Shapebox:
+            f(self.m_shapeboxes);
+            break;
+        case FamilyId::Linebox:
+            f(self.m_lineboxes);
+            break;
+        case FamilyId::Graphicsbox:
+            f(self.m_graphicsboxes);
+            break;
+        case FamilyId::Rotextbox:
+            f(self.m_rotextboxes);
+            break;
+        }
+    }
+    // What both update calls do once they have found element e (of ref; null: none).
+    template <class E, class F> bool changeElement(const ElementRef& ref, E* e, F&& change) {
+        if (!e)
+            return false;
+        const QRectF before = bounds(ref);
+        if (m_recorder)
+            m_recorder->aboutToChange(ref);
+        change(*e);
+        emit elementChanged(ref, before);
+        return true;
+    }
     // The side not shown: a document without a side of its own.
     struct HiddenSide {};
     FormDocument(HiddenSide);

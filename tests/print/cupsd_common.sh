@@ -13,6 +13,8 @@
 # cupsd_add_queue NAME [LPADMIN-OPTIONS...]: adds an enabled cups-pdf queue, or skips.
 # cupsd_stop: stops cupsd (resumed first, in case it was stopped) and waits until it is gone.
 # cupsd_remove_work: removes the directory.
+# cupsd_need_root: unless the script is root, sets asroot to sudo without a password, or skips.
+# cupsd_need_cups_pdf: skips unless the cups-pdf backend and its PPD are installed.
 
 . "$(dirname "${BASH_SOURCE[0]}")/../e2e/e2e_common.sh"
 
@@ -105,4 +107,17 @@ cupsd_stop() {
 cupsd_remove_work() {
   [ -n "$work" ] && "${asroot[@]}" rm -rf "$work"
   work=
+}
+
+cupsd_need_root() {
+  if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null 2>&1 || skip "starting cupsd with the cups-pdf backend needs root, or sudo"
+    sudo -n true 2>/dev/null || skip "starting cupsd with the cups-pdf backend needs root, or sudo without a password"
+    asroot=(sudo -n)
+  fi
+}
+
+cupsd_need_cups_pdf() {
+  "${asroot[@]}" test -x /usr/lib/cups/backend/cups-pdf || skip "the cups-pdf backend is not installed (printer-driver-cups-pdf)"
+  [ -f /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd ] || skip "the cups-pdf PPD is not installed"
 }

@@ -32,16 +32,11 @@ cleanup() {
   cupsd_remove_work
 }
 
-if [ "$(id -u)" -ne 0 ]; then
-  command -v sudo >/dev/null 2>&1 || skip "starting cupsd with the cups-pdf backend needs root, or sudo"
-  sudo -n true 2>/dev/null || skip "starting cupsd with the cups-pdf backend needs root, or sudo without a password"
-  asroot=(sudo -n)
-fi
+cupsd_need_root
 for tool in cupsd lpadmin lpstat pdfinfo pdftotext; do
   command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed (packages cups, printer-driver-cups-pdf, poppler-utils)"
 done
-"${asroot[@]}" test -x /usr/lib/cups/backend/cups-pdf || skip "the cups-pdf backend is not installed (printer-driver-cups-pdf)"
-[ -f /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd ] || skip "the cups-pdf PPD is not installed"
+cupsd_need_cups_pdf
 
 cupsd_start lumetta-cups
 

@@ -98,6 +98,14 @@ QImage renderPdfPage(const QString& pdf, int page, const QString& out) {
     return QImage(out + QStringLiteral(".png")).convertToFormat(QImage::Format_Grayscale8);
 }
 
+// Waits (at most 10 s) until the preview's sheet index is built; false when it is not.
+bool waitForIndex(Preview* p) {
+    if (p->indexReady())
+        return true;
+    QSignalSpy built(p, &Preview::indexBuilt);
+    return built.wait(10000);
+}
+
 // The share of pixels that differ by more than anti-aliasing does.
 double differentPixels(const QImage& a, const QImage& b) {
     if (a.size() != b.size() || a.isNull())
@@ -267,10 +275,7 @@ private slots:
         QPointer<Preview> p = new Preview(doc, dialogs, 100, controls, PrintControlWindow::pdfPrinterName(),
                                           QPageSize(QPageSize::Letter));
         QCOMPARE(p->outcome(), PrintJob::Outcome::Printed);
-        if (!p->indexReady()) {
-            QSignalSpy built(p.data(), &Preview::indexBuilt);
-            QVERIFY(built.wait(10000));
-        }
+        QVERIFY(waitForIndex(p));
         QCOMPARE(p->pageCount(), 2); // 8 records, 6 a sheet
         auto* label = p->findChild<QLabel*>(QStringLiteral("pageLabel"));
         auto* next = p->findChild<QToolButton*>(QStringLiteral("nextButton"));
@@ -310,10 +315,7 @@ private slots:
         QPointer<Preview> p = new Preview(doc, dialogs, 100, controls, PrintControlWindow::pdfPrinterName(),
                                           QPageSize(QPageSize::Letter));
         QCOMPARE(p->outcome(), PrintJob::Outcome::Printed);
-        if (!p->indexReady()) {
-            QSignalSpy built(p.data(), &Preview::indexBuilt);
-            QVERIFY(built.wait(10000));
-        }
+        QVERIFY(waitForIndex(p));
         QCOMPARE(p->pageCount(), 207); // 1237 records, 6 a sheet
         auto* label = p->findChild<QLabel*>(QStringLiteral("pageLabel"));
         QCOMPARE(label->text(), QStringLiteral("Sheet 1 of 207"));
@@ -370,10 +372,7 @@ private slots:
         }
         QPointer<Preview> p = new Preview(doc, dialogs, 100, controls, PrintControlWindow::pdfPrinterName(),
                                           QPageSize(QPageSize::Letter));
-        if (!p->indexReady()) {
-            QSignalSpy built(p.data(), &Preview::indexBuilt);
-            QVERIFY(built.wait(10000));
-        }
+        QVERIFY(waitForIndex(p));
         QCOMPARE(p->pageCount(), 16);
         for (int sheet : {1, 7, 16}) {
             const QString one = dir.filePath(QStringLiteral("sheet%1.pdf").arg(sheet));

@@ -39,6 +39,13 @@ struct Fixture {
         f.rowCount = 5;
         doc.setFormat(f);
     }
+    // The same cards, one a sheet.
+    void oneCardASheet() {
+        core::SheetFormat f = doc.format();
+        f.rowCount = 1;
+        f.columnCount = 1;
+        doc.setFormat(f);
+    }
     core::TextElement& text(const QString& caption, float left = 100, float top = 100) {
         int slot = doc.nextSlot();
         core::TextElement& e = doc.createText(slot);
@@ -560,10 +567,7 @@ private slots:
     void drawingOrderOnALabel() {
         // Crop marks, shapes, lines, text slots, rotated texts; the sheet's images last.
         Fixture fx;
-        core::SheetFormat f = fx.doc.format();
-        f.rowCount = 1;
-        f.columnCount = 1;
-        fx.doc.setFormat(f);
+        fx.oneCardASheet();
         fx.controls.cropMarks = true;
         fx.text(QStringLiteral("Text"));
         int lineSlot = fx.doc.nextSlot();
@@ -615,10 +619,7 @@ private slots:
         QFETCH(int, records);
         QFETCH(int, left);
         Fixture fx;
-        core::SheetFormat f = fx.doc.format();
-        f.rowCount = 1;
-        f.columnCount = 1;
-        fx.doc.setFormat(f);
+        fx.oneCardASheet();
         fx.text(QStringLiteral("*Import*[1]"));
         fx.controls.path = fx.importFile(records);
         fx.controls.sheets = QStringLiteral("...");
@@ -638,10 +639,7 @@ private slots:
     // the last record is the last label printed.
     void everyRecordPrintsWithoutAFileSheetLimit() {
         Fixture fx;
-        core::SheetFormat f = fx.doc.format();
-        f.rowCount = 1;
-        f.columnCount = 1;
-        fx.doc.setFormat(f);
+        fx.oneCardASheet();
         fx.text(QStringLiteral("*Import*[1]"));
         fx.controls.path = fx.importFile(10024);
         fx.controls.sheets = QStringLiteral("...");

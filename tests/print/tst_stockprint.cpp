@@ -32,6 +32,15 @@ Run lumetta(const QStringList& args, const QString& dataDirs = QString()) {
     return run(QStringLiteral(LUMETTA_PROGRAM), args, env);
 }
 
+// Prints the first sheet of the fixture form with its records on stock to pdf.
+Run printFirstSheet(const QString& stock, const QString& pdf, const QString& dataDirs = QString()) {
+    return lumetta({QStringLiteral("print"), kPrint + QStringLiteral("/label.frm"),
+                    QStringLiteral("--import"), kPrint + QStringLiteral("/records.txt"),
+                    QStringLiteral("--sheets"), QStringLiteral("1"), QStringLiteral("--stock"), stock,
+                    QStringLiteral("--output"), pdf},
+                   dataDirs);
+}
+
 struct Word {
     QString text;
     double x, y; // points from the page's top-left corner
@@ -87,11 +96,7 @@ private slots:
             QSKIP("Poppler's tools (poppler-utils) are not installed");
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("r7163.pdf"));
-        Run r = lumetta({QStringLiteral("print"), kPrint + QStringLiteral("/label.frm"),
-                         QStringLiteral("--import"), kPrint + QStringLiteral("/records.txt"),
-                         QStringLiteral("--sheets"), QStringLiteral("1"), QStringLiteral("--stock"),
-                         QStringLiteral("testa r7163"), QStringLiteral("--output"), pdf},
-                        kFixtureData);
+        Run r = printFirstSheet(QStringLiteral("testa r7163"), pdf, kFixtureData);
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
         QVERIFY2(pageSize(pdf).contains(QStringLiteral("(A4)")), qPrintable(pageSize(pdf)));
         const QList<Word> ws = words(pdf);
@@ -285,11 +290,7 @@ private slots:
             QSKIP("Poppler's tools (poppler-utils) are not installed");
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("two.pdf"));
-        Run r = lumetta({QStringLiteral("print"), kPrint + QStringLiteral("/label.frm"),
-                         QStringLiteral("--import"), kPrint + QStringLiteral("/records.txt"),
-                         QStringLiteral("--sheets"), QStringLiteral("1"), QStringLiteral("--stock"),
-                         QStringLiteral("Testa TWO"), QStringLiteral("--output"), pdf},
-                        kFixtureData);
+        Run r = printFirstSheet(QStringLiteral("Testa TWO"), pdf, kFixtureData);
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
         const QList<Word> ws = words(pdf);
         QCOMPARE(ws.size(), 8);
@@ -313,10 +314,7 @@ private slots:
             QSKIP("Poppler's tools (poppler-utils) are not installed");
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("5160.pdf"));
-        Run r = lumetta({QStringLiteral("print"), kPrint + QStringLiteral("/label.frm"),
-                         QStringLiteral("--import"), kPrint + QStringLiteral("/records.txt"),
-                         QStringLiteral("--sheets"), QStringLiteral("1"), QStringLiteral("--stock"),
-                         QStringLiteral("Avery 5160"), QStringLiteral("--output"), pdf});
+        Run r = printFirstSheet(QStringLiteral("Avery 5160"), pdf);
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
         QVERIFY2(pageSize(pdf).startsWith(QStringLiteral("612 x 792 pts")), qPrintable(pageSize(pdf)));
         const QList<Word> ws = words(pdf);
