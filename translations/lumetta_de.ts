@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Canvas</name>
+    <message>
+        <source>This object is locked.  Press Yes to unlock.</source>
+        <translation>Dieses Objekt ist gesperrt.  Klicken Sie auf Ja, um es zu entsperren.</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Gesperrt</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>lumetta: unknown option &apos;%1&apos; (try &apos;lumetta --help&apos;)</source>
@@ -537,6 +548,205 @@ verwendet werden können, sagen warum.
     <message>
         <source>The part %1 is larger than %2 MiB: it is too large to be read.</source>
         <translation>Der Teil %1 ist größer als %2 MiB: er ist zu groß zum Lesen.</translation>
+    </message>
+</context>
+<context>
+    <name>Menus</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;New/Clear</source>
+        <translation>&amp;Neu/Leeren</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As</source>
+        <translation>Speichern &amp;unter</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Duplicate</source>
+        <translation>D&amp;uplizieren</translation>
+    </message>
+    <message>
+        <source>Select All &amp;Objects</source>
+        <translation>Alle &amp;Objekte auswählen</translation>
+    </message>
+    <message>
+        <source>&amp;ASCII Char</source>
+        <translation>ASC&amp;II-Zeichen</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Originalgröße</translation>
+    </message>
+    <message>
+        <source>&amp;Fit Label</source>
+        <translation>Etikett &amp;einpassen</translation>
+    </message>
+    <message>
+        <source>&amp;Front</source>
+        <translation>&amp;Vorderseite</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Rückseite</translation>
+    </message>
+    <message>
+        <source>Preview &amp;Data</source>
+        <translation>&amp;Datenvorschau</translation>
+    </message>
+    <message>
+        <source>For&amp;mats</source>
+        <translation>For&amp;mate</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Formats</source>
+        <translation>&amp;Standardformate</translation>
+    </message>
+    <message>
+        <source>&amp;Private Formats</source>
+        <translation>&amp;Private Formate</translation>
+    </message>
+    <message>
+        <source>&amp;Customize</source>
+        <translation>&amp;Anpassen</translation>
+    </message>
+    <message>
+        <source>&amp;Label Stock…</source>
+        <translation>&amp;Etikettenmaterial…</translation>
+    </message>
+    <message>
+        <source>&amp;Objects</source>
+        <translation>&amp;Objekte</translation>
+    </message>
+    <message>
+        <source>&amp;Text Object</source>
+        <translation>&amp;Textobjekt</translation>
+    </message>
+    <message>
+        <source>&amp;Rotated Text</source>
+        <translation>&amp;Gedrehter Text</translation>
+    </message>
+    <message>
+        <source>&amp;Graphics / Image</source>
+        <translation>G&amp;rafik / Bild</translation>
+    </message>
+    <message>
+        <source>&amp;Line</source>
+        <translation>&amp;Linie</translation>
+    </message>
+    <message>
+        <source>S&amp;quare or Rectangle</source>
+        <translation>&amp;Quadrat oder Rechteck</translation>
+    </message>
+    <message>
+        <source>C&amp;ircle or Oval</source>
+        <translation>&amp;Kreis oder Oval</translation>
+    </message>
+    <message>
+        <source>&amp;PostNet Code</source>
+        <translation>&amp;PostNet-Code</translation>
+    </message>
+    <message>
+        <source>&amp;Bar Code</source>
+        <translation>&amp;Strichcode</translation>
+    </message>
+    <message>
+        <source>Other Bar &amp;Codes</source>
+        <translation>&amp;Weitere Strichcodes</translation>
+    </message>
+    <message>
+        <source>&amp;Remove  Object</source>
+        <translation>Objekt &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>Insert &amp;Field…</source>
+        <translation>&amp;Feld einfügen…</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>E&amp;xtras</translation>
+    </message>
+    <message>
+        <source>&amp;Grid</source>
+        <translation>&amp;Raster</translation>
+    </message>
+    <message>
+        <source>&amp;Locked</source>
+        <translation>&amp;Gesperrt</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Online Help</source>
+        <translation>&amp;Online-Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Technical Support</source>
+        <translation>&amp;Technischer Support</translation>
+    </message>
+    <message>
+        <source>Tech&amp;Info</source>
+        <translation>Tech&amp;Info</translation>
+    </message>
+    <message>
+        <source>&amp;About Sorvane Lumetta</source>
+        <translation>Ü&amp;ber Sorvane Lumetta</translation>
     </message>
 </context>
 <context>

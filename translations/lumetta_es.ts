@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Canvas</name>
+    <message>
+        <source>This object is locked.  Press Yes to unlock.</source>
+        <translation>Este objeto está bloqueado.  Pulse Sí para desbloquearlo.</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Bloqueado</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>lumetta: unknown option &apos;%1&apos; (try &apos;lumetta --help&apos;)</source>
@@ -537,6 +548,205 @@ dicen por qué.
     <message>
         <source>The part %1 is larger than %2 MiB: it is too large to be read.</source>
         <translation>La parte %1 supera los %2 MiB: es demasiado grande para leerla.</translation>
+    </message>
+</context>
+<context>
+    <name>Menus</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;New/Clear</source>
+        <translation>&amp;Nuevo/Borrar</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Save &amp;As</source>
+        <translation>Guardar &amp;como</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edición</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <source>&amp;Duplicate</source>
+        <translation>D&amp;uplicar</translation>
+    </message>
+    <message>
+        <source>Select All &amp;Objects</source>
+        <translation>Seleccionar todos los &amp;objetos</translation>
+    </message>
+    <message>
+        <source>&amp;ASCII Char</source>
+        <translation>Carácter &amp;ASCII</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>A&amp;lejar</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Tamaño real</translation>
+    </message>
+    <message>
+        <source>&amp;Fit Label</source>
+        <translation>A&amp;justar etiqueta</translation>
+    </message>
+    <message>
+        <source>&amp;Front</source>
+        <translation>A&amp;nverso</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Reverso</translation>
+    </message>
+    <message>
+        <source>Preview &amp;Data</source>
+        <translation>Vista previa de &amp;datos</translation>
+    </message>
+    <message>
+        <source>For&amp;mats</source>
+        <translation>For&amp;matos</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Formats</source>
+        <translation>Formatos &amp;estándar</translation>
+    </message>
+    <message>
+        <source>&amp;Private Formats</source>
+        <translation>Formatos &amp;privados</translation>
+    </message>
+    <message>
+        <source>&amp;Customize</source>
+        <translation>Perso&amp;nalizar</translation>
+    </message>
+    <message>
+        <source>&amp;Label Stock…</source>
+        <translation>&amp;Material de etiquetas…</translation>
+    </message>
+    <message>
+        <source>&amp;Objects</source>
+        <translation>&amp;Objetos</translation>
+    </message>
+    <message>
+        <source>&amp;Text Object</source>
+        <translation>Objeto de &amp;texto</translation>
+    </message>
+    <message>
+        <source>&amp;Rotated Text</source>
+        <translation>Texto &amp;girado</translation>
+    </message>
+    <message>
+        <source>&amp;Graphics / Image</source>
+        <translation>G&amp;ráfico / Imagen</translation>
+    </message>
+    <message>
+        <source>&amp;Line</source>
+        <translation>&amp;Línea</translation>
+    </message>
+    <message>
+        <source>S&amp;quare or Rectangle</source>
+        <translation>&amp;Cuadrado o rectángulo</translation>
+    </message>
+    <message>
+        <source>C&amp;ircle or Oval</source>
+        <translation>C&amp;írculo u óvalo</translation>
+    </message>
+    <message>
+        <source>&amp;PostNet Code</source>
+        <translation>Código &amp;PostNet</translation>
+    </message>
+    <message>
+        <source>&amp;Bar Code</source>
+        <translation>Código de &amp;barras</translation>
+    </message>
+    <message>
+        <source>Other Bar &amp;Codes</source>
+        <translation>&amp;Otros códigos de barras</translation>
+    </message>
+    <message>
+        <source>&amp;Remove  Object</source>
+        <translation>&amp;Eliminar objeto</translation>
+    </message>
+    <message>
+        <source>Insert &amp;Field…</source>
+        <translation>Insertar ca&amp;mpo…</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Herramientas</translation>
+    </message>
+    <message>
+        <source>&amp;Grid</source>
+        <translation>&amp;Cuadrícula</translation>
+    </message>
+    <message>
+        <source>&amp;Locked</source>
+        <translation>&amp;Bloqueado</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;Online Help</source>
+        <translation>Ayuda en &amp;línea</translation>
+    </message>
+    <message>
+        <source>&amp;Technical Support</source>
+        <translation>Soporte &amp;técnico</translation>
+    </message>
+    <message>
+        <source>Tech&amp;Info</source>
+        <translation>Tech&amp;Info</translation>
+    </message>
+    <message>
+        <source>&amp;About Sorvane Lumetta</source>
+        <translation>&amp;Acerca de Sorvane Lumetta</translation>
     </message>
 </context>
 <context>

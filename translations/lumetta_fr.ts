@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Canvas</name>
+    <message>
+        <source>This object is locked.  Press Yes to unlock.</source>
+        <translation>Cet objet est verrouillé.  Appuyez sur Oui pour le déverrouiller.</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Verrouillé</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>lumetta: unknown option &apos;%1&apos; (try &apos;lumetta --help&apos;)</source>
@@ -537,6 +548,205 @@ inutilisables disent pourquoi.
     <message>
         <source>The part %1 is larger than %2 MiB: it is too large to be read.</source>
         <translation>La partie %1 dépasse %2 Mio : elle est trop grande pour être lue.</translation>
+    </message>
+</context>
+<context>
+    <name>Menus</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;New/Clear</source>
+        <translation>&amp;Nouveau/Effacer</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save &amp;As</source>
+        <translation>Enregistrer &amp;sous</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimer</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Édition</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Couper</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>Co&amp;pier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>&amp;Duplicate</source>
+        <translation>&amp;Dupliquer</translation>
+    </message>
+    <message>
+        <source>Select All &amp;Objects</source>
+        <translation>Sélectionner tous les o&amp;bjets</translation>
+    </message>
+    <message>
+        <source>&amp;ASCII Char</source>
+        <translation>Caractère A&amp;SCII</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom &amp;avant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Taille réelle</translation>
+    </message>
+    <message>
+        <source>&amp;Fit Label</source>
+        <translation>A&amp;juster à l&apos;étiquette</translation>
+    </message>
+    <message>
+        <source>&amp;Front</source>
+        <translation>R&amp;ecto</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Verso</translation>
+    </message>
+    <message>
+        <source>Preview &amp;Data</source>
+        <translation>Aperçu des &amp;données</translation>
+    </message>
+    <message>
+        <source>For&amp;mats</source>
+        <translation>For&amp;mats</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Formats</source>
+        <translation>Formats &amp;standard</translation>
+    </message>
+    <message>
+        <source>&amp;Private Formats</source>
+        <translation>Formats &amp;privés</translation>
+    </message>
+    <message>
+        <source>&amp;Customize</source>
+        <translation>Pers&amp;onnaliser</translation>
+    </message>
+    <message>
+        <source>&amp;Label Stock…</source>
+        <translation>Support d&apos;&amp;étiquettes…</translation>
+    </message>
+    <message>
+        <source>&amp;Objects</source>
+        <translation>&amp;Objets</translation>
+    </message>
+    <message>
+        <source>&amp;Text Object</source>
+        <translation>Objet &amp;texte</translation>
+    </message>
+    <message>
+        <source>&amp;Rotated Text</source>
+        <translation>Texte &amp;pivoté</translation>
+    </message>
+    <message>
+        <source>&amp;Graphics / Image</source>
+        <translation>&amp;Graphique / Image</translation>
+    </message>
+    <message>
+        <source>&amp;Line</source>
+        <translation>&amp;Ligne</translation>
+    </message>
+    <message>
+        <source>S&amp;quare or Rectangle</source>
+        <translation>&amp;Carré ou rectangle</translation>
+    </message>
+    <message>
+        <source>C&amp;ircle or Oval</source>
+        <translation>C&amp;ercle ou ovale</translation>
+    </message>
+    <message>
+        <source>&amp;PostNet Code</source>
+        <translation>Code Post&amp;Net</translation>
+    </message>
+    <message>
+        <source>&amp;Bar Code</source>
+        <translation>Code-&amp;barres</translation>
+    </message>
+    <message>
+        <source>Other Bar &amp;Codes</source>
+        <translation>&amp;Autres codes-barres</translation>
+    </message>
+    <message>
+        <source>&amp;Remove  Object</source>
+        <translation>&amp;Supprimer l&apos;objet</translation>
+    </message>
+    <message>
+        <source>Insert &amp;Field…</source>
+        <translation>Insérer un c&amp;hamp…</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>O&amp;utils</translation>
+    </message>
+    <message>
+        <source>&amp;Grid</source>
+        <translation>&amp;Grille</translation>
+    </message>
+    <message>
+        <source>&amp;Locked</source>
+        <translation>&amp;Verrouillé</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;ide</translation>
+    </message>
+    <message>
+        <source>&amp;Online Help</source>
+        <translation>&amp;Aide en ligne</translation>
+    </message>
+    <message>
+        <source>&amp;Technical Support</source>
+        <translation>Assistance &amp;technique</translation>
+    </message>
+    <message>
+        <source>Tech&amp;Info</source>
+        <translation>Tech&amp;Info</translation>
+    </message>
+    <message>
+        <source>&amp;About Sorvane Lumetta</source>
+        <translation>À &amp;propos de Sorvane Lumetta</translation>
     </message>
 </context>
 <context>

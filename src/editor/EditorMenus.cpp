@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -42,48 +43,60 @@ EditorMenus::Built EditorMenus::build(FormEditorWindow& window) {
     QMenuBar* bar = window.menuBar();
     Built built;
 
-    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    QMenu* file = bar->addMenu(QCoreApplication::translate("Menus", "&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    addItem(file, QStringLiteral("mnuNew"), QStringLiteral("&New/Clear"), QKeySequence(Qt::CTRL | Qt::Key_N));
-    addItem(file, QStringLiteral("mnuOpen"), QStringLiteral("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O));
-    addItem(file, QStringLiteral("mnuSave"), QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    addItem(file, QStringLiteral("mnuNew"), QCoreApplication::translate("Menus", "&New/Clear"),
+            QKeySequence(Qt::CTRL | Qt::Key_N));
+    addItem(file, QStringLiteral("mnuOpen"), QCoreApplication::translate("Menus", "&Open"),
+            QKeySequence(Qt::CTRL | Qt::Key_O));
+    addItem(file, QStringLiteral("mnuSave"), QCoreApplication::translate("Menus", "&Save"),
+            QKeySequence(Qt::CTRL | Qt::Key_S));
     // Ctrl+A outside a text field (where it selects all); Ctrl+Shift+S everywhere.
-    QAction* saveAs = addItem(file, QStringLiteral("mnuSaveAs"), QStringLiteral("Save &As"));
+    QAction* saveAs =
+        addItem(file, QStringLiteral("mnuSaveAs"), QCoreApplication::translate("Menus", "Save &As"));
     saveAs->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_A), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
     file->addSeparator();
-    addItem(file, QStringLiteral("mnuPrint"), QStringLiteral("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    addItem(file, QStringLiteral("mnuPrint"), QCoreApplication::translate("Menus", "&Print"),
+            QKeySequence(Qt::CTRL | Qt::Key_P));
     file->addSeparator();
-    QAction* exit = addItem(file, QStringLiteral("mnuExit"), QStringLiteral("E&xit"), QKeySequence(), true);
+    QAction* exit = addItem(file, QStringLiteral("mnuExit"), QCoreApplication::translate("Menus", "E&xit"),
+                            QKeySequence(), true);
     QObject::connect(exit, &QAction::triggered, &window, &FormEditorWindow::exitCommand);
 
-    QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
+    QMenu* edit = bar->addMenu(QCoreApplication::translate("Menus", "&Edit"));
     edit->setObjectName(QStringLiteral("mnuEdit"));
-    addItem(edit, QStringLiteral("mnuUndo"), QStringLiteral("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z));
-    QAction* redo = addItem(edit, QStringLiteral("mnuRedo"), QStringLiteral("&Redo"));
+    addItem(edit, QStringLiteral("mnuUndo"), QCoreApplication::translate("Menus", "&Undo"),
+            QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QAction* redo = addItem(edit, QStringLiteral("mnuRedo"), QCoreApplication::translate("Menus", "&Redo"));
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    addItem(edit, QStringLiteral("mnuCut"), QStringLiteral("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X));
-    addItem(edit, QStringLiteral("mnuCopy"), QStringLiteral("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
-    addItem(edit, QStringLiteral("mnuPaste"), QStringLiteral("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V));
-    addItem(edit, QStringLiteral("mnuDuplicate"), QStringLiteral("&Duplicate"),
+    addItem(edit, QStringLiteral("mnuCut"), QCoreApplication::translate("Menus", "Cu&t"),
+            QKeySequence(Qt::CTRL | Qt::Key_X));
+    addItem(edit, QStringLiteral("mnuCopy"), QCoreApplication::translate("Menus", "&Copy"),
+            QKeySequence(Qt::CTRL | Qt::Key_C));
+    addItem(edit, QStringLiteral("mnuPaste"), QCoreApplication::translate("Menus", "&Paste"),
+            QKeySequence(Qt::CTRL | Qt::Key_V));
+    addItem(edit, QStringLiteral("mnuDuplicate"), QCoreApplication::translate("Menus", "&Duplicate"),
             QKeySequence(Qt::CTRL | Qt::Key_D));
     // Not Ctrl+A, which is Save As.
-    addItem(edit, QStringLiteral("mnuSelectAll"), QStringLiteral("Select All &Objects"),
+    addItem(edit, QStringLiteral("mnuSelectAll"), QCoreApplication::translate("Menus", "Select All &Objects"),
             QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_A));
     edit->addSeparator();
-    addItem(edit, QStringLiteral("mnuAscii"), QStringLiteral("&ASCII Char"));
+    addItem(edit, QStringLiteral("mnuAscii"), QCoreApplication::translate("Menus", "&ASCII Char"));
 
-    QMenu* view = bar->addMenu(QStringLiteral("&View"));
+    QMenu* view = bar->addMenu(QCoreApplication::translate("Menus", "&View"));
     view->setObjectName(QStringLiteral("mnuView"));
-    QAction* zoomIn =
-        addItem(view, QStringLiteral("mnuZoomIn"), QStringLiteral("Zoom &In"), QKeySequence(), true);
+    QAction* zoomIn = addItem(view, QStringLiteral("mnuZoomIn"),
+                              QCoreApplication::translate("Menus", "Zoom &In"), QKeySequence(), true);
     zoomIn->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    QAction* zoomOut = addItem(view, QStringLiteral("mnuZoomOut"), QStringLiteral("Zoom &Out"),
-                               QKeySequence(Qt::CTRL | Qt::Key_Minus), true);
-    QAction* actual = addItem(view, QStringLiteral("mnuActualSize"), QStringLiteral("&Actual Size"),
-                              QKeySequence(Qt::CTRL | Qt::Key_0), true);
-    QAction* fit =
-        addItem(view, QStringLiteral("mnuFitLabel"), QStringLiteral("&Fit Label"), QKeySequence(), true);
+    QAction* zoomOut =
+        addItem(view, QStringLiteral("mnuZoomOut"), QCoreApplication::translate("Menus", "Zoom &Out"),
+                QKeySequence(Qt::CTRL | Qt::Key_Minus), true);
+    QAction* actual =
+        addItem(view, QStringLiteral("mnuActualSize"), QCoreApplication::translate("Menus", "&Actual Size"),
+                QKeySequence(Qt::CTRL | Qt::Key_0), true);
+    QAction* fit = addItem(view, QStringLiteral("mnuFitLabel"),
+                           QCoreApplication::translate("Menus", "&Fit Label"), QKeySequence(), true);
     QObject::connect(zoomIn, &QAction::triggered, &window,
                      [w = &window] { w->setZoom(canvas::ViewTransform::zoomIn(w->zoom())); });
     QObject::connect(zoomOut, &QAction::triggered, &window,
@@ -97,9 +110,10 @@ EditorMenus::Built EditorMenus::build(FormEditorWindow& window) {
     });
     // The two sides of the form: the canvas, the panels and undo work on the side shown.
     view->addSeparator();
-    built.frontItem =
-        addItem(view, QStringLiteral("mnuFront"), QStringLiteral("&Front"), QKeySequence(), true);
-    built.backItem = addItem(view, QStringLiteral("mnuBack"), QStringLiteral("&Back"), QKeySequence(), true);
+    built.frontItem = addItem(view, QStringLiteral("mnuFront"),
+                              QCoreApplication::translate("Menus", "&Front"), QKeySequence(), true);
+    built.backItem = addItem(view, QStringLiteral("mnuBack"), QCoreApplication::translate("Menus", "&Back"),
+                             QKeySequence(), true);
     auto* sides = new QActionGroup(view);
     for (QAction* a : {built.frontItem, built.backItem}) {
         a->setCheckable(true);
@@ -112,12 +126,12 @@ EditorMenus::Built EditorMenus::build(FormEditorWindow& window) {
                      [w = &window] { w->document().showSide(document::Side::Back); });
     // The label as it will print, record by record (the view installs itself on this item).
     view->addSeparator();
-    addItem(view, QStringLiteral("mnuPreviewData"), QStringLiteral("Preview &Data"),
+    addItem(view, QStringLiteral("mnuPreviewData"), QCoreApplication::translate("Menus", "Preview &Data"),
             QKeySequence(Qt::CTRL | Qt::Key_M), true);
 
-    QMenu* formats = bar->addMenu(QStringLiteral("For&mats"));
+    QMenu* formats = bar->addMenu(QCoreApplication::translate("Menus", "For&mats"));
     formats->setObjectName(QStringLiteral("mnuFormats"));
-    QMenu* standard = formats->addMenu(QStringLiteral("&Standard Formats"));
+    QMenu* standard = formats->addMenu(QCoreApplication::translate("Menus", "&Standard Formats"));
     standard->setObjectName(QStringLiteral("mnuStandard"));
     const auto& table = formats::standardFormats();
     for (int i = 0; i < int(table.size()); ++i) {
@@ -127,72 +141,77 @@ EditorMenus::Built EditorMenus::build(FormEditorWindow& window) {
         if (i == 6)
             standard->addSeparator();
     }
-    addItem(formats, QStringLiteral("mnuPrivate"), QStringLiteral("&Private Formats"));
-    QAction* customize =
-        addItem(formats, QStringLiteral("mnuCustomize"), QStringLiteral("&Customize"), QKeySequence(), true);
+    addItem(formats, QStringLiteral("mnuPrivate"), QCoreApplication::translate("Menus", "&Private Formats"));
+    QAction* customize = addItem(formats, QStringLiteral("mnuCustomize"),
+                                 QCoreApplication::translate("Menus", "&Customize"), QKeySequence(), true);
     QObject::connect(customize, &QAction::triggered, &window, [w = &window] {
-        w->setCaption(QStringLiteral("Form Editor"));
+        w->setCaption(QCoreApplication::translate("Editor", "Form Editor"));
         emit w->formatControlRequested();
     });
-    addItem(formats, QStringLiteral("mnuStock"), QStringLiteral("&Label Stock…"));
+    addItem(formats, QStringLiteral("mnuStock"), QCoreApplication::translate("Menus", "&Label Stock…"));
 
-    QMenu* objects = bar->addMenu(QStringLiteral("&Objects"));
+    QMenu* objects = bar->addMenu(QCoreApplication::translate("Menus", "&Objects"));
     objects->setObjectName(QStringLiteral("mnuObjects"));
-    addItem(objects, QStringLiteral("mnuText"), QStringLiteral("&Text Object"),
+    addItem(objects, QStringLiteral("mnuText"), QCoreApplication::translate("Menus", "&Text Object"),
             QKeySequence(Qt::CTRL | Qt::Key_T));
-    addItem(objects, QStringLiteral("mnuRotated"), QStringLiteral("&Rotated Text"),
+    addItem(objects, QStringLiteral("mnuRotated"), QCoreApplication::translate("Menus", "&Rotated Text"),
             QKeySequence(Qt::CTRL | Qt::Key_R));
     objects->addSeparator();
-    addItem(objects, QStringLiteral("mnuGraphics"), QStringLiteral("&Graphics / Image"),
+    addItem(objects, QStringLiteral("mnuGraphics"), QCoreApplication::translate("Menus", "&Graphics / Image"),
             QKeySequence(Qt::CTRL | Qt::Key_G));
     objects->addSeparator();
-    addItem(objects, QStringLiteral("mnuLine"), QStringLiteral("&Line"), QKeySequence(Qt::CTRL | Qt::Key_L));
-    addItem(objects, QStringLiteral("mnuSquare"), QStringLiteral("S&quare or Rectangle"),
-            QKeySequence(Qt::CTRL | Qt::Key_Q));
-    addItem(objects, QStringLiteral("mnuCircle"), QStringLiteral("C&ircle or Oval"),
+    addItem(objects, QStringLiteral("mnuLine"), QCoreApplication::translate("Menus", "&Line"),
+            QKeySequence(Qt::CTRL | Qt::Key_L));
+    addItem(objects, QStringLiteral("mnuSquare"),
+            QCoreApplication::translate("Menus", "S&quare or Rectangle"), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    addItem(objects, QStringLiteral("mnuCircle"), QCoreApplication::translate("Menus", "C&ircle or Oval"),
             QKeySequence(Qt::CTRL | Qt::Key_I));
     objects->addSeparator();
-    addItem(objects, QStringLiteral("mnuPostnet"), QStringLiteral("&PostNet Code"));
-    addItem(objects, QStringLiteral("mnuBarcode"), QStringLiteral("&Bar Code"));
+    addItem(objects, QStringLiteral("mnuPostnet"), QCoreApplication::translate("Menus", "&PostNet Code"));
+    addItem(objects, QStringLiteral("mnuBarcode"), QCoreApplication::translate("Menus", "&Bar Code"));
     // The bar codes of libzint, one item per symbology.
-    QMenu* symbols = objects->addMenu(QStringLiteral("Other Bar &Codes"));
+    QMenu* symbols = objects->addMenu(QCoreApplication::translate("Menus", "Other Bar &Codes"));
     symbols->setObjectName(QStringLiteral("mnuSymbols"));
     for (int i = 0; i < core::symbologyCount(); ++i)
         addItem(symbols, QStringLiteral("mnuSymbol%1").arg(i),
                 QString::fromLatin1(core::symbologyAt(i).name));
     objects->addSeparator();
-    addItem(objects, QStringLiteral("mnuRemove"), QStringLiteral("&Remove  Object"));
-    addItem(objects, QStringLiteral("mnuInsertField"), QStringLiteral("Insert &Field\u2026"));
+    addItem(objects, QStringLiteral("mnuRemove"), QCoreApplication::translate("Menus", "&Remove  Object"));
+    addItem(objects, QStringLiteral("mnuInsertField"),
+            QCoreApplication::translate("Menus", "Insert &Field\u2026"));
 
-    QMenu* tools = bar->addMenu(QStringLiteral("&Tools"));
+    QMenu* tools = bar->addMenu(QCoreApplication::translate("Menus", "&Tools"));
     tools->setObjectName(QStringLiteral("mnuTools"));
-    QMenu* grid = tools->addMenu(QStringLiteral("&Grid"));
+    QMenu* grid = tools->addMenu(QCoreApplication::translate("Menus", "&Grid"));
     grid->setObjectName(QStringLiteral("mnuGrid"));
     built.gridMenu = new canvas::GridMenu(window, grid, [w = &window] { w->refresh(); });
-    QAction* locked = addItem(tools, QStringLiteral("mnuLocked"), QStringLiteral("&Locked"));
+    QAction* locked =
+        addItem(tools, QStringLiteral("mnuLocked"), QCoreApplication::translate("Menus", "&Locked"));
     locked->setCheckable(true);
     // Selecting, dragging and resizing on the canvas.
     built.mouse = new canvas::CanvasMouse(window, *window.canvas(), locked);
 
-    QMenu* helpMenu = bar->addMenu(QStringLiteral("&Help"));
+    QMenu* helpMenu = bar->addMenu(QCoreApplication::translate("Menus", "&Help"));
     helpMenu->setObjectName(QStringLiteral("mnuHelpMenu"));
-    QAction* online =
-        addItem(helpMenu, QStringLiteral("mnuHelp"), QStringLiteral("&Online Help"), QKeySequence(), true);
+    QAction* online = addItem(helpMenu, QStringLiteral("mnuHelp"),
+                              QCoreApplication::translate("Menus", "&Online Help"), QKeySequence(), true);
     QObject::connect(online, &QAction::triggered, &window, [w = &window] {
         // As F1 pressed in the active window: the topic of the control that has the focus.
         QWidget* focus = QApplication::focusWidget();
         help::HelpViewer::showHelpFor(focus ? focus : w);
     });
-    QAction* support = addItem(helpMenu, QStringLiteral("mnuSupport"), QStringLiteral("&Technical Support"),
-                               QKeySequence(), true);
+    QAction* support =
+        addItem(helpMenu, QStringLiteral("mnuSupport"),
+                QCoreApplication::translate("Menus", "&Technical Support"), QKeySequence(), true);
     QObject::connect(support, &QAction::triggered, &window, &FormEditorWindow::showSupport);
-    QAction* info =
-        addItem(helpMenu, QStringLiteral("mnuTechInfo"), QStringLiteral("Tech&Info"), QKeySequence(), true);
+    QAction* info = addItem(helpMenu, QStringLiteral("mnuTechInfo"),
+                            QCoreApplication::translate("Menus", "Tech&Info"), QKeySequence(), true);
     QObject::connect(info, &QAction::triggered, &window,
                      [w = &window] { help::TechInfo::show(w->dialogs(), w->program()); });
     helpMenu->addSeparator();
-    QAction* about = addItem(helpMenu, QStringLiteral("mnuAbout"), QStringLiteral("&About Sorvane Lumetta"),
-                             QKeySequence(), true);
+    QAction* about =
+        addItem(helpMenu, QStringLiteral("mnuAbout"),
+                QCoreApplication::translate("Menus", "&About Sorvane Lumetta"), QKeySequence(), true);
     QObject::connect(about, &QAction::triggered, &window, [w = &window] {
         auto* box = new help::About(w->program(), w);
         box->setAttribute(Qt::WA_DeleteOnClose);

@@ -8,6 +8,7 @@
 #include "editor/Selection.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 
 namespace editor::canvas {
@@ -63,9 +64,9 @@ void Locking::lockedObjectClicked(const core::ElementRef& ref) {
     const core::ElementBase* e = m_ctx.document().element(ref);
     if (!e || e->dragMode != 0)
         return;
-    const auto answer =
-        m_ctx.dialogs().message(QStringLiteral("This object is locked.  Press Yes to unlock."),
-                                QStringLiteral("Locked"), core::MsgButtons::YesNo, core::MsgIcon::Question);
+    const auto answer = m_ctx.dialogs().message(
+        QCoreApplication::translate("Canvas", "This object is locked.  Press Yes to unlock."),
+        QCoreApplication::translate("Canvas", "Locked"), core::MsgButtons::YesNo, core::MsgIcon::Question);
     if (answer != core::MsgResult::Yes)
         return;
     // The question may have run other events: look the object up again.
