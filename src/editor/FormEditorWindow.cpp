@@ -552,11 +552,7 @@ void FormEditorWindow::sideShown() {
     }
     (back ? m_backItem : m_frontItem)->setChecked(true);
     // The selection was of the other side's design.
-    m_decorations.hideHandles();
-    m_decorations.hideMarkers();
-    m_decorations.bandVisible = false;
-    decorationsChanged();
-    showPanel(PanelId::None);
+    dropSelectionMarks();
     m_state.clearSelection();
     m_utility->setFocus();
     redrawCanvas();
@@ -566,11 +562,7 @@ void FormEditorWindow::sideShown() {
 void FormEditorWindow::historyApplied() {
     // The form was put back as it was: the selection, its handles and its panel go (the object
     // may be gone, or elsewhere), the label may have another size.
-    m_decorations.hideHandles();
-    m_decorations.hideMarkers();
-    m_decorations.bandVisible = false;
-    decorationsChanged();
-    showPanel(PanelId::None);
+    dropSelectionMarks();
     // A selection of several objects that holds every object the step changed stays as it is.
     document::Objects before = selectedObjects(*this);
     const std::optional<core::ElementRef> current = m_state.currentObject;
@@ -613,6 +605,14 @@ void FormEditorWindow::decorationsChanged() {
         m_decorations.endMarks.clear();
     }
     m_canvas->decorationsChanged();
+}
+
+void FormEditorWindow::dropSelectionMarks() {
+    m_decorations.hideHandles();
+    m_decorations.hideMarkers();
+    m_decorations.bandVisible = false;
+    decorationsChanged();
+    showPanel(PanelId::None);
 }
 
 void FormEditorWindow::hideDecorations() {
@@ -749,11 +749,7 @@ void FormEditorWindow::clearForm() {
     m_document.clearForm();
     if (objects::ObjectCommands* o = objects::ObjectCommands::of(*this))
         o->formCleared();
-    m_decorations.hideHandles();
-    m_decorations.hideMarkers();
-    m_decorations.bandVisible = false;
-    decorationsChanged();
-    showPanel(PanelId::None);
+    dropSelectionMarks();
     m_state.clearSelection();
     m_canvas->update();
 }

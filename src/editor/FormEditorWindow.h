@@ -199,6 +199,9 @@ private:
     void historyApplied();
     // The document shows its other side: the selection goes, the tabs and View items follow.
     void sideShown();
+    // Handles, line markers, the band and the panel of the selection go (the selection itself stays
+    // for the caller to drop).
+    void dropSelectionMarks();
     void loadDefaultFormat(bool metric);
 
     core::ProgramValues m_program;

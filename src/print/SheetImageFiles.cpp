@@ -33,20 +33,31 @@ QImage SheetImageFiles::spareSheet(const QSize& size, QImage::Format format) {
     return m_png ? m_png->spareSheet(size, format) : QImage();
 }
 
-bool SheetImageFiles::writePng(const QString& path, QImage image, QString* failure) {
+bool SheetImageFiles::openPart(const QString& path, QTemporaryFile& part, QString& named) const {
     const int sheet = count() + 1;
     const QString target = sheetPath(path, sheet, 0);
     // Messages name the first sheet by the output's own name: the file of a one-sheet job.
-    const QString named = sheet == 1 ? path : target;
+    named = sheet == 1 ? path : target;
     const QFileInfo fi(target);
-    QTemporaryFile part(fi.absolutePath() + QStringLiteral("/.") + fi.fileName() + QStringLiteral(".XXXXXX"));
+    part.setFileTemplate(fi.absolutePath() + QStringLiteral("/.") + fi.fileName() +
+                         QStringLiteral(".XXXXXX"));
     part.setAutoRemove(false);
-    if (!PartFiles::open(part)) {
-        if (!part.fileName().isEmpty())
-            OutputFile::removePart(part.fileName());
-        *failure = QStringLiteral("Cannot write the image file %1. %2").arg(named, part.errorString());
-        return false;
-    }
+    return PartFiles::open(part);
+}
+
+bool SheetImageFiles::fail(const QTemporaryFile& part, const QString& named, const QString& why,
+                           QString* failure) {
+    if (!part.fileName().isEmpty())
+        OutputFile::removePart(part.fileName());
+    *failure = QStringLiteral("Cannot write the image file %1. %2").arg(named, why);
+    return false;
+}
+
+bool SheetImageFiles::writePng(const QString& path, QImage image, QString* failure) {
+    QTemporaryFile part;
+    QString named;
+    if (!openPart(path, part, named))
+        return fail(part, named, part.errorString(), failure);
     // Encoded and written on a worker while the next sheet is drawn; a failure is told at the
     // next sheet or at the end.
     part.close(); // the hidden file is there; the writer fills it
@@ -63,27 +74,16 @@ bool SheetImageFiles::writePng(const QString& path, QImage image, QString* failu
 }
 
 bool SheetImageFiles::writeSvg(const QString& path, const QByteArray& bytes, QString* failure) {
-    const int sheet = count() + 1;
-    const QString target = sheetPath(path, sheet, 0);
-    // Messages name the first sheet by the output's own name: the file of a one-sheet job.
-    const QString named = sheet == 1 ? path : target;
-    const QFileInfo fi(target);
-    QTemporaryFile part(fi.absolutePath() + QStringLiteral("/.") + fi.fileName() + QStringLiteral(".XXXXXX"));
-    part.setAutoRemove(false);
-    const auto fail = [&](const QString& why) {
-        if (!part.fileName().isEmpty())
-            OutputFile::removePart(part.fileName());
-        *failure = QStringLiteral("Cannot write the image file %1. %2").arg(named, why);
-        return false;
-    };
-    if (!PartFiles::open(part))
-        return fail(part.errorString());
+    QTemporaryFile part;
+    QString named;
+    if (!openPart(path, part, named))
+        return fail(part, named, part.errorString(), failure);
     const bool written =
         part.write(bytes) == bytes.size() && part.flush() && part.error() == QFileDevice::NoError;
     if (!written) {
-        const QStorageInfo storage(fi.absolutePath());
+        const QStorageInfo storage(QFileInfo(part.fileName()).absolutePath());
         const bool full = storage.isValid() && storage.bytesAvailable() < 1024 * 1024;
-        return fail(full ? OutputFile::systemText(ENOSPC) + u'.' : part.errorString());
+        return fail(part, named, full ? OutputFile::systemText(ENOSPC) + u'.' : part.errorString(), failure);
     }
     part.close();
     m_parts << part.fileName();

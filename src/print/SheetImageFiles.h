@@ -14,6 +14,8 @@
 class QByteArray;
 class QSize;
 
+class QTemporaryFile;
+
 namespace print {
 
 class InputFiles;
@@ -45,6 +47,10 @@ public:
     void discard();
 
 private:
+    // Makes the hidden part file of the next sheet of path (named: the sheet's name in messages).
+    bool openPart(const QString& path, QTemporaryFile& part, QString& named) const;
+    // Removes a part file that failed and says why, naming its sheet; false.
+    static bool fail(const QTemporaryFile& part, const QString& named, const QString& why, QString* failure);
     QStringList m_parts; // hidden files of the sheets written so far
     SheetPngWriter::Colour m_colour = SheetPngWriter::Colour::Auto;
     std::unique_ptr<SheetPngWriter> m_png; // PNG sheets being encoded
