@@ -405,6 +405,8 @@ bool PrintSurfacePainter::deviceOpen(QString* error) {
     // raster engine smooths glyph runs a shade differently, and the SVG generator writes text from
     // characters; so does a printer someone else holds (the preview records its pages).
     m_glyphRuns.clear();
+    m_grids.clear();
+    m_marks.clear();
     m_shapeOnce = m_owned && !m_device && !m_images;
     if (m_device) {
         if (!m_painter.begin(m_device)) {
@@ -482,6 +484,7 @@ void PrintSurfacePainter::deviceNewPage() {
     }
     if (m_printer)
         m_printer->newPage();
+    m_marks.clear();
 }
 
 void PrintSurfacePainter::deviceClose() {
@@ -580,6 +583,9 @@ void PrintSurfacePainter::deviceText(const QPointF& topLeft, double ascent, cons
         m_pen = pen;
     }
     const QPointF baseline(topLeft.x(), topLeft.y() + ascent);
+    // The line's width is not measured here: everything right of its start, an em round it.
+    const double em = font.pixelSize() > 0 ? font.pixelSize() : 240;
+    mark(QRectF(topLeft.x() - em, topLeft.y() - em, 1e9, ascent + 3 * em));
     // A line drawn before in this font is drawn from its glyph runs: shaped once a job.
     const GlyphRunCache::Shaped* shaped =
         m_shapeOnce ? m_glyphRuns.find(line, font, m_painter.layoutDirection()) : nullptr;
@@ -596,6 +602,8 @@ void PrintSurfacePainter::devicePath(const QPainterPath& path, const Stroke& str
     applyPen(stroke);
     applyBrush(Fill{1, Qt::black});
     m_painter.drawPath(path);
+    const double pen = stroke.widthPixels * twipsPerPixel();
+    mark(path.boundingRect().adjusted(-pen, -pen, pen, pen));
 }
 
 void PrintSurfacePainter::deviceClip(const QPointF& pageCorner, const QRectF& cell,
@@ -657,6 +665,8 @@ void PrintSurfacePainter::deviceLine(const QPointF& a, const QPointF& b, const S
         return;
     applyPen(stroke);
     m_painter.drawLine(a, b);
+    const double pen = stroke.widthPixels * twipsPerPixel();
+    mark(QRectF(a, b).normalized().adjusted(-pen, -pen, pen, pen));
 }
 
 void PrintSurfacePainter::drawHatch(const QPainterPath& area, const Fill& fill) {
@@ -724,12 +734,15 @@ void PrintSurfacePainter::drawShape(const QRectF& rect, const Stroke& stroke, co
         m_painter.drawEllipse(r);
     else
         m_painter.drawRect(r);
+    const double pen = stroke.widthPixels * twipsPerPixel();
+    mark(rect.normalized().adjusted(-pen, -pen, pen, pen));
 }
 
 void PrintSurfacePainter::deviceFillRect(const QRectF& rect, const QColor& colour) {
     if (svgSheetFull(500))
         return;
     m_painter.fillRect(rect, colour);
+    mark(rect.normalized());
 }
 
 void PrintSurfacePainter::deviceFillRects(const QRectF* rects, std::size_t count, const QColor& colour) {
@@ -752,14 +765,66 @@ void PrintSurfacePainter::deviceFillRects(const QRectF* rects, std::size_t count
     // neighbouring modules still share their edge exactly.
     const auto whole = [](double v) { return std::round(v); };
     m_rounded.resize(count);
+    QRectF all;
     for (std::size_t i = 0; i < count; ++i) {
         const QRectF& r = rects[i];
         const double x1 = whole(r.left()), y1 = whole(r.top());
         m_rounded[i] = QRectF(x1, y1, whole(r.right()) - x1, whole(r.bottom()) - y1);
+        if (m_shapeOnce)
+            all |= m_rounded[i].normalized();
     }
+    mark(all);
     constexpr std::size_t kBatch = 1 << 16;
     for (std::size_t i = 0; i < count; i += kBatch)
         m_painter.drawRects(m_rounded.data() + i, int(std::min(kBatch, count - i)));
+}
+
+bool PrintSurfacePainter::deviceModules(const QImage& grid, const QRectF& rect, const QColor& colour) {
+    // A black symbol on a PDF or a printer of our own, over nothing but paper: the grid becomes one
+    // 1-bit grey image (the PDF engine writes a black and white table's bits as they are, Flate,
+    // without interpolation), white where the light modules lie, which on bare paper is the picture
+    // the rectangles give. Colours and symbols over other drawing keep their rectangles.
+    if (!m_shapeOnce || colour != QColor(Qt::black) || grid.format() != QImage::Format_Mono)
+        return false;
+    const QRectF beneath = rect.adjusted(-1, -1, 1, 1);
+    for (const QRectF& m : m_marks)
+        if (m.intersects(beneath))
+            return false;
+    const QImage* image = nullptr;
+    for (const GridImage& g : m_grids)
+        if (g.grid == grid.cacheKey())
+            image = &g.image;
+    if (!image) {
+        // kGridPixels image pixels a module: a reader that smooths an image it enlarges (poppler
+        // does below four times, /Interpolate false or not) blurs a quarter module at most.
+        constexpr int kGridPixels = 4;
+        QImage big(grid.width() * kGridPixels, grid.height() * kGridPixels, QImage::Format_Mono);
+        if (big.isNull())
+            return false;
+        big.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)}); // 0 black (dark), 1 white
+        for (int y = 0; y < grid.height(); ++y) {
+            const uchar* from = grid.constScanLine(y);
+            uchar* line = big.scanLine(y * kGridPixels);
+            std::fill(line, line + big.bytesPerLine(), uchar(0xFF));
+            for (int x = 0; x < grid.width(); ++x)
+                if (from[x >> 3] & (0x80 >> (x & 7)))
+                    for (int i = x * kGridPixels; i < (x + 1) * kGridPixels; ++i)
+                        line[i >> 3] &= uchar(~(0x80 >> (i & 7)));
+            for (int i = 1; i < kGridPixels; ++i)
+                std::copy(line, line + big.bytesPerLine(), big.scanLine(y * kGridPixels + i));
+        }
+        // A symbol drawn on every label stays among the last few; merged ones pass through.
+        if (m_grids.size() >= 16)
+            m_grids.erase(m_grids.begin());
+        m_grids.push_back(GridImage{grid.cacheKey(), std::move(big)});
+        image = &m_grids.back().image;
+    }
+    // Outer edges on whole twips, as the rectangles have them.
+    const double x1 = std::round(rect.left()), y1 = std::round(rect.top());
+    const QRectF onPage(x1, y1, std::round(rect.right()) - x1, std::round(rect.bottom()) - y1);
+    m_painter.drawImage(onPage, *image, QRectF(image->rect()));
+    mark(onPage);
+    return true;
 }
 
 void PrintSurfacePainter::deviceImage(const core::Picture& viewer, const QRectF& rect) {
@@ -785,12 +850,17 @@ void PrintSurfacePainter::deviceImage(const core::Picture& viewer, const QRectF&
     }
     if (photo)
         m_painter.setRenderHint(QPainter::LosslessImageRendering, true);
+    mark(rect.normalized());
 }
 
 void PrintSurfacePainter::deviceRotated(const core::RotatedTextElement& element, const QString& text,
                                         const QRectF& rect, const QFont& font) {
     if (svgSheetFull(500 + 6 * text.size()))
         return;
+    // A rotated text's lines may reach past its box: its box and as much again round it.
+    const QRectF box = rect.normalized();
+    mark(box.adjusted(-box.width() - box.height(), -box.width() - box.height(), box.width() + box.height(),
+                      box.width() + box.height()));
     if (text == element.caption) {
         core::drawRotatedText(m_painter, element, rect, font);
     } else {

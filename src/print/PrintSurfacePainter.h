@@ -120,6 +120,7 @@ protected:
     void deviceEllipse(const QRectF& rect, const Stroke& stroke, const Fill& fill) override;
     void deviceFillRect(const QRectF& rect, const QColor& colour) override;
     void deviceFillRects(const QRectF* rects, std::size_t count, const QColor& colour) override;
+    bool deviceModules(const QImage& grid, const QRectF& rect, const QColor& colour) override;
     void deviceImage(const core::Picture& viewer, const QRectF& rect) override;
     void deviceRotated(const core::RotatedTextElement& element, const QString& text, const QRectF& rect,
                        const QFont& font) override;
@@ -176,6 +177,20 @@ private:
     std::vector<QRectF> m_rounded; // reused by deviceFillRects
     PrintImages m_scaledImages;    // pictures scaled to what the device needs
     GlyphRunCache m_glyphRuns;     // lines of text that repeat, shaped once a job
+    // Module grids drawn as images, kept while their symbol repeats: the PDF engine writes an
+    // image it has seen before once and refers to it again.
+    struct GridImage {
+        qint64 grid = 0; // the grid's cache key
+        QImage image;
+    };
+    std::vector<GridImage> m_grids;
+    // What the current page holds so far (page twips, generously): a module grid is drawn as an
+    // opaque image only where nothing lies beneath it.
+    std::vector<QRectF> m_marks;
+    void mark(const QRectF& pageBounds) {
+        if (m_shapeOnce)
+            m_marks.push_back(pageBounds);
+    }
     bool m_shapeOnce = false;
     struct ImageSheets {
         SheetImages kind = SheetImages::Png;

@@ -64,6 +64,49 @@ int encodeInto(zint_symbol* s, int zint, const core::SymbolOptions& options, con
     return ZBarcode_Encode(s, data, int(utf8.size()));
 }
 
+// The grid of a 2-D symbol's modules from its vector rectangles, in libzint's units: columns two
+// units wide, rows as high as the lowest rectangle (libzint joins the runs of neighbouring rows
+// into taller ones), quiet zones alike on opposite sides. Every rectangle must cover whole cells
+// of that grid, else there is no grid (null): the grid covers exactly what the rectangles cover.
+QImage moduleGrid(const zint_symbol* s, QRectF* area) {
+    const zint_vector* v = s->vector;
+    if (s->rows < 2 || s->width < 2 || !v->rectangles || v->hexagons || v->circles || v->strings)
+        return QImage();
+    double rowHeight = v->rectangles->height;
+    for (const zint_vector_rect* r = v->rectangles; r; r = r->next)
+        rowHeight = std::min<double>(rowHeight, r->height);
+    const double left = (v->width - s->width * kUnitsPerModule) / 2;
+    const double top = (v->height - s->rows * rowHeight) / 2;
+    if (!(rowHeight > 0) || left < -1e-3 || top < -1e-3)
+        return QImage();
+    // n when v lies within a thousandth of a unit of a whole n, else -1.
+    const auto whole = [](double v) {
+        const double n = std::round(v);
+        return std::abs(v - n) < 1e-3 && n >= 0 && n < 1e6 ? int(n) : -1;
+    };
+    QImage grid(s->width, s->rows, QImage::Format_Mono);
+    if (grid.isNull())
+        return QImage();
+    grid.setColorTable({qRgba(255, 255, 255, 0), qRgb(0, 0, 0)});
+    grid.fill(0);
+    for (const zint_vector_rect* r = v->rectangles; r; r = r->next) {
+        const int column = whole((r->x - left) / kUnitsPerModule);
+        const int columns = whole(r->width / kUnitsPerModule);
+        const int row = whole((r->y - top) / rowHeight);
+        const int rows = whole(r->height / rowHeight);
+        if (column < 0 || columns < 1 || row < 0 || rows < 1 || column + columns > s->width ||
+            row + rows > s->rows)
+            return QImage();
+        for (int y = row; y < row + rows; ++y) {
+            uchar* line = grid.scanLine(y);
+            for (int x = column; x < column + columns; ++x)
+                line[x >> 3] |= uchar(0x80 >> (x & 7));
+        }
+    }
+    *area = QRectF(std::max(0.0, left), std::max(0.0, top), s->width * kUnitsPerModule, s->rows * rowHeight);
+    return grid;
+}
+
 QString unknownSymbology() {
     return QStringLiteral("Unknown bar code symbology");
 }
@@ -120,6 +163,10 @@ EncodedSymbol encodeSymbol(int zint, const core::SymbolOptions& options, const Q
         st.text = QString::fromUtf8(reinterpret_cast<const char*>(t->text), t->length);
         out.texts.push_back(st);
     }
+    QRectF area;
+    out.modules = moduleGrid(z.s, &area);
+    if (!out.modules.isNull())
+        out.moduleArea = QRectF(area.x() * k, area.y() * k, area.width() * k, area.height() * k);
     out.ok = true;
     return out;
 }
@@ -158,14 +205,17 @@ void drawSymbol(PrintSurface& s, const EncodedSymbol& symbol, double scale, core
     s.drawStyle = 5; // no outline: the fills alone
     s.fillStyle = 0;
     s.fillColor = colour;
+    const auto scaledRect = [scale](const QRectF& r) {
+        return QRectF(r.x() * scale, r.y() * scale, r.width() * scale, r.height() * scale);
+    };
     if (scale == 1) {
-        s.bars(symbol.rects.data(), symbol.rects.size());
+        s.modules(symbol.modules, symbol.moduleArea, symbol.rects.data(), symbol.rects.size());
     } else {
         std::vector<QRectF> scaled;
         scaled.reserve(symbol.rects.size());
         for (const QRectF& r : symbol.rects)
-            scaled.emplace_back(r.x() * scale, r.y() * scale, r.width() * scale, r.height() * scale);
-        s.bars(scaled.data(), scaled.size());
+            scaled.push_back(scaledRect(r));
+        s.modules(symbol.modules, scaledRect(symbol.moduleArea), scaled.data(), scaled.size());
     }
 
     // Hexagons (MaxiCode's modules) as horizontal strips one device pixel high.
