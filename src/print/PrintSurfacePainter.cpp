@@ -18,6 +18,7 @@
 #include <QPrinterInfo>
 #include <QSvgGenerator>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace print {
@@ -795,23 +796,35 @@ bool PrintSurfacePainter::deviceModules(const QImage& grid, const QRectF& rect, 
         if (g.grid == grid.cacheKey())
             image = &g.image;
     if (!image) {
-        // kGridPixels image pixels a module: a reader that smooths an image it enlarges (poppler
-        // does below four times, /Interpolate false or not) blurs a quarter module at most.
-        constexpr int kGridPixels = 4;
-        QImage big(grid.width() * kGridPixels, grid.height() * kGridPixels, QImage::Format_Mono);
+        // Four image pixels a module: a reader that smooths an image it enlarges (poppler does
+        // below four times, /Interpolate false or not) blurs a quarter module at most. Each byte of
+        // the grid (eight modules) becomes four bytes, each row four rows.
+        static const auto spread = [] {
+            std::array<quint32, 256> t{};
+            for (int b = 0; b < 256; ++b)
+                for (int bit = 0; bit < 8; ++bit)
+                    if (b & (0x80 >> bit))
+                        t[b] |= 0xFu << (28 - 4 * bit);
+            return t;
+        }();
+        constexpr int kPixels = 4;
+        QImage big(grid.width() * kPixels, grid.height() * kPixels, QImage::Format_Mono);
         if (big.isNull())
             return false;
         big.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)}); // 0 black (dark), 1 white
+        const int bytes = (grid.width() + 7) / 8;
+        const qsizetype out = big.bytesPerLine();
         for (int y = 0; y < grid.height(); ++y) {
             const uchar* from = grid.constScanLine(y);
-            uchar* line = big.scanLine(y * kGridPixels);
-            std::fill(line, line + big.bytesPerLine(), uchar(0xFF));
-            for (int x = 0; x < grid.width(); ++x)
-                if (from[x >> 3] & (0x80 >> (x & 7)))
-                    for (int i = x * kGridPixels; i < (x + 1) * kGridPixels; ++i)
-                        line[i >> 3] &= uchar(~(0x80 >> (i & 7)));
-            for (int i = 1; i < kGridPixels; ++i)
-                std::copy(line, line + big.bytesPerLine(), big.scanLine(y * kGridPixels + i));
+            uchar* line = big.scanLine(y * kPixels);
+            for (int b = 0; b < bytes; ++b) {
+                // Set bits are white: the dark modules are the clear ones.
+                const quint32 v = ~spread[from[b]];
+                for (int i = 0; i < 4 && 4 * b + i < out; ++i)
+                    line[4 * b + i] = uchar(v >> (24 - 8 * i));
+            }
+            for (int i = 1; i < kPixels; ++i)
+                std::copy(line, line + out, big.scanLine(y * kPixels + i));
         }
         // A symbol drawn on every label stays among the last few; merged ones pass through.
         if (m_grids.size() >= 16)

@@ -68,6 +68,9 @@ double moduleTwips(float moduleMm);
 // reads GS1 data with its application identifiers in square brackets, or in parentheses when the
 // data starts with "(".
 EncodedSymbol encodeSymbol(int zint, const core::SymbolOptions& options, const QString& data);
+// encodeSymbol through libzint's vector output every time. encodeSymbol lays a 2-D symbol out from
+// its modules once a symbol of its size went through the vectors; both give the same symbol.
+EncodedSymbol encodeSymbolFromVectors(int zint, const core::SymbolOptions& options, const QString& data);
 std::shared_ptr<const EncodedSymbol> encodeSymbolShared(int zint, const core::SymbolOptions& options,
                                                         const QString& data);
 
