@@ -181,13 +181,13 @@ An output ending in .png or .svg writes one image per sheet: OUT-1.png, OUT-2.pn
                       stack turned over by hand; needs --yes to go on to the backs)
 </source>
         <translation>Aufruf: lumetta print FORMULAR.frm --output AUS.pdf|AUS.png|AUS.svg [--dpi N]
-                     [--png-colour auto|rgb|grey|mono]
-                     [--import DATEI] [--sheet NAME|N] [--sheets N|...]
-                     [--separator &apos;,&apos;|&apos;;&apos;|tab] [--header|--no-header] [--quantity FELD]
-                     [--crop-marks|--no-crop-marks] [--paper letter|a4|legal|executive]
-                     [--stock &quot;HERSTELLER PRODUKT&quot;] [--start N] [--test-sheet] [--offset DX,DY]
-                     [--printer NAME] [--yes] [--leave-out-bad-symbols]
-                     [--sides one|long|short|manual]
+                      [--png-colour auto|rgb|grey|mono]
+                      [--import DATEI] [--sheet NAME|N] [--sheets N|...]
+                      [--separator &apos;,&apos;|&apos;;&apos;|tab] [--header|--no-header] [--quantity FELD]
+                      [--crop-marks|--no-crop-marks] [--paper letter|a4|legal|executive]
+                      [--stock &quot;HERSTELLER PRODUKT&quot;] [--start N] [--test-sheet] [--offset DX,DY]
+                      [--printer NAME] [--yes] [--leave-out-bad-symbols]
+                      [--sides one|long|short|manual]
 
 Druckt ganze Bögen des Formulars in eine PDF-Datei (--output) oder auf einen Drucker des
 Systems (--printer). Eine Ausgabe auf .png oder .svg schreibt ein Bild je Bogen: AUS-1.png,
@@ -1848,7 +1848,7 @@ AUS-2.png, ... (AUS.png selbst, wenn der Auftrag nur einen Bogen hat).
     </message>
     <message>
         <source>&amp;Crop Marks</source>
-        <translation>&amp;Schnittmarken</translation>
+        <translation>Schnitt&amp;marken</translation>
     </message>
     <message>
         <source>First record holds field &amp;names</source>
@@ -1880,7 +1880,7 @@ AUS-2.png, ... (AUS.png selbst, wenn der Auftrag nur einen Bogen hat).
     </message>
     <message>
         <source>Si&amp;des:</source>
-        <translation>Sei&amp;ten:</translation>
+        <translation>Se&amp;iten:</translation>
     </message>
     <message>
         <source>One</source>
@@ -1920,7 +1920,7 @@ AUS-2.png, ... (AUS.png selbst, wenn der Auftrag nur einen Bogen hat).
     </message>
     <message>
         <source>&amp;STOP</source>
-        <translation>&amp;STOPP</translation>
+        <translation>ST&amp;OPP</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -2037,6 +2037,16 @@ AUS-2.png, ... (AUS.png selbst, wenn der Auftrag nur einen Bogen hat).
     <message>
         <source>Print the calibration page to a PDF file all the same?</source>
         <translation>Die Kalibrierseite trotzdem in eine PDF-Datei drucken?</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view</source>
+        <comment>button</comment>
+        <translation>&amp;Vorschau</translation>
+    </message>
+    <message>
+        <source>Printer Set&amp;up</source>
+        <comment>button</comment>
+        <translation>Dr&amp;ucker…</translation>
     </message>
 </context>
 </TS>

@@ -181,13 +181,13 @@ An output ending in .png or .svg writes one image per sheet: OUT-1.png, OUT-2.pn
                       stack turned over by hand; needs --yes to go on to the backs)
 </source>
         <translation>uso: lumetta print FORMULARIO.frm --output SALIDA.pdf|SALIDA.png|SALIDA.svg [--dpi N]
-                     [--png-colour auto|rgb|grey|mono]
-                     [--import ARCHIVO] [--sheet NOMBRE|N] [--sheets N|...]
-                     [--separator &apos;,&apos;|&apos;;&apos;|tab] [--header|--no-header] [--quantity CAMPO]
-                     [--crop-marks|--no-crop-marks] [--paper letter|a4|legal|executive]
-                     [--stock &quot;FABRICANTE PRODUCTO&quot;] [--start N] [--test-sheet] [--offset DX,DY]
-                     [--printer NOMBRE] [--yes] [--leave-out-bad-symbols]
-                     [--sides one|long|short|manual]
+                   [--png-colour auto|rgb|grey|mono]
+                   [--import ARCHIVO] [--sheet NOMBRE|N] [--sheets N|...]
+                   [--separator &apos;,&apos;|&apos;;&apos;|tab] [--header|--no-header] [--quantity CAMPO]
+                   [--crop-marks|--no-crop-marks] [--paper letter|a4|legal|executive]
+                   [--stock &quot;FABRICANTE PRODUCTO&quot;] [--start N] [--test-sheet] [--offset DX,DY]
+                   [--printer NOMBRE] [--yes] [--leave-out-bad-symbols]
+                   [--sides one|long|short|manual]
 
 Imprime hojas enteras del formulario en un archivo PDF (--output) o en una impresora del
 sistema (--printer). Una salida terminada en .png o .svg escribe una imagen por hoja:
@@ -1838,7 +1838,7 @@ SALIDA-1.png, SALIDA-2.png, ... (SALIDA.png mismo cuando el trabajo tiene una so
     </message>
     <message>
         <source>&amp;Browse</source>
-        <translation>&amp;Examinar</translation>
+        <translation>&amp;Elegir…</translation>
     </message>
     <message>
         <source>Pre&amp;view</source>
@@ -1850,15 +1850,15 @@ SALIDA-1.png, SALIDA-2.png, ... (SALIDA.png mismo cuando el trabajo tiene una so
     </message>
     <message>
         <source>&amp;Crop Marks</source>
-        <translation>&amp;Marcas de corte</translation>
+        <translation>&amp;Líneas de corte</translation>
     </message>
     <message>
         <source>First record holds field &amp;names</source>
-        <translation>Primer registro: &amp;nombres de campo</translation>
+        <translation>Registro 1: &amp;nombres de campo</translation>
     </message>
     <message>
         <source>Cop&amp;ies from field</source>
-        <translation>Cop&amp;ias según campo</translation>
+        <translation>Copia&amp;s según campo</translation>
     </message>
     <message>
         <source>Print each record on as many labels as this field says</source>
@@ -1874,7 +1874,7 @@ SALIDA-1.png, SALIDA-2.png, ... (SALIDA.png mismo cuando el trabajo tiene una so
     </message>
     <message>
         <source>Start at &amp;label</source>
-        <translation>Etiqueta &amp;inicial</translation>
+        <translation>Eti&amp;queta inicial</translation>
     </message>
     <message>
         <source>The first free label of the first sheet, counted row by row</source>
@@ -2039,6 +2039,16 @@ SALIDA-1.png, SALIDA-2.png, ... (SALIDA.png mismo cuando el trabajo tiene una so
     <message>
         <source>Print the calibration page to a PDF file all the same?</source>
         <translation>¿Imprimir de todos modos la página de calibración en un archivo PDF?</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view</source>
+        <comment>button</comment>
+        <translation>&amp;Vista</translation>
+    </message>
+    <message>
+        <source>Printer Set&amp;up</source>
+        <comment>button</comment>
+        <translation>Config&amp;urar…</translation>
     </message>
 </context>
 </TS>

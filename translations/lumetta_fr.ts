@@ -181,13 +181,13 @@ An output ending in .png or .svg writes one image per sheet: OUT-1.png, OUT-2.pn
                       stack turned over by hand; needs --yes to go on to the backs)
 </source>
         <translation>Usage : lumetta print FORMULAIRE.frm --output SORTIE.pdf|SORTIE.png|SORTIE.svg [--dpi N]
-                     [--png-colour auto|rgb|grey|mono]
-                     [--import FICHIER] [--sheet NOM|N] [--sheets N|...]
-                     [--separator &apos;,&apos;|&apos;;&apos;|tab] [--header|--no-header] [--quantity CHAMP]
-                     [--crop-marks|--no-crop-marks] [--paper letter|a4|legal|executive]
-                     [--stock &quot;FABRICANT PRODUIT&quot;] [--start N] [--test-sheet] [--offset DX,DY]
-                     [--printer NOM] [--yes] [--leave-out-bad-symbols]
-                     [--sides one|long|short|manual]
+                      [--png-colour auto|rgb|grey|mono]
+                      [--import FICHIER] [--sheet NOM|N] [--sheets N|...]
+                      [--separator &apos;,&apos;|&apos;;&apos;|tab] [--header|--no-header] [--quantity CHAMP]
+                      [--crop-marks|--no-crop-marks] [--paper letter|a4|legal|executive]
+                      [--stock &quot;FABRICANT PRODUIT&quot;] [--start N] [--test-sheet] [--offset DX,DY]
+                      [--printer NOM] [--yes] [--leave-out-bad-symbols]
+                      [--sides one|long|short|manual]
 
 Imprime des planches entières du formulaire dans un fichier PDF (--output) ou sur une
 imprimante du système (--printer). Une sortie en .png ou .svg écrit une image par planche :
@@ -1841,7 +1841,7 @@ SORTIE-1.png, SORTIE-2.png, ... (SORTIE.png lui-même quand le travail a une seu
     </message>
     <message>
         <source>&amp;Browse</source>
-        <translation>&amp;Parcourir</translation>
+        <translation>&amp;Choisir…</translation>
     </message>
     <message>
         <source>Pre&amp;view</source>
@@ -1853,15 +1853,15 @@ SORTIE-1.png, SORTIE-2.png, ... (SORTIE.png lui-même quand le travail a une seu
     </message>
     <message>
         <source>&amp;Crop Marks</source>
-        <translation>&amp;Traits de coupe</translation>
+        <translation>Trait&amp;s de coupe</translation>
     </message>
     <message>
         <source>First record holds field &amp;names</source>
-        <translation>1er enregistrement : &amp;noms des champs</translation>
+        <translation>En-tête : &amp;noms des champs</translation>
     </message>
     <message>
         <source>Cop&amp;ies from field</source>
-        <translation>Cop&amp;ies selon champ</translation>
+        <translation>C&amp;opies selon champ</translation>
     </message>
     <message>
         <source>Print each record on as many labels as this field says</source>
@@ -1885,7 +1885,7 @@ SORTIE-1.png, SORTIE-2.png, ... (SORTIE.png lui-même quand le travail a une seu
     </message>
     <message>
         <source>Si&amp;des:</source>
-        <translation>Fa&amp;ces :</translation>
+        <translation>Fac&amp;es :</translation>
     </message>
     <message>
         <source>One</source>
@@ -1913,7 +1913,7 @@ SORTIE-1.png, SORTIE-2.png, ... (SORTIE.png lui-même quand le travail a une seu
     </message>
     <message>
         <source>C&amp;alibrate…</source>
-        <translation>Ét&amp;alonner…</translation>
+        <translation>Éta&amp;lonner…</translation>
     </message>
     <message>
         <source>&amp;Print</source>
@@ -1921,7 +1921,7 @@ SORTIE-1.png, SORTIE-2.png, ... (SORTIE.png lui-même quand le travail a une seu
     </message>
     <message>
         <source>Printer Set&amp;up</source>
-        <translation>Config&amp;uration</translation>
+        <translation>Config&amp;uration de l&apos;imprimante</translation>
     </message>
     <message>
         <source>&amp;STOP</source>
@@ -1929,7 +1929,7 @@ SORTIE-1.png, SORTIE-2.png, ... (SORTIE.png lui-même quand le travail a une seu
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Fermer</translation>
+        <translation>Fer&amp;mer</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -2042,6 +2042,16 @@ SORTIE-1.png, SORTIE-2.png, ... (SORTIE.png lui-même quand le travail a une seu
     <message>
         <source>Print the calibration page to a PDF file all the same?</source>
         <translation>Imprimer quand même la page d&apos;étalonnage dans un fichier PDF ?</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view</source>
+        <comment>button</comment>
+        <translation>&amp;Aperçu</translation>
+    </message>
+    <message>
+        <source>Printer Set&amp;up</source>
+        <comment>button</comment>
+        <translation>Config&amp;uration</translation>
     </message>
 </context>
 </TS>

@@ -185,7 +185,8 @@ void PrintControlWindow::build() {
     m_printerLabel = new QLabel;
     m_printerLabel->setFont(QFont(font().family(), -1, QFont::Normal));
     place(m_printerLabel, "Printerlabel", 300, 870, 3975, 255);
-    m_previewButton = new QPushButton(QCoreApplication::translate("PrintControl", "Pre&view"));
+    // The buttons are narrow: their texts may be shorter than the menu's.
+    m_previewButton = new QPushButton(QCoreApplication::translate("PrintControl", "Pre&view", "button"));
     place(m_previewButton, "Previewbutton", 4320, 870, 795, 315);
 
     m_sheetsLabel = new QLabel(QCoreApplication::translate("PrintControl", "Number of Sheets"));
@@ -266,7 +267,7 @@ void PrintControlWindow::build() {
 
     m_print = new QPushButton(QCoreApplication::translate("PrintControl", "&Print"));
     place(m_print, "Printbutton", 5400, 420, 1335, 405);
-    m_setup = new QPushButton(QCoreApplication::translate("PrintControl", "Printer Set&up"));
+    m_setup = new QPushButton(QCoreApplication::translate("PrintControl", "Printer Set&up", "button"));
     place(m_setup, "Setupbutton", 5400, 870, 1335, 405);
     m_stop = new QPushButton(QCoreApplication::translate("PrintControl", "&STOP"));
     place(m_stop, "Stopbutton", 5400, 1320, 1335, 405);
