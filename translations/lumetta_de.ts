@@ -1470,10 +1470,6 @@ AUS-2.png, ... (AUS.png selbst, wenn der Auftrag nur einen Bogen hat).
         <translation>Nicht gedruckt (mit --yes trotzdem drucken).</translation>
     </message>
     <message>
-        <source> (give it with --sheets)</source>
-        <translation> (mit --sheets angeben)</translation>
-    </message>
-    <message>
         <source>There is no default printer.</source>
         <translation>Es gibt keinen Standarddrucker.</translation>
     </message>
@@ -1813,6 +1809,11 @@ AUS-2.png, ... (AUS.png selbst, wenn der Auftrag nur einen Bogen hat).
     <message>
         <source>Leave out the bar codes that cannot be encoded and go on printing?</source>
         <translation>Die Strichcodes, die nicht codiert werden können, weglassen und weiterdrucken?</translation>
+    </message>
+    <message>
+        <source>%1 (give it with --sheets)</source>
+        <extracomment>The job&apos;s question for the number of sheets, which the command line cannot ask</extracomment>
+        <translation>%1 (mit --sheets angeben)</translation>
     </message>
 </context>
 <context>

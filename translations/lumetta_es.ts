@@ -1472,10 +1472,6 @@ SALIDA-1.png, SALIDA-2.png, ... (SALIDA.png mismo cuando el trabajo tiene una so
         <translation>No impreso (indique --yes para imprimir de todos modos).</translation>
     </message>
     <message>
-        <source> (give it with --sheets)</source>
-        <translation> (indíquelo con --sheets)</translation>
-    </message>
-    <message>
         <source>There is no default printer.</source>
         <translation>No hay ninguna impresora predeterminada.</translation>
     </message>
@@ -1815,6 +1811,11 @@ SALIDA-1.png, SALIDA-2.png, ... (SALIDA.png mismo cuando el trabajo tiene una so
     <message>
         <source>Leave out the bar codes that cannot be encoded and go on printing?</source>
         <translation>¿Omitir los códigos de barras que no se pueden codificar y seguir imprimiendo?</translation>
+    </message>
+    <message>
+        <source>%1 (give it with --sheets)</source>
+        <extracomment>The job&apos;s question for the number of sheets, which the command line cannot ask</extracomment>
+        <translation>%1 (indíquelo con --sheets)</translation>
     </message>
 </context>
 <context>

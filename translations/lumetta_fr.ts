@@ -1475,10 +1475,6 @@ SORTIE-1.png, SORTIE-2.png, ... (SORTIE.png lui-même quand le travail a une seu
         <translation>Non imprimé (indiquez --yes pour imprimer quand même).</translation>
     </message>
     <message>
-        <source> (give it with --sheets)</source>
-        <translation> (indiquez-le avec --sheets)</translation>
-    </message>
-    <message>
         <source>There is no default printer.</source>
         <translation>Il n&apos;y a pas d&apos;imprimante par défaut.</translation>
     </message>
@@ -1818,6 +1814,11 @@ SORTIE-1.png, SORTIE-2.png, ... (SORTIE.png lui-même quand le travail a une seu
     <message>
         <source>Leave out the bar codes that cannot be encoded and go on printing?</source>
         <translation>Omettre les codes-barres qui ne peuvent pas être codés et poursuivre l&apos;impression ?</translation>
+    </message>
+    <message>
+        <source>%1 (give it with --sheets)</source>
+        <extracomment>The job&apos;s question for the number of sheets, which the command line cannot ask</extracomment>
+        <translation>%1 (indiquez-le avec --sheets)</translation>
     </message>
 </context>
 <context>
