@@ -1537,7 +1537,7 @@ SORTIE-1.png, SORTIE-2.png, ... (SORTIE.png lui-même quand le travail a une seu
     </message>
     <message>
         <source>Warning! This printer does not print on both sides: each back page will come on a sheet of its own. To print the backs on the fronts&apos; sheets, choose &quot;Two, turn the stack by hand&quot;.  OK to proceed?</source>
-        <translation>Attention ! Cette imprimante n&apos;imprime pas en recto verso : chaque verso sortira sur une planche à part. Pour imprimer les versos au dos des rectos, choisissez « Deux, retourner la pile à la main ».  Continuer ?</translation>
+        <translation>Attention ! Cette imprimante n&apos;imprime pas en recto verso : chaque verso sortira sur une planche à part. Pour imprimer les versos au dos des rectos, choisissez « Deux, pile retournée à la main ».  Continuer ?</translation>
     </message>
     <message>
         <source>Turn the printed sheets over and put them back in the tray, then press OK</source>
@@ -1902,7 +1902,7 @@ SORTIE-1.png, SORTIE-2.png, ... (SORTIE.png lui-même quand le travail a une seu
     </message>
     <message>
         <source>Two, turn the stack by hand</source>
-        <translation>Deux, retourner la pile à la main</translation>
+        <translation>Deux, pile retournée à la main</translation>
     </message>
     <message>
         <source>How a form with a back design prints its backs</source>

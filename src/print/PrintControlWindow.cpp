@@ -241,12 +241,13 @@ void PrintControlWindow::build() {
                        QCoreApplication::translate("PrintControl", "Two, turn the stack by hand")});
     m_sides->setToolTip(
         QCoreApplication::translate("PrintControl", "How a form with a back design prints its backs"));
-    // The list shows its entries whole, wider than the box.
+    // The box shows the longest entry whole in every language, the list too; the map beside it
+    // keeps room for a landscape sheet at its height.
     m_sides->view()->setMinimumWidth(m_sides->view()->sizeHintForColumn(0) + 24);
-    place(m_sides, "Sidesbox", 300, sheetTop + 1060, 1500, 312);
+    place(m_sides, "Sidesbox", 300, sheetTop + 1060, 2700, 312);
     sidesLabel->setBuddy(m_sides);
     m_sheetMap = new SheetMap;
-    place(m_sheetMap, "Sheetmap", 1860, sheetTop, 3300, kSheetRowsHeight - 120);
+    place(m_sheetMap, "Sheetmap", 3060, sheetTop, 2100, kSheetRowsHeight - 120);
     m_testSheet = new QPushButton(QCoreApplication::translate("PrintControl", "&Test Sheet"));
     place(m_testSheet, "Testsheetbutton", 5400, sheetTop, 1335, 405);
     m_calibrate = new QPushButton(QCoreApplication::translate("PrintControl", "C&alibrate…"));
