@@ -22,6 +22,7 @@
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
+#include <qpdf/QPDFWriter.hh>
 
 using print::PdfImageStreams;
 
@@ -209,6 +210,37 @@ private slots:
         QCOMPARE(after[3].bits, 1);
         QCOMPARE(after[3].raw, before[3].raw);
         QCOMPARE(after[4].raw, PdfImageStreams::engineJpeg(stranger));
+    }
+
+    // Documents written apart and joined into one (each with its own copy of the engine's stream):
+    // the joined document holds the photo once, and every page shows it.
+    void joinedDocumentsHoldThePhotoOnce() {
+        QTemporaryDir dir;
+        const QImage photo = pattern(80, 60, 6);
+        const QImage other = pattern(80, 60, 12);
+        const QString first = dir.filePath(QStringLiteral("1.pdf")),
+                      second = dir.filePath(QStringLiteral("2.pdf"));
+        QVERIFY(writePdf(first, {{photo}, {other, true}}));
+        QVERIFY(writePdf(second, {{photo}}));
+        PdfImageStreams photos;
+        photos.addPhoto(photo, QByteArray());
+        const QString joined = dir.filePath(QStringLiteral("joined.pdf"));
+        {
+            QPDF a, b;
+            a.processFile(QFile::encodeName(first).constData());
+            b.processFile(QFile::encodeName(second).constData());
+            QPDFPageDocumentHelper pages(a);
+            for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(b).getAllPages())
+                pages.addPage(page, false);
+            QCOMPARE(photos.apply(a), 1);
+            QPDFWriter w(a, QFile::encodeName(joined).constData());
+            w.write();
+        }
+        const QList<Stream> images = pageImages(joined);
+        QCOMPARE(images.size(), 3);
+        QCOMPARE(images[0].raw, jpeg(photo, PdfImageStreams::kQuality));
+        QCOMPARE(images[2].object, images[0].object);
+        QCOMPARE(images[1].filter, QStringLiteral("/FlateDecode"));
     }
 
     // The dictionary follows the JPEG: grey, RGB, and CMYK as Adobe writes it (inverted); a file a
