@@ -19,6 +19,8 @@
 
 namespace print {
 
+// The streams' new bytes. On Linux the temporary file has no name at all (its name is never
+// asked for), so nothing is left behind however the program ends.
 struct PdfImageStreams::Spool {
     QMutex mutex;
     QTemporaryFile file;
