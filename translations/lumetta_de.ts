@@ -1364,7 +1364,7 @@ verwendet werden können, sagen warum.
     <message>
         <source>Solid</source>
         <comment>line style</comment>
-        <translation>Durchgezogen</translation>
+        <translation>Durchgehend</translation>
     </message>
     <message>
         <source>Dash</source>
@@ -1380,7 +1380,7 @@ verwendet werden können, sagen warum.
     </message>
     <message>
         <source>Dash-Dot-Dot</source>
-        <translation>Strich-Punkt-Punkt</translation>
+        <translation>Strich-2-Pkt.</translation>
     </message>
     <message>
         <source>Border Width and Style</source>

@@ -1083,7 +1083,7 @@ dicen por qué.
     </message>
     <message>
         <source>Snap-to-&amp;Grid</source>
-        <translation>A&amp;justar a cuadrícula</translation>
+        <translation>Cuadríc&amp;ula</translation>
     </message>
     <message>
         <source>Re&amp;proportion</source>
@@ -1380,7 +1380,7 @@ dicen por qué.
     </message>
     <message>
         <source>Dash-Dot-Dot</source>
-        <translation>Guion-punto-punto</translation>
+        <translation>Guion-2 pts.</translation>
     </message>
     <message>
         <source>Border Width and Style</source>
@@ -1398,7 +1398,7 @@ dicen por qué.
     </message>
     <message>
         <source>Fill Pattern</source>
-        <translation>Patrón de relleno</translation>
+        <translation>Relleno</translation>
     </message>
     <message>
         <source>Solid</source>
@@ -1447,7 +1447,7 @@ dicen por qué.
     </message>
     <message>
         <source>Left</source>
-        <translation>Izquierda</translation>
+        <translation>Izq.</translation>
     </message>
     <message>
         <source>Right</source>

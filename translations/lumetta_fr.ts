@@ -333,7 +333,7 @@ inutilisables disent pourquoi.
     </message>
     <message>
         <source>To create a form, first select the format from the Formats menu, then simply pick the &apos;objects&apos; from the Objects menu or tool bar, one at the time.  Objects can be text boxes, images, frames, circles, lines, bar codes, etc.  When the object has been picked, you can drag it to its position, re-size it, and give it special effects, such as fonts, alignment, color, etc.  </source>
-        <translation>Pour créer un formulaire, choisissez d&apos;abord le format dans le menu Formats, puis prenez simplement les « objets » un par un dans le menu Objets ou la barre d&apos;outils.  Les objets peuvent être des zones de texte, des images, des cadres, des cercles, des lignes, des codes-barres, etc.  Une fois l&apos;objet choisi, vous pouvez le faire glisser à sa place, le redimensionner et lui donner des effets particuliers : polices, alignement, couleur, etc.  </translation>
+        <translation>Pour créer un formulaire, choisissez d&apos;abord le format dans le menu Formats, puis prenez simplement les «&#xa0;objets&#xa0;» un par un dans le menu Objets ou la barre d&apos;outils.  Les objets peuvent être des zones de texte, des images, des cadres, des cercles, des lignes, des codes-barres, etc.  Une fois l&apos;objet choisi, vous pouvez le faire glisser à sa place, le redimensionner et lui donner des effets particuliers&#xa0;: polices, alignement, couleur, etc.  </translation>
     </message>
     <message>
         <source>Front</source>
@@ -1380,11 +1380,11 @@ inutilisables disent pourquoi.
     </message>
     <message>
         <source>Dash-Dot-Dot</source>
-        <translation>Tiret-point-point</translation>
+        <translation>Tiret-2 pts</translation>
     </message>
     <message>
         <source>Border Width and Style</source>
-        <translation>Épaisseur et style de bordure</translation>
+        <translation>Épaisseur et style</translation>
     </message>
     <message>
         <source>None</source>
@@ -1419,11 +1419,11 @@ inutilisables disent pourquoi.
     </message>
     <message>
         <source>Upward Diagonal</source>
-        <translation>Diagonale montante</translation>
+        <translation>Diag. montante</translation>
     </message>
     <message>
         <source>Downward Diagonal</source>
-        <translation>Diagonale descendante</translation>
+        <translation>Diag. descendante</translation>
     </message>
     <message>
         <source>Cross</source>
