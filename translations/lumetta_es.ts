@@ -499,11 +499,11 @@ Una línea de texto que se lee como marca de registro (como *TEXT*), un texto qu
     </message>
     <message>
         <source>Number of  Rows</source>
-        <translation>Número de filas</translation>
+        <translation>Filas</translation>
     </message>
     <message>
         <source>Number of Columns</source>
-        <translation>Número de columnas</translation>
+        <translation>Columnas</translation>
     </message>
     <message>
         <source>Column Gap</source>

@@ -499,11 +499,11 @@ Une ligne de texte qui se lit comme une marque d&apos;enregistrement (comme *TEX
     </message>
     <message>
         <source>Number of  Rows</source>
-        <translation>Nombre de rangées</translation>
+        <translation>Rangées</translation>
     </message>
     <message>
         <source>Number of Columns</source>
-        <translation>Nombre de colonnes</translation>
+        <translation>Colonnes</translation>
     </message>
     <message>
         <source>Column Gap</source>

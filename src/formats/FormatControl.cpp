@@ -10,6 +10,7 @@
 #include "help/HelpViewer.h"
 #include "widgets/MenuKeys.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -231,8 +232,14 @@ void FormatControl::buildWindow() {
                    {QT_TRANSLATE_NOOP("Formats", "C&lear"), "Clearbutton", &FormatControl::clearFields},
                    {QT_TRANSLATE_NOOP("Formats", "&Close"), "Closebutton", nullptr}};
     int top = 1470;
+    // The right-hand column: the units, Crop Marks and the buttons.
+    QList<QAbstractButton*> column{m_inches, m_millimetres, m_cropMarks};
+    QStringList englishTexts{QStringLiteral("Inches"), QStringLiteral("Millimeters"),
+                             QStringLiteral("Crop Marks")};
     for (const auto& b : buttons) {
         auto* button = new QPushButton(formatsText(b.caption), body);
+        column << button;
+        englishTexts << QString::fromLatin1(b.caption);
         button->setObjectName(QString::fromLatin1(b.name));
         button->setGeometry(toPixels(QRect(6510, top, 1290, 390)));
         button->setAutoDefault(false);
@@ -247,7 +254,21 @@ void FormatControl::buildWindow() {
     for (int i = 0; i + 1 < kFieldCount; ++i)
         setTabOrder(m_fields[i], m_fields[i + 1]);
 
-    setFixedSize(px(kWindowWidth), menuHeight + body->height());
+    // A text in the user's language may need more room than the English one: the right-hand
+    // column grows to its widest translated text, and the window with it, so that no text is cut.
+    // The English texts keep the window's own layout.
+    int grow = 0;
+    for (const QAbstractButton* w : column)
+        if (!englishTexts.contains(w->text()))
+            grow = std::max(grow, w->sizeHint().width() - w->width());
+    if (grow > 0) {
+        for (QAbstractButton* w : column)
+            w->resize(w->width() + grow, w->height());
+        standard->resize(standard->width() + grow, standard->height());
+        body->resize(body->width() + grow, body->height());
+        menu->resize(menu->width() + grow, menu->height());
+    }
+    setFixedSize(body->width(), menuHeight + body->height());
 }
 
 // ---------------------------------------------------------------- filling and converting
