@@ -20,6 +20,10 @@ cases = [
     ("en", "en_US.UTF-8", ["--bogus"], 2, "stderr", "lumetta: unknown option '--bogus' (try 'lumetta --help')"),
     ("es", "es_ES.UTF-8", ["stocks", "--help"], 0, "stdout", "uso: lumetta stocks [--notes] [TEXTO]"),
     ("de", "de_DE.UTF-8", ["stocks", "--bogus"], 2, "stderr", "lumetta stocks: unbekannte Option --bogus"),
+    # Found once the application is made: in the language as well.
+    ("fr", "fr_FR.UTF-8", ["-x"], 2, "stderr", "lumetta : option inconnue '-x'"),
+    ("de", "de_DE.UTF-8", ["a.frm", "b.frm"], 2, "stderr", "lumetta: es kann nur eine Formulardatei auf einmal"),
+    ("", "C", ["-x"], 2, "stderr", "lumetta: unknown option '-x' (try 'lumetta --help')"),
 ]
 failures = []
 for language, lang, args, code, stream, expected in cases:
@@ -30,6 +34,8 @@ for language, lang, args, code, stream, expected in cases:
     env["QT_QPA_PLATFORM"] = "offscreen"
     run = subprocess.run([lumetta, *args], env=env, capture_output=True, timeout=60)
     text = (run.stdout if stream == "stdout" else run.stderr).decode("utf-8", "replace")
+    # Qt's own notes about the environment (a missing runtime folder) come before the program's.
+    text = "".join(l for l in text.splitlines(keepends=True) if not l.startswith("QStandardPaths:"))
     if run.returncode != code or not text.startswith(expected):
         failures.append(f"LANGUAGE={language} LANG={lang} {' '.join(args)}: exit {run.returncode} "
                         f"(want {code}), {stream} begins {text[:80]!r}, want {expected!r}")
