@@ -17,6 +17,7 @@
 #include "formats/FormatCommands.h"
 #include "formats/FormatControl.h"
 #include "formats/LabelStockWindow.h"
+#include "formats/StandardFormats.h"
 #include "help/HelpViewer.h"
 
 #include <QAbstractButton>
@@ -100,6 +101,7 @@ private slots:
         QTest::addColumn<QString>("formFilter");
         QTest::addColumn<QString>("restoreQuestion");
         QTest::addColumn<QString>("moveThree");
+        QTest::addColumn<QString>("businessCards");
         QTest::newRow("German") << "de_DE"
                                 << "Formatsteuerung"
                                 << "Etikettenbreite"
@@ -108,7 +110,8 @@ private slots:
                                 << "\\d+ Etiketten? \\("
                                 << "Formulare (*.frm)|*.frm"
                                 << "Die nicht gespeicherten Änderungen an "
-                                << "Verschieben: 3 Objekte";
+                                << "Verschieben: 3 Objekte"
+                                << "&Visitenkarten (2'' x 3½'')";
         QTest::newRow("French") << "fr_FR"
                                 << "Contrôle du format"
                                 << "Largeur étiquette"
@@ -117,7 +120,8 @@ private slots:
                                 << "\\d+ étiquettes? \\("
                                 << "Formulaires (*.frm)|*.frm"
                                 << "Restaurer les modifications non enregistrées de "
-                                << "Déplacement de 3 objets";
+                                << "Déplacement de 3 objets"
+                                << "Cartes de &visite (2'' x 3½'')";
         QTest::newRow("Spanish") << "es_ES"
                                  << "Control de formato"
                                  << "Ancho etiqueta"
@@ -126,7 +130,8 @@ private slots:
                                  << "\\d+ etiquetas? \\("
                                  << "Formularios (*.frm)|*.frm"
                                  << "¿Restaurar los cambios sin guardar de "
-                                 << "Mover 3 objetos";
+                                 << "Mover 3 objetos"
+                                 << "&Tarjetas de visita (2'' x 3½'')";
         QTest::newRow("English") << "en_US"
                                  << "Format Control"
                                  << "Form/Label Width"
@@ -135,7 +140,8 @@ private slots:
                                  << "\\d+ labels \\("
                                  << "Forms (*.frm)|*.frm"
                                  << "Restore the unsaved changes to "
-                                 << "Move 3 Objects";
+                                 << "Move 3 Objects"
+                                 << "&Business Cards (2'' x 3½'')";
     }
 
     void windowsComeInTheLanguage() {
@@ -203,6 +209,11 @@ private slots:
 
         QFETCH(QString, moveThree);
         QCOMPARE(moveThreeStepName(), moveThree);
+
+        // The Standard Formats menu follows the language installed now, not the first one.
+        QFETCH(QString, businessCards);
+        QCOMPARE(formats::standardFormats().front().menuCaption, businessCards);
+        QCOMPARE(editor->action(QStringLiteral("mnuStandard0"))->text(), businessCards);
     }
 
     // The help file's topic titles come in the language; its body stays English. Every heading of
