@@ -4,6 +4,7 @@
 #include "core/Units.h"
 #include "print/PrintSurface.h"
 
+#include <QCoreApplication>
 #include <zint.h>
 
 #include <QByteArray>
@@ -205,7 +206,7 @@ bool fromModules(const zint_symbol* s, int zint, const core::SymbolOptions& opti
 }
 
 QString unknownSymbology() {
-    return QStringLiteral("Unknown bar code symbology");
+    return QCoreApplication::translate("Print", "Unknown bar code symbology");
 }
 
 } // namespace
@@ -226,12 +227,13 @@ EncodedSymbol encode(int zint, const core::SymbolOptions& options, const QString
     }
     const QByteArray utf8 = data.toUtf8();
     if (utf8.size() > ZINT_MAX_DATA_LEN) {
-        out.error = QStringLiteral("Input too long (%1 bytes at most)").arg(ZINT_MAX_DATA_LEN);
+        out.error =
+            QCoreApplication::translate("Print", "Input too long (%1 bytes at most)").arg(ZINT_MAX_DATA_LEN);
         return out;
     }
     ZintSymbol z;
     if (!z.s) {
-        out.error = QStringLiteral("Out of memory");
+        out.error = QCoreApplication::translate("Print", "Out of memory");
         return out;
     }
     // The modules first; the vector output (the slower half of the work) only for a symbol whose
@@ -250,7 +252,7 @@ EncodedSymbol encode(int zint, const core::SymbolOptions& options, const QString
         static const QRegularExpression number(QStringLiteral("^(?:Error|Warning) \\d+: *"));
         out.error.remove(number);
         if (out.error.isEmpty())
-            out.error = QStringLiteral("The data cannot be encoded");
+            out.error = QCoreApplication::translate("Print", "The data cannot be encoded");
         return out;
     }
     const zint_vector* v = z.s->vector;
