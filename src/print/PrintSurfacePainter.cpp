@@ -807,18 +807,20 @@ bool PrintSurfacePainter::deviceModules(const QImage& grid, const QRectF& rect, 
         if (g.grid == grid.cacheKey())
             image = &g.image;
     if (!image) {
-        // Four image pixels a module: a reader that smooths an image it enlarges (poppler does
-        // below four times, /Interpolate false or not) blurs a quarter module at most. Each byte of
-        // the grid (eight modules) becomes four bytes, each row four rows.
+        // Three image pixels a module: a reader that smooths an image it enlarges (poppler does
+        // below four times, /Interpolate false or not) blurs a third of a module at most, and the
+        // PDF engine's deflate (most of the time this drawing costs) has little more to do than
+        // for one pixel a module. Each byte of the grid (eight modules) becomes three bytes, each
+        // row three rows.
         static const auto spread = [] {
             std::array<quint32, 256> t{};
             for (int b = 0; b < 256; ++b)
                 for (int bit = 0; bit < 8; ++bit)
                     if (b & (0x80 >> bit))
-                        t[b] |= 0xFu << (28 - 4 * bit);
+                        t[b] |= 0x7u << (21 - 3 * bit);
             return t;
         }();
-        constexpr int kPixels = 4;
+        constexpr int kPixels = 3;
         QImage big(grid.width() * kPixels, grid.height() * kPixels, QImage::Format_Mono);
         if (big.isNull())
             return false;
@@ -831,8 +833,8 @@ bool PrintSurfacePainter::deviceModules(const QImage& grid, const QRectF& rect, 
             for (int b = 0; b < bytes; ++b) {
                 // Set bits are white: the dark modules are the clear ones.
                 const quint32 v = ~spread[from[b]];
-                for (int i = 0; i < 4 && 4 * b + i < out; ++i)
-                    line[4 * b + i] = uchar(v >> (24 - 8 * i));
+                for (int i = 0; i < 3 && 3 * b + i < out; ++i)
+                    line[3 * b + i] = uchar(v >> (16 - 8 * i));
             }
             for (int i = 1; i < kPixels; ++i)
                 std::copy(line, line + out, big.scanLine(y * kPixels + i));

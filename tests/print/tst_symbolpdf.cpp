@@ -228,7 +228,7 @@ private slots:
     }
 
     // Merged QR Codes of 0.25 mm modules (three pixels at 300 dpi): each goes into the PDF as one
-    // 1-bit grey image, four pixels a module, drawn without interpolation, and every label decodes
+    // 1-bit grey image, three pixels a module, drawn without interpolation, and every label decodes
     // at 300 and at 600 dpi.
     void smallModulesPrintAsOneBitImagesThatDecode() {
         if (!haveTools({QStringLiteral("pdfimages")}))
@@ -264,7 +264,7 @@ private slots:
             const QStringList f = line.split(u' ', Qt::SkipEmptyParts);
             QVERIFY2(f.size() > 9, qPrintable(line));
             QCOMPARE(f[2], QStringLiteral("image"));
-            QCOMPARE(f[3].toInt(), 4 * int(modules.size()));
+            QCOMPARE(f[3].toInt(), 3 * int(modules.size()));
             QCOMPARE(f[5], QStringLiteral("gray"));
             QCOMPARE(f[7], QStringLiteral("1"));
             QCOMPARE(f[8], QStringLiteral("image")); // Flate: lossless
