@@ -11,6 +11,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLocale>
 #include <QPageLayout>
@@ -595,9 +596,12 @@ void PrintSurfacePainter::deviceText(const QPointF& topLeft, double ascent, cons
         m_pen = pen;
     }
     const QPointF baseline(topLeft.x(), topLeft.y() + ascent);
-    // The line's width is not measured here: everything right of its start, an em round it.
-    const double em = font.pixelSize() > 0 ? font.pixelSize() : 240;
-    mark(QRectF(topLeft.x() - em, topLeft.y() - em, 1e9, ascent + 3 * em));
+    // The line's width is not measured here: everything right of its start, an em round it,
+    // until a module grid comes near (marked()).
+    if (m_shapeOnce && m_marks.size() <= kMaxMarks) {
+        const double em = font.pixelSize() > 0 ? font.pixelSize() : 240;
+        m_marks.push_back(Mark{QRectF(topLeft.x() - em, topLeft.y() - em, 1e9, ascent + 3 * em), line, font});
+    }
     // A line drawn before in this font is drawn from its glyph runs: shaped once a job.
     const GlyphRunCache::Shaped* shaped =
         m_shapeOnce ? m_glyphRuns.find(line, font, m_painter.layoutDirection()) : nullptr;
@@ -791,6 +795,24 @@ void PrintSurfacePainter::deviceFillRects(const QRectF* rects, std::size_t count
         m_painter.drawRects(m_rounded.data() + i, int(std::min(kBatch, count - i)));
 }
 
+bool PrintSurfacePainter::marked(const QRectF& rect) {
+    if (m_marks.size() > kMaxMarks)
+        return true;
+    for (Mark& m : m_marks) {
+        if (!m.bounds.intersects(rect))
+            continue;
+        if (m.text.isEmpty())
+            return true;
+        // A line of text near: measured now, an em round its advance.
+        const double em = m.font.pixelSize() > 0 ? m.font.pixelSize() : 240;
+        m.bounds.setWidth(QFontMetricsF(m.font).horizontalAdvance(m.text) + 2 * em);
+        m.text.clear();
+        if (m.bounds.intersects(rect))
+            return true;
+    }
+    return false;
+}
+
 bool PrintSurfacePainter::deviceModules(const QImage& grid, const QRectF& rect, const QColor& colour) {
     // A black symbol on a PDF or a printer of our own, over nothing but paper: the grid becomes one
     // 1-bit grey image (the PDF engine writes a black and white table's bits as they are, Flate,
@@ -798,10 +820,8 @@ bool PrintSurfacePainter::deviceModules(const QImage& grid, const QRectF& rect, 
     // the rectangles give. Colours and symbols over other drawing keep their rectangles.
     if (!m_shapeOnce || colour != QColor(Qt::black) || grid.format() != QImage::Format_Mono)
         return false;
-    const QRectF beneath = rect.adjusted(-1, -1, 1, 1);
-    for (const QRectF& m : m_marks)
-        if (m.intersects(beneath))
-            return false;
+    if (marked(rect.adjusted(-1, -1, 1, 1)))
+        return false;
     const QImage* image = nullptr;
     for (const GridImage& g : m_grids)
         if (g.grid == grid.cacheKey())

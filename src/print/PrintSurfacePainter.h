@@ -187,12 +187,22 @@ private:
     };
     std::vector<GridImage> m_grids;
     // What the current page holds so far (page twips, generously): a module grid is drawn as an
-    // opaque image only where nothing lies beneath it.
-    std::vector<QRectF> m_marks;
+    // opaque image only where nothing lies beneath it. A line of text is kept unmeasured (all
+    // right of its start) until a grid comes near it. Past kMaxMarks a page draws its grids as
+    // rectangles.
+    struct Mark {
+        QRectF bounds;
+        QString text; // a line not measured yet, in font
+        QFont font;
+    };
+    static constexpr std::size_t kMaxMarks = 20000;
+    std::vector<Mark> m_marks;
     void mark(const QRectF& pageBounds) {
-        if (m_shapeOnce)
-            m_marks.push_back(pageBounds);
+        if (m_shapeOnce && m_marks.size() <= kMaxMarks)
+            m_marks.push_back(Mark{pageBounds, QString(), QFont()});
     }
+    // Whether anything drawn on the page so far reaches into rect.
+    bool marked(const QRectF& rect);
     bool m_shapeOnce = false;
     struct ImageSheets {
         SheetImages kind = SheetImages::Png;

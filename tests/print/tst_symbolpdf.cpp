@@ -292,26 +292,31 @@ private slots:
 
     // A symbol in a colour, or one over other drawing, keeps its rectangles: its dark modules in
     // its colour, its light ones showing what lies beneath (no image that would paint them white).
-    void colouredSymbolAndSymbolOverAShapeKeepTheirLook_data() {
+    // A black one beside a line of text (on the same rows, left of it) is an image all the same.
+    void symbolsKeepTheirLook_data() {
         QTest::addColumn<int>("foreColour");
-        QTest::addColumn<bool>("overShape");
+        QTest::addColumn<QString>("beneath");
         QTest::addColumn<QColor>("dark");
         QTest::addColumn<QColor>("light");
-        QTest::newRow("red") << int(core::rgbColour(200, 0, 0)) << false << QColor(200, 0, 0)
-                             << QColor(Qt::white);
+        QTest::addColumn<int>("images");
+        QTest::newRow("red") << int(core::rgbColour(200, 0, 0)) << "" << QColor(200, 0, 0)
+                             << QColor(Qt::white) << 0;
         QTest::newRow("black over a yellow box")
-            << int(core::kBlack) << true << QColor(Qt::black) << QColor(255, 255, 0);
+            << int(core::kBlack) << "box" << QColor(Qt::black) << QColor(255, 255, 0) << 0;
+        QTest::newRow("black right of a text")
+            << int(core::kBlack) << "text" << QColor(Qt::black) << QColor(Qt::white) << 1;
     }
-    void colouredSymbolAndSymbolOverAShapeKeepTheirLook() {
+    void symbolsKeepTheirLook() {
         QFETCH(int, foreColour);
-        QFETCH(bool, overShape);
+        QFETCH(QString, beneath);
         QFETCH(QColor, dark);
         QFETCH(QColor, light);
+        QFETCH(int, images);
         if (!haveTools({QStringLiteral("pdfimages")}))
             QSKIP("pdfimages (poppler-utils) is not installed");
         QTemporaryDir dir;
         Form form;
-        if (overShape) {
+        if (beneath == QLatin1String("box")) {
             const int slot = form.doc.nextSlot();
             form.doc.createText(slot).tag = QStringLiteral("square");
             core::ShapeElement& box = form.doc.createShape(slot);
@@ -321,15 +326,27 @@ private slots:
             box.height = 2400;
             box.fillStyle = 0;
             box.fillColor = core::rgbColour(255, 255, 0);
+        } else if (beneath == QLatin1String("text")) {
+            core::TextElement& t = form.doc.createText(form.doc.nextSlot());
+            t.tag = QStringLiteral("text");
+            t.caption = QStringLiteral("Label 42");
+            t.left = 100;
+            t.top = 900;
+            t.fontSize = 8;
         }
         const QString data = QStringLiteral("https://example.org/?label=42&name=Lumetta");
-        core::TextElement& e = form.symbol(58, data, 300, 300, 0.5f);
+        core::TextElement& e =
+            form.symbol(58, data, beneath == QLatin1String("text") ? 1800 : 300, 300, 0.5f);
         e.foreColor = core::Colour(foreColour);
         const QString frm = form.save(dir, QStringLiteral("look.frm"));
         const QString pdf = dir.filePath(QStringLiteral("look.pdf"));
         const Run r = lumetta({frm, QStringLiteral("--output"), pdf});
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
-        QCOMPARE(run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).out.count(u'\n'), 2);
+        QCOMPARE(run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).out.count(u'\n'),
+                 2 + images);
+        if (beneath == QLatin1String("text"))
+            QVERIFY(run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})
+                        .out.contains(QStringLiteral("Label 42")));
 
         const int dpi = 300;
         const QImage page(rasterise(pdf, dpi, dir.path()));
