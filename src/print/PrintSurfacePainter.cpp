@@ -415,6 +415,7 @@ bool PrintSurfacePainter::deviceOpen(QString* error) {
     m_glyphRuns.clear();
     m_grids.clear();
     m_marks.clear();
+    m_markTexts.clear();
     m_shapeOnce = m_owned && !m_device && !m_images;
     if (m_device) {
         if (!m_painter.begin(m_device)) {
@@ -495,6 +496,7 @@ void PrintSurfacePainter::deviceNewPage() {
     if (m_printer)
         m_printer->newPage();
     m_marks.clear();
+    m_markTexts.clear();
 }
 
 void PrintSurfacePainter::deviceClose() {
@@ -600,7 +602,9 @@ void PrintSurfacePainter::deviceText(const QPointF& topLeft, double ascent, cons
     // until a module grid comes near (marked()).
     if (m_shapeOnce && m_marks.size() <= kMaxMarks) {
         const double em = font.pixelSize() > 0 ? font.pixelSize() : 240;
-        m_marks.push_back(Mark{QRectF(topLeft.x() - em, topLeft.y() - em, 1e9, ascent + 3 * em), line, font});
+        m_marks.push_back(
+            Mark{QRectF(topLeft.x() - em, topLeft.y() - em, 1e9, ascent + 3 * em), int(m_markTexts.size())});
+        m_markTexts.emplace_back(line, font);
     }
     // A line drawn before in this font is drawn from its glyph runs: shaped once a job.
     const GlyphRunCache::Shaped* shaped =
@@ -781,15 +785,18 @@ void PrintSurfacePainter::deviceFillRects(const QRectF* rects, std::size_t count
     // neighbouring modules still share their edge exactly.
     const auto whole = [](double v) { return std::round(v); };
     m_rounded.resize(count);
-    QRectF all;
+    double left = 1e300, top = 1e300, right = -1e300, bottom = -1e300;
     for (std::size_t i = 0; i < count; ++i) {
         const QRectF& r = rects[i];
-        const double x1 = whole(r.left()), y1 = whole(r.top());
-        m_rounded[i] = QRectF(x1, y1, whole(r.right()) - x1, whole(r.bottom()) - y1);
-        if (m_shapeOnce)
-            all |= m_rounded[i].normalized();
+        const double x1 = whole(r.left()), y1 = whole(r.top()), x2 = whole(r.right()), y2 = whole(r.bottom());
+        m_rounded[i] = QRectF(x1, y1, x2 - x1, y2 - y1);
+        left = std::min({left, x1, x2});
+        right = std::max({right, x1, x2});
+        top = std::min({top, y1, y2});
+        bottom = std::max({bottom, y1, y2});
     }
-    mark(all);
+    if (count > 0)
+        mark(QRectF(QPointF(left, top), QPointF(right, bottom)));
     constexpr std::size_t kBatch = 1 << 16;
     for (std::size_t i = 0; i < count; i += kBatch)
         m_painter.drawRects(m_rounded.data() + i, int(std::min(kBatch, count - i)));
@@ -801,12 +808,13 @@ bool PrintSurfacePainter::marked(const QRectF& rect) {
     for (Mark& m : m_marks) {
         if (!m.bounds.intersects(rect))
             continue;
-        if (m.text.isEmpty())
+        if (m.text < 0)
             return true;
         // A line of text near: measured now, an em round its advance.
-        const double em = m.font.pixelSize() > 0 ? m.font.pixelSize() : 240;
-        m.bounds.setWidth(QFontMetricsF(m.font).horizontalAdvance(m.text) + 2 * em);
-        m.text.clear();
+        const auto& [text, font] = m_markTexts[std::size_t(m.text)];
+        const double em = font.pixelSize() > 0 ? font.pixelSize() : 240;
+        m.bounds.setWidth(QFontMetricsF(font).horizontalAdvance(text) + 2 * em);
+        m.text = -1;
         if (m.bounds.intersects(rect))
             return true;
     }

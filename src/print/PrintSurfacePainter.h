@@ -192,14 +192,14 @@ private:
     // rectangles.
     struct Mark {
         QRectF bounds;
-        QString text; // a line not measured yet, in font
-        QFont font;
+        int text = -1; // a line not measured yet: its index in m_markTexts
     };
     static constexpr std::size_t kMaxMarks = 20000;
     std::vector<Mark> m_marks;
+    std::vector<std::pair<QString, QFont>> m_markTexts;
     void mark(const QRectF& pageBounds) {
         if (m_shapeOnce && m_marks.size() <= kMaxMarks)
-            m_marks.push_back(Mark{pageBounds, QString(), QFont()});
+            m_marks.push_back(Mark{pageBounds, -1});
     }
     // Whether anything drawn on the page so far reaches into rect.
     bool marked(const QRectF& rect);
