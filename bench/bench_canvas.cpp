@@ -3,7 +3,8 @@
 // pictures, rotated texts): opens the form in the Form Editor and prints, at 100 % and 400 %,
 // the first paint, a scroll step and a zoom step (the median and the worst of several), and the
 // time from Open to a painted canvas. Meant for a real display (run under Xvfb):
-//   xvfb-run -a -s "-screen 0 1600x1000x24" bench_canvas [spread|page] [runs]
+//   xvfb-run -a -s "-screen 0 1600x1000x24" bench_canvas [spread|page] [runs] [zooms]
+// (zooms: per cents, comma-separated, 100,400 unless given).
 // spread: the objects over a 22 x 22 in label (a part shows at a time); page: on a Letter page,
 // nearly all of them in view at 100 %.
 //   bench_canvas --write FILE [spread|page]   writes the form only (for bench/startup_time.sh).
@@ -155,6 +156,10 @@ int main(int argc, char** argv) {
     }
     const bool page = !args.isEmpty() && args[0] == QLatin1String("page");
     const int runs = args.size() > 1 ? std::max(1, args[1].toInt()) : 5;
+    std::vector<double> zoomList;
+    for (const QString& z : (args.size() > 2 ? args[2] : QStringLiteral("100,400")).split(u','))
+        if (const int percent = z.toInt(); percent > 0)
+            zoomList.push_back(editor::canvas::ViewTransform::boundZoom(percent / 100.0));
     const QString picture = QStringLiteral(LUMETTA_BENCH_IMAGE);
 
     QTemporaryDir dir;
@@ -220,7 +225,7 @@ int main(int argc, char** argv) {
     std::printf("first open in the process: %.1f ms to painted (%.1f ms painting, longest paint %.1f ms)\n",
                 open.front(), openPaint.front(), firstPaint);
 
-    for (const double zoom : {1.0, 4.0}) {
+    for (const double zoom : zoomList) {
         b.setZoom(zoom);
         QApplication::processEvents();
         // The first paint of the form at this zoom: the longest paint event while the form is

@@ -273,36 +273,72 @@ QImage Canvas::makeGrid(const QRect& shown, GridSurface* recorder, const std::fu
     return grid;
 }
 
-void Canvas::takeGrid(QImage grid, const QRect& shown, const GridKey& key) {
-    // The same grid shown from elsewhere: only what was not shown before changes, and the
-    // lines and numbers that ran out of the former image's right and bottom edges.
+QRegion Canvas::movedGridChange(const QRect& before, const QRect& shown) {
+    // Only what was not shown before changes, and the lines and numbers that ran out of the
+    // former image's right and bottom edges.
+    constexpr int kCutNumber = 64;
+    QRegion changed = QRegion(shown) - before;
+    if (shown.right() > before.right())
+        changed += QRect(before.right() - kCutNumber, before.top(), kCutNumber + 1, before.height());
+    if (shown.bottom() > before.bottom())
+        changed += QRect(before.left(), before.bottom() - kCutNumber, before.width(), kCutNumber + 1);
+    return changed;
+}
+
+QRegion Canvas::takeGrid(QImage grid, const QRect& shown, const GridKey& key) {
+    // The same grid shown from elsewhere changes only in part.
     const QRect before = m_grid.isNull() ? QRect() : QRect(m_gridOrigin, m_grid.size());
+    QRegion changed;
     if (key == m_gridKey && !before.isEmpty()) {
-        constexpr int kCutNumber = 64;
-        QRegion changed = QRegion(shown) - before;
-        if (shown.right() > before.right())
-            changed += QRect(before.right() - kCutNumber, before.top(), kCutNumber + 1, before.height());
-        if (shown.bottom() > before.bottom())
-            changed += QRect(before.left(), before.bottom() - kCutNumber, before.width(), kCutNumber + 1);
+        changed = movedGridChange(before, shown);
         invalidateLayer(changed);
     } else {
+        changed = QRegion(rect()) + shown;
         invalidateLayer();
     }
     m_grid = std::move(grid);
     m_gridOrigin = shown.topLeft();
     m_gridKey = key;
+    return changed;
 }
 
 void Canvas::drawGrid() {
     WaitCursor wait;
     const QRect shown = shownPart();
+    const GridKey key = gridKey();
+    // A paint since the view last changed may have made this very image already (a scroll
+    // step paints before its redraw comes here); it is made again only for a recorder.
+    if (!m_recorder && !m_grid.isNull() && key == m_gridKey && shown == QRect(m_gridOrigin, m_grid.size())) {
+        yieldOnce();
+        return;
+    }
     // Made aside and shown once it is whole: a repaint while it is being drawn shows the
     // previous one.
-    const GridKey key = gridKey();
     QImage grid = makeGrid(shown, m_recorder, yieldOnce);
-    takeGrid(std::move(grid), shown, key);
-    update();
+    const QRegion changed = takeGrid(std::move(grid), shown, key);
+    update(changed.intersected(rect()));
     yieldOnce();
+}
+
+void Canvas::shownPartMoved() {
+    // Moved or resized under its parent (a scroll step): the paint that shows the new part
+    // also repaints what of the grid changes, so that it is the step's only paint.
+    if (m_grid.isNull() || gridKey() != m_gridKey || m_printView)
+        return;
+    const QRect before(m_gridOrigin, m_grid.size());
+    const QRect shown = shownPart();
+    if (shown != before)
+        update(movedGridChange(before, shown).intersected(rect()));
+}
+
+void Canvas::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    shownPartMoved();
+}
+
+void Canvas::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    shownPartMoved();
 }
 
 void Canvas::elementChanged(const core::ElementRef& ref, const QRectF& before) {
@@ -421,7 +457,9 @@ void Canvas::paintEvent(QPaintEvent* event) {
     m_visited = 0;
     // The view changed and the grid has not been redrawn yet (the window yields on its way to
     // the redraw): the grid of this view, so that the elements are not drawn twice.
-    if (!m_grid.isNull() && gridKey() != m_gridKey) {
+    // Likewise when the canvas moved under its parent (a scroll step) and the grid image is
+    // still that of the part shown before.
+    if (!m_grid.isNull() && (gridKey() != m_gridKey || shownPart() != QRect(m_gridOrigin, m_grid.size()))) {
         const QRect part = shownPart();
         takeGrid(makeGrid(part, nullptr, {}), part, gridKey());
     }

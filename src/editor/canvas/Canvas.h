@@ -103,6 +103,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void elementChanged(const core::ElementRef& ref, const QRectF& before);
@@ -126,7 +128,11 @@ private:
     };
     GridKey gridKey() const;
     QImage makeGrid(const QRect& shown, GridSurface* recorder, const std::function<void()>& yield) const;
-    void takeGrid(QImage grid, const QRect& shown, const GridKey& key);
+    // Takes grid as the image of shown; returns what of the design changes (canvas pixels).
+    QRegion takeGrid(QImage grid, const QRect& shown, const GridKey& key);
+    // What changes when the same grid is shown over shown instead of before.
+    static QRegion movedGridChange(const QRect& before, const QRect& shown);
+    void shownPartMoved();
 
     EditorContext& m_context;
     ViewTransform m_view;

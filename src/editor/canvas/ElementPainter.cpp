@@ -57,6 +57,22 @@ struct CaptionMetrics {
     QRectF rotated; // laid out as core::drawRotatedText does, in an empty rectangle at the origin
 };
 
+// A caption of several lines laid out in a box of a size and alignment: the box of its lines
+// from the box's top-left corner.
+struct LinesKey {
+    FontKey font;
+    QString caption;
+    double width = 0, height = 0;
+    int align = 0;
+    bool operator==(const LinesKey& o) const {
+        return width == o.width && height == o.height && align == o.align && font == o.font &&
+               caption == o.caption;
+    }
+};
+size_t qHash(const LinesKey& k, size_t seed = 0) {
+    return qHashMulti(seed, k.font, k.caption, k.width, k.height, k.align);
+}
+
 // Building a font and its metrics (and measuring a caption) for every element on every repaint
 // is most of what a repaint of text costs; the results only depend on the font's make and the
 // caption, so they are kept, within bounds.
@@ -77,6 +93,7 @@ public:
             if (m_fonts.size() >= kMaxFonts) {
                 m_fonts.clear();
                 m_captions.clear();
+                m_lines.clear();
             }
             const QFont f = core::elementFont(name, pointSize, bold, italic, underline);
             it = m_fonts.insert(key, TextFont{f, QFontMetricsF(f)});
@@ -98,12 +115,39 @@ public:
         }
         return *it;
     }
+    // The lines of a caption (core::captionLines) joined by line feeds.
+    const QString& joinedLines(const QString& caption) {
+        auto it = m_joined.find(caption);
+        if (it == m_joined.end()) {
+            if (m_joined.size() >= kMaxCaptions)
+                m_joined.clear();
+            it = m_joined.insert(caption, core::captionLines(caption).join(QLatin1Char('\n')));
+        }
+        return *it;
+    }
+    // Where the lines of caption lie when drawn in a box of size at its top (h: the horizontal
+    // alignment), from the box's top-left corner.
+    QRectF linesBounds(const FontKey& fontKey, const TextFont& f, const QString& caption, const QSizeF& size,
+                       Qt::Alignment h) {
+        LinesKey key{fontKey, caption, size.width(), size.height(), int(h)};
+        auto it = m_lines.find(key);
+        if (it == m_lines.end()) {
+            if (m_lines.size() >= kMaxCaptions)
+                m_lines.clear();
+            const QRectF laid = f.metrics.boundingRect(QRectF(QPointF(0, 0), size), int(h | Qt::AlignTop),
+                                                       joinedLines(caption));
+            it = m_lines.insert(key, laid);
+        }
+        return *it;
+    }
 
 private:
     static constexpr qsizetype kMaxFonts = 256;
     static constexpr qsizetype kMaxCaptions = 4096;
     QHash<FontKey, TextFont> m_fonts;
     QHash<CaptionKey, CaptionMetrics> m_captions;
+    QHash<QString, QString> m_joined;
+    QHash<LinesKey, QRectF> m_lines;
 };
 
 const TextFont& elementTextFont(const core::TextElement& e, FontKey* key = nullptr) {
@@ -113,6 +157,11 @@ const TextFont& elementTextFont(const core::TextElement& e, FontKey* key = nullp
 const TextFont& rotatedFont(const core::RotatedTextElement& e, FontKey* key = nullptr) {
     return TextMetricsCache::instance().font(e.fontName, e.fontSize, e.fontBold, e.fontItalic,
                                              e.fontUnderline, key);
+}
+
+// The name in the frame of a picture that is not there.
+const TextFont& placeholderFont() {
+    return TextMetricsCache::instance().font(QStringLiteral("Arial"), 8, false, false, false);
 }
 
 bool isAnchor(const core::TextElement& e) {
@@ -212,7 +261,7 @@ void paintText(QPainter& p, const core::TextElement& e, const QRectF& r) {
         const Qt::Alignment h = e.alignment == 1   ? Qt::AlignRight
                                 : e.alignment == 2 ? Qt::AlignHCenter
                                                    : Qt::AlignLeft;
-        TextRuns::drawLines(p, font, textRect, h, core::captionLines(e.caption).join(QLatin1Char('\n')));
+        TextRuns::drawLines(p, font, textRect, h, TextMetricsCache::instance().joinedLines(e.caption));
     }
     p.restore();
 }
@@ -300,11 +349,10 @@ void paintImage(QPainter& p, const core::ImageElement& e, const QRectF& r) {
         p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
         const QString name = e.tag.isEmpty() ? e.viewer.picture() : e.tag;
         if (!name.isEmpty()) {
-            QFont f = core::elementFont(QStringLiteral("Arial"), 8, false, false, false);
-            p.setFont(f);
+            const TextFont& f = placeholderFont();
+            p.setFont(f.font);
             p.setPen(QColor(96, 96, 96));
-            const QString shown =
-                QFontMetricsF(f).elidedText(name, Qt::ElideLeft, std::max(0.0, r.width() - 4));
+            const QString shown = f.metrics.elidedText(name, Qt::ElideLeft, std::max(0.0, r.width() - 4));
             p.drawText(r.adjusted(2, 2, -2, -2), int(Qt::AlignCenter | Qt::TextSingleLine), shown);
         }
     }
@@ -405,8 +453,10 @@ ElementPainter::Area ElementPainter::area(const document::FormDocument& doc,
                 const Qt::Alignment h = e->alignment == 1   ? Qt::AlignRight
                                         : e->alignment == 2 ? Qt::AlignHCenter
                                                             : Qt::AlignLeft;
-                const QRectF laid = fm.boundingRect(textRect, int(h | Qt::AlignTop),
-                                                    core::captionLines(e->caption).join(QLatin1Char('\n')));
+                // The same layout at every place: measured once for the box's size.
+                const QRectF laid = TextMetricsCache::instance()
+                                        .linesBounds(key, tf, e->caption, textRect.size(), h)
+                                        .translated(textRect.topLeft());
                 // Glyphs may stand out of their lines' boxes by part of an em.
                 a.reach |= touched(laid | textRect, tf.font.pixelSize() / 2 + 3);
             }
@@ -472,8 +522,7 @@ ElementPainter::Area ElementPainter::area(const document::FormDocument& doc,
             // The frame and the name centred in it, which may stand out of a small frame.
             a.reach = touched(r, 2);
             if (!(e->tag.isEmpty() ? e->viewer.picture() : e->tag).isEmpty()) {
-                const QFont f = core::elementFont(QStringLiteral("Arial"), 8, false, false, false);
-                a.reach |= touched(r, int(std::ceil(QFontMetricsF(f).height())) + 2);
+                a.reach |= touched(r, int(std::ceil(placeholderFont().metrics.height())) + 2);
             }
         }
         break;
