@@ -18,6 +18,7 @@
 #include <QTransform>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace editor::canvas {
@@ -50,7 +51,46 @@ size_t qHash(const CaptionKey& k, size_t seed = 0) {
 struct TextFont {
     QFont font;
     QFontMetricsF metrics;
+    // The advances of the printable ASCII characters, measured when first asked for (< 0: not
+    // yet).
+    mutable std::array<double, 95> ascii;
+    double asciiAdvance(char16_t c) const {
+        double& a = ascii[c - 0x20];
+        if (a < 0)
+            a = metrics.horizontalAdvance(QChar(c));
+        return a;
+    }
 };
+
+// Of a line cut at limit pixels from its start, what may show: the characters up to two ems
+// past the limit (by their advances alone, which kerning changes by far less). Glyphs are
+// placed from the start of the line, so those left show where the whole line puts them. Only
+// printable ASCII is cut; any other line is kept whole.
+QString visiblePart(const TextFont& f, const QString& line, double limit) {
+    const double stop = limit + 2 * std::max(f.metrics.height(), double(f.font.pixelSize()));
+    double x = 0;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const char16_t c = line[i].unicode();
+        if (c < 0x20 || c > 0x7e)
+            return line;
+        if (x > stop)
+            return line.left(i);
+        x += f.asciiAdvance(c);
+    }
+    return line;
+}
+
+struct CutKey {
+    FontKey font;
+    QString caption;
+    int limit = 0;
+    bool operator==(const CutKey& o) const {
+        return limit == o.limit && font == o.font && caption == o.caption;
+    }
+};
+size_t qHash(const CutKey& k, size_t seed = 0) {
+    return qHashMulti(seed, k.font, k.caption, k.limit);
+}
 struct CaptionMetrics {
     double advance = 0;
     QRectF ink;     // from the start of the base line
@@ -94,9 +134,12 @@ public:
                 m_fonts.clear();
                 m_captions.clear();
                 m_lines.clear();
+                m_cut.clear();
             }
             const QFont f = core::elementFont(name, pointSize, bold, italic, underline);
-            it = m_fonts.insert(key, TextFont{f, QFontMetricsF(f)});
+            TextFont made{f, QFontMetricsF(f), {}};
+            made.ascii.fill(-1);
+            it = m_fonts.insert(key, made);
         }
         if (keyOut)
             *keyOut = key;
@@ -112,6 +155,22 @@ public:
                 QRectF(), int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip), caption);
             it = m_captions.insert(key, CaptionMetrics{f.metrics.horizontalAdvance(caption),
                                                        f.metrics.tightBoundingRect(caption), rotated});
+        }
+        return *it;
+    }
+    // A caption cut at its box limit pixels from where its lines start, joined by line feeds
+    // (what is drawn of a left-aligned caption that its box cuts).
+    const QString& visibleLines(const FontKey& fontKey, const TextFont& f, const QString& caption,
+                                double limit) {
+        CutKey key{fontKey, caption, int(std::ceil(std::clamp(limit, -1.0, 1e6)))};
+        auto it = m_cut.find(key);
+        if (it == m_cut.end()) {
+            if (m_cut.size() >= kMaxCut)
+                m_cut.clear();
+            QStringList lines = core::captionLines(caption);
+            for (QString& line : lines)
+                line = visiblePart(f, line, key.limit);
+            it = m_cut.insert(key, lines.join(QLatin1Char('\n')));
         }
         return *it;
     }
@@ -147,6 +206,8 @@ private:
     QHash<FontKey, TextFont> m_fonts;
     QHash<CaptionKey, CaptionMetrics> m_captions;
     QHash<QString, QString> m_joined;
+    static constexpr qsizetype kMaxCut = 32768;
+    QHash<CutKey, QString> m_cut;
     QHash<LinesKey, QRectF> m_lines;
 };
 
@@ -256,12 +317,20 @@ void paintText(QPainter& p, const core::TextElement& e, const QRectF& r) {
                 textRect.width() - TextMetricsCache::instance().caption(key, tf, e.caption).advance;
             x += e.alignment == 1 ? spare : spare / 2;
         }
-        TextRuns::drawLine(p, font, QPointF(x, textRect.top() + fm.ascent()), e.caption);
+        // Cut at its box, a left-aligned caption is laid out and drawn only as far as it shows.
+        const bool cut = !e.autoSize && e.alignment == 0;
+        TextRuns::drawLine(p, font, QPointF(x, textRect.top() + fm.ascent()),
+                           cut ? TextMetricsCache::instance().visibleLines(key, tf, e.caption, r.right() - x)
+                               : e.caption);
     } else {
         const Qt::Alignment h = e.alignment == 1   ? Qt::AlignRight
                                 : e.alignment == 2 ? Qt::AlignHCenter
                                                    : Qt::AlignLeft;
-        TextRuns::drawLines(p, font, textRect, h, TextMetricsCache::instance().joinedLines(e.caption));
+        const bool cut = !e.autoSize && e.alignment == 0;
+        TextRuns::drawLines(
+            p, font, textRect, h,
+            cut ? TextMetricsCache::instance().visibleLines(key, tf, e.caption, r.right() - textRect.left())
+                : TextMetricsCache::instance().joinedLines(e.caption));
     }
     p.restore();
 }
