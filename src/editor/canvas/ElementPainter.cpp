@@ -202,7 +202,8 @@ public:
 
 private:
     static constexpr qsizetype kMaxFonts = 256;
-    static constexpr qsizetype kMaxCaptions = 4096;
+    // Enough for every caption of a large form (10,000 objects); beyond it they are measured afresh.
+    static constexpr qsizetype kMaxCaptions = 32768;
     QHash<FontKey, TextFont> m_fonts;
     QHash<CaptionKey, CaptionMetrics> m_captions;
     QHash<QString, QString> m_joined;
@@ -303,7 +304,7 @@ void paintText(QPainter& p, const core::TextElement& e, const QRectF& r) {
     FontKey key;
     const TextFont& tf = elementTextFont(e, &key);
     const QFont& font = tf.font;
-    p.setFont(font);
+    // The font is set by TextRuns where drawText draws; glyph runs carry their own.
     p.setPen(core::toQColor(e.foreColor));
     // A label that sizes itself to its caption holds its text; the others cut it at their edges.
     if (!e.autoSize)
