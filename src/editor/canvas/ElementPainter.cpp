@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace editor::canvas {
 
@@ -91,10 +92,28 @@ struct CutKey {
 size_t qHash(const CutKey& k, size_t seed = 0) {
     return qHashMulti(seed, k.font, k.caption, k.limit);
 }
+// Each measured when first asked for: most captions need only one of them.
 struct CaptionMetrics {
-    double advance = 0;
-    QRectF ink;     // from the start of the base line
-    QRectF rotated; // laid out as core::drawRotatedText does, in an empty rectangle at the origin
+    double advance(const TextFont& f, const QString& caption) {
+        if (!m_advance)
+            m_advance = f.metrics.horizontalAdvance(caption);
+        return *m_advance;
+    }
+    // From the start of the base line.
+    QRectF ink(const TextFont& f, const QString& caption) {
+        if (!m_ink)
+            m_ink = f.metrics.tightBoundingRect(caption);
+        return *m_ink;
+    }
+    // Laid out as core::drawRotatedText does, in an empty rectangle at the origin.
+    QRectF rotated(const TextFont& f, const QString& caption) {
+        if (!m_rotated)
+            m_rotated = f.metrics.boundingRect(
+                QRectF(), int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip), caption);
+        return *m_rotated;
+    }
+    std::optional<double> m_advance;
+    std::optional<QRectF> m_ink, m_rotated;
 };
 
 // A caption of several lines laid out in a box of a size and alignment: the box of its lines
@@ -145,16 +164,13 @@ public:
             *keyOut = key;
         return *it;
     }
-    const CaptionMetrics& caption(const FontKey& fontKey, const TextFont& f, const QString& caption) {
+    CaptionMetrics& caption(const FontKey& fontKey, const QString& caption) {
         CaptionKey key{fontKey, caption};
         auto it = m_captions.find(key);
         if (it == m_captions.end()) {
             if (m_captions.size() >= kMaxCaptions)
                 m_captions.clear();
-            const QRectF rotated = f.metrics.boundingRect(
-                QRectF(), int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip), caption);
-            it = m_captions.insert(key, CaptionMetrics{f.metrics.horizontalAdvance(caption),
-                                                       f.metrics.tightBoundingRect(caption), rotated});
+            it = m_captions.insert(key, CaptionMetrics{});
         }
         return *it;
     }
@@ -314,8 +330,8 @@ void paintText(QPainter& p, const core::TextElement& e, const QRectF& r) {
         const QFontMetricsF& fm = tf.metrics;
         double x = textRect.left();
         if (e.alignment == 1 || e.alignment == 2) {
-            const double spare =
-                textRect.width() - TextMetricsCache::instance().caption(key, tf, e.caption).advance;
+            const double spare = textRect.width() -
+                                 TextMetricsCache::instance().caption(key, e.caption).advance(tf, e.caption);
             x += e.alignment == 1 ? spare : spare / 2;
         }
         // Cut at its box, a left-aligned caption is laid out and drawn only as far as it shows.
@@ -508,16 +524,17 @@ ElementPainter::Area ElementPainter::area(const document::FormDocument& doc,
             const TextFont& tf = elementTextFont(*e, &key);
             const QFontMetricsF& fm = tf.metrics;
             if (oneLine(e->caption)) {
-                const CaptionMetrics& cm = TextMetricsCache::instance().caption(key, tf, e->caption);
+                CaptionMetrics& cm = TextMetricsCache::instance().caption(key, e->caption);
                 double x = textRect.left();
                 if (e->alignment == 1 || e->alignment == 2) {
-                    const double spare = textRect.width() - cm.advance;
+                    const double spare = textRect.width() - cm.advance(tf, e->caption);
                     x += e->alignment == 1 ? spare : spare / 2;
                 }
                 const double baseline = textRect.top() + fm.ascent();
-                QRectF ink = cm.ink.translated(x, baseline);
+                QRectF ink = cm.ink(tf, e->caption).translated(x, baseline);
                 if (e->fontUnderline)
-                    ink |= QRectF(x, baseline, cm.advance, fm.underlinePos() + 2 * fm.lineWidth() + 1);
+                    ink |= QRectF(x, baseline, cm.advance(tf, e->caption),
+                                  fm.underlinePos() + 2 * fm.lineWidth() + 1);
                 a.reach |= touched(ink, 1);
             } else {
                 const Qt::Alignment h = e->alignment == 1   ? Qt::AlignRight
@@ -610,19 +627,19 @@ ElementPainter::Area ElementPainter::area(const document::FormDocument& doc,
             FontKey key;
             const TextFont& tf = rotatedFont(*e, &key);
             const QFontMetricsF& fm = tf.metrics;
-            const CaptionMetrics& cm = TextMetricsCache::instance().caption(key, tf, e->caption);
+            CaptionMetrics& cm = TextMetricsCache::instance().caption(key, e->caption);
             const int angle = core::quarterAngle(e->angle);
             const bool across = angle == 90 || angle == 270;
             const double w = across ? r.height() : r.width();
             const double h = across ? r.width() : r.height();
             const QRectF local(-w / 2, -h / 2, w, h);
             // Left-aligned and centred across: the same box moved to the rectangle's reading start.
-            const QRectF laid = cm.rotated.translated(local.left(), local.center().y());
+            const QRectF laid = cm.rotated(tf, e->caption).translated(local.left(), local.center().y());
             QRectF ink = laid;
             if (oneLine(e->caption)) {
-                ink |= cm.ink.translated(laid.left(), laid.top() + fm.ascent());
+                ink |= cm.ink(tf, e->caption).translated(laid.left(), laid.top() + fm.ascent());
                 if (e->fontUnderline)
-                    ink |= QRectF(laid.left(), laid.top() + fm.ascent(), cm.advance,
+                    ink |= QRectF(laid.left(), laid.top() + fm.ascent(), cm.advance(tf, e->caption),
                                   fm.underlinePos() + 2 * fm.lineWidth() + 1);
                 // Room for the rounding of where the line falls and for the turned glyphs' outlines.
                 ink.adjust(-1, -1, 1, 1);
