@@ -167,10 +167,12 @@ Canvas::Canvas(EditorContext& context, QWidget* parent) : QWidget(parent), m_con
     connect(&doc, &document::FormDocument::elementChanged, this, &Canvas::elementChanged);
     connect(&doc, &document::FormDocument::elementRemoved, this, &Canvas::elementChanged);
     connect(&doc, &document::FormDocument::everythingChanged, this, [this] {
+        m_kept.clear();
         invalidateLayer();
         update();
     });
     connect(&doc, &document::FormDocument::formatChanged, this, [this] {
+        m_kept.clear();
         invalidateLayer();
         update();
     });
@@ -181,6 +183,7 @@ void Canvas::setScreenMetrics(double twipsPerPixelX, double twipsPerPixelY) {
     if (v == m_view)
         return;
     m_view = v;
+    m_kept.clear();
     invalidateLayer();
     update();
 }
@@ -189,13 +192,41 @@ void Canvas::setZoom(double zoom) {
     const ViewTransform v = m_view.withZoom(zoom);
     if (v == m_view)
         return;
+    // The drawing of the view left is kept, should the zoom come back to it.
+    if (!m_layerValid.isEmpty() && !m_grid.isNull() && m_gridKey == gridKey() && !m_printView) {
+        constexpr std::size_t kKeptViews = 2;
+        if (m_kept.size() >= kKeptViews)
+            m_kept.erase(m_kept.begin());
+        m_kept.push_back(
+            KeptView{std::move(m_layer), m_layerOrigin, m_layerValid, m_grid, m_gridOrigin, m_gridKey});
+        m_layer = QImage();
+    }
     m_view = v;
     invalidateLayer();
     update();
     emit zoomChanged(m_view.zoom());
 }
 
+bool Canvas::takeKeptView() {
+    const GridKey key = gridKey();
+    const QRect part = shownPart();
+    for (auto it = m_kept.begin(); it != m_kept.end(); ++it) {
+        if (!(it->key == key) || QRect(it->gridOrigin, it->grid.size()) != part)
+            continue;
+        m_grid = std::move(it->grid);
+        m_gridOrigin = it->gridOrigin;
+        m_gridKey = it->key;
+        m_layer = std::move(it->layer);
+        m_layerOrigin = it->layerOrigin;
+        m_layerValid = it->valid;
+        m_kept.erase(it);
+        return true;
+    }
+    return false;
+}
+
 void Canvas::setElementPainter(core::FamilyId family, ElementPainter painter, ElementAreas areas) {
+    m_kept.clear();
     m_painters[int(family)] = std::move(painter);
     m_areas[int(family)] = std::move(areas);
     invalidateLayer();
@@ -312,6 +343,12 @@ void Canvas::drawGrid() {
         yieldOnce();
         return;
     }
+    // Zoomed back to a view just left before any paint: its grid and drawing come back.
+    if (!m_recorder && !m_grid.isNull() && takeKeptView()) {
+        update();
+        yieldOnce();
+        return;
+    }
     // Made aside and shown once it is whole: a repaint while it is being drawn shows the
     // previous one.
     QImage grid = makeGrid(shown, m_recorder, yieldOnce);
@@ -342,6 +379,7 @@ void Canvas::resizeEvent(QResizeEvent* event) {
 }
 
 void Canvas::elementChanged(const core::ElementRef& ref, const QRectF& before) {
+    m_kept.clear();
     // The old and the new place are repainted, not the space between them.
     const int m = elementMargin(m_view);
     QRegion area(m_view.pixelRect(m_context.document().bounds(ref)).adjusted(-m, -m, m, m));
@@ -459,7 +497,9 @@ void Canvas::paintEvent(QPaintEvent* event) {
     // the redraw): the grid of this view, so that the elements are not drawn twice.
     // Likewise when the canvas moved under its parent (a scroll step) and the grid image is
     // still that of the part shown before.
-    if (!m_grid.isNull() && (gridKey() != m_gridKey || shownPart() != QRect(m_gridOrigin, m_grid.size()))) {
+    // Zoomed back to a view just left: its grid and its drawing come back as they were.
+    if (!m_grid.isNull() && (gridKey() != m_gridKey || shownPart() != QRect(m_gridOrigin, m_grid.size())) &&
+        !takeKeptView()) {
         const QRect part = shownPart();
         takeGrid(makeGrid(part, nullptr, {}), part, gridKey());
     }

@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <vector>
 
 namespace editor {
 class EditorContext;
@@ -151,6 +152,19 @@ private:
     QPoint m_layerOrigin;
     QRegion m_layerValid;
     GridKey m_gridKey;
+    // The layers of the last views zoomed away from, with their grids: zoomed back to one of
+    // them (the same view over the same part), the canvas shows it again instead of drawing
+    // it afresh. Any change of the design drops them.
+    struct KeptView {
+        QImage layer;
+        QPoint layerOrigin;
+        QRegion valid;
+        QImage grid;
+        QPoint gridOrigin;
+        GridKey key;
+    };
+    std::vector<KeptView> m_kept;
+    bool takeKeptView();
     QRegion m_lastDecorations;
     QRect m_outline;
     PrintView m_printView;

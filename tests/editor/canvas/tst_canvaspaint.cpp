@@ -183,6 +183,46 @@ private slots:
         canvas()->removeEventFilter(&counter);
     }
 
+    // Zoomed back to the view just left, the canvas shows its kept drawing without drawing the
+    // elements again; a change of the form meanwhile is drawn.
+    void zoomBackShowsTheKeptDrawing_data() {
+        QTest::addColumn<bool>("changeWhileZoomed");
+        QTest::newRow("unchanged") << false;
+        QTest::newRow("caption changed while zoomed") << true;
+    }
+    void zoomBackShowsTheKeptDrawing() {
+        QFETCH(bool, changeWhileZoomed);
+        document::FormDocument& doc = f.doc();
+        for (int i = 0; i < 12; ++i)
+            addText(doc, float(300 + (i % 3) * 2000), float(300 + (i / 3) * 900),
+                    QStringLiteral("Text %1").arg(i));
+        doc.touchAll();
+        flush();
+        const QRect area = shownArea();
+        const QImage before = onScreen(area);
+        QCOMPARE(differences(before, drawn(area)), 0);
+        f.b->setZoom(2.0);
+        flush();
+        if (changeWhileZoomed)
+            doc.update<core::TextElement>(
+                1, [](core::TextElement& t) { t.caption = QStringLiteral("Changed meanwhile"); });
+        flush();
+        f.b->setZoom(1.0);
+        flush();
+        QCOMPARE(canvas()->view().zoom(), 1.0);
+        // (Before the fresh drawing below, which draws every element.)
+        const int painted = canvas()->elementsPainted();
+        const QImage after = onScreen(area);
+        QCOMPARE(differences(after, drawn(area)), 0);
+        if (changeWhileZoomed) {
+            QVERIFY(differences(after, before) > 0);
+            QVERIFY(painted > 0);
+        } else {
+            QCOMPARE(differences(after, before), 0);
+            QCOMPARE(painted, 0);
+        }
+    }
+
     // After each kind of change the screen shows what a fresh drawing gives, and it changed.
     void screenShowsTheChangedForm_data() {
         QTest::addColumn<int>("change");
