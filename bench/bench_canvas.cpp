@@ -4,6 +4,8 @@
 // the first paint, a scroll step and a zoom step (the median and the worst of several), and the
 // time from Open to a painted canvas. Meant for a real display (run under Xvfb):
 //   xvfb-run -a -s "-screen 0 1600x1000x24" bench_canvas [spread|page] [runs] [zooms]
+// (a zoom step back to a view just left shows the canvas's kept drawing; the first step in, to a
+// view not shown since the open, draws it all.)
 // (zooms: per cents, comma-separated, 100,400 unless given).
 // spread: the objects over a 22 x 22 in label (a part shows at a time); page: on a Letter page,
 // nearly all of them in view at 100 %.
@@ -270,8 +272,10 @@ int main(int argc, char** argv) {
         }
         const double scrollPixels = double(paints.pixels) / std::max<std::size_t>(1, scroll.size());
         const double perStep = double(scrollEvents) / std::max<std::size_t>(1, scroll.size());
-        // A zoom step in and back out.
+        // A zoom step in and back out. The canvas keeps the drawing of the views it last left,
+        // so the first step in (to a view not shown since the form was opened) is timed apart.
         std::vector<double> zooms, zoomPaint;
+        double newView = 0, newViewPaint = 0;
         for (int i = 0; i < runs * 2; ++i) {
             const double to = i % 2 == 0 ? editor::canvas::ViewTransform::zoomIn(zoom) : zoom;
             paints.ms.clear();
@@ -279,6 +283,10 @@ int main(int argc, char** argv) {
             t.start();
             b.setZoom(to);
             QApplication::processEvents();
+            if (i == 0) {
+                newView = t.nsecsElapsed() / 1e6;
+                newViewPaint = sum(paints.ms);
+            }
             if (i % 2 == 1) {
                 zooms.push_back(t.nsecsElapsed() / 1e6);
                 zoomPaint.push_back(sum(paints.ms));
@@ -295,6 +303,8 @@ int main(int argc, char** argv) {
                     100.0 * scrollPixels / (double(b.clientArea()->width()) * b.clientArea()->height()));
         std::printf("  zoom step out: median %6.2f ms, worst %6.2f ms (paint events %6.2f ms)\n", z1.median,
                     z1.worst, z2.median);
+        std::printf("  zoom step in to a view not shown before: %6.2f ms (paint events %6.2f ms)\n", newView,
+                    newViewPaint);
         std::printf("  elements drawn by the last paint: %d\n", canvas->elementsPainted());
     }
     canvas->removeEventFilter(&paints);
