@@ -201,6 +201,9 @@ void PrintTrueView::reindex() {
     const print::ImportSource& source = *m_source;
     if (!m_usesImport || source.path().isEmpty()) {
         m_index.stop();
+    } else if (source.reading()) {
+        // A spreadsheet read on a worker: indexed once the read has ended (the source changes).
+        m_index.stop();
     } else {
         QString error;
         QPointer<PrintTrueView> self(this);
@@ -243,6 +246,8 @@ void PrintTrueView::updateStepper() {
         return;
     if (m_usesImport && m_fileMissing)
         m_note = QStringLiteral("Import file not found: %1").arg(m_source->path());
+    else if (m_usesImport && !m_index.isOpen() && m_source->reading())
+        m_note = QStringLiteral("of ...");
     else if (m_usesImport && !m_index.isOpen())
         m_note = QStringLiteral("No import file chosen (Print Control)");
     else if (m_usesImport)

@@ -5,6 +5,9 @@
 // kMaxSharedStrings entries), the cells' number formats (styles), and the chosen sheet read
 // row by row as it is unpacked.
 //
+// The shared texts and the sheet, the large parts, go through expat (XmlPushParser): the sheet
+// a chunk at a time, the rows of each chunk queued for nextRow().
+//
 // A cell shows: a shared or inline text (rich text as its plain text, phonetic runs left out),
 // a number through its format (NumberFormat), TRUE/FALSE, an error's text, a formula's cached
 // value (a formula never calculated shows nothing). Cells a merge covers are empty in the file
@@ -12,14 +15,17 @@
 
 #include "print/TableReader.h"
 #include "print/XmlEntryReader.h"
+#include "print/XmlPushParser.h"
 #include "print/ZipArchive.h"
 
+#include <QByteArray>
 #include <QHash>
+#include <deque>
 #include <vector>
 
 namespace print {
 
-class XlsxReader : public TableReader {
+class XlsxReader : public TableReader, private XmlPushParser::Handler {
 public:
     static constexpr qsizetype kMaxSharedChars = qsizetype(32) << 20; // 32 Mi characters
     static constexpr qsizetype kMaxSharedStrings = qsizetype(4) << 20;
@@ -36,7 +42,19 @@ private:
     bool readSharedStrings();
     bool readStyles();
     QString sharedString(qint64 index) const;
-    QString cellText(const QString& type, int style, const QString& value, const QString& inlineText) const;
+    QString cellText() const;
+
+    // What expat reads of the shared texts or the sheet.
+    void startElement(std::string_view name, const char** attributes) override;
+    void endElement(std::string_view name) override;
+    void characters(std::string_view text) override;
+    void startSharedText(std::string_view name);
+    void endSharedText(std::string_view name);
+    void startSheetElement(std::string_view name, const char** attributes);
+    void endSheetElement(std::string_view name);
+    // The text collected (UTF-8) as a text of at most kMaxCellChars characters (of a shared text
+    // when shared); false (the parser stopped with a message) when it is longer.
+    bool collectedText(QString& out, bool shared);
 
     ZipArchive m_zip;
     QStringList m_names;
@@ -45,12 +63,37 @@ private:
     QString m_shared;
     std::vector<qsizetype> m_sharedStarts; // start of each shared string in m_shared, and its end
     std::vector<QString> m_styleFormats;   // the number format of each cell style
-    XmlEntryReader m_sheet;
+    XmlPushParser m_parser;
+    enum class Part { SharedTexts, Sheet } m_part = Part::SharedTexts;
+
+    // Collecting a text: the depth of the element whose text it is (0: none), a part to leave
+    // out (phonetic runs), and only the text of <t> elements when inT is asked for.
+    QByteArray m_text;
+    int m_depth = 0;
+    int m_textDepth = 0;
+    int m_skipDepth = 0;
+    int m_tDepth = 0;
+    bool m_textTooLong = false;
+
+    // The sheet: rows parsed and not yet given, each with how often it stands.
+    struct PendingRow {
+        QStringList cells;
+        qint64 repeat = 1;
+    };
+    std::deque<PendingRow> m_rows;
     bool m_inSheetData = false;
+    bool m_inRow = false;
     qint64 m_lastRow = 0;
-    qint64 m_gapRows = 0; // rows the file leaves out before the row held in m_heldCells
-    QStringList m_heldCells;
-    bool m_holding = false;
+    qint64 m_rowNumber = 0;
+    qint64 m_nextColumn = 1;
+    QStringList m_row;
+    // The cell being read.
+    qint64 m_column = 0;
+    int m_style = -1;
+    QByteArray m_type;
+    QByteArray m_value; // UTF-8
+    QString m_inlineText;
+    enum class CellText { None, Value, Inline } m_collecting = CellText::None;
 };
 
 } // namespace print
