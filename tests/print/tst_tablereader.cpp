@@ -113,6 +113,14 @@ QStringList records(const QString& path, const QString& sheet = {}, QString* err
     return out;
 }
 
+// text as UTF-16 (little-endian, with its byte order mark).
+QByteArray utf16(const char* text) {
+    const QString s = QString::fromUtf8(text);
+    QByteArray out("\xFF\xFE", 2);
+    out.append(reinterpret_cast<const char*>(s.utf16()), s.size() * 2);
+    return out;
+}
+
 QByteArray randomLetters(qsizetype n) {
     QByteArray out(n, Qt::Uninitialized);
     QRandomGenerator rng(42);
@@ -305,14 +313,17 @@ private slots:
         const QByteArray shared =
             "<si><t>plain</t></si>"
             "<si><r><t>rich </t></r><r><rPr><b/></rPr><t>text</t></r><rPh><t>PHONETIC</t></rPh></si>"
-            "<si><t xml:space=\"preserve\">two\nlines &amp; more</t></si>";
+            "<si><t xml:space=\"preserve\">two\nlines &amp; more</t></si>"
+            // Written with line breaks and indents between the elements: only <t> holds text.
+            "<si>\n  <r>\n    <t>pretty</t>\n  </r>\n  <r>\n    <t xml:space=\"preserve\"> printed</t>\n  "
+            "</r>\n</si>";
         const QByteArray styles =
             "<numFmts><numFmt numFmtId=\"164\" formatCode=\"dd.mm.yyyy\"/></numFmts>"
             "<cellStyleXfs><xf numFmtId=\"10\"/></cellStyleXfs>"
             "<cellXfs><xf numFmtId=\"0\"/><xf numFmtId=\"4\"/><xf numFmtId=\"164\"/></cellXfs>";
         const QByteArray data =
             "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"s\"><v>1</v></c><c r=\"C1\" "
-            "t=\"s\"><v>2</v></c></row>"
+            "t=\"s\"><v>2</v></c><c r=\"D1\" t=\"s\"><v>3</v></c></row>"
             "<row r=\"2\"><c r=\"A2\" s=\"1\"><v>1234.5</v></c><c r=\"B2\" s=\"2\"><v>45650</v></c><c "
             "r=\"C2\"><v>0.1</v></c>"
             "<c r=\"E2\" t=\"b\"><v>1</v></c></row>"
@@ -333,7 +344,7 @@ private slots:
         const QStringList r = records(file, QString(), &error);
         QCOMPARE(error, QString());
         const QStringList expected = {
-            QStringLiteral("plain|rich text|two\r\nlines & more"),
+            QStringLiteral("plain|rich text|two\r\nlines & more|pretty printed"),
             QStringLiteral("1,234.50|24.12.2024|0.1||TRUE"),
             QStringLiteral("2|plainx||#DIV/0!"),
             QString(),
@@ -433,6 +444,14 @@ private slots:
                        "<?xml version=\"1.0\"?><!DOCTYPE sst [<!ENTITY a \"aaaaaaaaaa\">"
                        "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">]><sst><si><t>&b;</t></si></sst>"}},
             "declares a document type or entities");
+        // The same in UTF-16, where no "<!" stands in the bytes: the parser refuses the declaration.
+        add("entities in UTF-16", QStringLiteral("laughs16.xlsx"),
+            workbook("<row><c t=\"s\"><v>0</v></c></row>", QByteArray()) +
+                Parts{{QStringLiteral("xl/sharedStrings.xml"),
+                       utf16("<?xml version=\"1.0\" encoding=\"UTF-16\"?><!DOCTYPE sst [<!ENTITY a "
+                             "\"aaaaaaaaaa\"><!ENTITY b "
+                             "\"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">]><sst><si><t>&b;</t></si></sst>")}},
+            "declares a document type");
         add("undeclared entity", QStringLiteral("entity.ods"),
             odsContent("<table:table table:name=\"T\"><table:table-row><table:table-cell><text:p>&x;</text:p>"
                        "</table:table-cell></table:table-row></table:table>"),
