@@ -40,19 +40,20 @@ void parseReference(const char* ref, qint64& column, qint64& row) {
     }
 }
 
-// A whole number (spaces around it allowed); false when text is none.
-bool parseWhole(const char* text, qint64& out) {
-    if (!text)
-        return false;
-    std::string_view s(text);
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\n' || s.front() == '\r'))
+// A whole number (spaces around it allowed).
+bool parseWhole(std::string_view s, qint64& out) {
+    const auto space = [](char ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r'; };
+    while (!s.empty() && space(s.front()))
         s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\n' || s.back() == '\r'))
+    while (!s.empty() && space(s.back()))
         s.remove_suffix(1);
     if (!s.empty() && s.front() == '+')
         s.remove_prefix(1);
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && end == s.data() + s.size() && !s.empty();
+}
+bool parseWhole(const char* text, qint64& out) {
+    return text && parseWhole(std::string_view(text), out);
 }
 
 QString tooLongMessage(bool shared) {
@@ -280,14 +281,21 @@ QString XlsxReader::sharedString(qint64 index) const {
     return m_shared.mid(begin, m_sharedStarts[std::size_t(index + 1)] - begin);
 }
 
+XlsxReader::~XlsxReader() {
+    stopSheetWorker();
+}
+
 bool XlsxReader::selectSheet(const QString& name) {
+    stopSheetWorker();
     if (!TableReader::selectSheet(name))
         return false;
     m_part = Part::Sheet;
     m_depth = 0;
     m_textDepth = 0;
     m_collecting = CellText::None;
-    m_rows.clear();
+    m_batch = Batch();
+    m_current = Batch();
+    m_currentRow = 0;
     m_inSheetData = false;
     m_inRow = false;
     m_lastRow = 0;
@@ -300,28 +308,86 @@ bool XlsxReader::selectSheet(const QString& name) {
     return true;
 }
 
-QString XlsxReader::cellText() const {
-    const QByteArray& type = m_type;
-    if (type == "s") {
-        qint64 index = 0;
-        return parseWhole(m_value.constData(), index) ? sharedString(index) : QString();
+void XlsxReader::startSheetWorker() {
+    m_workerStarted = true;
+    m_produced = false;
+    m_produceError.clear();
+    m_stopWorker = false;
+    m_worker = std::thread(&XlsxReader::produceRows, this);
+}
+
+void XlsxReader::stopSheetWorker() {
+    if (m_worker.joinable()) {
+        {
+            const std::lock_guard<std::mutex> lock(m_queueMutex);
+            m_stopWorker = true;
+        }
+        m_queueChanged.notify_all();
+        m_worker.join();
     }
-    if (type == "inlineStr")
-        return m_inlineText;
-    if (type == "str" || type == "e" || type == "d")
-        return QString::fromUtf8(m_value);
-    if (type == "b")
-        return m_value.trimmed() == "1" ? QStringLiteral("TRUE")
-               : m_value.isEmpty()      ? QString()
-                                        : QStringLiteral("FALSE");
-    if (m_value.isEmpty())
-        return QString();
+    m_batches.clear();
+    m_produced = false;
+    m_produceError.clear();
+    m_stopWorker = false;
+    m_workerStarted = false;
+}
+
+void XlsxReader::produceRows() {
+    // The sheet unpacked and parsed chunk by chunk; each chunk's rows go to the queue, which
+    // holds a few chunks at most (the worker waits while it is full).
+    bool more = true;
+    while (more && !m_stopWorker) {
+        more = m_parser.feed();
+        if (!queueBatch())
+            return;
+    }
+    {
+        const std::lock_guard<std::mutex> lock(m_queueMutex);
+        m_produced = true;
+        if (m_parser.failed())
+            m_produceError = m_parser.error();
+    }
+    m_queueChanged.notify_all();
+}
+
+bool XlsxReader::queueBatch() {
+    if (m_batch.rows.empty())
+        return !m_stopWorker;
+    {
+        std::unique_lock<std::mutex> lock(m_queueMutex);
+        m_queueChanged.wait(lock, [this] { return m_stopWorker || m_batches.size() < kMaxQueuedBatches; });
+        if (m_stopWorker)
+            return false;
+        m_batches.push_back(std::move(m_batch));
+    }
+    m_queueChanged.notify_all();
+    m_batch = Batch();
+    return true;
+}
+
+QString XlsxReader::cellText(const RawCell& cell, const QByteArray& bytes) const {
+    const std::string_view value(bytes.constData() + cell.at, std::size_t(cell.size));
+    switch (cell.type) {
+    case CellType::Shared: {
+        qint64 index = 0;
+        return parseWhole(value, index) ? sharedString(index) : QString();
+    }
+    case CellType::Inline:
+    case CellType::Text:
+        return QString::fromUtf8(value.data(), qsizetype(value.size()));
+    case CellType::Boolean:
+        return QByteArray::fromRawData(value.data(), qsizetype(value.size())).trimmed() == "1"
+                   ? QStringLiteral("TRUE")
+                   : QStringLiteral("FALSE");
+    case CellType::Number:
+        break;
+    }
     bool ok = false;
-    const double number = m_value.trimmed().toDouble(&ok);
+    const double number = QByteArray::fromRawData(value.data(), qsizetype(value.size())).toDouble(&ok);
     if (!ok)
-        return QString::fromUtf8(m_value);
-    const QString code = m_style >= 0 && std::size_t(m_style) < m_styleFormats.size()
-                             ? m_styleFormats[std::size_t(m_style)]
+        return QString::fromUtf8(value.data(), qsizetype(value.size()));
+    const QString code = cell.style >= 0 && std::size_t(cell.style) < m_styleFormats.size()
+                             ? m_styleFormats[std::size_t(cell.style)]
                              : QString();
     return NumberFormat::format(number, code, m_date1904);
 }
@@ -333,7 +399,9 @@ void XlsxReader::startSheetElement(std::string_view name, const char** attribute
         return;
     } else if (name == "row") {
         m_inRow = true;
-        m_row.clear();
+        for (int i = 0; i < m_rowColumns; ++i)
+            m_rowCells[std::size_t(i)].present = false;
+        m_rowColumns = 0;
         m_nextColumn = 1;
         qint64 number = 0;
         if (!parseWhole(XmlPushParser::attribute(attributes, "r"), number) || number <= m_lastRow)
@@ -352,14 +420,19 @@ void XlsxReader::startSheetElement(std::string_view name, const char** attribute
             m_column = m_nextColumn;
         m_nextColumn = m_column + 1;
         const char* type = XmlPushParser::attribute(attributes, "t");
-        m_type = type ? QByteArray(type) : QByteArray();
+        const std::string_view t = type ? std::string_view(type) : std::string_view();
+        m_type = t == "s"                             ? CellType::Shared
+                 : t == "inlineStr"                   ? CellType::Inline
+                 : t == "str" || t == "e" || t == "d" ? CellType::Text
+                 : t == "b"                           ? CellType::Boolean
+                                                      : CellType::Number;
         qint64 style = -1;
         m_style =
             parseWhole(XmlPushParser::attribute(attributes, "s"), style) && style >= 0 && style < INT_MAX
                 ? int(style)
                 : -1;
         m_value.resize(0);
-        m_inlineText.clear();
+        m_inline.resize(0);
     } else if (name == "v" || name == "is") {
         m_collecting = name == "v" ? CellText::Value : CellText::Inline;
         m_textDepth = m_depth;
@@ -374,17 +447,13 @@ void XlsxReader::endSheetElement(std::string_view name) {
         if (m_depth != m_textDepth)
             return;
         m_textDepth = 0;
-        if (m_collecting == CellText::Value) {
-            // A value is a number, an index or a short text: its bytes are kept as they are.
-            if (m_text.size() > kMaxCellChars && QString::fromUtf8(m_text).size() > kMaxCellChars) {
-                m_parser.stop(tooLongMessage(false));
-                return;
-            }
-            m_value = m_text;
-            m_text.resize(0);
-        } else {
-            collectedText(m_inlineText, false);
+        // The bound in characters, counted only when the bytes could exceed it.
+        if (m_text.size() > kMaxCellChars && QString::fromUtf8(m_text).size() > kMaxCellChars) {
+            m_parser.stop(tooLongMessage(false));
+            return;
         }
+        (m_collecting == CellText::Value ? m_value : m_inline) = m_text;
+        m_text.resize(0);
         m_collecting = CellText::None;
         return;
     }
@@ -394,41 +463,62 @@ void XlsxReader::endSheetElement(std::string_view name) {
         return;
     }
     if (name == "c") {
-        if (m_column <= kMaxColumns) {
-            const QString text = withLineBreaks(cellText());
-            if (!text.isEmpty()) {
-                while (m_row.size() < m_column)
-                    m_row.push_back(QString());
-                m_row[m_column - 1] = text;
-            }
+        const QByteArray& bytes = m_type == CellType::Inline ? m_inline : m_value;
+        if (m_column <= kMaxColumns && !bytes.isEmpty()) {
+            PendingCell& cell = m_rowCells[std::size_t(m_column - 1)];
+            cell.type = m_type;
+            cell.style = m_style;
+            cell.bytes = bytes;
+            cell.present = true;
+            m_rowColumns = std::max(m_rowColumns, int(m_column));
         }
     } else if (name == "row") {
         m_inRow = false;
         const qint64 gap = m_rowNumber - m_lastRow - 1;
         m_lastRow = m_rowNumber;
+        const qsizetype first = qsizetype(m_batch.cells.size());
         if (gap > 0)
-            m_rows.push_back({QStringList(), gap});
-        m_rows.push_back({std::move(m_row), 1});
-        m_row = QStringList();
+            m_batch.rows.push_back({gap, first, 0});
+        for (int i = 0; i < m_rowColumns; ++i) {
+            const PendingCell& cell = m_rowCells[std::size_t(i)];
+            if (!cell.present)
+                continue;
+            m_batch.cells.push_back({i + 1, cell.style, cell.type, m_batch.bytes.size(), cell.bytes.size()});
+            m_batch.bytes.append(cell.bytes);
+        }
+        m_batch.rows.push_back({1, first, qsizetype(m_batch.cells.size()) - first});
     }
 }
 
 bool XlsxReader::nextRow(QStringList& cells, qint64& repeat) {
     repeat = 1;
-    while (m_rows.empty()) {
-        if (failed())
-            return false;
-        if (!m_parser.feed()) {
-            if (m_parser.failed())
-                return fail(m_parser.error());
-            if (m_rows.empty())
-                return false;
-        }
+    cells.clear();
+    if (failed())
+        return false;
+    if (!m_workerStarted)
+        startSheetWorker();
+    while (m_currentRow >= m_current.rows.size()) {
+        std::unique_lock<std::mutex> lock(m_queueMutex);
+        m_queueChanged.wait(lock, [this] { return !m_batches.empty() || m_produced; });
+        if (m_batches.empty())
+            return m_produceError.isEmpty() ? false : fail(m_produceError);
+        m_current = std::move(m_batches.front());
+        m_batches.pop_front();
+        m_currentRow = 0;
+        lock.unlock();
+        m_queueChanged.notify_all();
     }
-    PendingRow& row = m_rows.front();
-    cells = std::move(row.cells);
+    const RawRow& row = m_current.rows[m_currentRow++];
     repeat = row.repeat;
-    m_rows.pop_front();
+    for (qsizetype i = row.first; i < row.first + row.count; ++i) {
+        const RawCell& cell = m_current.cells[std::size_t(i)];
+        const QString text = withLineBreaks(cellText(cell, m_current.bytes));
+        if (text.isEmpty())
+            continue;
+        while (cells.size() < cell.column)
+            cells.push_back(QString());
+        cells[cell.column - 1] = text;
+    }
     return true;
 }
 

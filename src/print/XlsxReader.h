@@ -5,8 +5,10 @@
 // kMaxSharedStrings entries), the cells' number formats (styles), and the chosen sheet read
 // row by row as it is unpacked.
 //
-// The shared texts and the sheet, the large parts, go through expat (XmlPushParser): the sheet
-// a chunk at a time, the rows of each chunk queued for nextRow().
+// The shared texts and the sheet, the large parts, go through expat (XmlPushParser). The sheet
+// is unpacked and parsed on a worker thread, a chunk at a time, ahead of the rows asked for: its
+// cells are queued as the file holds them (a few chunks at most), and nextRow() makes their texts
+// on the reading thread meanwhile.
 //
 // A cell shows: a shared or inline text (rich text as its plain text, phonetic runs left out),
 // a number through its format (NumberFormat), TRUE/FALSE, an error's text, a formula's cached
@@ -20,7 +22,12 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <array>
+#include <atomic>
+#include <condition_variable>
 #include <deque>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace print {
@@ -29,6 +36,8 @@ class XlsxReader : public TableReader, private XmlPushParser::Handler {
 public:
     static constexpr qsizetype kMaxSharedChars = qsizetype(32) << 20; // 32 Mi characters
     static constexpr qsizetype kMaxSharedStrings = qsizetype(4) << 20;
+
+    ~XlsxReader() override;
 
     bool open(const QString& path) override;
     QStringList sheetNames() override { return m_names; }
@@ -42,7 +51,33 @@ private:
     bool readSharedStrings();
     bool readStyles();
     QString sharedString(qint64 index) const;
-    QString cellText() const;
+
+    // A cell as the sheet holds it (its bytes in its batch), its text made on the reading thread.
+    enum class CellType : quint8 { Number, Shared, Inline, Text, Boolean };
+    struct RawCell {
+        qint64 column;
+        int style;
+        CellType type;
+        qsizetype at;
+        qsizetype size;
+    };
+    struct RawRow {
+        qint64 repeat; // how often it stands (a run of rows the file leaves out: no cells)
+        qsizetype first;
+        qsizetype count;
+    };
+    // The rows of one chunk of the sheet.
+    struct Batch {
+        std::vector<RawCell> cells;
+        std::vector<RawRow> rows;
+        QByteArray bytes;
+    };
+    static constexpr std::size_t kMaxQueuedBatches = 4;
+    QString cellText(const RawCell& cell, const QByteArray& bytes) const;
+    void startSheetWorker();
+    void stopSheetWorker();
+    void produceRows(); // on the worker
+    bool queueBatch();  // on the worker; false once the worker is to stop
 
     // What expat reads of the shared texts or the sheet.
     void startElement(std::string_view name, const char** attributes) override;
@@ -75,25 +110,42 @@ private:
     int m_tDepth = 0;
     bool m_textTooLong = false;
 
-    // The sheet: rows parsed and not yet given, each with how often it stands.
-    struct PendingRow {
-        QStringList cells;
-        qint64 repeat = 1;
-    };
-    std::deque<PendingRow> m_rows;
+    // The sheet, on the worker: the batch being filled, the row and the cell being read.
+    Batch m_batch;
     bool m_inSheetData = false;
     bool m_inRow = false;
     qint64 m_lastRow = 0;
     qint64 m_rowNumber = 0;
     qint64 m_nextColumn = 1;
-    QStringList m_row;
-    // The cell being read.
+    // The row's cells so far by column (a column written twice keeps its last cell).
+    struct PendingCell {
+        CellType type = CellType::Number;
+        int style = -1;
+        QByteArray bytes;
+        bool present = false;
+    };
+    std::array<PendingCell, kMaxColumns> m_rowCells;
+    int m_rowColumns = 0; // the columns of m_rowCells in use
     qint64 m_column = 0;
     int m_style = -1;
-    QByteArray m_type;
-    QByteArray m_value; // UTF-8
-    QString m_inlineText;
+    CellType m_type = CellType::Number;
+    QByteArray m_value;  // UTF-8
+    QByteArray m_inline; // UTF-8
     enum class CellText { None, Value, Inline } m_collecting = CellText::None;
+
+    // Between the worker and the reading thread.
+    std::thread m_worker;
+    std::mutex m_queueMutex;
+    std::condition_variable m_queueChanged;
+    std::deque<Batch> m_batches;
+    bool m_produced = false; // the worker has ended (m_produceError says why when it failed)
+    QString m_produceError;
+    std::atomic<bool> m_stopWorker{false};
+
+    // The reading thread's batch.
+    Batch m_current;
+    std::size_t m_currentRow = 0;
+    bool m_workerStarted = false;
 };
 
 } // namespace print

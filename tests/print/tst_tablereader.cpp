@@ -405,6 +405,53 @@ private slots:
         QCOMPARE(r, expected);
     }
 
+    // A sheet of many chunks (it is unpacked and parsed ahead on a worker, chunk by chunk): every
+    // row arrives whole and in order, rows that straddle two chunks and gaps between rows too;
+    // a cell written twice keeps its last value.
+    void largeSheetAcrossChunks() {
+        QByteArray shared;
+        for (int i = 0; i < 100; ++i)
+            shared += "<si><t>shared " + QByteArray::number(i) + "</t></si>";
+        QByteArray data;
+        QStringList expected;
+        int row = 0;
+        for (int i = 1; i <= 30000; ++i) {
+            row += i % 1000 == 0 ? 3 : 1; // now and then two rows left out
+            if (i % 1000 == 0)
+                expected << QString() << QString();
+            const QByteArray r = QByteArray::number(row);
+            const QByteArray n = QByteArray::number(i);
+            data += "<row r=\"" + r + "\"><c r=\"A" + r + "\" t=\"inlineStr\"><is><t>name " + n +
+                    "</t></is></c><c r=\"B" + r + "\" t=\"s\"><v>" + QByteArray::number(i % 100) +
+                    "</v></c><c r=\"C" + r + "\"><v>" + n + "</v></c><c r=\"C" + r + "\"><v>" +
+                    QByteArray::number(i * 2) + "</v></c><c r=\"E" + r + "\" t=\"b\"><v>" +
+                    QByteArray::number(i % 2) + "</v></c></row>";
+            expected << QStringLiteral("name %1|shared %2|%3||%4")
+                            .arg(i)
+                            .arg(i % 100)
+                            .arg(i * 2)
+                            .arg(i % 2 ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
+        }
+        QVERIFY(data.size() > 8 * 256 * 1024);
+        const QString file = writeZip(path(QStringLiteral("large.xlsx")), workbook(data, shared));
+        QVERIFY(!file.isEmpty());
+        QString error;
+        const QStringList r = records(file, QString(), &error);
+        QCOMPARE(error, QString());
+        QCOMPARE(r.size(), expected.size());
+        for (qsizetype i = 0; i < r.size(); ++i)
+            QCOMPARE(r[i], expected[i]);
+        // Read only in part: the reader that stops early ends its worker.
+        {
+            ImportSpool::clear();
+            std::unique_ptr<TableReader> reader = TableReader::create(TableReader::Kind::Xlsx);
+            QVERIFY(reader->open(file));
+            QStringList cells;
+            QVERIFY(reader->readRow(cells));
+            QCOMPARE(cells.join(u'|'), expected.front());
+        }
+    }
+
     // A row of 16,384 cells keeps the fields a record has; the rest is read past.
     void wideRows() {
         QByteArray row = "<row r=\"1\">";
