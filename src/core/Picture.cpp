@@ -266,6 +266,7 @@ QByteArray Picture::svgWithSafeImages(const QByteArray& data, const QString& fol
 
 void Picture::clear() {
     m_image = QImage();
+    m_jpeg.clear();
     m_svg.reset();
     m_svgSize = QSize();
     m_dpi = 0;
@@ -428,6 +429,9 @@ void Picture::load(QIODevice& device, const QString& suffix, qint64 size, const 
     }
     m_image = img;
     m_dpi = resolutionOf(at);
+    if (format == "jpeg" && reader.transformation() == QImageIOHandler::TransformationNone)
+        if (const auto* buffer = qobject_cast<const QBuffer*>(&device))
+            m_jpeg = buffer->data();
 }
 
 int Picture::imageWidth() const {
@@ -446,6 +450,7 @@ void Picture::rotate(int quarterTurns) {
     QTransform t;
     t.rotate(90.0 * q);
     m_image = m_image.transformed(t);
+    m_jpeg.clear(); // the file's bytes show the picture unturned
 }
 
 void Picture::draw(QPainter& painter, const QRectF& rect) const {

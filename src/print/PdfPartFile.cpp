@@ -4,6 +4,7 @@
 #include "print/InputFiles.h"
 #include "print/OutputFile.h"
 #include "print/PartFiles.h"
+#include "print/PdfImageStreams.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -36,6 +37,30 @@ bool pdfComplete(const QString& path) {
     if (!ok || xref <= 0 || xref >= size || !f.seek(xref))
         return false;
     return f.read(4) == "xref";
+}
+
+// The whole PDF at part with the streams of its photos set: written to a second part file beside
+// target and renamed onto part only when that is whole too. Any failure leaves part as it was.
+void setPhotoStreams(const QString& part, const QString& target, const PdfImageStreams& photos) {
+    if (photos.isEmpty())
+        return;
+    const QFileInfo fi(target);
+    QTemporaryFile file(fi.absolutePath() + QStringLiteral("/.") + fi.fileName() + QStringLiteral(".XXXXXX"));
+    file.setAutoRemove(false);
+    if (!PartFiles::open(file))
+        return;
+    const QString mended = file.fileName();
+    file.close();
+    struct stat st {};
+    const bool ok =
+        photos.rewrite(part, mended) && pdfComplete(mended) &&
+        ::stat(QFile::encodeName(part).constData(), &st) == 0 &&
+        ::chmod(QFile::encodeName(mended).constData(), st.st_mode & 07777) == 0 &&
+        std::rename(QFile::encodeName(mended).constData(), QFile::encodeName(part).constData()) == 0;
+    if (ok)
+        PartFiles::forget(mended);
+    else
+        OutputFile::removePart(mended);
 }
 } // namespace
 
@@ -74,7 +99,7 @@ void PdfPartFile::discard() {
     m_part.clear();
 }
 
-QString PdfPartFile::finish(bool painterOk, const InputFiles& inputs) {
+QString PdfPartFile::finish(bool painterOk, const InputFiles& inputs, const PdfImageStreams* photos) {
     const QString part = m_part;
     const QString path = m_target;
     m_part.clear();
@@ -91,6 +116,8 @@ QString PdfPartFile::finish(bool painterOk, const InputFiles& inputs) {
         OutputFile::removePart(part);
         return OutputFile::overwriteRefusal(path, in);
     }
+    if (photos)
+        setPhotoStreams(part, path, *photos);
     const bool renamed =
         std::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) == 0;
     PartFiles::forget(part);

@@ -387,6 +387,7 @@ bool PrintSurfacePainter::beginDocument() {
 }
 
 bool PrintSurfacePainter::openPartFile(QString* error) {
+    m_photoStreams.clear();
     if (!m_pdfPart.open(m_printer->outputFileName(), error))
         return false;
     m_printer->setOutputFileName(m_pdfPart.part());
@@ -395,7 +396,9 @@ bool PrintSurfacePainter::openPartFile(QString* error) {
 
 void PrintSurfacePainter::finishPdf(bool painterOk) {
     m_printer->setOutputFileName(m_pdfPart.target());
-    if (const QString why = m_pdfPart.finish(painterOk, m_inputs); !why.isEmpty())
+    const QString why = m_pdfPart.finish(painterOk, m_inputs, &m_photoStreams);
+    m_photoStreams.clear();
+    if (!why.isEmpty())
         reportFailure(why);
 }
 
@@ -770,11 +773,15 @@ void PrintSurfacePainter::deviceImage(const core::Picture& viewer, const QRectF&
     const QImage& drawn = scaled ? *scaled : viewer.image();
     if (svgSheetFull(500 + 4 * qint64(drawn.width()) * drawn.height()))
         return;
-    // A photo stays a photo: a JPEG source goes into a PDF as JPEG again (at print resolution when
-    // it was scaled). Every other picture keeps its exact pixels.
+    // A photo stays a photo: a JPEG source goes into a PDF as JPEG again. The engine writes its own
+    // JPEG; in a PDF file of ours that stream then becomes the file's own bytes (drawn unscaled)
+    // or our JPEG of the copy at print resolution. Every other picture keeps its exact pixels.
     const bool photo = !viewer.isVector() && m_scaledImages.isJpeg(viewer);
-    if (photo)
+    if (photo) {
         m_painter.setRenderHint(QPainter::LosslessImageRendering, false);
+        if (m_pdfPart.isOpen())
+            m_photoStreams.addPhoto(drawn, scaled ? QByteArray() : viewer.jpegBytes());
+    }
     if (!scaled) {
         viewer.draw(m_painter, rect);
     } else {

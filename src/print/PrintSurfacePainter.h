@@ -7,6 +7,7 @@
 #include "core/SheetFormat.h"
 #include "print/GlyphRunCache.h"
 #include "print/InputFiles.h"
+#include "print/PdfImageStreams.h"
 #include "print/PdfPartFile.h"
 #include "print/PrintImages.h"
 #include "print/PrintSurface.h"
@@ -159,7 +160,8 @@ private:
     void setUpPainter();
 
     std::unique_ptr<QPrinter> m_owned;
-    PdfPartFile m_pdfPart; // the PDF being written, under its hidden name
+    PdfPartFile m_pdfPart;          // the PDF being written, under its hidden name
+    PdfImageStreams m_photoStreams; // the photos drawn on it, whose streams are set at its end
     QPrinter* m_printer = nullptr;
     QPaintDevice* m_device = nullptr; // instead of a printer
     QPointF m_devicePixelsPerTwip;
