@@ -685,6 +685,14 @@ verwendet werden können, sagen warum.
         <translation>Sie ist beschädigt: der Teil %1 fehlt.</translation>
     </message>
     <message>
+        <source>Its part %1 cannot be read: out of memory.</source>
+        <translation>Ihr Teil %1 kann nicht gelesen werden: der Speicher reicht nicht.</translation>
+    </message>
+    <message>
+        <source>The reading was stopped.</source>
+        <translation>Das Lesen wurde abgebrochen.</translation>
+    </message>
+    <message>
         <source>It is damaged: the part %1 cannot be read.</source>
         <translation>Sie ist beschädigt: der Teil %1 kann nicht gelesen werden.</translation>
     </message>

@@ -685,6 +685,14 @@ dicen por qué.
         <translation>Está dañado: falta la parte %1.</translation>
     </message>
     <message>
+        <source>Its part %1 cannot be read: out of memory.</source>
+        <translation>Su parte %1 no se puede leer: memoria insuficiente.</translation>
+    </message>
+    <message>
+        <source>The reading was stopped.</source>
+        <translation>La lectura se ha detenido.</translation>
+    </message>
+    <message>
         <source>It is damaged: the part %1 cannot be read.</source>
         <translation>Está dañado: no se puede leer la parte %1.</translation>
     </message>

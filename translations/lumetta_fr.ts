@@ -685,6 +685,14 @@ inutilisables disent pourquoi.
         <translation>Il est endommagé : la partie %1 manque.</translation>
     </message>
     <message>
+        <source>Its part %1 cannot be read: out of memory.</source>
+        <translation>Sa partie %1 ne peut pas être lue : mémoire insuffisante.</translation>
+    </message>
+    <message>
+        <source>The reading was stopped.</source>
+        <translation>La lecture a été interrompue.</translation>
+    </message>
+    <message>
         <source>It is damaged: the part %1 cannot be read.</source>
         <translation>Il est endommagé : la partie %1 ne peut pas être lue.</translation>
     </message>
