@@ -5,7 +5,8 @@
 // timer asks every 5 ms), and the time until the sheet list and the field names are shown; then
 // the same for the preview opened on that file.
 //
-//   bench_importwindow FILE.xlsx
+//   bench_importwindow FILE.xlsx [PICTURE]   with PICTURE (a .png name), the window is saved there
+//                                           while it reads, and as PICTURE-read.png once it has read
 
 #include "BenchLabels.h"
 #include "ScriptedDialogs.h"
@@ -89,9 +90,14 @@ int main(int argc, char** argv) {
     dialogs.fileAnswers.append(file);
     QTest::mouseClick(browse, Qt::LeftButton);
     const double click = t.nsecsElapsed() / 1e6;
+    const QString picture = argc >= 3 ? QString::fromLocal8Bit(argv[2]) : QString();
+    if (!picture.isEmpty())
+        window.grab().save(picture);
     while ((source.reading() || sheets->count() == 0) && t.elapsed() < 600000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     const double shown = t.nsecsElapsed() / 1e6;
+    if (!picture.isEmpty())
+        window.grab().save(QString(picture).replace(QLatin1String(".png"), QLatin1String("-read.png")));
     std::printf("window  click %.1f ms  longest event-loop gap %.1f ms  sheets and names shown after %.0f ms "
                 "(%d sheets; copies field 1: %s)%s\n",
                 click, watch.longestMs(), shown, sheets->count(), qPrintable(copies->itemText(1)),
