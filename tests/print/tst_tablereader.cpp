@@ -213,6 +213,30 @@ private slots:
         QVERIFY(!QFile::exists(*before));
     }
 
+    // A conversion no longer wanted stops and leaves no record file; the next request converts
+    // the file whole.
+    void stoppedConversionLeavesNothing() {
+        QByteArray data;
+        for (int i = 1; i <= 40000; ++i)
+            data += "<row><c t=\"inlineStr\"><is><t>a somewhat longer name " + QByteArray::number(i) +
+                    "</t></is></c><c t=\"inlineStr\"><is><t>and a street of it</t></is></c></row>";
+        const QString file = writeZip(path(QStringLiteral("stopped.xlsx")), workbook(data));
+        QVERIFY(!file.isEmpty());
+        const std::atomic<bool> stop{true};
+        QString error;
+        QVERIFY(!ImportSpool::recordFile(file, QString(), &error, &stop));
+        QVERIFY2(error.contains(QLatin1String("stopped")), qPrintable(error));
+        QVERIFY(!ImportSpool::ready(file, QString()));
+        const std::optional<QString> records = ImportSpool::recordFile(file, QString(), &error);
+        QVERIFY(records);
+        QVERIFY(ImportSpool::ready(file, QString()));
+        QCOMPARE(ImportSpool::sheetNames(file),
+                 (QStringList{QStringLiteral("Data"), QStringLiteral("Other")}));
+        QFile f(*records);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll().count('\n'), 40000);
+    }
+
     void sheetsByNameOrNumber_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("sheet");
