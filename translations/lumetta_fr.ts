@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Calibrate</name>
+    <message>
+        <source>Calibrate</source>
+        <translation>Étalonner</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no offset: enter millimetres from -20 to 20.</source>
+        <translation>« %1 » n&apos;est pas un décalage : entrez des millimètres de -20 à 20.</translation>
+    </message>
+    <message>
+        <source>How far must the print move to the right, in mm (to the left: negative)?</source>
+        <translation>De combien l&apos;impression doit-elle se déplacer vers la droite, en mm (vers la gauche : négatif) ?</translation>
+    </message>
+    <message>
+        <source>How far must the print move down, in mm (up: negative)?</source>
+        <translation>De combien l&apos;impression doit-elle se déplacer vers le bas, en mm (vers le haut : négatif) ?</translation>
+    </message>
+    <message>
+        <source>Printer %1 is shifted by %2 mm right and %3 mm down</source>
+        <translation>L&apos;imprimante %1 est décalée de %2 mm vers la droite et %3 mm vers le bas</translation>
+    </message>
+    <message>
+        <source>On the back of the page: how far must the print move to the right, in mm (to the left: negative)?</source>
+        <translation>Au verso de la page : de combien l&apos;impression doit-elle se déplacer vers la droite, en mm (vers la gauche : négatif) ?</translation>
+    </message>
+    <message>
+        <source>On the back of the page: how far must the print move down, in mm (up: negative)?</source>
+        <translation>Au verso de la page : de combien l&apos;impression doit-elle se déplacer vers le bas, en mm (vers le haut : négatif) ?</translation>
+    </message>
+    <message>
+        <source>%1, its back pages by %2 mm right and %3 mm down</source>
+        <translation>%1, ses versos de %2 mm vers la droite et %3 mm vers le bas</translation>
+    </message>
+</context>
+<context>
     <name>Canvas</name>
     <message>
         <source>This object is locked.  Press Yes to unlock.</source>
@@ -135,6 +170,271 @@ inutilisables disent pourquoi.
     <message>
         <source>lumetta stocks: no stock matches &quot;%1&quot;</source>
         <translation>lumetta stocks : aucune planche ne correspond à « %1 »</translation>
+    </message>
+    <message>
+        <source>usage: lumetta print FORM.frm --output OUT.pdf|OUT.png|OUT.svg [--dpi N]
+                     [--png-colour auto|rgb|grey|mono]
+                     [--import FILE] [--sheet NAME|N] [--sheets N|...]
+                     [--separator &apos;,&apos;|&apos;;&apos;|tab] [--header|--no-header] [--quantity FIELD]
+                     [--crop-marks|--no-crop-marks] [--paper letter|a4|legal|executive]
+                     [--stock &quot;VENDOR PRODUCT&quot;] [--start N] [--test-sheet] [--offset DX,DY]
+                     [--printer NAME] [--yes] [--leave-out-bad-symbols]
+                     [--sides one|long|short|manual]
+
+Prints whole sheets of the form to a PDF file (--output) or a system printer (--printer).
+An output ending in .png or .svg writes one image per sheet: OUT-1.png, OUT-2.png, ...
+(OUT.png itself when the job has one sheet).
+  --dpi N             dots per inch of PNG sheets, 72 to 1200 (default 300)
+  --png-colour TYPE   colour type of PNG sheets: rgb, grey (8 bits), mono (1 bit, black
+                      and white), or auto, the smallest that keeps every pixel of the
+                      sheet (default)
+  --import FILE       import file for the form&apos;s merge fields: text (.txt, .csv), a
+                      spreadsheet (.ods, .xlsx: a record for each row) or an address book
+                      (.vcf: a record for each card, with the fields FN, N.family, N.given,
+                      ORG, ADR.street, ADR.locality, ADR.region, ADR.code, ADR.country,
+                      TEL and EMAIL)
+  --sheet NAME|N      the spreadsheet&apos;s sheet, by its name or its number from 1 (default:
+                      the first)
+  --separator SEP     the import file&apos;s field separator: &apos;,&apos;, &apos;;&apos; or tab (default: the
+                      comma, or a semicolon or tab when the first line has no comma)
+  --header            the import file&apos;s first record holds the field names: it is not
+                      printed, and texts may name fields, [Name] (default for .csv,
+                      spreadsheets and address books)
+  --no-header         every record of the import file prints (default for others)
+  --quantity FIELD    print each record on as many labels as its field FIELD (a number
+                      or a field name) says, at most 10,000; 0, an empty field or one
+                      that is not a number prints the record once
+  --sheets N|...      sheets to print, at most 1,000,000; &quot;...&quot; prints every record of
+                      the import file, however many sheets they fill
+                      (default: &quot;...&quot; with an import file, else 1)
+  --crop-marks        print crop marks (default: as the form says)
+  --stock &quot;VENDOR PRODUCT&quot;  print on that label stock of the catalogue (lumetta stocks)
+                      instead of the form&apos;s own sheet format, on the stock&apos;s paper
+  --start N           start the first sheet at label N (counted row by row); the labels
+                      before it stay blank, for a sheet that is already partly used
+  --test-sheet        print one test sheet instead of the form: every label&apos;s outline,
+                      number and centre, to hold against a sheet of stock
+  --offset DX,DY      shift everything by DX mm right and DY mm down (-20 to 20; default:
+                      the printer&apos;s calibration, none for a PDF)
+  --paper SIZE        paper size (default: the stock&apos;s paper when the form or --stock names
+                      one, else Letter for a PDF and the printer&apos;s own otherwise)
+  --yes               print even when the labels may not fit on the page, or a caption
+                      names a field of the import file but is not marked for import
+  --leave-out-bad-symbols
+                      print a label whose bar code data cannot be encoded without that
+                      bar code (default: stop, print nothing and exit with status 1)
+  --sides SIDES       how a form with a back design prints: one (fronts only, the
+                      default), long or short (each sheet&apos;s front, then its back,
+                      mirrored for a turn over the paper&apos;s long or short edge; a printer
+                      prints both sides), manual (every front, then every back, for a
+                      stack turned over by hand; needs --yes to go on to the backs)
+</source>
+        <translation>Usage : lumetta print FORMULAIRE.frm --output SORTIE.pdf|SORTIE.png|SORTIE.svg [--dpi N]
+                      [--png-colour auto|rgb|grey|mono]
+                      [--import FICHIER] [--sheet NOM|N] [--sheets N|...]
+                      [--separator &apos;,&apos;|&apos;;&apos;|tab] [--header|--no-header] [--quantity CHAMP]
+                      [--crop-marks|--no-crop-marks] [--paper letter|a4|legal|executive]
+                      [--stock &quot;FABRICANT PRODUIT&quot;] [--start N] [--test-sheet] [--offset DX,DY]
+                      [--printer NOM] [--yes] [--leave-out-bad-symbols]
+                      [--sides one|long|short|manual]
+
+Imprime des planches entières du formulaire dans un fichier PDF (--output) ou sur une
+imprimante du système (--printer). Une sortie en .png ou .svg écrit une image par planche :
+SORTIE-1.png, SORTIE-2.png, ... (SORTIE.png lui-même quand le travail a une seule planche).
+  --dpi N             points par pouce des planches PNG, de 72 à 1200 (par défaut 300)
+  --png-colour TYPE   type de couleur des planches PNG : rgb, grey (8 bits), mono (1 bit,
+                      noir et blanc) ou auto, le plus petit qui garde chaque pixel de la
+                      planche (par défaut)
+  --import FICHIER    fichier d&apos;importation pour les champs de fusion du formulaire : texte
+                      (.txt, .csv), classeur (.ods, .xlsx : un enregistrement par ligne) ou
+                      carnet d&apos;adresses (.vcf : un enregistrement par fiche, avec les champs
+                      FN, N.family, N.given, ORG, ADR.street, ADR.locality, ADR.region,
+                      ADR.code, ADR.country, TEL et EMAIL)
+  --sheet NOM|N       la feuille du classeur, par son nom ou son numéro à partir de 1
+                      (par défaut : la première)
+  --separator SEP     le séparateur de champs du fichier d&apos;importation : &apos;,&apos;, &apos;;&apos; ou tab
+                      (par défaut : la virgule, ou un point-virgule ou une tabulation quand
+                      la première ligne n&apos;a pas de virgule)
+  --header            le premier enregistrement du fichier d&apos;importation contient les noms
+                      des champs : il n&apos;est pas imprimé, et les textes peuvent nommer des
+                      champs, [Nom] (par défaut pour .csv, les classeurs et les carnets
+                      d&apos;adresses)
+  --no-header         chaque enregistrement du fichier d&apos;importation est imprimé (par défaut
+                      pour les autres)
+  --quantity CHAMP    imprimer chaque enregistrement sur autant d&apos;étiquettes que l&apos;indique
+                      son champ CHAMP (un numéro ou un nom de champ), 10 000 au plus ; 0, un
+                      champ vide ou qui n&apos;est pas un nombre imprime l&apos;enregistrement une fois
+  --sheets N|...      planches à imprimer, 1 000 000 au plus ; &quot;...&quot; imprime chaque
+                      enregistrement du fichier d&apos;importation, quel que soit le nombre de
+                      planches qu&apos;ils remplissent (par défaut : &quot;...&quot; avec un fichier
+                      d&apos;importation, sinon 1)
+  --crop-marks        imprimer les traits de coupe (par défaut : comme le dit le formulaire)
+  --stock &quot;FABRICANT PRODUIT&quot;  imprimer sur ce support d&apos;étiquettes du catalogue (lumetta
+                      stocks) au lieu du format de planche du formulaire, sur son papier
+  --start N           commencer la première planche à l&apos;étiquette N (comptée ligne par
+                      ligne) ; les étiquettes d&apos;avant restent vides, pour une planche déjà
+                      en partie utilisée
+  --test-sheet        imprimer une planche de test au lieu du formulaire : le contour, le
+                      numéro et le centre de chaque étiquette, à comparer à une planche
+  --offset DX,DY      décaler tout de DX mm vers la droite et DY mm vers le bas (-20 à 20 ;
+                      par défaut : l&apos;étalonnage de l&apos;imprimante, aucun pour un PDF)
+  --paper TAILLE      format du papier (par défaut : le papier du support quand le formulaire
+                      ou --stock en nomme un, sinon Letter pour un PDF et celui de
+                      l&apos;imprimante autrement)
+  --yes               imprimer même quand les étiquettes risquent de ne pas tenir sur la
+                      page, ou qu&apos;un texte nomme un champ du fichier d&apos;importation sans être
+                      marqué pour l&apos;importation
+  --leave-out-bad-symbols
+                      imprimer une étiquette dont les données de code-barres ne peuvent pas
+                      être codées sans ce code-barres (par défaut : s&apos;arrêter, ne rien
+                      imprimer et sortir avec le statut 1)
+  --sides FACES       comment s&apos;imprime un formulaire avec un verso : one (rectos seuls, par
+                      défaut), long ou short (le recto de chaque planche, puis son verso,
+                      en miroir pour un retournement sur le bord long ou court du papier ;
+                      l&apos;imprimante imprime les deux faces), manual (tous les rectos, puis
+                      tous les versos, pour une pile retournée à la main ; il faut --yes
+                      pour passer aux versos)
+</translation>
+    </message>
+    <message>
+        <source>--output needs a file name</source>
+        <translation>--output demande un nom de fichier</translation>
+    </message>
+    <message>
+        <source>--dpi needs a number from %1 to %2</source>
+        <translation>--dpi demande un nombre de %1 à %2</translation>
+    </message>
+    <message>
+        <source>--png-colour needs auto, rgb, grey or mono</source>
+        <translation>--png-colour demande auto, rgb, grey ou mono</translation>
+    </message>
+    <message>
+        <source>--import needs a file name</source>
+        <translation>--import demande un nom de fichier</translation>
+    </message>
+    <message>
+        <source>--separator needs &apos;,&apos;, &apos;;&apos; or tab</source>
+        <translation>--separator demande &apos;,&apos;, &apos;;&apos; ou tab</translation>
+    </message>
+    <message>
+        <source>unknown separator &quot;%1&quot; (&apos;,&apos;, &apos;;&apos; or tab)</source>
+        <translation>séparateur inconnu « %1 » (&apos;,&apos;, &apos;;&apos; ou tab)</translation>
+    </message>
+    <message>
+        <source>--sheet needs a sheet&apos;s name or number</source>
+        <translation>--sheet demande le nom ou le numéro d&apos;une feuille</translation>
+    </message>
+    <message>
+        <source>--quantity needs a field number or name</source>
+        <translation>--quantity demande un numéro ou un nom de champ</translation>
+    </message>
+    <message>
+        <source>--sheets needs a number or &quot;...&quot;</source>
+        <translation>--sheets demande un nombre ou &quot;...&quot;</translation>
+    </message>
+    <message>
+        <source>--sheets %1: at most %2 sheets</source>
+        <translation>--sheets %1 : %2 planches au plus</translation>
+    </message>
+    <message>
+        <source>--paper needs letter, a4, legal or executive</source>
+        <translation>--paper demande letter, a4, legal ou executive</translation>
+    </message>
+    <message>
+        <source>unknown paper size &quot;%1&quot; (letter, a4, legal or executive)</source>
+        <translation>format de papier inconnu « %1 » (letter, a4, legal ou executive)</translation>
+    </message>
+    <message>
+        <source>--start needs the number of the first label to print (1 or more)</source>
+        <translation>--start demande le numéro de la première étiquette à imprimer (1 ou plus)</translation>
+    </message>
+    <message>
+        <source>--offset needs DX,DY in millimetres</source>
+        <translation>--offset demande DX,DY en millimètres</translation>
+    </message>
+    <message>
+        <source>--offset needs DX,DY in millimetres, each between -20 and 20 (not &quot;%1&quot;)</source>
+        <translation>--offset demande DX,DY en millimètres, chacun entre -20 et 20 (pas « %1 »)</translation>
+    </message>
+    <message>
+        <source>--stock needs a stock&apos;s vendor and product, as &quot;Avery 5160&quot;</source>
+        <translation>--stock demande le fabricant et le produit d&apos;un support, comme &quot;Avery 5160&quot;</translation>
+    </message>
+    <message>
+        <source>--printer needs a printer name</source>
+        <translation>--printer demande un nom d&apos;imprimante</translation>
+    </message>
+    <message>
+        <source>--sides needs one, long, short or manual</source>
+        <translation>--sides demande one, long, short ou manual</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>option inconnue %1</translation>
+    </message>
+    <message>
+        <source>more than one form file given (%1, %2)</source>
+        <translation>plus d&apos;un fichier de formulaire indiqué (%1, %2)</translation>
+    </message>
+    <message>
+        <source>no form file given</source>
+        <translation>aucun fichier de formulaire indiqué</translation>
+    </message>
+    <message>
+        <source>--output OUT.pdf (or --printer NAME) is needed</source>
+        <translation>--output SORTIE.pdf (ou --printer NOM) est nécessaire</translation>
+    </message>
+    <message>
+        <source>give either --output or --printer, not both</source>
+        <translation>indiquez --output ou --printer, pas les deux</translation>
+    </message>
+    <message>
+        <source>--sheets ... prints as many sheets as an import file fills: give --import</source>
+        <translation>--sheets ... imprime autant de planches qu&apos;en remplit un fichier d&apos;importation : indiquez --import</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>the picture %1 cannot be found or read: the labels print without it</source>
+        <translation>l&apos;image %1 est introuvable ou illisible : les étiquettes s&apos;impriment sans elle</translation>
+    </message>
+    <message>
+        <source>there is no label stock named &quot;%1&quot; (lumetta stocks %1 lists those that match)</source>
+        <translation>il n&apos;y a pas de support d&apos;étiquettes nommé « %1 » (lumetta stocks %1 liste ceux qui correspondent)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be applied: %2</source>
+        <translation>%1 ne peut pas être appliqué : %2</translation>
+    </message>
+    <message>
+        <source>--start %1: a sheet holds %2 labels</source>
+        <translation>--start %1 : une planche contient %2 étiquettes</translation>
+    </message>
+    <message>
+        <source>there is no printer named %1</source>
+        <translation>il n&apos;y a pas d&apos;imprimante nommée %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: the folder %2 does not exist</source>
+        <translation>impossible d&apos;écrire %1 : le dossier %2 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>Sheet %1 of %2</source>
+        <translation>Planche %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Sheet %1</source>
+        <translation>Planche %1</translation>
+    </message>
+    <message>
+        <source>nothing was printed: the import file holds no record</source>
+        <translation>rien n&apos;a été imprimé : le fichier d&apos;importation ne contient aucun enregistrement</translation>
+    </message>
+    <message>
+        <source>nothing was printed</source>
+        <translation>rien n&apos;a été imprimé</translation>
     </message>
 </context>
 <context>
@@ -294,6 +594,10 @@ inutilisables disent pourquoi.
     <message>
         <source>Error Correction</source>
         <translation>Correction d&apos;erreurs</translation>
+    </message>
+    <message>
+        <source>Rows and Columns</source>
+        <translation>Lignes et colonnes</translation>
     </message>
     <message>
         <source>Cut</source>
@@ -1497,14 +1801,94 @@ inutilisables disent pourquoi.
     </message>
 </context>
 <context>
+    <name>Preview</name>
+    <message>
+        <source>Print Preview - %1</source>
+        <translation>Aperçu avant impression - %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a tool tip and its key</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>First sheet</source>
+        <translation>Première planche</translation>
+    </message>
+    <message>
+        <source>Previous sheet</source>
+        <translation>Planche précédente</translation>
+    </message>
+    <message>
+        <source>Sheet to show</source>
+        <translation>Planche à afficher</translation>
+    </message>
+    <message>
+        <source>Next sheet</source>
+        <translation>Planche suivante</translation>
+    </message>
+    <message>
+        <source>Last sheet</source>
+        <translation>Dernière planche</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Ajuster</translation>
+    </message>
+    <message>
+        <source>The whole sheet in the window</source>
+        <translation>La planche entière dans la fenêtre</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Le fichier ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>Sheet %1 (counting the sheets...)</source>
+        <translation>Planche %1 (comptage des planches...)</translation>
+    </message>
+    <message>
+        <source>Sheet %1 of %2</source>
+        <translation>Planche %1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1, back</source>
+        <translation>%1, verso</translation>
+    </message>
+    <message>
+        <source>%1, front</source>
+        <translation>%1, recto</translation>
+    </message>
+    <message>
+        <source>%1 (not drawn: a bar code on it cannot be encoded)</source>
+        <translation>%1 (non dessinée : un code-barres ne peut pas y être codé)</translation>
+    </message>
+    <message>
+        <source>%1 (the import file cannot be read again: %2)</source>
+        <translation>%1 (le fichier d&apos;importation ne peut pas être relu : %2)</translation>
+    </message>
+    <message>
+        <source>Click the first free label of the sheet</source>
+        <translation>Cliquez sur la première étiquette libre de la planche</translation>
+    </message>
+</context>
+<context>
     <name>Print</name>
     <message>
         <source>Not printed (give --yes to print anyway).</source>
         <translation>Non imprimé (indiquez --yes pour imprimer quand même).</translation>
-    </message>
-    <message>
-        <source> (give it with --sheets)</source>
-        <translation> (indiquez-le avec --sheets)</translation>
     </message>
     <message>
         <source>There is no default printer.</source>
@@ -1533,6 +1917,558 @@ inutilisables disent pourquoi.
     <message>
         <source>the print system refused the job</source>
         <translation>le système d&apos;impression a refusé le travail</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 but is not marked for import: print it as typed?</source>
+        <extracomment>Text 3 holds [Name] but is not marked for import: print it as typed?</extracomment>
+        <translation>%1 contient %2 mais n&apos;est pas marqué pour l&apos;importation : l&apos;imprimer tel quel ?</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 but is not marked for import, and 1 more caption like it: print them as typed?</source>
+        <translation>%1 contient %2 mais n&apos;est pas marqué pour l&apos;importation, ainsi qu&apos;un autre texte : les imprimer tels quels ?</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 but is not marked for import, and %3 more captions like it: print them as typed?</source>
+        <translation>%1 contient %2 mais n&apos;est pas marqué pour l&apos;importation, ainsi que %3 autres textes : les imprimer tels quels ?</translation>
+    </message>
+    <message>
+        <source>the output %1 would overwrite the input file %2</source>
+        <translation>la sortie %1 écraserait le fichier d&apos;entrée %2</translation>
+    </message>
+    <message>
+        <source>The painter is not active.</source>
+        <translation>Le dessinateur n&apos;est pas actif.</translation>
+    </message>
+    <message>
+        <source>Cannot write the PDF file %1. %2</source>
+        <translation>Impossible d&apos;écrire le fichier PDF %1. %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the PDF file %1.</source>
+        <translation>Impossible d&apos;écrire le fichier PDF %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write the PDF file %1. %2.</source>
+        <translation>Impossible d&apos;écrire le fichier PDF %1. %2.</translation>
+    </message>
+    <message>
+        <source>Warning! This printer does not print on both sides: each back page will come on a sheet of its own. To print the backs on the fronts&apos; sheets, choose &quot;Two, turn the stack by hand&quot;.  OK to proceed?</source>
+        <translation>Attention ! Cette imprimante n&apos;imprime pas en recto verso : chaque verso sortira sur une planche à part. Pour imprimer les versos au dos des rectos, choisissez « Deux, pile retournée à la main ».  Continuer ?</translation>
+    </message>
+    <message>
+        <source>Turn the printed sheets over and put them back in the tray, then press OK</source>
+        <translation>Retournez les planches imprimées et remettez-les dans le bac, puis appuyez sur OK</translation>
+    </message>
+    <message>
+        <source>1 sheet</source>
+        <translation>1 planche</translation>
+    </message>
+    <message>
+        <source>%1 sheets</source>
+        <translation>%1 planches</translation>
+    </message>
+    <message>
+        <source>1 label cut at its edges</source>
+        <translation>1 étiquette coupée à ses bords</translation>
+    </message>
+    <message>
+        <source>%1 labels cut at their edges</source>
+        <translation>%1 étiquettes coupées à leurs bords</translation>
+    </message>
+    <message>
+        <source>Stopped after sheet %1</source>
+        <translation>Arrêté après la planche %1</translation>
+    </message>
+    <message>
+        <source>Stopped after sheet %1 (%2)</source>
+        <translation>Arrêté après la planche %1 (%2)</translation>
+    </message>
+    <message>
+        <source>1 label</source>
+        <translation>1 étiquette</translation>
+    </message>
+    <message>
+        <source>%1 labels</source>
+        <translation>%1 étiquettes</translation>
+    </message>
+    <message>
+        <source>%1, 1 cut at its edges</source>
+        <translation>%1, 1 coupée à ses bords</translation>
+    </message>
+    <message>
+        <source>%1, %2 cut at their edges</source>
+        <translation>%1, %2 coupées à leurs bords</translation>
+    </message>
+    <message>
+        <source>Printed %1 (%2) to %3</source>
+        <extracomment>Printed 3 sheets (90 labels) to /home/me/labels.pdf</extracomment>
+        <translation>Impression de %1 (%2) dans %3</translation>
+    </message>
+    <message>
+        <source>Sent %1 to printer %2</source>
+        <extracomment>Sent 3 sheets to printer NAME</extracomment>
+        <translation>Envoi de %1 à l&apos;imprimante %2</translation>
+    </message>
+    <message>
+        <source>Sent %1 to printer %2 (%3)</source>
+        <translation>Envoi de %1 à l&apos;imprimante %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Nothing was printed</source>
+        <translation>Rien n&apos;a été imprimé</translation>
+    </message>
+    <message>
+        <source>Printing failed</source>
+        <translation>L&apos;impression a échoué</translation>
+    </message>
+    <message>
+        <source>Stopped after sheet %1: a bar code could not be encoded</source>
+        <translation>Arrêté après la planche %1 : un code-barres n&apos;a pas pu être codé</translation>
+    </message>
+    <message>
+        <source>Nothing was printed: a bar code could not be encoded</source>
+        <translation>Rien n&apos;a été imprimé : un code-barres n&apos;a pas pu être codé</translation>
+    </message>
+    <message>
+        <source>1 label had drawing past its edge; it was cut there</source>
+        <translation>1 étiquette avait un dessin au-delà de son bord ; il y a été coupé</translation>
+    </message>
+    <message>
+        <source>%1 labels had drawing past their edges; it was cut there</source>
+        <translation>%1 étiquettes avaient un dessin au-delà de leurs bords ; il y a été coupé</translation>
+    </message>
+    <message>
+        <source>1 record of the import file was not printed: the job ends after %1 sheets.</source>
+        <translation>1 enregistrement du fichier d&apos;importation n&apos;a pas été imprimé : le travail s&apos;arrête après %1 planches.</translation>
+    </message>
+    <message>
+        <source>%1 records of the import file were not printed: the job ends after %2 sheets.</source>
+        <translation>%1 enregistrements du fichier d&apos;importation n&apos;ont pas été imprimés : le travail s&apos;arrête après %2 planches.</translation>
+    </message>
+    <message>
+        <source>Warning! The labels have no width or no height: nothing on them will show.  OK to proceed?</source>
+        <translation>Attention ! Les étiquettes n&apos;ont pas de largeur ou pas de hauteur : rien n&apos;y sera visible.  Continuer ?</translation>
+    </message>
+    <message>
+        <source>Enter number of sheets to be printed</source>
+        <translation>Entrez le nombre de planches à imprimer</translation>
+    </message>
+    <message>
+        <source>Please specify file name for imported text.</source>
+        <translation>Veuillez indiquer le nom du fichier du texte importé.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>There is an import file, but no import fields are specified&apos;</source>
+        <translation>Il y a un fichier d&apos;importation, mais aucun champ d&apos;importation n&apos;est indiqué</translation>
+    </message>
+    <message>
+        <source>The import file %1 cannot be read. %2</source>
+        <translation>Le fichier d&apos;importation %1 ne peut pas être lu. %2</translation>
+    </message>
+    <message>
+        <source>%1 import file not found</source>
+        <translation>Fichier d&apos;importation %1 introuvable</translation>
+    </message>
+    <message>
+        <source>Warning! Labels may not fit on page (vertical).  OK to proceed?</source>
+        <translation>Attention ! Les étiquettes risquent de ne pas tenir sur la page (verticalement).  Continuer ?</translation>
+    </message>
+    <message>
+        <source>Warning! Labels may not fit on page (horizontal).  OK to proceed?</source>
+        <translation>Attention ! Les étiquettes risquent de ne pas tenir sur la page (horizontalement).  Continuer ?</translation>
+    </message>
+    <message>
+        <source>1 label was printed without a bar code whose data could not be encoded.</source>
+        <translation>1 étiquette a été imprimée sans un code-barres dont les données n&apos;ont pas pu être codées.</translation>
+    </message>
+    <message>
+        <source>%1 labels were printed without a bar code whose data could not be encoded.</source>
+        <translation>%1 étiquettes ont été imprimées sans un code-barres dont les données n&apos;ont pas pu être codées.</translation>
+    </message>
+    <message>
+        <source>Calibration page: the back of the sheet</source>
+        <translation>Page d&apos;étalonnage : le verso de la feuille</translation>
+    </message>
+    <message>
+        <source>Calibration page</source>
+        <translation>Page d&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>Each cross lies 25.4 mm (1 inch) from the two nearest edges of the paper, and the rulers count millimetres from its left and top edges. Measure where the crosses lie.</source>
+        <translation>Chaque croix se trouve à 25,4 mm (1 pouce) des deux bords les plus proches du papier, et les règles comptent les millimètres depuis ses bords gauche et supérieur. Mesurez où se trouvent les croix.</translation>
+    </message>
+    <message>
+        <source>Then, in Calibrate, enter how far the print must move to put them there, in mm: right and down are positive. A cross 26.4 mm from the left edge needs -1.</source>
+        <translation>Puis, dans Étalonner, entrez de combien l&apos;impression doit se déplacer pour les y mettre, en mm : la droite et le bas sont positifs. Une croix à 26,4 mm du bord gauche demande -1.</translation>
+    </message>
+    <message>
+        <source>bar code</source>
+        <translation>code-barres</translation>
+    </message>
+    <message>
+        <source>Label %1 of sheet %2 (record %3)</source>
+        <translation>Étiquette %1 de la planche %2 (enregistrement %3)</translation>
+    </message>
+    <message>
+        <source>Label %1 of sheet %2</source>
+        <translation>Étiquette %1 de la planche %2</translation>
+    </message>
+    <message>
+        <source>%1: the %2 data &quot;%3&quot; cannot be encoded. %4</source>
+        <translation>%1 : les données %2 « %3 » ne peuvent pas être codées. %4</translation>
+    </message>
+    <message>
+        <source>A sheet of %1 x %2 pixels (%3 dpi) is more than a PNG sheet may have (%4 megapixels)</source>
+        <translation>Une planche de %1 x %2 pixels (%3 dpi) dépasse ce qu&apos;une planche PNG peut avoir (%4 mégapixels)</translation>
+    </message>
+    <message>
+        <source>%1: print it at %2 dpi or less.</source>
+        <translation>%1 : imprimez-la à %2 dpi ou moins.</translation>
+    </message>
+    <message>
+        <source>%1: print it to a PDF file.</source>
+        <translation>%1 : imprimez-la dans un fichier PDF.</translation>
+    </message>
+    <message>
+        <source>Sheet %1 would make an SVG file of more than %2 MB: print it to a PDF or PNG file.</source>
+        <translation>La planche %1 donnerait un fichier SVG de plus de %2 Mo : imprimez-la dans un fichier PDF ou PNG.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for a sheet of %1 x %2 pixels.</source>
+        <translation>Il n&apos;y a pas assez de mémoire pour une planche de %1 x %2 pixels.</translation>
+    </message>
+    <message>
+        <source>Cannot write the image file %1.</source>
+        <translation>Impossible d&apos;écrire le fichier image %1.</translation>
+    </message>
+    <message>
+        <source>Cannot draw the label.</source>
+        <translation>Impossible de dessiner l&apos;étiquette.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cannot be opened.</source>
+        <translation>L&apos;imprimante %1 ne peut pas être ouverte.</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not take the document.</source>
+        <translation>L&apos;imprimante %1 n&apos;a pas pris le document.</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not take the job: %2</source>
+        <translation>L&apos;imprimante %1 n&apos;a pas pris le travail : %2</translation>
+    </message>
+    <message>
+        <source>The printer %1 has stopped: the job waits in its queue.</source>
+        <translation>L&apos;imprimante %1 est arrêtée : le travail attend dans sa file.</translation>
+    </message>
+    <message>
+        <source>The recording device refuses to open.</source>
+        <translation>Le périphérique d&apos;enregistrement refuse de s&apos;ouvrir.</translation>
+    </message>
+    <message>
+        <source>Record %1 asks for %2 copies: a quantity must be a number up to %3 (0, an empty field or one that is not a number prints the record once).</source>
+        <translation>L&apos;enregistrement %1 demande %2 copies : une quantité doit être un nombre jusqu&apos;à %3 (0, un champ vide ou qui n&apos;est pas un nombre imprime l&apos;enregistrement une fois).</translation>
+    </message>
+    <message>
+        <source>The import file has no field &quot;%1&quot; for the number of copies.</source>
+        <translation>Le fichier d&apos;importation n&apos;a pas de champ « %1 » pour le nombre de copies.</translation>
+    </message>
+    <message>
+        <source>Cannot write the image file %1. %2</source>
+        <translation>Impossible d&apos;écrire le fichier image %1. %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the image file %1. %2.</source>
+        <translation>Impossible d&apos;écrire le fichier image %1. %2.</translation>
+    </message>
+    <message>
+        <source>Unknown bar code symbology</source>
+        <translation>Symbologie de code-barres inconnue</translation>
+    </message>
+    <message>
+        <source>Input too long (%1 bytes at most)</source>
+        <translation>Entrée trop longue (%1 octets au plus)</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>The data cannot be encoded</source>
+        <translation>Les données ne peuvent pas être codées</translation>
+    </message>
+    <message>
+        <source>Now printing</source>
+        <translation>Impression</translation>
+    </message>
+    <message>
+        <source>Sheet %1</source>
+        <translation>Planche %1</translation>
+    </message>
+    <message>
+        <source>Label %1</source>
+        <translation>Étiquette %1</translation>
+    </message>
+    <message>
+        <source>Paper stock:</source>
+        <translation>Planche :</translation>
+    </message>
+    <message>
+        <source>Columns: %1</source>
+        <extracomment>The status box&apos;s second line, above &quot;Rows: %1&quot;</extracomment>
+        <translation>Colonnes : %1</translation>
+    </message>
+    <message>
+        <source>Rows:      %1</source>
+        <extracomment>The status box&apos;s third line: spaces line the number up with the columns&apos; above</extracomment>
+        <translation>Lignes :    %1</translation>
+    </message>
+    <message>
+        <source>Leave out the bar codes that cannot be encoded and go on printing?</source>
+        <translation>Omettre les codes-barres qui ne peuvent pas être codés et poursuivre l&apos;impression ?</translation>
+    </message>
+    <message>
+        <source>%1 (give it with --sheets)</source>
+        <extracomment>The job&apos;s question for the number of sheets, which the command line cannot ask</extracomment>
+        <translation>%1 (indiquez-le avec --sheets)</translation>
+    </message>
+</context>
+<context>
+    <name>PrintControl</name>
+    <message>
+        <source>PDF file</source>
+        <extracomment>The PDF output among the printers</extracomment>
+        <translation>Fichier PDF</translation>
+    </message>
+    <message>
+        <source>Print Control</source>
+        <translation>Contrôle d&apos;impression</translation>
+    </message>
+    <message>
+        <source>Text Import File Name</source>
+        <translation>Nom du fichier texte d&apos;importation</translation>
+    </message>
+    <message>
+        <source>Click to choose the text import file</source>
+        <translation>Cliquez pour choisir le fichier texte d&apos;importation</translation>
+    </message>
+    <message>
+        <source>&amp;Browse</source>
+        <translation>&amp;Choisir…</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view</source>
+        <translation>&amp;Aperçu</translation>
+    </message>
+    <message>
+        <source>Number of Sheets</source>
+        <translation>Nombre de planches</translation>
+    </message>
+    <message>
+        <source>&amp;Crop Marks</source>
+        <translation>Trait&amp;s de coupe</translation>
+    </message>
+    <message>
+        <source>First record holds field &amp;names</source>
+        <translation>En-tête : &amp;noms des champs</translation>
+    </message>
+    <message>
+        <source>Cop&amp;ies from field</source>
+        <translation>C&amp;opies selon champ</translation>
+    </message>
+    <message>
+        <source>Print each record on as many labels as this field says</source>
+        <translation>Imprimer chaque enregistrement sur autant d&apos;étiquettes que l&apos;indique ce champ</translation>
+    </message>
+    <message>
+        <source>S&amp;heet</source>
+        <translation>&amp;Feuille</translation>
+    </message>
+    <message>
+        <source>The sheet of the spreadsheet whose rows are the records</source>
+        <translation>La feuille du classeur dont les lignes sont les enregistrements</translation>
+    </message>
+    <message>
+        <source>Start at &amp;label</source>
+        <translation>Étiquette de &amp;départ</translation>
+    </message>
+    <message>
+        <source>The first free label of the first sheet, counted row by row</source>
+        <translation>La première étiquette libre de la première planche, comptée ligne par ligne</translation>
+    </message>
+    <message>
+        <source>Si&amp;des:</source>
+        <translation>Fac&amp;es :</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Une</translation>
+    </message>
+    <message>
+        <source>Two, long edge</source>
+        <translation>Deux, bord long</translation>
+    </message>
+    <message>
+        <source>Two, short edge</source>
+        <translation>Deux, bord court</translation>
+    </message>
+    <message>
+        <source>Two, turn the stack by hand</source>
+        <translation>Deux, pile retournée à la main</translation>
+    </message>
+    <message>
+        <source>How a form with a back design prints its backs</source>
+        <translation>Comment un formulaire avec un verso imprime ses versos</translation>
+    </message>
+    <message>
+        <source>&amp;Test Sheet</source>
+        <translation>Planche de &amp;test</translation>
+    </message>
+    <message>
+        <source>C&amp;alibrate…</source>
+        <translation>Éta&amp;lonner…</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimer</translation>
+    </message>
+    <message>
+        <source>Printer Set&amp;up</source>
+        <translation>Config&amp;uration de l&apos;imprimante</translation>
+    </message>
+    <message>
+        <source>&amp;STOP</source>
+        <translation>A&amp;RRÊT</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Fer&amp;mer</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Print</source>
+        <translation>A&amp;rrêter l&apos;impression</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;ide</translation>
+    </message>
+    <message>
+        <source>Online &amp;Help</source>
+        <translation>&amp;Aide en ligne</translation>
+    </message>
+    <message>
+        <source>Printer: %1</source>
+        <translation>Imprimante : %1</translation>
+    </message>
+    <message>
+        <source>Printed the test sheet to %1</source>
+        <translation>Planche de test imprimée dans %1</translation>
+    </message>
+    <message>
+        <source>Sent the test sheet to printer %1</source>
+        <translation>Planche de test envoyée à l&apos;imprimante %1</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Étalonner</translation>
+    </message>
+    <message>
+        <source>Printed the calibration page to %1</source>
+        <translation>Page d&apos;étalonnage imprimée dans %1</translation>
+    </message>
+    <message>
+        <source>Print to PDF File</source>
+        <translation>Imprimer dans un fichier PDF</translation>
+    </message>
+    <message>
+        <source>PDF File</source>
+        <translation>Fichier PDF</translation>
+    </message>
+    <message>
+        <source>PNG images</source>
+        <translation>Images PNG</translation>
+    </message>
+    <message>
+        <source>SVG files</source>
+        <translation>Fichiers SVG</translation>
+    </message>
+    <message>
+        <source>File already exists.  OK to overwrite?</source>
+        <translation>Le fichier existe déjà.  L&apos;écraser ?</translation>
+    </message>
+    <message>
+        <source>%1; 1 record left unprinted</source>
+        <translation>%1 ; 1 enregistrement non imprimé</translation>
+    </message>
+    <message>
+        <source>%1; %2 records left unprinted</source>
+        <translation>%1 ; %2 enregistrements non imprimés</translation>
+    </message>
+    <message>
+        <source>The import file holds no records: nothing was printed.</source>
+        <translation>Le fichier d&apos;importation ne contient aucun enregistrement : rien n&apos;a été imprimé.</translation>
+    </message>
+    <message>
+        <source>Import files</source>
+        <translation>Fichiers d&apos;importation</translation>
+    </message>
+    <message>
+        <source>Text Import File</source>
+        <translation>Fichier texte d&apos;importation</translation>
+    </message>
+    <message>
+        <source>Comma-separated values</source>
+        <translation>Valeurs séparées par des virgules</translation>
+    </message>
+    <message>
+        <source>Spreadsheets</source>
+        <translation>Classeurs</translation>
+    </message>
+    <message>
+        <source>Address books</source>
+        <translation>Carnets d&apos;adresses</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Tous les fichiers</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucun)</translation>
+    </message>
+    <message>
+        <source>Number of copies must be set in Print Control window.</source>
+        <translation>Le nombre de copies doit être réglé dans la fenêtre Contrôle d&apos;impression.</translation>
+    </message>
+    <message>
+        <source>A PDF file is never shifted. To calibrate a printer, choose it in Printer Setup and print its calibration page.</source>
+        <translation>Un fichier PDF n&apos;est jamais décalé. Pour étalonner une imprimante, choisissez-la dans Configuration et imprimez sa page d&apos;étalonnage.</translation>
+    </message>
+    <message>
+        <source>Print the calibration page to a PDF file all the same?</source>
+        <translation>Imprimer quand même la page d&apos;étalonnage dans un fichier PDF ?</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view</source>
+        <comment>button</comment>
+        <translation>&amp;Aperçu</translation>
+    </message>
+    <message>
+        <source>Printer Set&amp;up</source>
+        <comment>button</comment>
+        <translation>Config&amp;uration</translation>
     </message>
 </context>
 </TS>

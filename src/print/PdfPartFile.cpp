@@ -6,6 +6,7 @@
 #include "print/PartFiles.h"
 #include "print/PdfImageStreams.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
@@ -74,7 +75,8 @@ bool PdfPartFile::open(const QString& output, QString* error) {
     QTemporaryFile part(fi.absolutePath() + QStringLiteral("/.") + fi.fileName() + QStringLiteral(".XXXXXX"));
     part.setAutoRemove(false);
     if (!PartFiles::open(part)) {
-        *error = QStringLiteral("Cannot write the PDF file %1. %2").arg(output, part.errorString());
+        *error = QCoreApplication::translate("Print", "Cannot write the PDF file %1. %2")
+                     .arg(output, part.errorString());
         return false;
     }
     m_part = part.fileName();
@@ -110,7 +112,7 @@ QString PdfPartFile::finish(bool painterOk, const InputFiles& inputs, const PdfI
                                 ? QStringLiteral(" ") + OutputFile::systemText(ENOSPC) + u'.'
                                 : QString();
         OutputFile::removePart(part);
-        return QStringLiteral("Cannot write the PDF file %1.").arg(path) + why;
+        return QCoreApplication::translate("Print", "Cannot write the PDF file %1.").arg(path) + why;
     }
     if (const QString in = inputs.overwrittenBy(path); !in.isEmpty()) {
         OutputFile::removePart(part);
@@ -124,7 +126,8 @@ QString PdfPartFile::finish(bool painterOk, const InputFiles& inputs, const PdfI
     if (!renamed) {
         const int e = errno;
         OutputFile::removePart(part);
-        return QStringLiteral("Cannot write the PDF file %1. %2.").arg(path, OutputFile::systemText(e));
+        return QCoreApplication::translate("Print", "Cannot write the PDF file %1. %2.")
+            .arg(path, OutputFile::systemText(e));
     }
     return QString();
 }

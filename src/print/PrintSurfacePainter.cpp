@@ -9,6 +9,7 @@
 #include "print/PrinterCheck.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
 #include <QLocale>
@@ -224,15 +225,16 @@ QString PrintSurfacePainter::sheetTooLarge(const QPageSize& paper, int dpi) {
     while (fits > 0 && pixels(fits) > kMaxSheetPixels)
         --fits;
     const QLocale english(QLocale::English);
-    const QString size =
-        QStringLiteral("A sheet of %1 x %2 pixels (%3 dpi) is more than a PNG sheet may have "
-                       "(%4 megapixels)")
-            .arg(english.toString(std::llround(inches.width() * dpi)),
-                 english.toString(std::llround(inches.height() * dpi)))
-            .arg(dpi)
-            .arg(kMaxSheetPixels / 1'000'000);
-    return fits >= kMinImageDpi ? size + QStringLiteral(": print it at %1 dpi or less.").arg(fits)
-                                : size + QStringLiteral(": print it to a PDF file.");
+    const QString size = QCoreApplication::translate(
+                             "Print", "A sheet of %1 x %2 pixels (%3 dpi) is more than a PNG sheet may have "
+                                      "(%4 megapixels)")
+                             .arg(english.toString(std::llround(inches.width() * dpi)),
+                                  english.toString(std::llround(inches.height() * dpi)))
+                             .arg(dpi)
+                             .arg(kMaxSheetPixels / 1'000'000);
+    return fits >= kMinImageDpi
+               ? QCoreApplication::translate("Print", "%1: print it at %2 dpi or less.").arg(size).arg(fits)
+               : QCoreApplication::translate("Print", "%1: print it to a PDF file.").arg(size);
 }
 
 bool PrintSurfacePainter::svgSheetFull(qint64 bytes) {
@@ -243,11 +245,11 @@ bool PrintSurfacePainter::svgSheetFull(qint64 bytes) {
     m_images->svgEstimate += bytes;
     if (m_images->svgEstimate <= kMaxSvgSheetBytes)
         return false;
-    reportFailure(
-        QStringLiteral("Sheet %1 would make an SVG file of more than %2 MB: print it to a PDF or PNG "
-                       "file.")
-            .arg(m_images->files.count() + 1)
-            .arg(kMaxSvgSheetBytes >> 20));
+    reportFailure(QCoreApplication::translate(
+                      "Print", "Sheet %1 would make an SVG file of more than %2 MB: print it to a PDF or PNG "
+                               "file.")
+                      .arg(m_images->files.count() + 1)
+                      .arg(kMaxSvgSheetBytes >> 20));
     return true;
 }
 
@@ -265,7 +267,8 @@ bool PrintSurfacePainter::beginSheetImage(QString* error) {
         auto image = spare.isNull() ? std::make_unique<QImage>(pixels, QImage::Format_RGB32)
                                     : std::make_unique<QImage>(std::move(spare));
         if (image->isNull()) {
-            *error = QStringLiteral("There is not enough memory for a sheet of %1 x %2 pixels.")
+            *error = QCoreApplication::translate("Print",
+                                                 "There is not enough memory for a sheet of %1 x %2 pixels.")
                          .arg(pixels.width())
                          .arg(pixels.height());
             return false;
@@ -289,7 +292,7 @@ bool PrintSurfacePainter::beginSheetImage(QString* error) {
         sh.device = std::move(svg);
     }
     if (!m_painter.begin(sh.device.get())) {
-        *error = QStringLiteral("Cannot write the image file %1.")
+        *error = QCoreApplication::translate("Print", "Cannot write the image file %1.")
                      .arg(sh.files.count() == 0 ? sh.path : sheetImagePath(sh.path, sh.files.count() + 1, 0));
         return false;
     }
@@ -411,7 +414,7 @@ bool PrintSurfacePainter::deviceOpen(QString* error) {
     m_shapeOnce = m_owned && !m_device && !m_images;
     if (m_device) {
         if (!m_painter.begin(m_device)) {
-            *error = QStringLiteral("Cannot draw the label.");
+            *error = QCoreApplication::translate("Print", "Cannot draw the label.");
             return false;
         }
         m_painter.scale(m_devicePixelsPerTwip.x(), m_devicePixelsPerTwip.y());
@@ -454,11 +457,13 @@ bool PrintSurfacePainter::deviceOpen(QString* error) {
             m_pdfPart.discard();
         }
         if (m_pdf)
-            *error = QStringLiteral("Cannot write the PDF file %1.").arg(outputPath());
+            *error = QCoreApplication::translate("Print", "Cannot write the PDF file %1.").arg(outputPath());
         else if (unanswered)
-            *error = QStringLiteral("The printer %1 does not answer.").arg(printerName());
+            *error =
+                QCoreApplication::translate("Print", "The printer %1 does not answer.").arg(printerName());
         else
-            *error = QStringLiteral("The printer %1 cannot be opened.").arg(printerName());
+            *error =
+                QCoreApplication::translate("Print", "The printer %1 cannot be opened.").arg(printerName());
         return false;
     }
     setUpPainter();
@@ -509,9 +514,11 @@ void PrintSurfacePainter::deviceClose() {
     if (m_pdfPart.isOpen())
         finishPdf(ok);
     else if (unanswered)
-        reportFailure(QStringLiteral("The printer %1 does not answer.").arg(printerName()));
+        reportFailure(
+            QCoreApplication::translate("Print", "The printer %1 does not answer.").arg(printerName()));
     else if (!ok)
-        reportFailure(QStringLiteral("The printer %1 did not take the document.").arg(printerName()));
+        reportFailure(QCoreApplication::translate("Print", "The printer %1 did not take the document.")
+                          .arg(printerName()));
     else if (!m_pdf && m_printer && m_printer->outputFormat() == QPrinter::NativeFormat)
         checkPrinterJob();
 }
@@ -521,7 +528,7 @@ void PrintSurfacePainter::checkPrinterJob() {
     // answer to itself; the print system's last answer on this thread is that answer.
     const QString refused = lastSubmissionError();
     if (!refused.isEmpty()) {
-        reportFailure(QStringLiteral("The printer %1 did not take the job: %2")
+        reportFailure(QCoreApplication::translate("Print", "The printer %1 did not take the job: %2")
                           .arg(printerName(), refused.endsWith(u'.') ? refused : refused + u'.'));
         return;
     }
@@ -529,7 +536,8 @@ void PrintSurfacePainter::checkPrinterJob() {
     const PrinterStatus after = checkPrinter(printerName());
     if (after.state == PrinterStatus::Stopped)
         reportFailure(
-            QStringLiteral("The printer %1 has stopped: the job waits in its queue.").arg(printerName()));
+            QCoreApplication::translate("Print", "The printer %1 has stopped: the job waits in its queue.")
+                .arg(printerName()));
     else if (after.state != PrinterStatus::Ready)
         reportFailure(after.message());
 }
@@ -649,7 +657,7 @@ void PrintSurfacePainter::nextSvgPiece(const QString& clip, bool evenOdd) {
     QSvgGenerator* svg = next.get();
     sh.device = std::move(next);
     if (!m_painter.begin(svg)) {
-        reportFailure(QStringLiteral("Cannot write the image file %1.").arg(sh.path));
+        reportFailure(QCoreApplication::translate("Print", "Cannot write the image file %1.").arg(sh.path));
         return;
     }
     setUpPainter();

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The command line speaks the desktop's language: --help, the stocks command's help and the
-# early error about an unknown option come in German, French or Spanish, and stay English for
+# The command line speaks the desktop's language: --help, the stocks and print commands' help and
+# the early errors about their options come in German, French or Spanish, and stay English for
 # English and C.
 #   check_command_line.py LUMETTA
 import os
@@ -20,6 +20,13 @@ cases = [
     ("en", "en_US.UTF-8", ["--bogus"], 2, "stderr", "lumetta: unknown option '--bogus' (try 'lumetta --help')"),
     ("es", "es_ES.UTF-8", ["stocks", "--help"], 0, "stdout", "uso: lumetta stocks [--notes] [TEXTO]"),
     ("de", "de_DE.UTF-8", ["stocks", "--bogus"], 2, "stderr", "lumetta stocks: unbekannte Option --bogus"),
+    ("de", "de_DE.UTF-8", ["print", "--help"], 0, "stdout", "Aufruf: lumetta print FORMULAR.frm --output AUS.pdf"),
+    ("fr", "fr_FR.UTF-8", ["print", "--help"], 0, "stdout", "Usage : lumetta print FORMULAIRE.frm"),
+    ("es", "es_ES.UTF-8", ["print", "--help"], 0, "stdout", "uso: lumetta print FORMULARIO.frm"),
+    ("", "C", ["print", "--help"], 0, "stdout", "usage: lumetta print FORM.frm --output OUT.pdf"),
+    ("de", "de_DE.UTF-8", ["print"], 2, "stderr", "lumetta print: keine Formulardatei angegeben\nAufruf: lumetta print"),
+    ("es", "es_ES.UTF-8", ["print", "--sides", "both"], 2, "stderr",
+     "lumetta print: --sides necesita one, long, short o manual"),
 ]
 failures = []
 for language, lang, args, code, stream, expected in cases:
