@@ -2235,6 +2235,14 @@ AUS-2.png, ... (AUS.png selbst, wenn der Auftrag nur einen Bogen hat).
 <context>
     <name>PrintControl</name>
     <message>
+        <source>Reading the import file...</source>
+        <translation>Die Importdatei wird gelesen...</translation>
+    </message>
+    <message>
+        <source>The import file cannot be read: %1</source>
+        <translation>Die Importdatei kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
         <source>PDF file</source>
         <extracomment>The PDF output among the printers</extracomment>
         <translation>PDF-Datei</translation>

@@ -2237,6 +2237,14 @@ SALIDA-1.png, SALIDA-2.png, ... (SALIDA.png mismo cuando el trabajo tiene una so
 <context>
     <name>PrintControl</name>
     <message>
+        <source>Reading the import file...</source>
+        <translation>Leyendo el archivo de importación...</translation>
+    </message>
+    <message>
+        <source>The import file cannot be read: %1</source>
+        <translation>No se puede leer el archivo de importación: %1</translation>
+    </message>
+    <message>
         <source>PDF file</source>
         <extracomment>The PDF output among the printers</extracomment>
         <translation>Archivo PDF</translation>

@@ -2240,6 +2240,14 @@ SORTIE-1.png, SORTIE-2.png, ... (SORTIE.png lui-même quand le travail a une seu
 <context>
     <name>PrintControl</name>
     <message>
+        <source>Reading the import file...</source>
+        <translation>Lecture du fichier d&apos;importation...</translation>
+    </message>
+    <message>
+        <source>The import file cannot be read: %1</source>
+        <translation>Le fichier d&apos;importation ne peut pas être lu : %1</translation>
+    </message>
+    <message>
         <source>PDF file</source>
         <extracomment>The PDF output among the printers</extracomment>
         <translation>Fichier PDF</translation>

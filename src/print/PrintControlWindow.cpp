@@ -661,7 +661,8 @@ void PrintControlWindow::followImportSource() {
     if (m_reading != wasReading) {
         if (m_reading) {
             setCursor(Qt::BusyCursor);
-            m_statusBar->showMessage(QStringLiteral("Reading the import file..."));
+            m_statusBar->showMessage(
+                QCoreApplication::translate("PrintControl", "Reading the import file..."));
         } else {
             unsetCursor();
             m_statusBar->clearMessage();
@@ -670,7 +671,8 @@ void PrintControlWindow::followImportSource() {
     }
     if (!m_reading && wasReading && !source.readError().isEmpty())
         m_statusBar->showMessage(
-            QStringLiteral("The import file cannot be read: %1").arg(source.readError()));
+            QCoreApplication::translate("PrintControl", "The import file cannot be read: %1")
+                .arg(source.readError()));
     {
         const QSignalBlocker blockSheets(m_sheetBox);
         int at = 0;
