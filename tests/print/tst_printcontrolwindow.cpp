@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Print Control window offscreen through its real widgets, with scripted dialogs.
 
+#include "LargeXlsx.h"
 #include "ScriptedDialogs.h"
 #include "core/Fonts.h"
 #include "core/ScreenMetrics.h"
@@ -39,9 +40,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <cstring>
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
-#include <quazip/quazipnewinfo.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -92,46 +90,6 @@ struct Fixture {
         return path;
     }
 };
-
-// An .xlsx workbook of two sheets, "Big" and "Other": Big has a header row (Name, Town) and rows
-// "Name 1", "Town 1" and on, large enough that reading it takes far longer than a window may
-// wait; Other has one row.
-bool writeLargeXlsx(const QString& path, int rows) {
-    QByteArray sheet =
-        "<worksheet><sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>Name</t></is></c>"
-        "<c r=\"B1\" t=\"inlineStr\"><is><t>Town</t></is></c></row>";
-    for (int i = 1; i <= rows; ++i) {
-        const QByteArray r = QByteArray::number(i + 1);
-        const QByteArray n = QByteArray::number(i);
-        sheet += "<row r=\"" + r + "\"><c r=\"A" + r + "\" t=\"inlineStr\"><is><t>Name " + n +
-                 "</t></is></c><c r=\"B" + r + "\" t=\"inlineStr\"><is><t>Town " + n + "</t></is></c></row>";
-    }
-    sheet += "</sheetData></worksheet>";
-    const QList<QPair<QString, QByteArray>> parts = {
-        {QStringLiteral("xl/workbook.xml"),
-         "<workbook xmlns:r=\"r\"><sheets><sheet name=\"Big\" r:id=\"rId1\"/><sheet name=\"Other\" "
-         "r:id=\"rId2\"/></sheets></workbook>"},
-        {QStringLiteral("xl/_rels/workbook.xml.rels"),
-         "<Relationships><Relationship Id=\"rId1\" Target=\"worksheets/sheet1.xml\"/><Relationship "
-         "Id=\"rId2\" Target=\"worksheets/sheet2.xml\"/></Relationships>"},
-        {QStringLiteral("xl/worksheets/sheet1.xml"), sheet},
-        {QStringLiteral("xl/worksheets/sheet2.xml"),
-         "<worksheet><sheetData><row><c "
-         "t=\"inlineStr\"><is><t>other</t></is></c></row></sheetData></worksheet>"},
-    };
-    QuaZip zip(path);
-    if (!zip.open(QuaZip::mdCreate))
-        return false;
-    for (const auto& [name, bytes] : parts) {
-        QuaZipFile f(&zip);
-        if (!f.open(QIODevice::WriteOnly, QuaZipNewInfo(name), nullptr, 0, Z_DEFLATED, 1) ||
-            f.write(bytes) != bytes.size())
-            return false;
-        f.close();
-    }
-    zip.close();
-    return zip.getZipError() == 0;
-}
 
 int pdfPages(const QString& pdf) {
     QProcess p;
@@ -385,7 +343,7 @@ private slots:
         Fixture fx;
         fx.text(QStringLiteral("*Import*[Name] [Town]"));
         const QString big = fx.dir.filePath(QStringLiteral("big.xlsx"));
-        QVERIFY(writeLargeXlsx(big, 150000));
+        QVERIFY(testsupport::writeLargeXlsx(big, 150000));
         const ImportSource& source = ImportSource::of(fx.doc);
         QComboBox* box = fx.child<QComboBox>("Sheetbox");
         QPushButton* printButton = fx.child<QPushButton>("Printbutton");
@@ -446,7 +404,7 @@ private slots:
             Fixture fx;
             fx.text(QStringLiteral("*Import*[Name]"));
             big = m_memory.filePath(QStringLiteral("big.xlsx"));
-            QVERIFY(writeLargeXlsx(big, 150000));
+            QVERIFY(testsupport::writeLargeXlsx(big, 150000));
             QComboBox* box = fx.child<QComboBox>("Sheetbox");
             fx.dialogs.fileAnswers.append(big);
             QTest::mouseClick(fx.child<QPushButton>("Browsebutton"), Qt::LeftButton);
@@ -480,7 +438,7 @@ private slots:
         }
         // The form closed while its file is read (the spreadsheet changed, so it is read anew).
         QFile::remove(big);
-        QVERIFY(writeLargeXlsx(big, 150001));
+        QVERIFY(testsupport::writeLargeXlsx(big, 150001));
         auto doc = std::make_unique<document::FormDocument>();
         ImportSource::of(*doc).choose(big);
         QVERIFY(ImportSource::of(*doc).reading());
