@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Print Control with a large spreadsheet chosen as the import file (bench_spreadsheet --sheet N
-// DIR writes one): the real window offscreen, the file chosen through its Browse button. Prints
-// how long the click took, the longest time the window's event loop went without turning (a
-// timer asks every 5 ms), and the time until the sheet list and the field names are shown; then
-// the same for the preview opened on that file.
+// DIR writes one, and the same rows as .csv to compare with): the real window offscreen, the
+// file chosen through its Browse button. Prints how long the click took, the longest time the
+// window's event loop went without turning (a timer asks every 5 ms), and the time until the
+// sheet list and the field names are shown; then the same for the preview opened on that file.
 //
-//   bench_importwindow FILE.xlsx [PICTURE]   with PICTURE (a .png name), the window is saved there
-//                                           while it reads, and as PICTURE-read.png once it has read
+//   bench_importwindow FILE [PICTURE]   FILE: .xlsx, .ods or .csv; with PICTURE (a .png name), the
+//                                       window is saved there while it reads, and as
+//                                       PICTURE-read.png once it has read
 
 #include "BenchLabels.h"
 #include "ScriptedDialogs.h"
@@ -93,7 +94,10 @@ int main(int argc, char** argv) {
     const QString picture = argc >= 3 ? QString::fromLocal8Bit(argv[2]) : QString();
     if (!picture.isEmpty())
         window.grab().save(picture);
-    while ((source.reading() || sheets->count() == 0) && t.elapsed() < 600000)
+    // A spreadsheet's sheets are listed once it has been read; a text file has none.
+    const bool spreadsheet = file.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive) ||
+                             file.endsWith(QLatin1String(".ods"), Qt::CaseInsensitive);
+    while ((source.reading() || (spreadsheet && sheets->count() == 0)) && t.elapsed() < 600000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     const double shown = t.nsecsElapsed() / 1e6;
     if (!picture.isEmpty())
