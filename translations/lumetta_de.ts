@@ -1369,6 +1369,10 @@ AUS-2.png, ... (AUS.png selbst, wenn der Auftrag nur einen Bogen hat).
         <translation>Keine Importdatei gewählt (Drucksteuerung, Durchsuchen): Felder nach Nummer</translation>
     </message>
     <message>
+        <source>%1 is being read: fields by number</source>
+        <translation>%1 wird gelesen: Felder nach Nummer</translation>
+    </message>
+    <message>
         <source>%1 cannot be read: fields by number</source>
         <translation>%1 kann nicht gelesen werden: Felder nach Nummer</translation>
     </message>

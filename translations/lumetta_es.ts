@@ -1371,6 +1371,10 @@ SALIDA-1.png, SALIDA-2.png, ... (SALIDA.png mismo cuando el trabajo tiene una so
         <translation>No se ha elegido ningún archivo de importación (Control de impresión, Examinar): campos por número</translation>
     </message>
     <message>
+        <source>%1 is being read: fields by number</source>
+        <translation>%1 se está leyendo: campos por número</translation>
+    </message>
+    <message>
         <source>%1 cannot be read: fields by number</source>
         <translation>No se puede leer %1: campos por número</translation>
     </message>

@@ -1374,6 +1374,10 @@ SORTIE-1.png, SORTIE-2.png, ... (SORTIE.png lui-même quand le travail a une seu
         <translation>Aucun fichier d&apos;importation choisi (Contrôle d&apos;impression, Parcourir) : champs par numéro</translation>
     </message>
     <message>
+        <source>%1 is being read: fields by number</source>
+        <translation>%1 est en cours de lecture : champs par numéro</translation>
+    </message>
+    <message>
         <source>%1 cannot be read: fields by number</source>
         <translation>%1 ne peut pas être lu : champs par numéro</translation>
     </message>
