@@ -590,6 +590,112 @@ AUS-2.png, ... (AUS.png selbst, wenn der Auftrag nur einen Bogen hat).
         <source>Error Correction</source>
         <translation>Fehlerkorrektur</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 %n Objects</source>
+        <extracomment>An undo step over several objects: %1 the step&apos;s name (&quot;Move&quot;), %n how many objects.</extracomment>
+        <translation>
+            <numerusform>%1: %n Objekt</numerusform>
+            <numerusform>%1: %n Objekte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Align Left Edges</source>
+        <translation>Linke Kanten ausrichten</translation>
+    </message>
+    <message>
+        <source>Align Centres</source>
+        <translation>Horizontale Mitten ausrichten</translation>
+    </message>
+    <message>
+        <source>Align Right Edges</source>
+        <translation>Rechte Kanten ausrichten</translation>
+    </message>
+    <message>
+        <source>Align Top Edges</source>
+        <translation>Obere Kanten ausrichten</translation>
+    </message>
+    <message>
+        <source>Align Middles</source>
+        <translation>Vertikale Mitten ausrichten</translation>
+    </message>
+    <message>
+        <source>Align Bottom Edges</source>
+        <translation>Untere Kanten ausrichten</translation>
+    </message>
+    <message>
+        <source>Distribute Horizontally</source>
+        <translation>Horizontal verteilen</translation>
+    </message>
+    <message>
+        <source>Distribute Vertically</source>
+        <translation>Vertikal verteilen</translation>
+    </message>
+    <message>
+        <source>Same Width</source>
+        <translation>Gleiche Breite</translation>
+    </message>
+    <message>
+        <source>Same Height</source>
+        <translation>Gleiche Höhe</translation>
+    </message>
+    <message>
+        <source>Centre Horizontally</source>
+        <translation>Horizontal zentrieren</translation>
+    </message>
+    <message>
+        <source>Centre Vertically</source>
+        <translation>Vertikal zentrieren</translation>
+    </message>
+    <message>
+        <source>Bring to Front</source>
+        <translation>In den Vordergrund</translation>
+    </message>
+    <message>
+        <source>Send to Back</source>
+        <translation>In den Hintergrund</translation>
+    </message>
+    <message>
+        <source>Bring Forward</source>
+        <translation>Eine Ebene nach vorn</translation>
+    </message>
+    <message>
+        <source>Send Backward</source>
+        <translation>Eine Ebene nach hinten</translation>
+    </message>
+    <message>
+        <source>Position and Size</source>
+        <translation>Position und Größe</translation>
+    </message>
+    <message>
+        <source>%1 (Back)</source>
+        <extracomment>An undo step&apos;s name (%1) with the side of the card it changed.</extracomment>
+        <translation>%1 (Rückseite)</translation>
+    </message>
+    <message>
+        <source>%1 (Front)</source>
+        <extracomment>An undo step&apos;s name (%1) with the side of the card it changed.</extracomment>
+        <translation>%1 (Vorderseite)</translation>
+    </message>
+    <message>
+        <source>Format Template</source>
+        <translation>Formatvorlage</translation>
+    </message>
+    <message>
+        <source>Crop Marks</source>
+        <translation>Schnittmarken</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Label Stock</source>
+        <translation>Etikettenmaterial</translation>
+    </message>
     <message>
         <source>Rows and Columns</source>
         <translation>Zeilen und Spalten</translation>
@@ -721,6 +827,113 @@ AUS-2.png, ... (AUS.png selbst, wenn der Auftrag nur einen Bogen hat).
     </message>
 </context>
 <context>
+    <name>Files</name>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp *.svg *.svgz);;All files (*)</source>
+        <extracomment>A file dialog&apos;s filters, separated by &quot;;;&quot;: the names shown and in brackets the patterns (keep the patterns as they are).</extracomment>
+        <translation>Bilder (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp *.svg *.svgz);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>The changes have not been saved.  OK to discard?</source>
+        <translation>Die Änderungen wurden nicht gespeichert.  Verwerfen?</translation>
+    </message>
+    <message>
+        <source>New Form</source>
+        <translation>Neues Formular</translation>
+    </message>
+    <message>
+        <source>File already exists.  OK to overwrite?</source>
+        <translation>Die Datei existiert bereits.  Überschreiben?</translation>
+    </message>
+    <message>
+        <source>Forms (*.frm)|*.frm</source>
+        <extracomment>A file dialog&apos;s filter: the name shown, then after &apos;|&apos; the pattern (keep it as it is).</extracomment>
+        <translation>Formulare (*.frm)|*.frm</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; no longer exists.  It has been removed from the list of recent files.</source>
+        <translation>Die Datei „%1“ existiert nicht mehr.  Sie wurde aus der Liste der zuletzt geöffneten Dateien entfernt.</translation>
+    </message>
+    <message>
+        <source>The file %1 does not exist.</source>
+        <translation>Die Datei %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>%1 is not a file.</source>
+        <translation>%1 ist keine Datei.</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a form file.</source>
+        <translation>%1 ist zu groß für eine Formulardatei.</translation>
+    </message>
+    <message>
+        <source>%1 on the back</source>
+        <extracomment>One of the objects a message lists (%1: e.g. &quot;text object 3&quot;) on the back of the card.</extracomment>
+        <translation>%1 auf der Rückseite</translation>
+    </message>
+    <message>
+        <source>These images of the form cannot be found or read:
+
+%1</source>
+        <translation>Diese Bilder des Formulars können nicht gefunden oder gelesen werden:
+
+%1</translation>
+    </message>
+    <message>
+        <source>image %1</source>
+        <translation>Bild %1</translation>
+    </message>
+    <message>
+        <source>object %1</source>
+        <translation>Objekt %1</translation>
+    </message>
+    <message>
+        <source>bar code %1</source>
+        <translation>Strichcode %1</translation>
+    </message>
+    <message>
+        <source>POSTNET code %1</source>
+        <translation>POSTNET-Code %1</translation>
+    </message>
+    <message>
+        <source>text object %1</source>
+        <translation>Textobjekt %1</translation>
+    </message>
+    <message>
+        <source>symbol %1</source>
+        <translation>Symbol %1</translation>
+    </message>
+    <message>
+        <source>rotated text %1</source>
+        <translation>gedrehter Text %1</translation>
+    </message>
+    <message>
+        <source>The form was saved, but these objects will not read back from the file as they are: %1.
+
+A line of text that reads as a record marker (such as *TEXT*), a text that starts with an empty line and a line break in a one-line text change when the file is opened again.</source>
+        <translation>Das Formular wurde gespeichert, aber diese Objekte werden aus der Datei nicht so gelesen, wie sie sind: %1.
+
+Eine Textzeile, die als Datensatzmarke gelesen wird (etwa *TEXT*), ein Text, der mit einer leeren Zeile beginnt, und ein Zeilenumbruch in einem einzeiligen Text ändern sich, wenn die Datei wieder geöffnet wird.</translation>
+    </message>
+    <message>
+        <source>Incompatible format.</source>
+        <translation>Inkompatibles Format.</translation>
+    </message>
+    <message>
+        <source>Form Templates (*.fmt)|*.fmt</source>
+        <extracomment>A file dialog&apos;s filter: the name shown, then after &apos;|&apos; the pattern (keep it as it is).</extracomment>
+        <translation>Formularvorlagen (*.fmt)|*.fmt</translation>
+    </message>
+</context>
+<context>
     <name>Formats</name>
     <message>
         <source>%1: No such file or directory</source>
@@ -733,6 +946,184 @@ AUS-2.png, ... (AUS.png selbst, wenn der Auftrag nur einen Bogen hat).
     <message>
         <source>Not a regular file</source>
         <translation>Keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>Sheet Left Margin</source>
+        <translation>Linker Rand</translation>
+    </message>
+    <message>
+        <source>Sheet Top Margin</source>
+        <translation>Oberer Rand</translation>
+    </message>
+    <message>
+        <source>Form/Label Width</source>
+        <translation>Etikettenbreite</translation>
+    </message>
+    <message>
+        <source>Form/Label Height</source>
+        <translation>Etikettenhöhe</translation>
+    </message>
+    <message>
+        <source>Number of  Rows</source>
+        <translation>Anzahl Reihen</translation>
+    </message>
+    <message>
+        <source>Number of Columns</source>
+        <translation>Anzahl Spalten</translation>
+    </message>
+    <message>
+        <source>Column Gap</source>
+        <translation>Spaltenabstand</translation>
+    </message>
+    <message>
+        <source>Row Gap</source>
+        <translation>Reihenabstand</translation>
+    </message>
+    <message>
+        <source> Label</source>
+        <extracomment>The one label named in the drawing of a sheet (a blank before it).</extracomment>
+        <translation> Etikett</translation>
+    </message>
+    <message>
+        <source>Format Control</source>
+        <translation>Formatsteuerung</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>Online &amp;Help</source>
+        <translation>&amp;Online-Hilfe</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>Abmessungen</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <comment>the group of the units of measure</comment>
+        <translation>Maßeinheit</translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>Zoll</translation>
+    </message>
+    <message>
+        <source>Millimeters</source>
+        <translation>Millimeter</translation>
+    </message>
+    <message>
+        <source>Crop Marks</source>
+        <translation>Schnittmarken</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Leeren</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Missing data</source>
+        <translation>Fehlende Angaben</translation>
+    </message>
+    <message>
+        <source>&amp;Business Cards (2&apos;&apos; x 3½&apos;&apos;)</source>
+        <translation>&amp;Visitenkarten (2&apos;&apos; x 3½&apos;&apos;)</translation>
+    </message>
+    <message>
+        <source>Form Editor (Business Cards 2&apos;&apos; x 3½&apos;&apos;, 2 c, 5 r)</source>
+        <translation>Formulareditor (Visitenkarten 2&apos;&apos; x 3½&apos;&apos;, 2 Sp., 5 R.)</translation>
+    </message>
+    <message>
+        <source>&amp;Post Cards (3 ½&apos;&apos; x 6&apos;&apos;)</source>
+        <translation>&amp;Postkarten (3 ½&apos;&apos; x 6&apos;&apos;)</translation>
+    </message>
+    <message>
+        <source>Form Editor (Post Cards 3½&apos;&apos; x 6&apos;&apos;, 1 column, 3 r) </source>
+        <translation>Formulareditor (Postkarten 3½&apos;&apos; x 6&apos;&apos;, 1 Spalte, 3 R.) </translation>
+    </message>
+    <message>
+        <source>&amp;Very Small Labels (½&quot; x 1¾&quot;)</source>
+        <translation>Se&amp;hr kleine Etiketten (½&quot; x 1¾&quot;)</translation>
+    </message>
+    <message>
+        <source>Form Editor (Very Small Labels ½&apos;&apos; x 1¾&apos;&apos;,  4 c, 20 r) </source>
+        <translation>Formulareditor (Sehr kleine Etiketten ½&apos;&apos; x 1¾&apos;&apos;, 4 Sp., 20 R.) </translation>
+    </message>
+    <message>
+        <source>&amp;Small Labels (1&apos;&apos; x 2 5/8&apos;&apos;)</source>
+        <translation>&amp;Kleine Etiketten (1&apos;&apos; x 2 5/8&apos;&apos;)</translation>
+    </message>
+    <message>
+        <source>Form Editor (Small Labels 1&apos;&apos; x 2 5/8&apos;&apos;,  3 c, 10 r) </source>
+        <translation>Formulareditor (Kleine Etiketten 1&apos;&apos; x 2 5/8&apos;&apos;, 3 Sp., 10 R.) </translation>
+    </message>
+    <message>
+        <source>&amp;Medium Labels (1 1/3&apos;&apos; x 4&apos;&apos;)</source>
+        <translation>&amp;Mittlere Etiketten (1 1/3&apos;&apos; x 4&apos;&apos;)</translation>
+    </message>
+    <message>
+        <source>Form Editor (Medium Labels 1 1/3&apos;&apos; x 4&apos;&apos;,  2 c, 7 r) </source>
+        <translation>Formulareditor (Mittlere Etiketten 1 1/3&apos;&apos; x 4&apos;&apos;, 2 Sp., 7 R.) </translation>
+    </message>
+    <message>
+        <source>&amp;Large Labels (2&apos;&apos; x 4&apos;&apos;)</source>
+        <translation>&amp;Große Etiketten (2&apos;&apos; x 4&apos;&apos;)</translation>
+    </message>
+    <message>
+        <source>Form Editor (Large Labels 2&apos;&apos; x 4&apos;&apos;,  2 c, 5 r) </source>
+        <translation>Formulareditor (Große Etiketten 2&apos;&apos; x 4&apos;&apos;, 2 Sp., 5 R.) </translation>
+    </message>
+    <message>
+        <source>&amp;Diskette Face Labels (2&apos;&apos; x 2 2/3&apos;&apos; )</source>
+        <translation>&amp;Disketten-Etiketten (2&apos;&apos; x 2 2/3&apos;&apos; )</translation>
+    </message>
+    <message>
+        <source>Form Editor (3.5 &apos;&apos; Diskette, 3 c, 5 r) </source>
+        <translation>Formulareditor (3,5&apos;&apos;-Diskette, 3 Sp., 5 R.) </translation>
+    </message>
+    <message>
+        <source>A&amp;4 (297 mm x 210 mm)</source>
+        <translation>A&amp;4 (297 mm x 210 mm)</translation>
+    </message>
+    <message>
+        <source>Form Editor  (A4 Letter Size 297 mm x 210 mm) </source>
+        <translation>Formulareditor (A4, 297 mm x 210 mm) </translation>
+    </message>
+    <message>
+        <source>Le&amp;tter (11&quot; x 8½&quot;)</source>
+        <translation>Le&amp;tter (11&quot; x 8½&quot;)</translation>
+    </message>
+    <message>
+        <source>Form Editor (Letter Size 11&apos;&apos; x 8½&apos;&apos;)</source>
+        <translation>Formulareditor (Letter 11&apos;&apos; x 8½&apos;&apos;)</translation>
+    </message>
+    <message>
+        <source>Le&amp;gal (14&quot; x 8½&quot;)</source>
+        <translation>Le&amp;gal (14&quot; x 8½&quot;)</translation>
+    </message>
+    <message>
+        <source>Form Editor (Legal Letter 14&apos;&apos; x 8½&apos;&apos;)</source>
+        <translation>Formulareditor (Legal 14&apos;&apos; x 8½&apos;&apos;)</translation>
+    </message>
+    <message>
+        <source>&amp;Executive (10½&quot; x 7¼&quot;)</source>
+        <translation>&amp;Executive (10½&quot; x 7¼&quot;)</translation>
+    </message>
+    <message>
+        <source>Form Editor (Executive Letter 10½&apos;&apos; x 7¼&apos;&apos;)</source>
+        <translation>Formulareditor (Executive 10½&apos;&apos; x 7¼&apos;&apos;)</translation>
     </message>
 </context>
 <context>
@@ -859,6 +1250,113 @@ AUS-2.png, ... (AUS.png selbst, wenn der Auftrag nur einen Bogen hat).
     <message>
         <source>libzint (bar codes)</source>
         <translation>libzint (Strichcodes)</translation>
+    </message>
+    <message>
+        <source>Sorvane Lumetta Help</source>
+        <translation>Sorvane Lumetta – Hilfe</translation>
+    </message>
+    <message>
+        <source>Help is not available</source>
+        <translation>Hilfe ist nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be opened.</source>
+        <translation>Die Hilfedatei %1 konnte nicht geöffnet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpTopics</name>
+    <message>
+        <source>Sorvane Lumetta Help</source>
+        <translation>Sorvane Lumetta – Hilfe</translation>
+    </message>
+    <message>
+        <source>The main window</source>
+        <translation>Das Hauptfenster</translation>
+    </message>
+    <message>
+        <source>The Form Editor</source>
+        <translation>Der Formulareditor</translation>
+    </message>
+    <message>
+        <source>The canvas</source>
+        <translation>Die Zeichenfläche</translation>
+    </message>
+    <message>
+        <source>The status bar</source>
+        <translation>Die Statusleiste</translation>
+    </message>
+    <message>
+        <source>The vertical scroll bar</source>
+        <translation>Die vertikale Bildlaufleiste</translation>
+    </message>
+    <message>
+        <source>The horizontal scroll bar</source>
+        <translation>Die horizontale Bildlaufleiste</translation>
+    </message>
+    <message>
+        <source>The tool bar</source>
+        <translation>Die Werkzeugleiste</translation>
+    </message>
+    <message>
+        <source>The instructions panel</source>
+        <translation>Der Anleitungsbereich</translation>
+    </message>
+    <message>
+        <source>The Text Panel</source>
+        <translation>Der Textbereich</translation>
+    </message>
+    <message>
+        <source>The Rotated Text Panel</source>
+        <translation>Der Bereich für gedrehten Text</translation>
+    </message>
+    <message>
+        <source>The Symbol Panel</source>
+        <translation>Der Symbolbereich</translation>
+    </message>
+    <message>
+        <source>The Graphics Panel</source>
+        <translation>Der Grafikbereich</translation>
+    </message>
+    <message>
+        <source>The Line Panel</source>
+        <translation>Der Linienbereich</translation>
+    </message>
+    <message>
+        <source>The Shape Panel</source>
+        <translation>Der Formbereich</translation>
+    </message>
+    <message>
+        <source>The hint line</source>
+        <translation>Die Hinweiszeile</translation>
+    </message>
+    <message>
+        <source>The Form Editor&apos;s menus</source>
+        <translation>Die Menüs des Formulareditors</translation>
+    </message>
+    <message>
+        <source>The Format Control window</source>
+        <translation>Das Fenster Formatsteuerung</translation>
+    </message>
+    <message>
+        <source>The Label Stock window</source>
+        <translation>Das Fenster Etikettenmaterial</translation>
+    </message>
+    <message>
+        <source>Preview Data (View menu, Ctrl+M)</source>
+        <translation>Datenvorschau (Menü Ansicht, Strg+M)</translation>
+    </message>
+    <message>
+        <source>The Print Control window</source>
+        <translation>Das Fenster Drucksteuerung</translation>
+    </message>
+    <message>
+        <source>Technical Support</source>
+        <translation>Technische Unterstützung</translation>
+    </message>
+    <message>
+        <source>Files of the program</source>
+        <translation>Die Dateien des Programms</translation>
     </message>
 </context>
 <context>
@@ -1022,6 +1520,296 @@ AUS-2.png, ... (AUS.png selbst, wenn der Auftrag nur einen Bogen hat).
     <message>
         <source>The part %1 is larger than %2 MiB: it is too large to be read.</source>
         <translation>Der Teil %1 ist größer als %2 MiB: er ist zu groß zum Lesen.</translation>
+    </message>
+</context>
+<context>
+    <name>LabelStock</name>
+    <message>
+        <source>Vendor</source>
+        <translation>Hersteller</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etikett</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Anordnung</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>%1 (as %2)</source>
+        <extracomment>A stock&apos;s description (%1) and the product whose sheet it is (%2).</extracomment>
+        <translation>%1 (wie %2)</translation>
+    </message>
+    <message>
+        <source>Cannot be applied: %1</source>
+        <translation>Nicht anwendbar: %1</translation>
+    </message>
+    <message>
+        <source>Label Stock</source>
+        <translation>Etikettenmaterial</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <source>vendor, product number or description</source>
+        <translation>Hersteller, Produktnummer oder Beschreibung</translation>
+    </message>
+    <message>
+        <source>S&amp;hape:</source>
+        <translation>&amp;Form:</translation>
+    </message>
+    <message>
+        <source>All shapes</source>
+        <translation>Alle Formen</translation>
+    </message>
+    <message>
+        <source>Rectangles</source>
+        <translation>Rechtecke</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Rund</translation>
+    </message>
+    <message>
+        <source>Oval</source>
+        <translation>Oval</translation>
+    </message>
+    <message>
+        <source>CD/DVD</source>
+        <translation>CD/DVD</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>Ü&amp;bernehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation>&amp;Importieren…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>No stock matches &quot;%1&quot;.</source>
+        <translation>Kein Etikettenbogen passt zu „%1“.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n labels (%1)</source>
+        <extracomment>%n: the labels of a sheet, %1: how they lie on it (&quot;3 across, 10 down&quot;).</extracomment>
+        <translation>
+            <numerusform>%n Etikett (%1)</numerusform>
+            <numerusform>%n Etiketten (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 across, %2 down</source>
+        <translation>%1 nebeneinander, %2 untereinander</translation>
+    </message>
+    <message>
+        <source>%1 layouts: %2</source>
+        <translation>%1 Anordnungen: %2</translation>
+    </message>
+    <message>
+        <source>Paper: %1</source>
+        <translation>Papier: %1</translation>
+    </message>
+    <message>
+        <source>The same sheet as %1 %2.</source>
+        <translation>Derselbe Bogen wie %1 %2.</translation>
+    </message>
+    <message>
+        <source>Cannot be applied: %1.</source>
+        <translation>Nicht anwendbar: %1.</translation>
+    </message>
+    <message>
+        <source>No label templates were found. Looked in:</source>
+        <translation>Es wurden keine Etikettenvorlagen gefunden. Gesucht in:</translation>
+    </message>
+    <message>
+        <source>Install glabels-data, or import a template file.</source>
+        <translation>Installieren Sie glabels-data oder importieren Sie eine Vorlagendatei.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 stocks.</source>
+        <translation>%1 von %2 Etikettenbögen.</translation>
+    </message>
+    <message>
+        <source>%1 stocks.</source>
+        <translation>%1 Etikettenbögen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be applied: %2.</source>
+        <translation>%1 kann nicht angewendet werden: %2.</translation>
+    </message>
+    <message>
+        <source>Import Label Templates</source>
+        <translation>Etikettenvorlagen importieren</translation>
+    </message>
+    <message>
+        <source>it holds no new label stock</source>
+        <translation>sie enthält kein neues Etikettenmaterial</translation>
+    </message>
+    <message>
+        <source>No label stock was imported from %1: %2</source>
+        <translation>Aus %1 wurde kein Etikettenmaterial importiert: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n label stocks imported from %1.</source>
+        <translation>
+            <numerusform>%n Etikettenbogen aus %1 importiert.</numerusform>
+            <numerusform>%n Etikettenbögen aus %1 importiert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A copy is kept in %1.</source>
+        <translation>Eine Kopie liegt in %1.</translation>
+    </message>
+    <message>
+        <source>Label Templates (*.xml)|*.xml</source>
+        <extracomment>A file dialog&apos;s filter: the name shown, then after &apos;|&apos; the pattern (keep it as it is).</extracomment>
+        <translation>Etikettenvorlagen (*.xml)|*.xml</translation>
+    </message>
+    <message>
+        <source>%1 %2 round</source>
+        <translation>%1 %2 rund</translation>
+    </message>
+    <message>
+        <source>CD/DVD %1 %3, hole %2 %3</source>
+        <translation>CD/DVD %1 %3, Loch %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 oval</source>
+        <extracomment>An oval label&apos;s size (%1: &quot;2 x 3 in&quot;).</extracomment>
+        <translation>%1 oval</translation>
+    </message>
+    <message>
+        <source>round, %1 %2</source>
+        <translation>rund, %1 %2</translation>
+    </message>
+    <message>
+        <source>oval, %1</source>
+        <translation>oval, %1</translation>
+    </message>
+    <message>
+        <source>%1, cut to %2</source>
+        <translation>%1, zugeschnitten auf %2</translation>
+    </message>
+    <message>
+        <source>rounded rectangle, %1</source>
+        <translation>abgerundetes Rechteck, %1</translation>
+    </message>
+    <message>
+        <source>rectangle, %1</source>
+        <translation>Rechteck, %1</translation>
+    </message>
+    <message>
+        <source>Form Editor (%1%2 %3, %4 c, %5 r)</source>
+        <extracomment>The editor&apos;s caption after a stock is applied: c for columns, r for rows.</extracomment>
+        <translation>Formulareditor (%1%2 %3, %4 Sp., %5 R.)</translation>
+    </message>
+    <message>
+        <source>%1: no such file</source>
+        <translation>%1: Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>%1: not a regular file, skipped</source>
+        <translation>%1: keine reguläre Datei, übersprungen</translation>
+    </message>
+    <message>
+        <source>%1: larger than %2 MB, skipped</source>
+        <translation>%1: größer als %2 MB, übersprungen</translation>
+    </message>
+    <message>
+        <source>%1: declares a document type (entities are not accepted), skipped</source>
+        <translation>%1: deklariert einen Dokumenttyp (Entitäten werden nicht angenommen), übersprungen</translation>
+    </message>
+    <message>
+        <source>%1: line %2: %3, skipped</source>
+        <translation>%1: Zeile %2: %3, übersprungen</translation>
+    </message>
+    <message>
+        <source>%1: an element with more than %2 attributes, skipped</source>
+        <translation>%1: ein Element mit mehr als %2 Attributen, übersprungen</translation>
+    </message>
+    <message>
+        <source>%1: %2, skipped</source>
+        <translation>%1: %2, übersprungen</translation>
+    </message>
+    <message>
+        <source>no XML elements</source>
+        <translation>keine XML-Elemente</translation>
+    </message>
+    <message>
+        <source>%1: not a label template file (root element &lt;%2&gt;), skipped</source>
+        <translation>%1: keine Etikettenvorlagendatei (Wurzelelement &lt;%2&gt;), übersprungen</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3: %4, skipped</source>
+        <translation>%1: %2 %3: %4, übersprungen</translation>
+    </message>
+    <message>
+        <source>%1: more than %2 templates in the catalogue; the rest is skipped</source>
+        <translation>%1: mehr als %2 Vorlagen im Katalog; der Rest wird übersprungen</translation>
+    </message>
+    <message>
+        <source>no brand or product number</source>
+        <translation>keine Marke oder Produktnummer</translation>
+    </message>
+    <message>
+        <source>its labels (%1) have a shape this program does not know</source>
+        <translation>seine Etiketten (%1) haben eine Form, die dieses Programm nicht kennt</translation>
+    </message>
+    <message>
+        <source>impossible label size</source>
+        <translation>unmögliche Etikettengröße</translation>
+    </message>
+    <message>
+        <source>impossible layout</source>
+        <translation>unmögliche Anordnung</translation>
+    </message>
+    <message>
+        <source>no layout</source>
+        <translation>keine Anordnung</translation>
+    </message>
+    <message>
+        <source>no label</source>
+        <translation>kein Etikett</translation>
+    </message>
+    <message>
+        <source>its layouts hold %1 different labels; one sheet format holds labels of one size and shape</source>
+        <translation>seine Anordnungen enthalten %1 verschiedene Etiketten; ein Bogenformat enthält Etiketten einer Größe und Form</translation>
+    </message>
+    <message>
+        <source>its labels lie in %1 layouts; at most %2 are read</source>
+        <translation>seine Etiketten liegen in %1 Anordnungen; höchstens %2 werden gelesen</translation>
+    </message>
+    <message>
+        <source>its columns overlap (pitch smaller than the label)</source>
+        <translation>seine Spalten überlappen sich (Abstand kleiner als das Etikett)</translation>
+    </message>
+    <message>
+        <source>its rows overlap (pitch smaller than the label)</source>
+        <translation>seine Reihen überlappen sich (Abstand kleiner als das Etikett)</translation>
+    </message>
+    <message>
+        <source>equivalent of %1 %2, which is not in the catalogue</source>
+        <translation>entspricht %1 %2, das nicht im Katalog ist</translation>
     </message>
 </context>
 <context>
@@ -2476,6 +3264,41 @@ AUS-2.png, ... (AUS.png selbst, wenn der Auftrag nur einen Bogen hat).
         <source>Printer Set&amp;up</source>
         <comment>button</comment>
         <translation>Dr&amp;ucker…</translation>
+    </message>
+</context>
+<context>
+    <name>Recovery</name>
+    <message>
+        <source>it is not a folder</source>
+        <translation>es ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>the folder belongs to someone else</source>
+        <translation>der Ordner gehört jemand anderem</translation>
+    </message>
+    <message>
+        <source>Restore the unsaved changes to %1 from %2?</source>
+        <translation>Die nicht gespeicherten Änderungen an %1 vom %2 wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>Restore the unsaved new form (never saved) from %1?</source>
+        <translation>Das neue, nie gespeicherte Formular vom %1 wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>Unsaved Form</source>
+        <translation>Nicht gespeichertes Formular</translation>
+    </message>
+    <message>
+        <source>The unsaved form from %1 cannot be restored: %2
+It has been kept as %3.</source>
+        <translation>Das nicht gespeicherte Formular vom %1 kann nicht wiederhergestellt werden: %2
+Es wurde als %3 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Unsaved changes cannot be kept safe in %1: %2
+Save the form to keep them.</source>
+        <translation>Nicht gespeicherte Änderungen können in %1 nicht gesichert werden: %2
+Speichern Sie das Formular, um sie zu behalten.</translation>
     </message>
 </context>
 </TS>

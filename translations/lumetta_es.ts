@@ -592,6 +592,112 @@ SALIDA-1.png, SALIDA-2.png, ... (SALIDA.png mismo cuando el trabajo tiene una so
         <source>Error Correction</source>
         <translation>Corrección de errores</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 %n Objects</source>
+        <extracomment>An undo step over several objects: %1 the step&apos;s name (&quot;Move&quot;), %n how many objects.</extracomment>
+        <translation>
+            <numerusform>%1 %n objeto</numerusform>
+            <numerusform>%1 %n objetos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Align Left Edges</source>
+        <translation>Alinear bordes izquierdos</translation>
+    </message>
+    <message>
+        <source>Align Centres</source>
+        <translation>Alinear centros</translation>
+    </message>
+    <message>
+        <source>Align Right Edges</source>
+        <translation>Alinear bordes derechos</translation>
+    </message>
+    <message>
+        <source>Align Top Edges</source>
+        <translation>Alinear bordes superiores</translation>
+    </message>
+    <message>
+        <source>Align Middles</source>
+        <translation>Alinear en el medio</translation>
+    </message>
+    <message>
+        <source>Align Bottom Edges</source>
+        <translation>Alinear bordes inferiores</translation>
+    </message>
+    <message>
+        <source>Distribute Horizontally</source>
+        <translation>Distribuir horizontalmente</translation>
+    </message>
+    <message>
+        <source>Distribute Vertically</source>
+        <translation>Distribuir verticalmente</translation>
+    </message>
+    <message>
+        <source>Same Width</source>
+        <translation>Mismo ancho</translation>
+    </message>
+    <message>
+        <source>Same Height</source>
+        <translation>Misma altura</translation>
+    </message>
+    <message>
+        <source>Centre Horizontally</source>
+        <translation>Centrar horizontalmente</translation>
+    </message>
+    <message>
+        <source>Centre Vertically</source>
+        <translation>Centrar verticalmente</translation>
+    </message>
+    <message>
+        <source>Bring to Front</source>
+        <translation>Traer al frente</translation>
+    </message>
+    <message>
+        <source>Send to Back</source>
+        <translation>Enviar al fondo</translation>
+    </message>
+    <message>
+        <source>Bring Forward</source>
+        <translation>Traer adelante</translation>
+    </message>
+    <message>
+        <source>Send Backward</source>
+        <translation>Enviar atrás</translation>
+    </message>
+    <message>
+        <source>Position and Size</source>
+        <translation>Posición y tamaño</translation>
+    </message>
+    <message>
+        <source>%1 (Back)</source>
+        <extracomment>An undo step&apos;s name (%1) with the side of the card it changed.</extracomment>
+        <translation>%1 (reverso)</translation>
+    </message>
+    <message>
+        <source>%1 (Front)</source>
+        <extracomment>An undo step&apos;s name (%1) with the side of the card it changed.</extracomment>
+        <translation>%1 (anverso)</translation>
+    </message>
+    <message>
+        <source>Format Template</source>
+        <translation>Plantilla de formato</translation>
+    </message>
+    <message>
+        <source>Crop Marks</source>
+        <translation>Marcas de corte</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Label Stock</source>
+        <translation>Material de etiquetas</translation>
+    </message>
     <message>
         <source>Rows and Columns</source>
         <translation>Filas y columnas</translation>
@@ -723,6 +829,113 @@ SALIDA-1.png, SALIDA-2.png, ... (SALIDA.png mismo cuando el trabajo tiene una so
     </message>
 </context>
 <context>
+    <name>Files</name>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp *.svg *.svgz);;All files (*)</source>
+        <extracomment>A file dialog&apos;s filters, separated by &quot;;;&quot;: the names shown and in brackets the patterns (keep the patterns as they are).</extracomment>
+        <translation>Imágenes (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp *.svg *.svgz);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>The changes have not been saved.  OK to discard?</source>
+        <translation>Los cambios no se han guardado.  ¿Descartarlos?</translation>
+    </message>
+    <message>
+        <source>New Form</source>
+        <translation>Nuevo formulario</translation>
+    </message>
+    <message>
+        <source>File already exists.  OK to overwrite?</source>
+        <translation>El archivo ya existe.  ¿Sobrescribirlo?</translation>
+    </message>
+    <message>
+        <source>Forms (*.frm)|*.frm</source>
+        <extracomment>A file dialog&apos;s filter: the name shown, then after &apos;|&apos; the pattern (keep it as it is).</extracomment>
+        <translation>Formularios (*.frm)|*.frm</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; no longer exists.  It has been removed from the list of recent files.</source>
+        <translation>El archivo «%1» ya no existe.  Se ha quitado de la lista de archivos recientes.</translation>
+    </message>
+    <message>
+        <source>The file %1 does not exist.</source>
+        <translation>El archivo %1 no existe.</translation>
+    </message>
+    <message>
+        <source>%1 is not a file.</source>
+        <translation>%1 no es un archivo.</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a form file.</source>
+        <translation>%1 es demasiado grande para ser un archivo de formulario.</translation>
+    </message>
+    <message>
+        <source>%1 on the back</source>
+        <extracomment>One of the objects a message lists (%1: e.g. &quot;text object 3&quot;) on the back of the card.</extracomment>
+        <translation>%1 en el reverso</translation>
+    </message>
+    <message>
+        <source>These images of the form cannot be found or read:
+
+%1</source>
+        <translation>Estas imágenes del formulario no se encuentran o no se pueden leer:
+
+%1</translation>
+    </message>
+    <message>
+        <source>image %1</source>
+        <translation>imagen %1</translation>
+    </message>
+    <message>
+        <source>object %1</source>
+        <translation>objeto %1</translation>
+    </message>
+    <message>
+        <source>bar code %1</source>
+        <translation>código de barras %1</translation>
+    </message>
+    <message>
+        <source>POSTNET code %1</source>
+        <translation>código POSTNET %1</translation>
+    </message>
+    <message>
+        <source>text object %1</source>
+        <translation>objeto de texto %1</translation>
+    </message>
+    <message>
+        <source>symbol %1</source>
+        <translation>símbolo %1</translation>
+    </message>
+    <message>
+        <source>rotated text %1</source>
+        <translation>texto girado %1</translation>
+    </message>
+    <message>
+        <source>The form was saved, but these objects will not read back from the file as they are: %1.
+
+A line of text that reads as a record marker (such as *TEXT*), a text that starts with an empty line and a line break in a one-line text change when the file is opened again.</source>
+        <translation>El formulario se ha guardado, pero estos objetos no se leerán del archivo tal como son: %1.
+
+Una línea de texto que se lee como marca de registro (como *TEXT*), un texto que empieza con una línea vacía y un salto de línea en un texto de una línea cambian cuando se vuelve a abrir el archivo.</translation>
+    </message>
+    <message>
+        <source>Incompatible format.</source>
+        <translation>Formato incompatible.</translation>
+    </message>
+    <message>
+        <source>Form Templates (*.fmt)|*.fmt</source>
+        <extracomment>A file dialog&apos;s filter: the name shown, then after &apos;|&apos; the pattern (keep it as it is).</extracomment>
+        <translation>Plantillas de formulario (*.fmt)|*.fmt</translation>
+    </message>
+</context>
+<context>
     <name>Formats</name>
     <message>
         <source>%1: No such file or directory</source>
@@ -735,6 +948,184 @@ SALIDA-1.png, SALIDA-2.png, ... (SALIDA.png mismo cuando el trabajo tiene una so
     <message>
         <source>Not a regular file</source>
         <translation>No es un archivo normal</translation>
+    </message>
+    <message>
+        <source>Sheet Left Margin</source>
+        <translation>Margen izquierdo</translation>
+    </message>
+    <message>
+        <source>Sheet Top Margin</source>
+        <translation>Margen superior</translation>
+    </message>
+    <message>
+        <source>Form/Label Width</source>
+        <translation>Ancho etiqueta</translation>
+    </message>
+    <message>
+        <source>Form/Label Height</source>
+        <translation>Alto etiqueta</translation>
+    </message>
+    <message>
+        <source>Number of  Rows</source>
+        <translation>Filas</translation>
+    </message>
+    <message>
+        <source>Number of Columns</source>
+        <translation>Columnas</translation>
+    </message>
+    <message>
+        <source>Column Gap</source>
+        <translation>Espacio columnas</translation>
+    </message>
+    <message>
+        <source>Row Gap</source>
+        <translation>Espacio filas</translation>
+    </message>
+    <message>
+        <source> Label</source>
+        <extracomment>The one label named in the drawing of a sheet (a blank before it).</extracomment>
+        <translation> Etiqueta</translation>
+    </message>
+    <message>
+        <source>Format Control</source>
+        <translation>Control de formato</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>Online &amp;Help</source>
+        <translation>Ayuda en &amp;línea</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>Dimensiones</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <comment>the group of the units of measure</comment>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>Pulgadas</translation>
+    </message>
+    <message>
+        <source>Millimeters</source>
+        <translation>Milímetros</translation>
+    </message>
+    <message>
+        <source>Crop Marks</source>
+        <translation>Marcas de corte</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurar</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Missing data</source>
+        <translation>Faltan datos</translation>
+    </message>
+    <message>
+        <source>&amp;Business Cards (2&apos;&apos; x 3½&apos;&apos;)</source>
+        <translation>&amp;Tarjetas de visita (2&apos;&apos; x 3½&apos;&apos;)</translation>
+    </message>
+    <message>
+        <source>Form Editor (Business Cards 2&apos;&apos; x 3½&apos;&apos;, 2 c, 5 r)</source>
+        <translation>Editor de formularios (Tarjetas de visita 2&apos;&apos; x 3½&apos;&apos;, 2 col., 5 fil.)</translation>
+    </message>
+    <message>
+        <source>&amp;Post Cards (3 ½&apos;&apos; x 6&apos;&apos;)</source>
+        <translation>&amp;Postales (3 ½&apos;&apos; x 6&apos;&apos;)</translation>
+    </message>
+    <message>
+        <source>Form Editor (Post Cards 3½&apos;&apos; x 6&apos;&apos;, 1 column, 3 r) </source>
+        <translation>Editor de formularios (Postales 3½&apos;&apos; x 6&apos;&apos;, 1 columna, 3 fil.) </translation>
+    </message>
+    <message>
+        <source>&amp;Very Small Labels (½&quot; x 1¾&quot;)</source>
+        <translation>Etiquetas m&amp;uy pequeñas (½&quot; x 1¾&quot;)</translation>
+    </message>
+    <message>
+        <source>Form Editor (Very Small Labels ½&apos;&apos; x 1¾&apos;&apos;,  4 c, 20 r) </source>
+        <translation>Editor de formularios (Etiquetas muy pequeñas ½&apos;&apos; x 1¾&apos;&apos;, 4 col., 20 fil.) </translation>
+    </message>
+    <message>
+        <source>&amp;Small Labels (1&apos;&apos; x 2 5/8&apos;&apos;)</source>
+        <translation>Etiquetas pe&amp;queñas (1&apos;&apos; x 2 5/8&apos;&apos;)</translation>
+    </message>
+    <message>
+        <source>Form Editor (Small Labels 1&apos;&apos; x 2 5/8&apos;&apos;,  3 c, 10 r) </source>
+        <translation>Editor de formularios (Etiquetas pequeñas 1&apos;&apos; x 2 5/8&apos;&apos;, 3 col., 10 fil.) </translation>
+    </message>
+    <message>
+        <source>&amp;Medium Labels (1 1/3&apos;&apos; x 4&apos;&apos;)</source>
+        <translation>Etiquetas &amp;medianas (1 1/3&apos;&apos; x 4&apos;&apos;)</translation>
+    </message>
+    <message>
+        <source>Form Editor (Medium Labels 1 1/3&apos;&apos; x 4&apos;&apos;,  2 c, 7 r) </source>
+        <translation>Editor de formularios (Etiquetas medianas 1 1/3&apos;&apos; x 4&apos;&apos;, 2 col., 7 fil.) </translation>
+    </message>
+    <message>
+        <source>&amp;Large Labels (2&apos;&apos; x 4&apos;&apos;)</source>
+        <translation>Etiquetas g&amp;randes (2&apos;&apos; x 4&apos;&apos;)</translation>
+    </message>
+    <message>
+        <source>Form Editor (Large Labels 2&apos;&apos; x 4&apos;&apos;,  2 c, 5 r) </source>
+        <translation>Editor de formularios (Etiquetas grandes 2&apos;&apos; x 4&apos;&apos;, 2 col., 5 fil.) </translation>
+    </message>
+    <message>
+        <source>&amp;Diskette Face Labels (2&apos;&apos; x 2 2/3&apos;&apos; )</source>
+        <translation>Etiquetas de &amp;disquete (2&apos;&apos; x 2 2/3&apos;&apos; )</translation>
+    </message>
+    <message>
+        <source>Form Editor (3.5 &apos;&apos; Diskette, 3 c, 5 r) </source>
+        <translation>Editor de formularios (Disquete de 3,5&apos;&apos;, 3 col., 5 fil.) </translation>
+    </message>
+    <message>
+        <source>A&amp;4 (297 mm x 210 mm)</source>
+        <translation>A&amp;4 (297 mm x 210 mm)</translation>
+    </message>
+    <message>
+        <source>Form Editor  (A4 Letter Size 297 mm x 210 mm) </source>
+        <translation>Editor de formularios (A4, 297 mm x 210 mm) </translation>
+    </message>
+    <message>
+        <source>Le&amp;tter (11&quot; x 8½&quot;)</source>
+        <translation>&amp;Letter (11&quot; x 8½&quot;)</translation>
+    </message>
+    <message>
+        <source>Form Editor (Letter Size 11&apos;&apos; x 8½&apos;&apos;)</source>
+        <translation>Editor de formularios (Carta 11&apos;&apos; x 8½&apos;&apos;)</translation>
+    </message>
+    <message>
+        <source>Le&amp;gal (14&quot; x 8½&quot;)</source>
+        <translation>Le&amp;gal (14&quot; x 8½&quot;)</translation>
+    </message>
+    <message>
+        <source>Form Editor (Legal Letter 14&apos;&apos; x 8½&apos;&apos;)</source>
+        <translation>Editor de formularios (Legal 14&apos;&apos; x 8½&apos;&apos;)</translation>
+    </message>
+    <message>
+        <source>&amp;Executive (10½&quot; x 7¼&quot;)</source>
+        <translation>&amp;Executive (10½&quot; x 7¼&quot;)</translation>
+    </message>
+    <message>
+        <source>Form Editor (Executive Letter 10½&apos;&apos; x 7¼&apos;&apos;)</source>
+        <translation>Editor de formularios (Executive 10½&apos;&apos; x 7¼&apos;&apos;)</translation>
     </message>
 </context>
 <context>
@@ -861,6 +1252,113 @@ SALIDA-1.png, SALIDA-2.png, ... (SALIDA.png mismo cuando el trabajo tiene una so
     <message>
         <source>libzint (bar codes)</source>
         <translation>libzint (códigos de barras)</translation>
+    </message>
+    <message>
+        <source>Sorvane Lumetta Help</source>
+        <translation>Ayuda de Sorvane Lumetta</translation>
+    </message>
+    <message>
+        <source>Help is not available</source>
+        <translation>La ayuda no está disponible</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be opened.</source>
+        <translation>No se pudo abrir el archivo de ayuda %1.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpTopics</name>
+    <message>
+        <source>Sorvane Lumetta Help</source>
+        <translation>Ayuda de Sorvane Lumetta</translation>
+    </message>
+    <message>
+        <source>The main window</source>
+        <translation>La ventana principal</translation>
+    </message>
+    <message>
+        <source>The Form Editor</source>
+        <translation>El editor de formularios</translation>
+    </message>
+    <message>
+        <source>The canvas</source>
+        <translation>El lienzo</translation>
+    </message>
+    <message>
+        <source>The status bar</source>
+        <translation>La barra de estado</translation>
+    </message>
+    <message>
+        <source>The vertical scroll bar</source>
+        <translation>La barra de desplazamiento vertical</translation>
+    </message>
+    <message>
+        <source>The horizontal scroll bar</source>
+        <translation>La barra de desplazamiento horizontal</translation>
+    </message>
+    <message>
+        <source>The tool bar</source>
+        <translation>La barra de herramientas</translation>
+    </message>
+    <message>
+        <source>The instructions panel</source>
+        <translation>El panel de instrucciones</translation>
+    </message>
+    <message>
+        <source>The Text Panel</source>
+        <translation>El panel de texto</translation>
+    </message>
+    <message>
+        <source>The Rotated Text Panel</source>
+        <translation>El panel de texto girado</translation>
+    </message>
+    <message>
+        <source>The Symbol Panel</source>
+        <translation>El panel de símbolo</translation>
+    </message>
+    <message>
+        <source>The Graphics Panel</source>
+        <translation>El panel de gráficos</translation>
+    </message>
+    <message>
+        <source>The Line Panel</source>
+        <translation>El panel de línea</translation>
+    </message>
+    <message>
+        <source>The Shape Panel</source>
+        <translation>El panel de forma</translation>
+    </message>
+    <message>
+        <source>The hint line</source>
+        <translation>La línea de ayuda</translation>
+    </message>
+    <message>
+        <source>The Form Editor&apos;s menus</source>
+        <translation>Los menús del editor de formularios</translation>
+    </message>
+    <message>
+        <source>The Format Control window</source>
+        <translation>La ventana Control de formato</translation>
+    </message>
+    <message>
+        <source>The Label Stock window</source>
+        <translation>La ventana Material de etiquetas</translation>
+    </message>
+    <message>
+        <source>Preview Data (View menu, Ctrl+M)</source>
+        <translation>Vista previa de datos (menú Ver, Ctrl+M)</translation>
+    </message>
+    <message>
+        <source>The Print Control window</source>
+        <translation>La ventana Control de impresión</translation>
+    </message>
+    <message>
+        <source>Technical Support</source>
+        <translation>Asistencia técnica</translation>
+    </message>
+    <message>
+        <source>Files of the program</source>
+        <translation>Los archivos del programa</translation>
     </message>
 </context>
 <context>
@@ -1024,6 +1522,296 @@ SALIDA-1.png, SALIDA-2.png, ... (SALIDA.png mismo cuando el trabajo tiene una so
     <message>
         <source>The part %1 is larger than %2 MiB: it is too large to be read.</source>
         <translation>La parte %1 supera los %2 MiB: es demasiado grande para leerla.</translation>
+    </message>
+</context>
+<context>
+    <name>LabelStock</name>
+    <message>
+        <source>Vendor</source>
+        <translation>Fabricante</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Disposición</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papel</translation>
+    </message>
+    <message>
+        <source>%1 (as %2)</source>
+        <extracomment>A stock&apos;s description (%1) and the product whose sheet it is (%2).</extracomment>
+        <translation>%1 (como %2)</translation>
+    </message>
+    <message>
+        <source>Cannot be applied: %1</source>
+        <translation>No se puede aplicar: %1</translation>
+    </message>
+    <message>
+        <source>Label Stock</source>
+        <translation>Material de etiquetas</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Buscar:</translation>
+    </message>
+    <message>
+        <source>vendor, product number or description</source>
+        <translation>fabricante, número de producto o descripción</translation>
+    </message>
+    <message>
+        <source>S&amp;hape:</source>
+        <translation>&amp;Forma:</translation>
+    </message>
+    <message>
+        <source>All shapes</source>
+        <translation>Todas las formas</translation>
+    </message>
+    <message>
+        <source>Rectangles</source>
+        <translation>Rectángulos</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Redondas</translation>
+    </message>
+    <message>
+        <source>Oval</source>
+        <translation>Ovaladas</translation>
+    </message>
+    <message>
+        <source>CD/DVD</source>
+        <translation>CD/DVD</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Aplicar</translation>
+    </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation>&amp;Importar…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>No stock matches &quot;%1&quot;.</source>
+        <translation>Ninguna hoja coincide con «%1».</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n labels (%1)</source>
+        <extracomment>%n: the labels of a sheet, %1: how they lie on it (&quot;3 across, 10 down&quot;).</extracomment>
+        <translation>
+            <numerusform>%n etiqueta (%1)</numerusform>
+            <numerusform>%n etiquetas (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 across, %2 down</source>
+        <translation>%1 en horizontal, %2 en vertical</translation>
+    </message>
+    <message>
+        <source>%1 layouts: %2</source>
+        <translation>%1 disposiciones: %2</translation>
+    </message>
+    <message>
+        <source>Paper: %1</source>
+        <translation>Papel: %1</translation>
+    </message>
+    <message>
+        <source>The same sheet as %1 %2.</source>
+        <translation>La misma hoja que %1 %2.</translation>
+    </message>
+    <message>
+        <source>Cannot be applied: %1.</source>
+        <translation>No se puede aplicar: %1.</translation>
+    </message>
+    <message>
+        <source>No label templates were found. Looked in:</source>
+        <translation>No se encontró ninguna plantilla de etiquetas. Se buscó en:</translation>
+    </message>
+    <message>
+        <source>Install glabels-data, or import a template file.</source>
+        <translation>Instale glabels-data o importe un archivo de plantillas.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 stocks.</source>
+        <translation>%1 de %2 hojas.</translation>
+    </message>
+    <message>
+        <source>%1 stocks.</source>
+        <translation>%1 hojas.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be applied: %2.</source>
+        <translation>%1 no se puede aplicar: %2.</translation>
+    </message>
+    <message>
+        <source>Import Label Templates</source>
+        <translation>Importar plantillas de etiquetas</translation>
+    </message>
+    <message>
+        <source>it holds no new label stock</source>
+        <translation>no contiene ninguna hoja nueva</translation>
+    </message>
+    <message>
+        <source>No label stock was imported from %1: %2</source>
+        <translation>No se importó ninguna hoja de %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n label stocks imported from %1.</source>
+        <translation>
+            <numerusform>%n hoja importada de %1.</numerusform>
+            <numerusform>%n hojas importadas de %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A copy is kept in %1.</source>
+        <translation>Se guarda una copia en %1.</translation>
+    </message>
+    <message>
+        <source>Label Templates (*.xml)|*.xml</source>
+        <extracomment>A file dialog&apos;s filter: the name shown, then after &apos;|&apos; the pattern (keep it as it is).</extracomment>
+        <translation>Plantillas de etiquetas (*.xml)|*.xml</translation>
+    </message>
+    <message>
+        <source>%1 %2 round</source>
+        <translation>%1 %2 redonda</translation>
+    </message>
+    <message>
+        <source>CD/DVD %1 %3, hole %2 %3</source>
+        <translation>CD/DVD %1 %3, agujero %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 oval</source>
+        <extracomment>An oval label&apos;s size (%1: &quot;2 x 3 in&quot;).</extracomment>
+        <translation>%1 ovalada</translation>
+    </message>
+    <message>
+        <source>round, %1 %2</source>
+        <translation>redonda, %1 %2</translation>
+    </message>
+    <message>
+        <source>oval, %1</source>
+        <translation>ovalada, %1</translation>
+    </message>
+    <message>
+        <source>%1, cut to %2</source>
+        <translation>%1, recortada a %2</translation>
+    </message>
+    <message>
+        <source>rounded rectangle, %1</source>
+        <translation>rectángulo redondeado, %1</translation>
+    </message>
+    <message>
+        <source>rectangle, %1</source>
+        <translation>rectángulo, %1</translation>
+    </message>
+    <message>
+        <source>Form Editor (%1%2 %3, %4 c, %5 r)</source>
+        <extracomment>The editor&apos;s caption after a stock is applied: c for columns, r for rows.</extracomment>
+        <translation>Editor de formularios (%1%2 %3, %4 col., %5 fil.)</translation>
+    </message>
+    <message>
+        <source>%1: no such file</source>
+        <translation>%1: no existe el archivo</translation>
+    </message>
+    <message>
+        <source>%1: not a regular file, skipped</source>
+        <translation>%1: no es un archivo normal, omitido</translation>
+    </message>
+    <message>
+        <source>%1: larger than %2 MB, skipped</source>
+        <translation>%1: más de %2 MB, omitido</translation>
+    </message>
+    <message>
+        <source>%1: declares a document type (entities are not accepted), skipped</source>
+        <translation>%1: declara un tipo de documento (no se aceptan entidades), omitido</translation>
+    </message>
+    <message>
+        <source>%1: line %2: %3, skipped</source>
+        <translation>%1: línea %2: %3, omitido</translation>
+    </message>
+    <message>
+        <source>%1: an element with more than %2 attributes, skipped</source>
+        <translation>%1: un elemento con más de %2 atributos, omitido</translation>
+    </message>
+    <message>
+        <source>%1: %2, skipped</source>
+        <translation>%1: %2, omitido</translation>
+    </message>
+    <message>
+        <source>no XML elements</source>
+        <translation>ningún elemento XML</translation>
+    </message>
+    <message>
+        <source>%1: not a label template file (root element &lt;%2&gt;), skipped</source>
+        <translation>%1: no es un archivo de plantillas de etiquetas (elemento raíz &lt;%2&gt;), omitido</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3: %4, skipped</source>
+        <translation>%1: %2 %3: %4, omitido</translation>
+    </message>
+    <message>
+        <source>%1: more than %2 templates in the catalogue; the rest is skipped</source>
+        <translation>%1: más de %2 plantillas en el catálogo; se omite el resto</translation>
+    </message>
+    <message>
+        <source>no brand or product number</source>
+        <translation>sin marca ni número de producto</translation>
+    </message>
+    <message>
+        <source>its labels (%1) have a shape this program does not know</source>
+        <translation>sus etiquetas (%1) tienen una forma que este programa no conoce</translation>
+    </message>
+    <message>
+        <source>impossible label size</source>
+        <translation>tamaño de etiqueta imposible</translation>
+    </message>
+    <message>
+        <source>impossible layout</source>
+        <translation>disposición imposible</translation>
+    </message>
+    <message>
+        <source>no layout</source>
+        <translation>sin disposición</translation>
+    </message>
+    <message>
+        <source>no label</source>
+        <translation>sin etiqueta</translation>
+    </message>
+    <message>
+        <source>its layouts hold %1 different labels; one sheet format holds labels of one size and shape</source>
+        <translation>sus disposiciones contienen %1 etiquetas distintas; un formato de hoja contiene etiquetas de un solo tamaño y forma</translation>
+    </message>
+    <message>
+        <source>its labels lie in %1 layouts; at most %2 are read</source>
+        <translation>sus etiquetas están en %1 disposiciones; se leen como máximo %2</translation>
+    </message>
+    <message>
+        <source>its columns overlap (pitch smaller than the label)</source>
+        <translation>sus columnas se solapan (paso menor que la etiqueta)</translation>
+    </message>
+    <message>
+        <source>its rows overlap (pitch smaller than the label)</source>
+        <translation>sus filas se solapan (paso menor que la etiqueta)</translation>
+    </message>
+    <message>
+        <source>equivalent of %1 %2, which is not in the catalogue</source>
+        <translation>equivalente de %1 %2, que no está en el catálogo</translation>
     </message>
 </context>
 <context>
@@ -2478,6 +3266,41 @@ SALIDA-1.png, SALIDA-2.png, ... (SALIDA.png mismo cuando el trabajo tiene una so
         <source>Printer Set&amp;up</source>
         <comment>button</comment>
         <translation>Config&amp;urar…</translation>
+    </message>
+</context>
+<context>
+    <name>Recovery</name>
+    <message>
+        <source>it is not a folder</source>
+        <translation>no es una carpeta</translation>
+    </message>
+    <message>
+        <source>the folder belongs to someone else</source>
+        <translation>la carpeta pertenece a otra persona</translation>
+    </message>
+    <message>
+        <source>Restore the unsaved changes to %1 from %2?</source>
+        <translation>¿Restaurar los cambios sin guardar de %1 del %2?</translation>
+    </message>
+    <message>
+        <source>Restore the unsaved new form (never saved) from %1?</source>
+        <translation>¿Restaurar el formulario nuevo (nunca guardado) del %1?</translation>
+    </message>
+    <message>
+        <source>Unsaved Form</source>
+        <translation>Formulario sin guardar</translation>
+    </message>
+    <message>
+        <source>The unsaved form from %1 cannot be restored: %2
+It has been kept as %3.</source>
+        <translation>El formulario sin guardar del %1 no se puede restaurar: %2
+Se ha conservado como %3.</translation>
+    </message>
+    <message>
+        <source>Unsaved changes cannot be kept safe in %1: %2
+Save the form to keep them.</source>
+        <translation>Los cambios sin guardar no se pueden poner a salvo en %1: %2
+Guarde el formulario para conservarlos.</translation>
     </message>
 </context>
 </TS>

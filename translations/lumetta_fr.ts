@@ -595,6 +595,112 @@ SORTIE-1.png, SORTIE-2.png, ... (SORTIE.png lui-même quand le travail a une seu
         <source>Error Correction</source>
         <translation>Correction d&apos;erreurs</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 %n Objects</source>
+        <extracomment>An undo step over several objects: %1 the step&apos;s name (&quot;Move&quot;), %n how many objects.</extracomment>
+        <translation>
+            <numerusform>%1 de %n objet</numerusform>
+            <numerusform>%1 de %n objets</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Suppression</translation>
+    </message>
+    <message>
+        <source>Align Left Edges</source>
+        <translation>Alignement des bords gauches</translation>
+    </message>
+    <message>
+        <source>Align Centres</source>
+        <translation>Alignement des centres</translation>
+    </message>
+    <message>
+        <source>Align Right Edges</source>
+        <translation>Alignement des bords droits</translation>
+    </message>
+    <message>
+        <source>Align Top Edges</source>
+        <translation>Alignement des bords supérieurs</translation>
+    </message>
+    <message>
+        <source>Align Middles</source>
+        <translation>Alignement des milieux</translation>
+    </message>
+    <message>
+        <source>Align Bottom Edges</source>
+        <translation>Alignement des bords inférieurs</translation>
+    </message>
+    <message>
+        <source>Distribute Horizontally</source>
+        <translation>Répartition horizontale</translation>
+    </message>
+    <message>
+        <source>Distribute Vertically</source>
+        <translation>Répartition verticale</translation>
+    </message>
+    <message>
+        <source>Same Width</source>
+        <translation>Même largeur</translation>
+    </message>
+    <message>
+        <source>Same Height</source>
+        <translation>Même hauteur</translation>
+    </message>
+    <message>
+        <source>Centre Horizontally</source>
+        <translation>Centrage horizontal</translation>
+    </message>
+    <message>
+        <source>Centre Vertically</source>
+        <translation>Centrage vertical</translation>
+    </message>
+    <message>
+        <source>Bring to Front</source>
+        <translation>Mise au premier plan</translation>
+    </message>
+    <message>
+        <source>Send to Back</source>
+        <translation>Mise à l&apos;arrière-plan</translation>
+    </message>
+    <message>
+        <source>Bring Forward</source>
+        <translation>Avancement d&apos;un niveau</translation>
+    </message>
+    <message>
+        <source>Send Backward</source>
+        <translation>Recul d&apos;un niveau</translation>
+    </message>
+    <message>
+        <source>Position and Size</source>
+        <translation>Position et taille</translation>
+    </message>
+    <message>
+        <source>%1 (Back)</source>
+        <extracomment>An undo step&apos;s name (%1) with the side of the card it changed.</extracomment>
+        <translation>%1 (verso)</translation>
+    </message>
+    <message>
+        <source>%1 (Front)</source>
+        <extracomment>An undo step&apos;s name (%1) with the side of the card it changed.</extracomment>
+        <translation>%1 (recto)</translation>
+    </message>
+    <message>
+        <source>Format Template</source>
+        <translation>Modèle de format</translation>
+    </message>
+    <message>
+        <source>Crop Marks</source>
+        <translation>Traits de coupe</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Label Stock</source>
+        <translation>Support d&apos;étiquettes</translation>
+    </message>
     <message>
         <source>Rows and Columns</source>
         <translation>Lignes et colonnes</translation>
@@ -726,6 +832,113 @@ SORTIE-1.png, SORTIE-2.png, ... (SORTIE.png lui-même quand le travail a une seu
     </message>
 </context>
 <context>
+    <name>Files</name>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp *.svg *.svgz);;All files (*)</source>
+        <extracomment>A file dialog&apos;s filters, separated by &quot;;;&quot;: the names shown and in brackets the patterns (keep the patterns as they are).</extracomment>
+        <translation>Images (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp *.svg *.svgz);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>The changes have not been saved.  OK to discard?</source>
+        <translation>Les modifications n&apos;ont pas été enregistrées.  Les abandonner ?</translation>
+    </message>
+    <message>
+        <source>New Form</source>
+        <translation>Nouveau formulaire</translation>
+    </message>
+    <message>
+        <source>File already exists.  OK to overwrite?</source>
+        <translation>Le fichier existe déjà.  L&apos;écraser ?</translation>
+    </message>
+    <message>
+        <source>Forms (*.frm)|*.frm</source>
+        <extracomment>A file dialog&apos;s filter: the name shown, then after &apos;|&apos; the pattern (keep it as it is).</extracomment>
+        <translation>Formulaires (*.frm)|*.frm</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; no longer exists.  It has been removed from the list of recent files.</source>
+        <translation>Le fichier « %1 » n&apos;existe plus.  Il a été retiré de la liste des fichiers récents.</translation>
+    </message>
+    <message>
+        <source>The file %1 does not exist.</source>
+        <translation>Le fichier %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>%1 is not a file.</source>
+        <translation>%1 n&apos;est pas un fichier.</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a form file.</source>
+        <translation>%1 est trop volumineux pour être un fichier de formulaire.</translation>
+    </message>
+    <message>
+        <source>%1 on the back</source>
+        <extracomment>One of the objects a message lists (%1: e.g. &quot;text object 3&quot;) on the back of the card.</extracomment>
+        <translation>%1 au verso</translation>
+    </message>
+    <message>
+        <source>These images of the form cannot be found or read:
+
+%1</source>
+        <translation>Ces images du formulaire sont introuvables ou illisibles :
+
+%1</translation>
+    </message>
+    <message>
+        <source>image %1</source>
+        <translation>image %1</translation>
+    </message>
+    <message>
+        <source>object %1</source>
+        <translation>objet %1</translation>
+    </message>
+    <message>
+        <source>bar code %1</source>
+        <translation>code-barres %1</translation>
+    </message>
+    <message>
+        <source>POSTNET code %1</source>
+        <translation>code POSTNET %1</translation>
+    </message>
+    <message>
+        <source>text object %1</source>
+        <translation>objet texte %1</translation>
+    </message>
+    <message>
+        <source>symbol %1</source>
+        <translation>symbole %1</translation>
+    </message>
+    <message>
+        <source>rotated text %1</source>
+        <translation>texte pivoté %1</translation>
+    </message>
+    <message>
+        <source>The form was saved, but these objects will not read back from the file as they are: %1.
+
+A line of text that reads as a record marker (such as *TEXT*), a text that starts with an empty line and a line break in a one-line text change when the file is opened again.</source>
+        <translation>Le formulaire a été enregistré, mais ces objets ne seront pas relus du fichier tels qu&apos;ils sont : %1.
+
+Une ligne de texte qui se lit comme une marque d&apos;enregistrement (comme *TEXT*), un texte qui commence par une ligne vide et un saut de ligne dans un texte d&apos;une ligne changent quand le fichier est rouvert.</translation>
+    </message>
+    <message>
+        <source>Incompatible format.</source>
+        <translation>Format incompatible.</translation>
+    </message>
+    <message>
+        <source>Form Templates (*.fmt)|*.fmt</source>
+        <extracomment>A file dialog&apos;s filter: the name shown, then after &apos;|&apos; the pattern (keep it as it is).</extracomment>
+        <translation>Modèles de formulaire (*.fmt)|*.fmt</translation>
+    </message>
+</context>
+<context>
     <name>Formats</name>
     <message>
         <source>%1: No such file or directory</source>
@@ -738,6 +951,184 @@ SORTIE-1.png, SORTIE-2.png, ... (SORTIE.png lui-même quand le travail a une seu
     <message>
         <source>Not a regular file</source>
         <translation>Pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Sheet Left Margin</source>
+        <translation>Marge gauche</translation>
+    </message>
+    <message>
+        <source>Sheet Top Margin</source>
+        <translation>Marge haute</translation>
+    </message>
+    <message>
+        <source>Form/Label Width</source>
+        <translation>Largeur étiquette</translation>
+    </message>
+    <message>
+        <source>Form/Label Height</source>
+        <translation>Hauteur étiquette</translation>
+    </message>
+    <message>
+        <source>Number of  Rows</source>
+        <translation>Rangées</translation>
+    </message>
+    <message>
+        <source>Number of Columns</source>
+        <translation>Colonnes</translation>
+    </message>
+    <message>
+        <source>Column Gap</source>
+        <translation>Écart colonnes</translation>
+    </message>
+    <message>
+        <source>Row Gap</source>
+        <translation>Écart rangées</translation>
+    </message>
+    <message>
+        <source> Label</source>
+        <extracomment>The one label named in the drawing of a sheet (a blank before it).</extracomment>
+        <translation> Étiquette</translation>
+    </message>
+    <message>
+        <source>Format Control</source>
+        <translation>Contrôle du format</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>Online &amp;Help</source>
+        <translation>&amp;Aide en ligne</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>Dimensions</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <comment>the group of the units of measure</comment>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>Pouces</translation>
+    </message>
+    <message>
+        <source>Millimeters</source>
+        <translation>Millimètres</translation>
+    </message>
+    <message>
+        <source>Crop Marks</source>
+        <translation>Traits de coupe</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Effacer</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Missing data</source>
+        <translation>Données manquantes</translation>
+    </message>
+    <message>
+        <source>&amp;Business Cards (2&apos;&apos; x 3½&apos;&apos;)</source>
+        <translation>Cartes de &amp;visite (2&apos;&apos; x 3½&apos;&apos;)</translation>
+    </message>
+    <message>
+        <source>Form Editor (Business Cards 2&apos;&apos; x 3½&apos;&apos;, 2 c, 5 r)</source>
+        <translation>Éditeur de formulaires (Cartes de visite 2&apos;&apos; x 3½&apos;&apos;, 2 col., 5 rang.)</translation>
+    </message>
+    <message>
+        <source>&amp;Post Cards (3 ½&apos;&apos; x 6&apos;&apos;)</source>
+        <translation>Cartes post&amp;ales (3 ½&apos;&apos; x 6&apos;&apos;)</translation>
+    </message>
+    <message>
+        <source>Form Editor (Post Cards 3½&apos;&apos; x 6&apos;&apos;, 1 column, 3 r) </source>
+        <translation>Éditeur de formulaires (Cartes postales 3½&apos;&apos; x 6&apos;&apos;, 1 colonne, 3 rang.) </translation>
+    </message>
+    <message>
+        <source>&amp;Very Small Labels (½&quot; x 1¾&quot;)</source>
+        <translation>&amp;Très petites étiquettes (½&quot; x 1¾&quot;)</translation>
+    </message>
+    <message>
+        <source>Form Editor (Very Small Labels ½&apos;&apos; x 1¾&apos;&apos;,  4 c, 20 r) </source>
+        <translation>Éditeur de formulaires (Très petites étiquettes ½&apos;&apos; x 1¾&apos;&apos;, 4 col., 20 rang.) </translation>
+    </message>
+    <message>
+        <source>&amp;Small Labels (1&apos;&apos; x 2 5/8&apos;&apos;)</source>
+        <translation>&amp;Petites étiquettes (1&apos;&apos; x 2 5/8&apos;&apos;)</translation>
+    </message>
+    <message>
+        <source>Form Editor (Small Labels 1&apos;&apos; x 2 5/8&apos;&apos;,  3 c, 10 r) </source>
+        <translation>Éditeur de formulaires (Petites étiquettes 1&apos;&apos; x 2 5/8&apos;&apos;, 3 col., 10 rang.) </translation>
+    </message>
+    <message>
+        <source>&amp;Medium Labels (1 1/3&apos;&apos; x 4&apos;&apos;)</source>
+        <translation>Étiquettes &amp;moyennes (1 1/3&apos;&apos; x 4&apos;&apos;)</translation>
+    </message>
+    <message>
+        <source>Form Editor (Medium Labels 1 1/3&apos;&apos; x 4&apos;&apos;,  2 c, 7 r) </source>
+        <translation>Éditeur de formulaires (Étiquettes moyennes 1 1/3&apos;&apos; x 4&apos;&apos;, 2 col., 7 rang.) </translation>
+    </message>
+    <message>
+        <source>&amp;Large Labels (2&apos;&apos; x 4&apos;&apos;)</source>
+        <translation>&amp;Grandes étiquettes (2&apos;&apos; x 4&apos;&apos;)</translation>
+    </message>
+    <message>
+        <source>Form Editor (Large Labels 2&apos;&apos; x 4&apos;&apos;,  2 c, 5 r) </source>
+        <translation>Éditeur de formulaires (Grandes étiquettes 2&apos;&apos; x 4&apos;&apos;, 2 col., 5 rang.) </translation>
+    </message>
+    <message>
+        <source>&amp;Diskette Face Labels (2&apos;&apos; x 2 2/3&apos;&apos; )</source>
+        <translation>Étiquettes de &amp;disquette (2&apos;&apos; x 2 2/3&apos;&apos; )</translation>
+    </message>
+    <message>
+        <source>Form Editor (3.5 &apos;&apos; Diskette, 3 c, 5 r) </source>
+        <translation>Éditeur de formulaires (Disquette 3,5&apos;&apos;, 3 col., 5 rang.) </translation>
+    </message>
+    <message>
+        <source>A&amp;4 (297 mm x 210 mm)</source>
+        <translation>A&amp;4 (297 mm x 210 mm)</translation>
+    </message>
+    <message>
+        <source>Form Editor  (A4 Letter Size 297 mm x 210 mm) </source>
+        <translation>Éditeur de formulaires (A4, 297 mm x 210 mm) </translation>
+    </message>
+    <message>
+        <source>Le&amp;tter (11&quot; x 8½&quot;)</source>
+        <translation>&amp;Letter (11&quot; x 8½&quot;)</translation>
+    </message>
+    <message>
+        <source>Form Editor (Letter Size 11&apos;&apos; x 8½&apos;&apos;)</source>
+        <translation>Éditeur de formulaires (Letter 11&apos;&apos; x 8½&apos;&apos;)</translation>
+    </message>
+    <message>
+        <source>Le&amp;gal (14&quot; x 8½&quot;)</source>
+        <translation>Le&amp;gal (14&quot; x 8½&quot;)</translation>
+    </message>
+    <message>
+        <source>Form Editor (Legal Letter 14&apos;&apos; x 8½&apos;&apos;)</source>
+        <translation>Éditeur de formulaires (Legal 14&apos;&apos; x 8½&apos;&apos;)</translation>
+    </message>
+    <message>
+        <source>&amp;Executive (10½&quot; x 7¼&quot;)</source>
+        <translation>&amp;Executive (10½&quot; x 7¼&quot;)</translation>
+    </message>
+    <message>
+        <source>Form Editor (Executive Letter 10½&apos;&apos; x 7¼&apos;&apos;)</source>
+        <translation>Éditeur de formulaires (Executive 10½&apos;&apos; x 7¼&apos;&apos;)</translation>
     </message>
 </context>
 <context>
@@ -864,6 +1255,113 @@ SORTIE-1.png, SORTIE-2.png, ... (SORTIE.png lui-même quand le travail a une seu
     <message>
         <source>libzint (bar codes)</source>
         <translation>libzint (codes-barres)</translation>
+    </message>
+    <message>
+        <source>Sorvane Lumetta Help</source>
+        <translation>Aide de Sorvane Lumetta</translation>
+    </message>
+    <message>
+        <source>Help is not available</source>
+        <translation>L&apos;aide n&apos;est pas disponible</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be opened.</source>
+        <translation>Le fichier d&apos;aide %1 n&apos;a pas pu être ouvert.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpTopics</name>
+    <message>
+        <source>Sorvane Lumetta Help</source>
+        <translation>Aide de Sorvane Lumetta</translation>
+    </message>
+    <message>
+        <source>The main window</source>
+        <translation>La fenêtre principale</translation>
+    </message>
+    <message>
+        <source>The Form Editor</source>
+        <translation>L&apos;éditeur de formulaires</translation>
+    </message>
+    <message>
+        <source>The canvas</source>
+        <translation>La zone de dessin</translation>
+    </message>
+    <message>
+        <source>The status bar</source>
+        <translation>La barre d&apos;état</translation>
+    </message>
+    <message>
+        <source>The vertical scroll bar</source>
+        <translation>La barre de défilement verticale</translation>
+    </message>
+    <message>
+        <source>The horizontal scroll bar</source>
+        <translation>La barre de défilement horizontale</translation>
+    </message>
+    <message>
+        <source>The tool bar</source>
+        <translation>La barre d&apos;outils</translation>
+    </message>
+    <message>
+        <source>The instructions panel</source>
+        <translation>Le panneau d&apos;instructions</translation>
+    </message>
+    <message>
+        <source>The Text Panel</source>
+        <translation>Le panneau Texte</translation>
+    </message>
+    <message>
+        <source>The Rotated Text Panel</source>
+        <translation>Le panneau Texte pivoté</translation>
+    </message>
+    <message>
+        <source>The Symbol Panel</source>
+        <translation>Le panneau Symbole</translation>
+    </message>
+    <message>
+        <source>The Graphics Panel</source>
+        <translation>Le panneau Image</translation>
+    </message>
+    <message>
+        <source>The Line Panel</source>
+        <translation>Le panneau Ligne</translation>
+    </message>
+    <message>
+        <source>The Shape Panel</source>
+        <translation>Le panneau Forme</translation>
+    </message>
+    <message>
+        <source>The hint line</source>
+        <translation>La ligne d&apos;aide</translation>
+    </message>
+    <message>
+        <source>The Form Editor&apos;s menus</source>
+        <translation>Les menus de l&apos;éditeur de formulaires</translation>
+    </message>
+    <message>
+        <source>The Format Control window</source>
+        <translation>La fenêtre Contrôle du format</translation>
+    </message>
+    <message>
+        <source>The Label Stock window</source>
+        <translation>La fenêtre Support d&apos;étiquettes</translation>
+    </message>
+    <message>
+        <source>Preview Data (View menu, Ctrl+M)</source>
+        <translation>Aperçu des données (menu Affichage, Ctrl+M)</translation>
+    </message>
+    <message>
+        <source>The Print Control window</source>
+        <translation>La fenêtre Contrôle d&apos;impression</translation>
+    </message>
+    <message>
+        <source>Technical Support</source>
+        <translation>Assistance technique</translation>
+    </message>
+    <message>
+        <source>Files of the program</source>
+        <translation>Les fichiers du programme</translation>
     </message>
 </context>
 <context>
@@ -1027,6 +1525,296 @@ SORTIE-1.png, SORTIE-2.png, ... (SORTIE.png lui-même quand le travail a une seu
     <message>
         <source>The part %1 is larger than %2 MiB: it is too large to be read.</source>
         <translation>La partie %1 dépasse %2 Mio : elle est trop grande pour être lue.</translation>
+    </message>
+</context>
+<context>
+    <name>LabelStock</name>
+    <message>
+        <source>Vendor</source>
+        <translation>Fabricant</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produit</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Étiquette</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Disposition</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>%1 (as %2)</source>
+        <extracomment>A stock&apos;s description (%1) and the product whose sheet it is (%2).</extracomment>
+        <translation>%1 (comme %2)</translation>
+    </message>
+    <message>
+        <source>Cannot be applied: %1</source>
+        <translation>Inapplicable : %1</translation>
+    </message>
+    <message>
+        <source>Label Stock</source>
+        <translation>Support d&apos;étiquettes</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Rechercher :</translation>
+    </message>
+    <message>
+        <source>vendor, product number or description</source>
+        <translation>fabricant, référence ou description</translation>
+    </message>
+    <message>
+        <source>S&amp;hape:</source>
+        <translation>F&amp;orme :</translation>
+    </message>
+    <message>
+        <source>All shapes</source>
+        <translation>Toutes les formes</translation>
+    </message>
+    <message>
+        <source>Rectangles</source>
+        <translation>Rectangles</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Rondes</translation>
+    </message>
+    <message>
+        <source>Oval</source>
+        <translation>Ovales</translation>
+    </message>
+    <message>
+        <source>CD/DVD</source>
+        <translation>CD/DVD</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Appliquer</translation>
+    </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation>&amp;Importer…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>No stock matches &quot;%1&quot;.</source>
+        <translation>Aucune planche ne correspond à « %1 ».</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n labels (%1)</source>
+        <extracomment>%n: the labels of a sheet, %1: how they lie on it (&quot;3 across, 10 down&quot;).</extracomment>
+        <translation>
+            <numerusform>%n étiquette (%1)</numerusform>
+            <numerusform>%n étiquettes (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 across, %2 down</source>
+        <translation>%1 en largeur, %2 en hauteur</translation>
+    </message>
+    <message>
+        <source>%1 layouts: %2</source>
+        <translation>%1 dispositions : %2</translation>
+    </message>
+    <message>
+        <source>Paper: %1</source>
+        <translation>Papier : %1</translation>
+    </message>
+    <message>
+        <source>The same sheet as %1 %2.</source>
+        <translation>La même planche que %1 %2.</translation>
+    </message>
+    <message>
+        <source>Cannot be applied: %1.</source>
+        <translation>Inapplicable : %1.</translation>
+    </message>
+    <message>
+        <source>No label templates were found. Looked in:</source>
+        <translation>Aucun modèle d&apos;étiquettes n&apos;a été trouvé. Recherché dans :</translation>
+    </message>
+    <message>
+        <source>Install glabels-data, or import a template file.</source>
+        <translation>Installez glabels-data ou importez un fichier de modèles.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 stocks.</source>
+        <translation>%1 planches sur %2.</translation>
+    </message>
+    <message>
+        <source>%1 stocks.</source>
+        <translation>%1 planches.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be applied: %2.</source>
+        <translation>%1 ne peut pas être appliqué : %2.</translation>
+    </message>
+    <message>
+        <source>Import Label Templates</source>
+        <translation>Importer des modèles d&apos;étiquettes</translation>
+    </message>
+    <message>
+        <source>it holds no new label stock</source>
+        <translation>il ne contient aucune nouvelle planche</translation>
+    </message>
+    <message>
+        <source>No label stock was imported from %1: %2</source>
+        <translation>Aucune planche n&apos;a été importée de %1 : %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n label stocks imported from %1.</source>
+        <translation>
+            <numerusform>%n planche importée de %1.</numerusform>
+            <numerusform>%n planches importées de %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A copy is kept in %1.</source>
+        <translation>Une copie est conservée dans %1.</translation>
+    </message>
+    <message>
+        <source>Label Templates (*.xml)|*.xml</source>
+        <extracomment>A file dialog&apos;s filter: the name shown, then after &apos;|&apos; the pattern (keep it as it is).</extracomment>
+        <translation>Modèles d&apos;étiquettes (*.xml)|*.xml</translation>
+    </message>
+    <message>
+        <source>%1 %2 round</source>
+        <translation>%1 %2 rond</translation>
+    </message>
+    <message>
+        <source>CD/DVD %1 %3, hole %2 %3</source>
+        <translation>CD/DVD %1 %3, trou %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 oval</source>
+        <extracomment>An oval label&apos;s size (%1: &quot;2 x 3 in&quot;).</extracomment>
+        <translation>%1 ovale</translation>
+    </message>
+    <message>
+        <source>round, %1 %2</source>
+        <translation>ronde, %1 %2</translation>
+    </message>
+    <message>
+        <source>oval, %1</source>
+        <translation>ovale, %1</translation>
+    </message>
+    <message>
+        <source>%1, cut to %2</source>
+        <translation>%1, découpée à %2</translation>
+    </message>
+    <message>
+        <source>rounded rectangle, %1</source>
+        <translation>rectangle arrondi, %1</translation>
+    </message>
+    <message>
+        <source>rectangle, %1</source>
+        <translation>rectangle, %1</translation>
+    </message>
+    <message>
+        <source>Form Editor (%1%2 %3, %4 c, %5 r)</source>
+        <extracomment>The editor&apos;s caption after a stock is applied: c for columns, r for rows.</extracomment>
+        <translation>Éditeur de formulaires (%1%2 %3, %4 col., %5 rang.)</translation>
+    </message>
+    <message>
+        <source>%1: no such file</source>
+        <translation>%1 : fichier introuvable</translation>
+    </message>
+    <message>
+        <source>%1: not a regular file, skipped</source>
+        <translation>%1 : pas un fichier ordinaire, ignoré</translation>
+    </message>
+    <message>
+        <source>%1: larger than %2 MB, skipped</source>
+        <translation>%1 : plus de %2 Mo, ignoré</translation>
+    </message>
+    <message>
+        <source>%1: declares a document type (entities are not accepted), skipped</source>
+        <translation>%1 : déclare un type de document (les entités ne sont pas acceptées), ignoré</translation>
+    </message>
+    <message>
+        <source>%1: line %2: %3, skipped</source>
+        <translation>%1 : ligne %2 : %3, ignoré</translation>
+    </message>
+    <message>
+        <source>%1: an element with more than %2 attributes, skipped</source>
+        <translation>%1 : un élément de plus de %2 attributs, ignoré</translation>
+    </message>
+    <message>
+        <source>%1: %2, skipped</source>
+        <translation>%1 : %2, ignoré</translation>
+    </message>
+    <message>
+        <source>no XML elements</source>
+        <translation>aucun élément XML</translation>
+    </message>
+    <message>
+        <source>%1: not a label template file (root element &lt;%2&gt;), skipped</source>
+        <translation>%1 : pas un fichier de modèles d&apos;étiquettes (élément racine &lt;%2&gt;), ignoré</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3: %4, skipped</source>
+        <translation>%1 : %2 %3 : %4, ignoré</translation>
+    </message>
+    <message>
+        <source>%1: more than %2 templates in the catalogue; the rest is skipped</source>
+        <translation>%1 : plus de %2 modèles dans le catalogue ; le reste est ignoré</translation>
+    </message>
+    <message>
+        <source>no brand or product number</source>
+        <translation>ni marque ni référence</translation>
+    </message>
+    <message>
+        <source>its labels (%1) have a shape this program does not know</source>
+        <translation>ses étiquettes (%1) ont une forme que ce programme ne connaît pas</translation>
+    </message>
+    <message>
+        <source>impossible label size</source>
+        <translation>taille d&apos;étiquette impossible</translation>
+    </message>
+    <message>
+        <source>impossible layout</source>
+        <translation>disposition impossible</translation>
+    </message>
+    <message>
+        <source>no layout</source>
+        <translation>aucune disposition</translation>
+    </message>
+    <message>
+        <source>no label</source>
+        <translation>aucune étiquette</translation>
+    </message>
+    <message>
+        <source>its layouts hold %1 different labels; one sheet format holds labels of one size and shape</source>
+        <translation>ses dispositions contiennent %1 étiquettes différentes ; un format de planche contient des étiquettes d&apos;une seule taille et forme</translation>
+    </message>
+    <message>
+        <source>its labels lie in %1 layouts; at most %2 are read</source>
+        <translation>ses étiquettes sont réparties en %1 dispositions ; au plus %2 sont lues</translation>
+    </message>
+    <message>
+        <source>its columns overlap (pitch smaller than the label)</source>
+        <translation>ses colonnes se chevauchent (pas plus petit que l&apos;étiquette)</translation>
+    </message>
+    <message>
+        <source>its rows overlap (pitch smaller than the label)</source>
+        <translation>ses rangées se chevauchent (pas plus petit que l&apos;étiquette)</translation>
+    </message>
+    <message>
+        <source>equivalent of %1 %2, which is not in the catalogue</source>
+        <translation>équivalent de %1 %2, qui n&apos;est pas dans le catalogue</translation>
     </message>
 </context>
 <context>
@@ -2481,6 +3269,41 @@ SORTIE-1.png, SORTIE-2.png, ... (SORTIE.png lui-même quand le travail a une seu
         <source>Printer Set&amp;up</source>
         <comment>button</comment>
         <translation>Config&amp;uration</translation>
+    </message>
+</context>
+<context>
+    <name>Recovery</name>
+    <message>
+        <source>it is not a folder</source>
+        <translation>ce n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>the folder belongs to someone else</source>
+        <translation>le dossier appartient à quelqu&apos;un d&apos;autre</translation>
+    </message>
+    <message>
+        <source>Restore the unsaved changes to %1 from %2?</source>
+        <translation>Restaurer les modifications non enregistrées de %1 du %2 ?</translation>
+    </message>
+    <message>
+        <source>Restore the unsaved new form (never saved) from %1?</source>
+        <translation>Restaurer le nouveau formulaire (jamais enregistré) du %1 ?</translation>
+    </message>
+    <message>
+        <source>Unsaved Form</source>
+        <translation>Formulaire non enregistré</translation>
+    </message>
+    <message>
+        <source>The unsaved form from %1 cannot be restored: %2
+It has been kept as %3.</source>
+        <translation>Le formulaire non enregistré du %1 ne peut pas être restauré : %2
+Il a été conservé sous %3.</translation>
+    </message>
+    <message>
+        <source>Unsaved changes cannot be kept safe in %1: %2
+Save the form to keep them.</source>
+        <translation>Les modifications non enregistrées ne peuvent pas être mises à l&apos;abri dans %1 : %2
+Enregistrez le formulaire pour les garder.</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include "core/RegularFile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -91,8 +92,10 @@ void setAllocationLimitOnce() {
 } // namespace
 
 QString Picture::fileFilter() {
-    return QStringLiteral("Images (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp *.svg *.svgz);;"
-                          "All files (*)");
+    //: A file dialog's filters, separated by ";;": the names shown and in brackets the patterns
+    //: (keep the patterns as they are).
+    return QCoreApplication::translate("Files", "Images (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp "
+                                                "*.svg *.svgz);;All files (*)");
 }
 
 // The picture an SVG's <image> names, as the bytes of a raster file: a data: URL's own bytes,

@@ -27,6 +27,10 @@ cases = [
     ("de", "de_DE.UTF-8", ["print"], 2, "stderr", "lumetta print: keine Formulardatei angegeben\nAufruf: lumetta print"),
     ("es", "es_ES.UTF-8", ["print", "--sides", "both"], 2, "stderr",
      "lumetta print: --sides necesita one, long, short o manual"),
+    # Found once the application is made: in the language as well.
+    ("fr", "fr_FR.UTF-8", ["-x"], 2, "stderr", "lumetta : option inconnue '-x'"),
+    ("de", "de_DE.UTF-8", ["a.frm", "b.frm"], 2, "stderr", "lumetta: es kann nur eine Formulardatei auf einmal"),
+    ("", "C", ["-x"], 2, "stderr", "lumetta: unknown option '-x' (try 'lumetta --help')"),
 ]
 failures = []
 for language, lang, args, code, stream, expected in cases:
@@ -37,6 +41,8 @@ for language, lang, args, code, stream, expected in cases:
     env["QT_QPA_PLATFORM"] = "offscreen"
     run = subprocess.run([lumetta, *args], env=env, capture_output=True, timeout=60)
     text = (run.stdout if stream == "stdout" else run.stderr).decode("utf-8", "replace")
+    # Qt's own notes about the environment (a missing runtime folder) come before the program's.
+    text = "".join(l for l in text.splitlines(keepends=True) if not l.startswith("QStandardPaths:"))
     if run.returncode != code or not text.startswith(expected):
         failures.append(f"LANGUAGE={language} LANG={lang} {' '.join(args)}: exit {run.returncode} "
                         f"(want {code}), {stream} begins {text[:80]!r}, want {expected!r}")
