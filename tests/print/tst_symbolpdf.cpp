@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QProcess>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -288,6 +289,28 @@ private slots:
             codes.sort();
             QCOMPARE(codes, expected);
         }
+    }
+
+    // The same symbol on every label is one image in the PDF, placed thirty times.
+    void aSymbolOnEveryLabelIsOneImage() {
+        if (!haveTools({QStringLiteral("pdfimages")}))
+            QSKIP("pdfimages (poppler-utils) is not installed");
+        QTemporaryDir dir;
+        Form form(10, 3, 3600, 1440);
+        form.symbol(58, QStringLiteral("https://example.org/shop"), 120, 60, 0.3f);
+        const QString frm = form.save(dir, QStringLiteral("same.frm"));
+        const QString pdf = dir.filePath(QStringLiteral("same.pdf"));
+        const Run r = lumetta({frm, QStringLiteral("--output"), pdf});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        const QStringList images = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
+                                       .out.split(u'\n', Qt::SkipEmptyParts)
+                                       .mid(2);
+        QCOMPARE(images.size(), 30);
+        QSet<QString> objects;
+        for (const QString& line : images)
+            objects.insert(line.split(u' ', Qt::SkipEmptyParts).value(10));
+        QCOMPARE(objects.size(), 1);
+        QCOMPARE(decode(rasterise(pdf, 300, dir.path())).size(), 30);
     }
 
     // A symbol in a colour, or one over other drawing, keeps its rectangles: its dark modules in
