@@ -24,6 +24,11 @@ public:
     // Moves the part file onto its target when the PDF is whole (and painterOk) and the target is
     // none of inputs; otherwise removes it. Returns the failure's message, or an empty text.
     QString finish(bool painterOk, const InputFiles& inputs);
+    // The failure's message when the part is not whole (or not painterOk), else an empty text;
+    // the part stays (a part of a document joined from several).
+    QString check(bool painterOk) const;
+    // A PDF file that ends with its trailer and whose cross-reference lies where it says.
+    static bool isWhole(const QString& path);
 
 private:
     QString m_target;

@@ -5,6 +5,7 @@
 #include "core/Styles.h"
 #include "print/OutputFile.h"
 #include "print/PartFiles.h"
+#include "print/PdfJoin.h"
 #include "print/PrintSystemBound.h"
 #include "print/PrinterCheck.h"
 
@@ -14,11 +15,13 @@
 #include <QLocale>
 #include <QPageLayout>
 #include <QPainterPath>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 namespace print {
 
@@ -146,6 +149,9 @@ PrintSurfacePainter::~PrintSurfacePainter() {
         m_painter.end();
     if (m_images)
         m_images->files.discard();
+    // A part that was never joined (the job stopped or failed) leaves nothing behind.
+    if (m_isPart && m_pdfPart.isOpen())
+        m_pdfPart.discard();
 }
 
 QString PrintSurfacePainter::outputPath() const {
@@ -160,6 +166,8 @@ QString PrintSurfacePainter::printerName() const {
 }
 
 double PrintSurfacePainter::paperWidth() const {
+    if (m_isPart)
+        return m_partPaper.size(QPageSize::Inch).width() * 1440.0;
     if (m_images)
         return m_images->paper.size(QPageSize::Inch).width() * 1440.0;
     return m_printer ? m_printer->pageLayout().fullRect(QPageLayout::Inch).width() * 1440.0 : 12240;
@@ -168,6 +176,8 @@ double PrintSurfacePainter::paperWidth() const {
 double PrintSurfacePainter::paperHeight() const {
     if (m_device)
         return 1e9;
+    if (m_isPart)
+        return m_partPaper.size(QPageSize::Inch).height() * 1440.0;
     if (m_images)
         return m_images->paper.size(QPageSize::Inch).height() * 1440.0;
     return m_printer ? m_printer->pageLayout().fullRect(QPageLayout::Inch).height() * 1440.0 : 15840;
@@ -176,7 +186,7 @@ double PrintSurfacePainter::paperHeight() const {
 double PrintSurfacePainter::resolution() const {
     if (m_device)
         return m_deviceResolution > 0 ? m_deviceResolution : kPdfResolution;
-    if (m_images)
+    if (m_images || m_isPart)
         return kPdfResolution;
     int r = m_printer ? m_printer->resolution() : 0;
     return r > 0 ? r : 600;
@@ -405,7 +415,25 @@ bool PrintSurfacePainter::deviceOpen(QString* error) {
     // raster engine smooths glyph runs a shade differently, and the SVG generator writes text from
     // characters; so does a printer someone else holds (the preview records its pages).
     m_glyphRuns.clear();
-    m_shapeOnce = m_owned && !m_device && !m_images;
+    m_shapeOnce = (m_owned || m_isPart) && !m_device && !m_images;
+    if (m_isPart) {
+        if (!m_pdfPart.open(m_partOutput, error))
+            return false;
+        m_pdfWriter = std::make_unique<QPdfWriter>(m_pdfPart.part());
+        m_pdfWriter->setResolution(kPdfResolution);
+        m_pdfWriter->setCreator(QStringLiteral("Sorvane Lumetta"));
+        m_pdfWriter->setPageSize(m_partPaper);
+        m_pdfWriter->setPageOrientation(QPageLayout::Portrait);
+        m_pdfWriter->setPageMargins(QMarginsF(0, 0, 0, 0));
+        if (!m_painter.begin(m_pdfWriter.get())) {
+            m_pdfWriter.reset();
+            m_pdfPart.discard();
+            *error = QStringLiteral("Cannot write the PDF file %1.").arg(m_partOutput);
+            return false;
+        }
+        setUpPainter();
+        return true;
+    }
     if (m_device) {
         if (!m_painter.begin(m_device)) {
             *error = QStringLiteral("Cannot draw the label.");
@@ -480,7 +508,9 @@ void PrintSurfacePainter::deviceNewPage() {
             reportFailure(error);
         return;
     }
-    if (m_printer)
+    if (m_pdfWriter)
+        m_pdfWriter->newPage();
+    else if (m_printer)
         m_printer->newPage();
 }
 
@@ -492,6 +522,13 @@ void PrintSurfacePainter::deviceClose() {
     }
     if (!m_painter.isActive())
         return;
+    if (m_isPart) {
+        const bool ok = m_painter.end();
+        m_pdfWriter.reset();
+        if (const QString why = m_pdfPart.check(ok); !why.isEmpty())
+            reportFailure(why);
+        return;
+    }
     bool ok = false;
     bool unanswered = false;
     {
@@ -511,6 +548,65 @@ void PrintSurfacePainter::deviceClose() {
         reportFailure(QStringLiteral("The printer %1 did not take the document.").arg(printerName()));
     else if (!m_pdf && m_printer && m_printer->outputFormat() == QPrinter::NativeFormat)
         checkPrinterJob();
+}
+
+bool PrintSurfacePainter::takesParts() const {
+    return m_printer && m_owned && m_pdf && !m_images && !m_device;
+}
+
+bool PrintSurfacePainter::beginParts() {
+    if (!takesParts())
+        return false;
+    QString error;
+    if (const QString in = m_inputs.overwrittenBy(m_printer->outputFileName()); !in.isEmpty())
+        error = OutputFile::overwriteRefusal(m_printer->outputFileName(), in);
+    else if (openPartFile(&error))
+        return true;
+    reportFailure(error);
+    return false;
+}
+
+std::unique_ptr<PrintSurface> PrintSurfacePainter::partSurface() const {
+    if (!m_pdfPart.isOpen())
+        return nullptr;
+    std::unique_ptr<PrintSurfacePainter> s(new PrintSurfacePainter);
+    s->m_isPart = true;
+    s->m_pdf = true;
+    s->m_partPaper = m_printer->pageLayout().pageSize();
+    s->m_partOutput = m_pdfPart.target();
+    s->m_offset = m_offset;
+    return s;
+}
+
+void PrintSurfacePainter::finishParts(const std::vector<PartPages>& parts) {
+    std::vector<PdfJoin::Part> pages;
+    QString failure;
+    int total = 0;
+    for (const PartPages& p : parts) {
+        auto* part = static_cast<PrintSurfacePainter*>(p.part);
+        m_inputs.add(part->m_inputs);
+        if (part->failed() && failure.isEmpty())
+            failure = part->errorText();
+        if (p.pages > 0 && part->m_pdfPart.isOpen()) {
+            pages.push_back({part->m_pdfPart.part(), p.pages});
+            total += p.pages;
+        }
+    }
+    setPartsPages(total);
+    if (!failure.isEmpty() || total == 0) {
+        // Nothing of a document that drew nothing, or whose part could not be written, is kept.
+        m_printer->setOutputFileName(m_pdfPart.target());
+        m_pdfPart.discard();
+        if (!failure.isEmpty())
+            reportFailure(failure);
+    } else {
+        finishPdf(PdfJoin::write(pages, m_pdfPart.part()));
+    }
+    for (const PartPages& p : parts) {
+        auto* part = static_cast<PrintSurfacePainter*>(p.part);
+        if (part->m_pdfPart.isOpen())
+            part->m_pdfPart.discard();
+    }
 }
 
 void PrintSurfacePainter::checkPrinterJob() {
@@ -776,6 +872,12 @@ void PrintSurfacePainter::deviceImage(const core::Picture& viewer, const QRectF&
     if (photo)
         m_painter.setRenderHint(QPainter::LosslessImageRendering, false);
     if (!scaled) {
+        // A vector picture's renderer is the form's, shared by the threads that draw the parts of
+        // a PDF: one draws with it at a time.
+        static std::mutex vectorPictures;
+        std::unique_lock<std::mutex> one(vectorPictures, std::defer_lock);
+        if (viewer.isVector())
+            one.lock();
         viewer.draw(m_painter, rect);
     } else {
         m_painter.save();

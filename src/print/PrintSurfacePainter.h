@@ -25,6 +25,7 @@
 class QBuffer;
 class QPaintDevice;
 class QPainterPath;
+class QPdfWriter;
 class QPrinter;
 
 namespace print {
@@ -108,6 +109,12 @@ public:
     bool beginDocument() override;
     bool setDuplex(int mode) override;
     bool printsOnPaper() const override;
+    // A PDF of our own takes its pages from parts: each a PDF of its own under a hidden name beside
+    // the output, joined into the output when the job ends (PdfJoin), removed on every path.
+    bool takesParts() const override;
+    bool beginParts() override;
+    std::unique_ptr<PrintSurface> partSurface() const override;
+    void finishParts(const std::vector<PartPages>& parts) override;
 
 protected:
     bool deviceOpen(QString* error) override;
@@ -159,6 +166,12 @@ private:
     void setUpPainter();
 
     std::unique_ptr<QPrinter> m_owned;
+    // A part of a PDF drawn in parts: written through a QPdfWriter of its own (a QPrinter is not
+    // to be made off the window's thread), its paper and its output's name taken from the PDF.
+    bool m_isPart = false;
+    QPageSize m_partPaper;
+    QString m_partOutput;
+    std::unique_ptr<QPdfWriter> m_pdfWriter;
     PdfPartFile m_pdfPart; // the PDF being written, under its hidden name
     QPrinter* m_printer = nullptr;
     QPaintDevice* m_device = nullptr; // instead of a printer
