@@ -363,9 +363,15 @@ bool ParallelSheets::print(std::int64_t sheets) {
         std::unique_ptr<Part> part = std::move(planned.front());
         planned.pop_front();
         waitFor(*part);
+        if (j.m_stopRequested) {
+            // Stop came while the next sheets were drawn: the job ends after the sheet told last.
+            end = End::Stop;
+            break;
+        }
         if (!(part->start == last))
             part = redraw(*part, 0, last, part->checkSymbols && !m_leaveOutSymbols);
         int pages = 0;
+        std::unique_ptr<Part> tail;
         for (std::size_t i = 0; i < std::size_t(part->drawn) && end == End::None; ++i) {
             const SheetPlan& sheet = part->sheets[i];
             const int sheetNumber = int(std::min<std::int64_t>(sheet.sheet, INT32_MAX));
@@ -385,9 +391,8 @@ bool ParallelSheets::print(std::int64_t sheets) {
             if (told < sheet.count) {
                 // Stopped inside the sheet: the labels before the Stop, drawn again on a part of
                 // their own from the state the sheet began in.
-                end = End::Stop;
                 m_host.setBusy(false);
-                auto tail = std::make_unique<Part>();
+                tail = std::make_unique<Part>();
                 tail->surface = m_surface.partSurface();
                 tail->surface->setDrawingState(sheet.start);
                 tail->surface->beginDocument();
@@ -398,31 +403,30 @@ bool ParallelSheets::print(std::int64_t sheets) {
                 figures = SheetFigures{};
                 drawSheet(*tail->surface, renderer, sheet, told, figures, fields);
                 figures.beeps = beeps;
-                last = tail->surface->drawingState();
+                tail->end = tail->surface->drawingState();
                 tail->surface->endDocument();
-                j.m_parts.push_back(std::move(part->surface));
-                j.m_partPages.push_back({j.m_parts.back().get(), pages});
-                j.m_parts.push_back(std::move(tail->surface));
-                j.m_partPages.push_back({j.m_parts.back().get(), 1});
-            } else if (sheet.count < m_labels - sheet.first + 1) {
-                // The import file ended inside the sheet.
-                ++j.m_labelCounter;
-                j.m_importExhausted = 1;
-                m_host.yield();
-                m_host.setBusy(false);
+            } else {
+                ++pages;
+                if (sheet.count < m_labels - sheet.first + 1) {
+                    // The import file ended inside the sheet.
+                    ++j.m_labelCounter;
+                    j.m_importExhausted = 1;
+                    m_host.yield();
+                    m_host.setBusy(false);
+                }
             }
             j.m_labelsCut += figures.cut;
             j.m_labelsWithoutSymbol += figures.withoutSymbol;
             if (j.beep)
                 for (int b = 0; b < figures.beeps; ++b)
                     j.beep();
-            ++pages;
+            // 11.5 Stop is seen as the sheet ends, too.
+            if (j.m_stopRequested)
+                end = End::Stop;
         }
-        if (end != End::None)
-            break;
-        last = part->end;
+        last = tail ? tail->end : part->drawn == pages ? part->end : part->sheets[std::size_t(pages)].start;
         std::unique_ptr<Part> rest;
-        if (!part->failure.isEmpty()) {
+        if (end == End::None && !part->failure.isEmpty()) {
             // A symbol of the next sheet cannot be encoded: asked (or told) in its turn.
             j.m_symbolFailure = part->failure;
             if (j.m_goOnPastSymbols || j.goOnPastSymbols()) {
@@ -436,6 +440,10 @@ bool ParallelSheets::print(std::int64_t sheets) {
         }
         j.m_parts.push_back(std::move(part->surface));
         j.m_partPages.push_back({j.m_parts.back().get(), pages});
+        if (tail) {
+            j.m_parts.push_back(std::move(tail->surface));
+            j.m_partPages.push_back({j.m_parts.back().get(), 1});
+        }
         if (rest)
             planned.push_front(std::move(rest));
         if (end == End::None)
