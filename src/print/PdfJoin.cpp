@@ -22,12 +22,23 @@ namespace print {
 
 namespace {
 
-// A PDF read as it is: a damaged part is refused, never pieced together.
-std::shared_ptr<QPDF> readPart(const QString& path) {
+// A PDF read as it is (a damaged part is refused, never pieced together), every object parsed,
+// each page holding what it inherited.
+void readPart(QPDF& pdf, const QString& path) {
+    pdf.setSuppressWarnings(true);
+    pdf.setAttemptRecovery(false);
+    pdf.processFile(QFile::encodeName(path).constData());
+    QPDFPageDocumentHelper(pdf).pushInheritedAttributesToPage();
+    for (QPDFObjectHandle& object : pdf.getAllObjects())
+        if (object.isDictionary())
+            (void)object.getKeys();
+}
+
+std::shared_ptr<QPDF> partOf(const PdfJoin::Part& part) {
+    if (part.read)
+        return part.read;
     auto pdf = std::make_shared<QPDF>();
-    pdf->setSuppressWarnings(true);
-    pdf->setAttemptRecovery(false);
-    pdf->processFile(QFile::encodeName(path).constData());
+    readPart(*pdf, part.path);
     return pdf;
 }
 
@@ -92,6 +103,19 @@ void writeDocument(QPDF& pdf, const QString& path) {
 
 } // namespace
 
+std::shared_ptr<QPDF> PdfJoin::newPart() {
+    return std::make_shared<QPDF>();
+}
+
+bool PdfJoin::readAhead(QPDF& pdf, const QString& path) {
+    try {
+        readPart(pdf, path);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 bool PdfJoin::write(const std::vector<Part>& parts, const QString& path, QString* error) {
     try {
         if (parts.empty())
@@ -99,7 +123,7 @@ bool PdfJoin::write(const std::vector<Part>& parts, const QString& path, QString
         // The first part is the document; the others' pages are copied onto its end. Every part
         // stays open until the document is written: their streams are read from them then.
         std::vector<std::shared_ptr<QPDF>> open;
-        open.push_back(readPart(parts.front().path));
+        open.push_back(partOf(parts.front()));
         QPDF& pdf = *open.front();
         QPDFPageDocumentHelper pages(pdf);
         {
@@ -107,15 +131,24 @@ bool PdfJoin::write(const std::vector<Part>& parts, const QString& path, QString
             for (std::size_t i = std::size_t(std::max(0, parts.front().pages)); i < own.size(); ++i)
                 pages.removePage(own[i]);
         }
+        QPDFObjectHandle root = pdf.getRoot().getKey("/Pages");
+        QPDFObjectHandle kids = root.getKey("/Kids");
         for (std::size_t k = 1; k < parts.size(); ++k) {
             if (parts[k].pages <= 0)
                 continue;
-            open.push_back(readPart(parts[k].path));
+            open.push_back(partOf(parts[k]));
             std::vector<QPDFPageObjectHelper> theirs = QPDFPageDocumentHelper(*open.back()).getAllPages();
             const std::size_t take = std::min(theirs.size(), std::size_t(parts[k].pages));
-            for (std::size_t i = 0; i < take; ++i)
-                pages.addPage(theirs[i], false);
+            for (std::size_t i = 0; i < take; ++i) {
+                QPDFObjectHandle page = theirs[i].getObjectHandle();
+                page.removeKey("/Parent");
+                QPDFObjectHandle copy = pdf.copyForeignObject(page);
+                copy.replaceKey("/Parent", root);
+                kids.appendItem(copy);
+            }
         }
+        root.replaceKey("/Count", QPDFObjectHandle::newInteger(kids.getArrayNItems()));
+        pdf.updateAllPagesCache();
         sharePictures(pdf);
         writeDocument(pdf, path);
         return true;

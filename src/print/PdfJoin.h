@@ -7,7 +7,10 @@
 // of two parts cannot stand in for each other).
 
 #include <QString>
+#include <memory>
 #include <vector>
+
+class QPDF;
 
 namespace print {
 
@@ -16,7 +19,15 @@ public:
     struct Part {
         QString path;  // a whole PDF file
         int pages = 0; // its first pages that the document takes
+        // The file read ahead (readAhead), or null: read as the document is written.
+        std::shared_ptr<QPDF> read;
     };
+
+    // Parsing a part costs more than copying its pages: each part is read whole on the thread
+    // that wrote it, into a document made beforehand on the job's thread (newPart; qpdf tells its
+    // documents apart by a number each gets as it is made). False when the file cannot be read.
+    static std::shared_ptr<QPDF> newPart();
+    static bool readAhead(QPDF& pdf, const QString& path);
 
     // Writes the pages of parts, in order, as one PDF to path. False, with qpdf's reason in *error,
     // when a part cannot be read or the document cannot be written.

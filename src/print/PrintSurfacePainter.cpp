@@ -527,6 +527,8 @@ void PrintSurfacePainter::deviceClose() {
         m_pdfWriter.reset();
         if (const QString why = m_pdfPart.check(ok); !why.isEmpty())
             reportFailure(why);
+        else if (m_partRead && !PdfJoin::readAhead(*m_partRead, m_pdfPart.part()))
+            m_partRead.reset(); // read again, and refused, at the join
         return;
     }
     bool ok = false;
@@ -575,6 +577,7 @@ std::unique_ptr<PrintSurface> PrintSurfacePainter::partSurface() const {
     s->m_partPaper = m_printer->pageLayout().pageSize();
     s->m_partOutput = m_pdfPart.target();
     s->m_offset = m_offset;
+    s->m_partRead = PdfJoin::newPart();
     return s;
 }
 
@@ -588,7 +591,7 @@ void PrintSurfacePainter::finishParts(const std::vector<PartPages>& parts) {
         if (part->failed() && failure.isEmpty())
             failure = part->errorText();
         if (p.pages > 0 && part->m_pdfPart.isOpen()) {
-            pages.push_back({part->m_pdfPart.part(), p.pages});
+            pages.push_back({part->m_pdfPart.part(), p.pages, part->m_partRead});
             total += p.pages;
         }
     }

@@ -25,6 +25,7 @@
 class QBuffer;
 class QPaintDevice;
 class QPainterPath;
+class QPDF;
 class QPdfWriter;
 class QPrinter;
 
@@ -172,7 +173,8 @@ private:
     QPageSize m_partPaper;
     QString m_partOutput;
     std::unique_ptr<QPdfWriter> m_pdfWriter;
-    PdfPartFile m_pdfPart; // the PDF being written, under its hidden name
+    std::shared_ptr<QPDF> m_partRead; // the part read back once written, for the join
+    PdfPartFile m_pdfPart;            // the PDF being written, under its hidden name
     QPrinter* m_printer = nullptr;
     QPaintDevice* m_device = nullptr; // instead of a printer
     QPointF m_devicePixelsPerTwip;
