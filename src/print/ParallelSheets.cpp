@@ -159,7 +159,7 @@ std::unique_ptr<ParallelSheets::Part> ParallelSheets::planPart() {
     if (part->sheets.empty())
         return nullptr;
     m_lastPlanned = part->sheets.back();
-    part->surface = m_surface.partSurface();
+    part->surface = m_surface.partSurface(int(part->sheets.front().sheet - m_firstSheet));
     if (!part->surface)
         return nullptr;
     return part;
@@ -305,7 +305,7 @@ std::unique_ptr<ParallelSheets::Part> ParallelSheets::redraw(const Part& part, s
     again->sheets.assign(part.sheets.begin() + std::ptrdiff_t(from), part.sheets.end());
     again->start = start;
     again->checkSymbols = checkSymbols;
-    again->surface = m_surface.partSurface();
+    again->surface = m_surface.partSurface(int(again->sheets.front().sheet - m_firstSheet));
     draw(*again);
     again->done = true;
     return again;
@@ -393,7 +393,7 @@ bool ParallelSheets::print(std::int64_t sheets) {
                 // their own from the state the sheet began in.
                 m_host.setBusy(false);
                 tail = std::make_unique<Part>();
-                tail->surface = m_surface.partSurface();
+                tail->surface = m_surface.partSurface(int(sheet.sheet - m_firstSheet));
                 tail->surface->setDrawingState(sheet.start);
                 tail->surface->beginDocument();
                 Renderer renderer(*tail->surface, j.m_doc);

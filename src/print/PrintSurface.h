@@ -177,7 +177,7 @@ public:
     void setDrawingState(const DrawingState& state);
 
     // --- a document drawn in parts ---
-    // A surface that writes a file (a PDF) may take its pages from parts: runs of sheets, each
+    // A surface that writes files (a PDF, SVG sheets) may take its pages from parts: runs of sheets, each
     // drawn on a surface of its own (partSurface(), on any thread), joined in order into the
     // document by finishParts() in place of endDocument(). False for every other surface (a
     // system printer takes one document, sheet images and someone else's printer draw their own).
@@ -185,9 +185,13 @@ public:
     // Begins a document made of parts after beginDocument(): checks its output as the first
     // primitive would and opens it; false (failed(), errorText()) when it cannot be written.
     virtual bool beginParts() { return false; }
-    // A surface for one part, alike in paper and resolution; drawn on, then ended
-    // (endDocument()), on one thread. Null when the surface takes no parts.
-    virtual std::unique_ptr<PrintSurface> partSurface() const { return nullptr; }
+    // A surface for one part, alike in paper and resolution, whose first page follows
+    // pagesBefore pages of the document; drawn on, then ended (endDocument()), on one thread.
+    // Null when the surface takes no parts.
+    virtual std::unique_ptr<PrintSurface> partSurface(int pagesBefore) const {
+        (void)pagesBefore;
+        return nullptr;
+    }
     // The first `pages` pages of each part, in order, become the document; the parts' files go.
     struct PartPages {
         PrintSurface* part = nullptr;

@@ -256,7 +256,7 @@ bool PrintSurfacePainter::svgSheetFull(qint64 bytes) {
     reportFailure(
         QStringLiteral("Sheet %1 would make an SVG file of more than %2 MB: print it to a PDF or PNG "
                        "file.")
-            .arg(m_images->files.count() + 1)
+            .arg(m_images->files.nextSheet())
             .arg(kMaxSvgSheetBytes >> 20));
     return true;
 }
@@ -299,8 +299,9 @@ bool PrintSurfacePainter::beginSheetImage(QString* error) {
         sh.device = std::move(svg);
     }
     if (!m_painter.begin(sh.device.get())) {
-        *error = QStringLiteral("Cannot write the image file %1.")
-                     .arg(sh.files.count() == 0 ? sh.path : sheetImagePath(sh.path, sh.files.count() + 1, 0));
+        *error =
+            QStringLiteral("Cannot write the image file %1.")
+                .arg(sh.files.nextSheet() == 1 ? sh.path : sheetImagePath(sh.path, sh.files.nextSheet(), 0));
         return false;
     }
     if (sh.kind == SheetImages::Svg) {
@@ -416,7 +417,7 @@ bool PrintSurfacePainter::deviceOpen(QString* error) {
     // characters; so does a printer someone else holds (the preview records its pages).
     m_glyphRuns.clear();
     m_shapeOnce = (m_owned || m_isPart) && !m_device && !m_images;
-    if (m_isPart) {
+    if (m_isPart && !m_images) {
         if (!m_pdfPart.open(m_partOutput, error))
             return false;
         m_pdfWriter = std::make_unique<QPdfWriter>(m_pdfPart.part());
@@ -448,6 +449,9 @@ bool PrintSurfacePainter::deviceOpen(QString* error) {
     }
     if (m_images) {
         m_images->files.clear();
+        // A part's sheets were checked for the whole job (beginParts).
+        if (m_isPart)
+            return beginSheetImage(error);
         if (const QString in = m_inputs.overwrittenBySheets(m_images->path); !in.isEmpty()) {
             *error = OutputFile::overwriteRefusal(m_images->path, in);
             return false;
@@ -517,7 +521,9 @@ void PrintSurfacePainter::deviceNewPage() {
 void PrintSurfacePainter::deviceClose() {
     if (m_images) {
         const bool ok = endSheetImage();
-        finishSheetImages(ok && !failed());
+        // A part's sheets are the job's to rename into place (finishParts).
+        if (!m_isPart)
+            finishSheetImages(ok && !failed());
         return;
     }
     if (!m_painter.isActive())
@@ -553,13 +559,27 @@ void PrintSurfacePainter::deviceClose() {
 }
 
 bool PrintSurfacePainter::takesParts() const {
-    return m_printer && m_owned && m_pdf && !m_images && !m_device;
+    if (m_device)
+        return false;
+    if (m_images)
+        return m_images->kind == SheetImages::Svg;
+    return m_printer && m_owned && m_pdf;
 }
 
 bool PrintSurfacePainter::beginParts() {
     if (!takesParts())
         return false;
     QString error;
+    if (m_images) {
+        // What the first sheet checks as it opens, for the parts' sheets together.
+        m_images->files.clear();
+        if (const QString in = m_inputs.overwrittenBySheets(m_images->path); !in.isEmpty()) {
+            reportFailure(OutputFile::overwriteRefusal(m_images->path, in));
+            return false;
+        }
+        PartFiles::removeStale(m_images->path, true);
+        return true;
+    }
     if (const QString in = m_inputs.overwrittenBy(m_printer->outputFileName()); !in.isEmpty())
         error = OutputFile::overwriteRefusal(m_printer->outputFileName(), in);
     else if (openPartFile(&error))
@@ -568,7 +588,14 @@ bool PrintSurfacePainter::beginParts() {
     return false;
 }
 
-std::unique_ptr<PrintSurface> PrintSurfacePainter::partSurface() const {
+std::unique_ptr<PrintSurface> PrintSurfacePainter::partSurface(int pagesBefore) const {
+    if (m_images) {
+        auto s = forImages(m_images->path, m_images->paper, m_images->kind, m_images->dpi);
+        s->m_isPart = true;
+        s->m_partPaper = m_images->paper;
+        s->m_images->files.setFirstSheet(pagesBefore + 1);
+        return s;
+    }
     if (!m_pdfPart.isOpen())
         return nullptr;
     std::unique_ptr<PrintSurfacePainter> s(new PrintSurfacePainter);
@@ -583,6 +610,7 @@ std::unique_ptr<PrintSurface> PrintSurfacePainter::partSurface() const {
 
 void PrintSurfacePainter::finishParts(const std::vector<PartPages>& parts) {
     std::vector<PdfJoin::Part> pages;
+    QStringList sheets;
     QString failure;
     int total = 0;
     for (const PartPages& p : parts) {
@@ -590,13 +618,24 @@ void PrintSurfacePainter::finishParts(const std::vector<PartPages>& parts) {
         m_inputs.add(part->m_inputs);
         if (part->failed() && failure.isEmpty())
             failure = part->errorText();
-        if (p.pages > 0 && part->m_pdfPart.isOpen()) {
+        if (m_images) {
+            QString why;
+            sheets << part->m_images->files.takeSheets(p.pages, &why);
+            if (!why.isEmpty() && failure.isEmpty())
+                failure = why;
+            total += p.pages;
+        } else if (p.pages > 0 && part->m_pdfPart.isOpen()) {
             pages.push_back({part->m_pdfPart.part(), p.pages, part->m_partRead});
             total += p.pages;
         }
     }
     setPartsPages(total);
-    if (!failure.isEmpty() || total == 0) {
+    if (m_images) {
+        m_images->files.adopt(sheets);
+        if (!failure.isEmpty())
+            reportFailure(failure);
+        finishSheetImages(failure.isEmpty());
+    } else if (!failure.isEmpty() || total == 0) {
         // Nothing of a document that drew nothing, or whose part could not be written, is kept.
         m_printer->setOutputFileName(m_pdfPart.target());
         m_pdfPart.discard();

@@ -111,10 +111,11 @@ public:
     bool setDuplex(int mode) override;
     bool printsOnPaper() const override;
     // A PDF of our own takes its pages from parts: each a PDF of its own under a hidden name beside
-    // the output, joined into the output when the job ends (PdfJoin), removed on every path.
+    // the output, joined into the output when the job ends (PdfJoin), removed on every path. SVG
+    // sheets too: each part writes its sheets' hidden files, renamed into place at the end.
     bool takesParts() const override;
     bool beginParts() override;
-    std::unique_ptr<PrintSurface> partSurface() const override;
+    std::unique_ptr<PrintSurface> partSurface(int pagesBefore) const override;
     void finishParts(const std::vector<PartPages>& parts) override;
 
 protected:

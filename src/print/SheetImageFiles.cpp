@@ -11,6 +11,7 @@
 #include <QStorageInfo>
 #include <QTemporaryFile>
 #include <QThread>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <sys/stat.h>
@@ -34,7 +35,7 @@ QImage SheetImageFiles::spareSheet(const QSize& size, QImage::Format format) {
 }
 
 bool SheetImageFiles::openPart(const QString& path, QTemporaryFile& part, QString& named) const {
-    const int sheet = count() + 1;
+    const int sheet = nextSheet();
     const QString target = sheetPath(path, sheet, 0);
     // Messages name the first sheet by the output's own name: the file of a one-sheet job.
     named = sheet == 1 ? path : target;
@@ -160,6 +161,17 @@ QString SheetImageFiles::finish(const QString& path, bool ok, const InputFiles& 
     *written = placed;
     m_parts.clear();
     return QString();
+}
+
+QStringList SheetImageFiles::takeSheets(int sheets, QString* failure) {
+    if (m_png) {
+        *failure = m_png->finish();
+        m_png.reset();
+    }
+    QStringList taken = m_parts.mid(0, std::max(0, sheets));
+    m_parts = m_parts.mid(taken.size());
+    discard();
+    return taken;
 }
 
 void SheetImageFiles::discard() {

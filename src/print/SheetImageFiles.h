@@ -30,8 +30,16 @@ public:
     void setColour(SheetPngWriter::Colour colour) { m_colour = colour; }
     // The sheets written so far.
     int count() const { return int(m_parts.size()); }
+    // The number of the next sheet written: a part of a job drawn in parts begins further on.
+    int nextSheet() const { return m_first + count(); }
+    void setFirstSheet(int sheet) { m_first = sheet; }
     // Forgets the sheets written (a new job begins).
     void clear() { m_parts.clear(); }
+    // The hidden files of a part's first `sheets` sheets, handed to the job's own files (adopt);
+    // the part's further sheets are removed. A PNG sheet still being encoded is waited for: a
+    // failure is returned in *failure.
+    QStringList takeSheets(int sheets, QString* failure);
+    void adopt(const QStringList& sheets) { m_parts << sheets; }
     // A sheet image an earlier sheet's encoding has done with, or a null image.
     QImage spareSheet(const QSize& size, QImage::Format format);
 
@@ -52,6 +60,7 @@ private:
     // Removes a part file that failed and says why, naming its sheet; false.
     static bool fail(const QTemporaryFile& part, const QString& named, const QString& why, QString* failure);
     QStringList m_parts; // hidden files of the sheets written so far
+    int m_first = 1;
     SheetPngWriter::Colour m_colour = SheetPngWriter::Colour::Auto;
     std::unique_ptr<SheetPngWriter> m_png; // PNG sheets being encoded
 };

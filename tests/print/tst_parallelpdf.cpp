@@ -325,6 +325,65 @@ private slots:
         }
     }
 
+    // SVG sheets drawn in parts: the same files, byte for byte, as one thread writes; with Stop
+    // inside a sheet, the same sheets up to it.
+    void svgSheets_data() {
+        QTest::addColumn<int>("stopSheet");
+        QTest::newRow("every sheet") << 0;
+        QTest::newRow("stop inside sheet 13") << 13;
+    }
+    void svgSheets() {
+        QFETCH(int, stopSheet);
+        Job job(QStringLiteral("*Import*[1]\r\n[2]\r\n[3]"), QStringLiteral("*Import*[4]"));
+        job.picture();
+        job.controls.path = m_dir.filePath(QStringLiteral("svg.txt"));
+        QVERIFY(!writeFile(job.controls.path, records(700, true, false)).isEmpty());
+        job.controls.sheets = QStringLiteral("...");
+        if (stopSheet > 0)
+            job.hooks = [stopSheet](PrintJob& j, print::PrintJobControls& host) {
+                host.onStatus = [&j, stopSheet](const QString& s) {
+                    if (s == PrintJob::statusText(stopSheet, 7))
+                        j.requestStop();
+                };
+            };
+        QList<QMap<QString, QByteArray>> written;
+        QList<Ran> runs;
+        for (int threads : {1, 4}) {
+            QTemporaryDir dir;
+            const QString path = dir.filePath(QStringLiteral("sheet.svg"));
+            Ran ran;
+            {
+                ScriptedDialogs answers;
+                PrintJob j(job.doc, answers);
+                j.threads = threads;
+                print::PrintJobControls host = job.controls;
+                if (job.hooks)
+                    job.hooks(j, host);
+                auto surface = print::PrintSurfacePainter::forImages(
+                    path, QPageSize(QPageSize::Letter), print::PrintSurfacePainter::SheetImages::Svg, 100);
+                ran.outcome = j.run(*surface, host);
+                ran.counters = {j.sheetsPrinted(), j.labelCounter(), j.labelsPrinted(), surface->pageCount()};
+                for (const DialogCall& call : answers.calls)
+                    ran.told << call.text;
+            }
+            QMap<QString, QByteArray> files;
+            for (const QString& name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden)) {
+                QFile f(dir.filePath(name));
+                QVERIFY(f.open(QIODevice::ReadOnly));
+                files.insert(name, f.readAll());
+            }
+            written << files;
+            runs << ran;
+        }
+        QCOMPARE(runs[1].outcome, runs[0].outcome);
+        QCOMPARE(runs[1].counters, runs[0].counters);
+        QCOMPARE(runs[1].told, runs[0].told);
+        QCOMPARE(written[1].keys(), written[0].keys());
+        QCOMPARE(written[0].size(), stopSheet > 0 ? stopSheet : 24);
+        for (const QString& name : written[0].keys())
+            QVERIFY2(written[1].value(name) == written[0].value(name), qPrintable(name));
+    }
+
     // A disk that fills while the parts are written: the same message as one thread gives, the
     // earlier file kept, and no part left behind.
     void fullDisk() {
