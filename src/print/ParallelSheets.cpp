@@ -313,6 +313,7 @@ std::unique_ptr<ParallelSheets::Part> ParallelSheets::redraw(const Part& part, s
 
 bool ParallelSheets::print(std::int64_t sheets) {
     PrintJob& j = m_job;
+    m_threads = std::min(m_threads, m_surface.partsAtOnce());
     if (m_threads < 2 || !m_surface.takesParts() || j.printsBacks())
         return false;
     const bool followsFile = sheets < 0;

@@ -198,6 +198,8 @@ public:
         int pages = 0;
     };
     virtual void finishParts(const std::vector<PartPages>& parts) { (void)parts; }
+    // Parts drawn at the same time at most (a part of PNG sheets holds a sheet's pixels).
+    virtual int partsAtOnce() const { return 1 << 16; }
 
 protected:
     // Device primitives, all in page twips. deviceOpen() may fail (sets the error text).

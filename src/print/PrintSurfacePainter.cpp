@@ -562,8 +562,12 @@ bool PrintSurfacePainter::takesParts() const {
     if (m_device)
         return false;
     if (m_images)
-        return m_images->kind == SheetImages::Svg;
+        return true;
     return m_printer && m_owned && m_pdf;
+}
+
+int PrintSurfacePainter::partsAtOnce() const {
+    return m_images && m_images->kind == SheetImages::Png ? kPngPartsAtOnce : PrintSurface::partsAtOnce();
 }
 
 bool PrintSurfacePainter::beginParts() {
@@ -594,6 +598,9 @@ std::unique_ptr<PrintSurface> PrintSurfacePainter::partSurface(int pagesBefore) 
         s->m_isPart = true;
         s->m_partPaper = m_images->paper;
         s->m_images->files.setFirstSheet(pagesBefore + 1);
+        // Each part encodes its PNG sheets on its own thread: the parts are the job's threads.
+        s->m_images->files.setColour(m_images->files.colour());
+        s->m_images->files.setEncoders(0);
         return s;
     }
     if (!m_pdfPart.isOpen())

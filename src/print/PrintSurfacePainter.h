@@ -117,6 +117,10 @@ public:
     bool beginParts() override;
     std::unique_ptr<PrintSurface> partSurface(int pagesBefore) const override;
     void finishParts(const std::vector<PartPages>& parts) override;
+    int partsAtOnce() const override;
+    // PNG sheets drawn at once in parts: each holds its sheet's pixels (34 MB for Letter at 300 dpi)
+    // while it draws and encodes it.
+    static constexpr int kPngPartsAtOnce = 6;
 
 protected:
     bool deviceOpen(QString* error) override;

@@ -63,7 +63,8 @@ bool SheetImageFiles::writePng(const QString& path, QImage image, QString* failu
     // next sheet or at the end.
     part.close(); // the hidden file is there; the writer fills it
     if (!m_png)
-        m_png = std::make_unique<SheetPngWriter>(QThread::idealThreadCount() - 1);
+        m_png =
+            std::make_unique<SheetPngWriter>(m_encoders >= 0 ? m_encoders : QThread::idealThreadCount() - 1);
     m_parts << part.fileName();
     m_png->write(std::move(image), part.fileName(), named, m_colour);
     const QString why = m_png->failure();

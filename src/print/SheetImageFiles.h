@@ -28,6 +28,10 @@ public:
 
     // The PNG colour type of the sheets (Auto: the smallest that keeps every pixel).
     void setColour(SheetPngWriter::Colour colour) { m_colour = colour; }
+    SheetPngWriter::Colour colour() const { return m_colour; }
+    // Threads encoding PNG sheets beside the drawing one (-1: all the machine has but one; 0:
+    // each sheet encoded as it is written, on the drawing thread).
+    void setEncoders(int workers) { m_encoders = workers; }
     // The sheets written so far.
     int count() const { return int(m_parts.size()); }
     // The number of the next sheet written: a part of a job drawn in parts begins further on.
@@ -61,6 +65,7 @@ private:
     static bool fail(const QTemporaryFile& part, const QString& named, const QString& why, QString* failure);
     QStringList m_parts; // hidden files of the sheets written so far
     int m_first = 1;
+    int m_encoders = -1;
     SheetPngWriter::Colour m_colour = SheetPngWriter::Colour::Auto;
     std::unique_ptr<SheetPngWriter> m_png; // PNG sheets being encoded
 };

@@ -325,14 +325,18 @@ private slots:
         }
     }
 
-    // SVG sheets drawn in parts: the same files, byte for byte, as one thread writes; with Stop
-    // inside a sheet, the same sheets up to it.
-    void svgSheets_data() {
+    // SVG and PNG sheets drawn in parts: the same files, byte for byte, as one thread writes; with
+    // Stop inside a sheet, the same sheets up to it.
+    void imageSheets_data() {
+        QTest::addColumn<bool>("svg");
         QTest::addColumn<int>("stopSheet");
-        QTest::newRow("every sheet") << 0;
-        QTest::newRow("stop inside sheet 13") << 13;
+        QTest::newRow("svg, every sheet") << true << 0;
+        QTest::newRow("svg, stop inside sheet 13") << true << 13;
+        QTest::newRow("png, every sheet") << false << 0;
+        QTest::newRow("png, stop inside sheet 13") << false << 13;
     }
-    void svgSheets() {
+    void imageSheets() {
+        QFETCH(bool, svg);
         QFETCH(int, stopSheet);
         Job job(QStringLiteral("*Import*[1]\r\n[2]\r\n[3]"), QStringLiteral("*Import*[4]"));
         job.picture();
@@ -350,7 +354,8 @@ private slots:
         QList<Ran> runs;
         for (int threads : {1, 4}) {
             QTemporaryDir dir;
-            const QString path = dir.filePath(QStringLiteral("sheet.svg"));
+            const QString path =
+                dir.filePath(svg ? QStringLiteral("sheet.svg") : QStringLiteral("sheet.png"));
             Ran ran;
             {
                 ScriptedDialogs answers;
@@ -359,8 +364,11 @@ private slots:
                 print::PrintJobControls host = job.controls;
                 if (job.hooks)
                     job.hooks(j, host);
-                auto surface = print::PrintSurfacePainter::forImages(
-                    path, QPageSize(QPageSize::Letter), print::PrintSurfacePainter::SheetImages::Svg, 100);
+                auto surface =
+                    print::PrintSurfacePainter::forImages(path, QPageSize(QPageSize::Letter),
+                                                          svg ? print::PrintSurfacePainter::SheetImages::Svg
+                                                              : print::PrintSurfacePainter::SheetImages::Png,
+                                                          100);
                 ran.outcome = j.run(*surface, host);
                 ran.counters = {j.sheetsPrinted(), j.labelCounter(), j.labelsPrinted(), surface->pageCount()};
                 for (const DialogCall& call : answers.calls)
