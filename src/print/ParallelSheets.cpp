@@ -341,7 +341,7 @@ bool ParallelSheets::print(std::int64_t sheets) {
     PrintSurface::DrawingState start = m_surface.drawingState();
     const auto plan = [&] {
         // A few parts ahead of the workers, so that memory holds a few parts' records at most.
-        while (!m_planEnded && planned.size() < std::size_t(2 * m_threads)) {
+        while (!m_planEnded && planned.size() < std::size_t(m_threads + 2)) {
             std::unique_ptr<Part> part = planPart();
             if (!part)
                 break;

@@ -39,7 +39,7 @@ public:
     // Sheets a part holds at least: each part embeds its own font subsets (a few kilobytes each).
     static constexpr int kMinPartSheets = 8;
     // And at most, so that a job of any length keeps only a few parts' records in memory.
-    static constexpr int kMaxPartSheets = 500;
+    static constexpr int kMaxPartSheets = 200;
 
     ParallelSheets(PrintJob& job, PrintSurface& surface, PrintJobHost& host, int threads);
     ~ParallelSheets();
