@@ -11,6 +11,55 @@
         <source>Locked</source>
         <translation>Gesperrt</translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete this graphics object (%1)?</source>
+        <translation>Möchten Sie dieses Grafikobjekt (%1) wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>Stands for the text of a text object that has none, in the question before it is deleted</extracomment>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this text object (%1)?</source>
+        <translation>Möchten Sie dieses Textobjekt (%1) wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this bar code object?</source>
+        <translation>Möchten Sie dieses Strichcodeobjekt wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this Postnet object?</source>
+        <translation>Möchten Sie dieses Postnet-Objekt wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this Circle/Oval object?</source>
+        <translation>Möchten Sie dieses Kreis-/Ovalobjekt wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this Square/Rectangle object?</source>
+        <translation>Möchten Sie dieses Quadrat-/Rechteckobjekt wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this Line object?</source>
+        <translation>Möchten Sie dieses Linienobjekt wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this Rotatable Text object?</source>
+        <translation>Möchten Sie dieses drehbare Textobjekt wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete these %1 objects?</source>
+        <translation>Möchten Sie diese %1 Objekte wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 objects could not be placed: the form has no room for more objects of their kind. Nothing was pasted.</source>
+        <translation>%1 der %2 Objekte konnten nicht platziert werden: Das Formular hat keinen Platz für weitere Objekte ihrer Art. Es wurde nichts eingefügt.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no objects that can be pasted.</source>
+        <translation>Die Zwischenablage enthält keine Objekte, die eingefügt werden können.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -246,12 +295,130 @@ verwendet werden können, sagen warum.
         <source>Error Correction</source>
         <translation>Fehlerkorrektur</translation>
     </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <source>Standard Format</source>
+        <translation>Standardformat</translation>
+    </message>
 </context>
 <context>
     <name>Editor</name>
     <message>
         <source>Form Editor</source>
         <translation>Formulareditor</translation>
+    </message>
+    <message>
+        <source>%1 in</source>
+        <extracomment>A length in inches in the status bar</extracomment>
+        <translation>%1 Zoll</translation>
+    </message>
+    <message>
+        <source>%1 objects   %2 × %3</source>
+        <translation>%1 Objekte   %2 × %3</translation>
+    </message>
+    <message>
+        <source>Welcome to Sorvane Lumetta.</source>
+        <translation>Willkommen bei Sorvane Lumetta.</translation>
+    </message>
+    <message>
+        <source>To create a form, first select the format from the Formats menu, then simply pick the &apos;objects&apos; from the Objects menu or tool bar, one at the time.  Objects can be text boxes, images, frames, circles, lines, bar codes, etc.  When the object has been picked, you can drag it to its position, re-size it, and give it special effects, such as fonts, alignment, color, etc.  </source>
+        <translation>Um ein Formular zu erstellen, wählen Sie zuerst das Format im Menü Formate und nehmen dann einfach die &apos;Objekte&apos; nacheinander aus dem Menü Objekte oder der Werkzeugleiste.  Objekte können Textfelder, Bilder, Rahmen, Kreise, Linien, Strichcodes usw. sein.  Ist ein Objekt gewählt, können Sie es an seine Position ziehen, seine Größe ändern und ihm besondere Effekte geben, etwa Schriften, Ausrichtung, Farbe usw.  </translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <extracomment>The side tabs above the canvas: the front and the back of a two-sided form</extracomment>
+        <translation>Vorderseite</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Rückseite</translation>
+    </message>
+    <message>
+        <source>The changes have not been saved.  OK to discard?</source>
+        <translation>Die Änderungen wurden nicht gespeichert.  Mit OK verwerfen?</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Title of the question before the window closes with unsaved changes</extracomment>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Position and Size</source>
+        <translation>Position und Größe</translation>
+    </message>
+    <message>
+        <source> in</source>
+        <extracomment>The unit after a length in inches</extracomment>
+        <translation> Zoll</translation>
+    </message>
+    <message>
+        <source>&amp;X:</source>
+        <translation>&amp;X:</translation>
+    </message>
+    <message>
+        <source>&amp;Y:</source>
+        <translation>&amp;Y:</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>&amp;Breite:</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>&amp;Höhe:</translation>
+    </message>
+    <message>
+        <source>The size of a text follows its caption and font.</source>
+        <translation>Die Größe eines Textes folgt seinem Inhalt und seiner Schrift.</translation>
+    </message>
+    <message>
+        <source>First record</source>
+        <translation>Erster Datensatz</translation>
+    </message>
+    <message>
+        <source>Previous record</source>
+        <translation>Vorheriger Datensatz</translation>
+    </message>
+    <message>
+        <source>Record (label) shown on the canvas</source>
+        <translation>Auf der Zeichenfläche gezeigter Datensatz (Etikett)</translation>
+    </message>
+    <message>
+        <source>Next record</source>
+        <translation>Nächster Datensatz</translation>
+    </message>
+    <message>
+        <source>Last record</source>
+        <translation>Letzter Datensatz</translation>
+    </message>
+    <message>
+        <source>Import file not found: %1</source>
+        <translation>Importdatei nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>No import file chosen (Print Control)</source>
+        <translation>Keine Importdatei gewählt (Drucksteuerung)</translation>
+    </message>
+    <message>
+        <source>of %1%2</source>
+        <extracomment>After the record number: &quot;of 30&quot; records; %2 is &quot;...&quot; while they are still counted</extracomment>
+        <translation>von %1%2</translation>
+    </message>
+    <message>
+        <source>label</source>
+        <extracomment>After the number of the label shown when the form prints no import file</extracomment>
+        <translation>Etikett</translation>
     </message>
 </context>
 <context>
@@ -748,6 +915,109 @@ verwendet werden können, sagen warum.
         <source>&amp;About Sorvane Lumetta</source>
         <translation>Ü&amp;ber Sorvane Lumetta</translation>
     </message>
+    <message>
+        <source>&amp;Left Edges</source>
+        <translation>&amp;Linke Kanten</translation>
+    </message>
+    <message>
+        <source>&amp;Centres</source>
+        <translation>Horizontale &amp;Mitten</translation>
+    </message>
+    <message>
+        <source>&amp;Right Edges</source>
+        <translation>&amp;Rechte Kanten</translation>
+    </message>
+    <message>
+        <source>&amp;Top Edges</source>
+        <translation>&amp;Obere Kanten</translation>
+    </message>
+    <message>
+        <source>&amp;Middles</source>
+        <translation>&amp;Vertikale Mitten</translation>
+    </message>
+    <message>
+        <source>&amp;Bottom Edges</source>
+        <translation>&amp;Untere Kanten</translation>
+    </message>
+    <message>
+        <source>Bring to &amp;Front</source>
+        <translation>In den &amp;Vordergrund</translation>
+    </message>
+    <message>
+        <source>Send to &amp;Back</source>
+        <translation>In den &amp;Hintergrund</translation>
+    </message>
+    <message>
+        <source>Bring &amp;Forward</source>
+        <translation>Eine Ebene nach vo&amp;rne</translation>
+    </message>
+    <message>
+        <source>Send Back&amp;ward</source>
+        <translation>Eine Ebene nach hin&amp;ten</translation>
+    </message>
+    <message>
+        <source>&amp;Align</source>
+        <translation>Ausr&amp;ichten</translation>
+    </message>
+    <message>
+        <source>O&amp;rder</source>
+        <translation>Rei&amp;henfolge</translation>
+    </message>
+    <message>
+        <source>Distribute &amp;Horizontally</source>
+        <translation>&amp;Horizontal verteilen</translation>
+    </message>
+    <message>
+        <source>Distribute &amp;Vertically</source>
+        <translation>V&amp;ertikal verteilen</translation>
+    </message>
+    <message>
+        <source>Same &amp;Width</source>
+        <translation>Gleiche &amp;Breite</translation>
+    </message>
+    <message>
+        <source>Same H&amp;eight</source>
+        <translation>&amp;Gleiche Höhe</translation>
+    </message>
+    <message>
+        <source>Centre on Label Hori&amp;zontally</source>
+        <translation>Auf Etikett hori&amp;zontal zentrieren</translation>
+    </message>
+    <message>
+        <source>Centre on Label Verticall&amp;y</source>
+        <translation>Auf Etikett ver&amp;tikal zentrieren</translation>
+    </message>
+    <message>
+        <source>Position and &amp;Size…</source>
+        <translation>Positi&amp;on und Größe…</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <extracomment>The Edit menu&apos;s Undo with the name of the step it undoes (%1: &quot;Move&quot;, &quot;New Line&quot;, ...)</extracomment>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <extracomment>The Edit menu&apos;s Redo with the name of the step it redoes (%1: &quot;Move&quot;, &quot;New Line&quot;, ...)</extracomment>
+        <translation>&amp;Wiederholen: %1</translation>
+    </message>
+    <message>
+        <source>D&amp;uplicate</source>
+        <translation>D&amp;uplizieren</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>%1 &amp;Properties</source>
+        <extracomment>Context menu entry that goes to the object&apos;s panel; %1 is the kind of object (Text, Line, ...)</extracomment>
+        <translation>Eigen&amp;schaften (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Zoom</translation>
+    </message>
 </context>
 <context>
     <name>Objects</name>
@@ -1053,7 +1323,7 @@ verwendet werden können, sagen warum.
     </message>
     <message>
         <source>&amp;Color</source>
-        <translation>&amp;Farbe</translation>
+        <translation>Far&amp;be</translation>
     </message>
     <message>
         <source>Symbology</source>
@@ -1078,6 +1348,144 @@ verwendet werden können, sagen warum.
     <message>
         <source>Error correction</source>
         <translation>Fehlerkorrektur</translation>
+    </message>
+    <message>
+        <source>Line Panel</source>
+        <translation>Linienbereich</translation>
+    </message>
+    <message>
+        <source>Shape Panel</source>
+        <translation>Formbereich</translation>
+    </message>
+    <message>
+        <source>Line Width and Style</source>
+        <translation>Linienbreite und -stil</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <comment>line style</comment>
+        <translation>Durchgehend</translation>
+    </message>
+    <message>
+        <source>Dash</source>
+        <translation>Strich</translation>
+    </message>
+    <message>
+        <source>Dot</source>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <source>Dash-Dot</source>
+        <translation>Strich-Punkt</translation>
+    </message>
+    <message>
+        <source>Dash-Dot-Dot</source>
+        <translation>Strich-2-Pkt.</translation>
+    </message>
+    <message>
+        <source>Border Width and Style</source>
+        <translation>Rahmenbreite und -stil</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>border style</comment>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>Inside</source>
+        <comment>border style</comment>
+        <translation>Innen</translation>
+    </message>
+    <message>
+        <source>Fill Pattern</source>
+        <translation>Füllmuster</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <comment>fill pattern</comment>
+        <translation>Voll</translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation>Transparent</translation>
+    </message>
+    <message>
+        <source>Horizontal Lines</source>
+        <translation>Waagerechte Linien</translation>
+    </message>
+    <message>
+        <source>Vertical Lines</source>
+        <translation>Senkrechte Linien</translation>
+    </message>
+    <message>
+        <source>Upward Diagonal</source>
+        <translation>Diagonal aufwärts</translation>
+    </message>
+    <message>
+        <source>Downward Diagonal</source>
+        <translation>Diagonal abwärts</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>Kreuz</translation>
+    </message>
+    <message>
+        <source>Diagonal Cross</source>
+        <translation>Diagonalkreuz</translation>
+    </message>
+    <message>
+        <source>&amp;Border Color</source>
+        <translation>Ra&amp;hmenfarbe</translation>
+    </message>
+    <message>
+        <source>&amp;Fill Color</source>
+        <translation>&amp;Füllfarbe</translation>
+    </message>
+    <message>
+        <source>Alignment</source>
+        <translation>Ausrichtung</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Zentriert</translation>
+    </message>
+    <message>
+        <source>Select only one field.</source>
+        <translation>Wählen Sie nur ein Feld.</translation>
+    </message>
+    <message>
+        <source>Rotated Tx</source>
+        <extracomment>Tool tip of the rotated text tool, short for &quot;Rotated Text&quot;</extracomment>
+        <translation>Gedr. Text</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <extracomment>Tool tip of the rectangle tool</extracomment>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>Circle/Oval</source>
+        <translation>Kreis/Oval</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Strichcode</translation>
+    </message>
+    <message>
+        <source>POSTNET</source>
+        <translation>POSTNET</translation>
+    </message>
+    <message>
+        <source>Other Bar Codes</source>
+        <translation>Weitere Strichcodes</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,55 @@
         <source>Locked</source>
         <translation>Bloqueado</translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete this graphics object (%1)?</source>
+        <translation>¿Seguro que desea eliminar este objeto gráfico (%1)?</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>Stands for the text of a text object that has none, in the question before it is deleted</extracomment>
+        <translation>vacío</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this text object (%1)?</source>
+        <translation>¿Seguro que desea eliminar este objeto de texto (%1)?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this bar code object?</source>
+        <translation>¿Seguro que desea eliminar este objeto de código de barras?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this Postnet object?</source>
+        <translation>¿Seguro que desea eliminar este objeto Postnet?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this Circle/Oval object?</source>
+        <translation>¿Seguro que desea eliminar este objeto círculo/óvalo?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this Square/Rectangle object?</source>
+        <translation>¿Seguro que desea eliminar este objeto cuadrado/rectángulo?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this Line object?</source>
+        <translation>¿Seguro que desea eliminar este objeto de línea?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this Rotatable Text object?</source>
+        <translation>¿Seguro que desea eliminar este objeto de texto girable?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete these %1 objects?</source>
+        <translation>¿Seguro que desea eliminar estos %1 objetos?</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 objects could not be placed: the form has no room for more objects of their kind. Nothing was pasted.</source>
+        <translation>No se pudieron colocar %1 de los %2 objetos: el formulario no tiene sitio para más objetos de su tipo. No se ha pegado nada.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no objects that can be pasted.</source>
+        <translation>El portapapeles no contiene objetos que se puedan pegar.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -246,12 +295,130 @@ dicen por qué.
         <source>Error Correction</source>
         <translation>Corrección de errores</translation>
     </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <source>Standard Format</source>
+        <translation>Formato estándar</translation>
+    </message>
 </context>
 <context>
     <name>Editor</name>
     <message>
         <source>Form Editor</source>
         <translation>Editor de formularios</translation>
+    </message>
+    <message>
+        <source>%1 in</source>
+        <extracomment>A length in inches in the status bar</extracomment>
+        <translation>%1 pulg.</translation>
+    </message>
+    <message>
+        <source>%1 objects   %2 × %3</source>
+        <translation>%1 objetos   %2 × %3</translation>
+    </message>
+    <message>
+        <source>Welcome to Sorvane Lumetta.</source>
+        <translation>Bienvenido a Sorvane Lumetta.</translation>
+    </message>
+    <message>
+        <source>To create a form, first select the format from the Formats menu, then simply pick the &apos;objects&apos; from the Objects menu or tool bar, one at the time.  Objects can be text boxes, images, frames, circles, lines, bar codes, etc.  When the object has been picked, you can drag it to its position, re-size it, and give it special effects, such as fonts, alignment, color, etc.  </source>
+        <translation>Para crear un formulario, elija primero el formato en el menú Formatos y después tome simplemente los &apos;objetos&apos; uno a uno del menú Objetos o de la barra de herramientas.  Los objetos pueden ser cuadros de texto, imágenes, marcos, círculos, líneas, códigos de barras, etc.  Una vez elegido el objeto, puede arrastrarlo a su posición, cambiar su tamaño y darle efectos especiales, como fuentes, alineación, color, etc.  </translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <extracomment>The side tabs above the canvas: the front and the back of a two-sided form</extracomment>
+        <translation>Anverso</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Reverso</translation>
+    </message>
+    <message>
+        <source>The changes have not been saved.  OK to discard?</source>
+        <translation>Los cambios no se han guardado.  ¿Aceptar para descartarlos?</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Title of the question before the window closes with unsaved changes</extracomment>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Position and Size</source>
+        <translation>Posición y tamaño</translation>
+    </message>
+    <message>
+        <source> in</source>
+        <extracomment>The unit after a length in inches</extracomment>
+        <translation> pulg.</translation>
+    </message>
+    <message>
+        <source>&amp;X:</source>
+        <translation>&amp;X:</translation>
+    </message>
+    <message>
+        <source>&amp;Y:</source>
+        <translation>&amp;Y:</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>&amp;Ancho:</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>A&amp;lto:</translation>
+    </message>
+    <message>
+        <source>The size of a text follows its caption and font.</source>
+        <translation>El tamaño de un texto sigue a su contenido y a su fuente.</translation>
+    </message>
+    <message>
+        <source>First record</source>
+        <translation>Primer registro</translation>
+    </message>
+    <message>
+        <source>Previous record</source>
+        <translation>Registro anterior</translation>
+    </message>
+    <message>
+        <source>Record (label) shown on the canvas</source>
+        <translation>Registro (etiqueta) que se muestra en el área de dibujo</translation>
+    </message>
+    <message>
+        <source>Next record</source>
+        <translation>Registro siguiente</translation>
+    </message>
+    <message>
+        <source>Last record</source>
+        <translation>Último registro</translation>
+    </message>
+    <message>
+        <source>Import file not found: %1</source>
+        <translation>No se encuentra el archivo de importación: %1</translation>
+    </message>
+    <message>
+        <source>No import file chosen (Print Control)</source>
+        <translation>No se ha elegido ningún archivo de importación (Control de impresión)</translation>
+    </message>
+    <message>
+        <source>of %1%2</source>
+        <extracomment>After the record number: &quot;of 30&quot; records; %2 is &quot;...&quot; while they are still counted</extracomment>
+        <translation>de %1%2</translation>
+    </message>
+    <message>
+        <source>label</source>
+        <extracomment>After the number of the label shown when the form prints no import file</extracomment>
+        <translation>etiqueta</translation>
     </message>
 </context>
 <context>
@@ -748,6 +915,109 @@ dicen por qué.
         <source>&amp;About Sorvane Lumetta</source>
         <translation>&amp;Acerca de Sorvane Lumetta</translation>
     </message>
+    <message>
+        <source>&amp;Left Edges</source>
+        <translation>Bordes &amp;izquierdos</translation>
+    </message>
+    <message>
+        <source>&amp;Centres</source>
+        <translation>&amp;Centros</translation>
+    </message>
+    <message>
+        <source>&amp;Right Edges</source>
+        <translation>Bordes &amp;derechos</translation>
+    </message>
+    <message>
+        <source>&amp;Top Edges</source>
+        <translation>Bordes &amp;superiores</translation>
+    </message>
+    <message>
+        <source>&amp;Middles</source>
+        <translation>&amp;Medios</translation>
+    </message>
+    <message>
+        <source>&amp;Bottom Edges</source>
+        <translation>Bordes i&amp;nferiores</translation>
+    </message>
+    <message>
+        <source>Bring to &amp;Front</source>
+        <translation>Traer al &amp;frente</translation>
+    </message>
+    <message>
+        <source>Send to &amp;Back</source>
+        <translation>Enviar al f&amp;ondo</translation>
+    </message>
+    <message>
+        <source>Bring &amp;Forward</source>
+        <translation>Traer &amp;adelante</translation>
+    </message>
+    <message>
+        <source>Send Back&amp;ward</source>
+        <translation>Enviar a&amp;trás</translation>
+    </message>
+    <message>
+        <source>&amp;Align</source>
+        <translation>&amp;Alinear</translation>
+    </message>
+    <message>
+        <source>O&amp;rder</source>
+        <translation>Or&amp;den</translation>
+    </message>
+    <message>
+        <source>Distribute &amp;Horizontally</source>
+        <translation>Distribuir &amp;horizontalmente</translation>
+    </message>
+    <message>
+        <source>Distribute &amp;Vertically</source>
+        <translation>Distribuir &amp;verticalmente</translation>
+    </message>
+    <message>
+        <source>Same &amp;Width</source>
+        <translation>Mismo &amp;ancho</translation>
+    </message>
+    <message>
+        <source>Same H&amp;eight</source>
+        <translation>Misma a&amp;ltura</translation>
+    </message>
+    <message>
+        <source>Centre on Label Hori&amp;zontally</source>
+        <translation>Centrar en la etiqueta hori&amp;zontalmente</translation>
+    </message>
+    <message>
+        <source>Centre on Label Verticall&amp;y</source>
+        <translation>Centrar en la etiqueta verticalmen&amp;te</translation>
+    </message>
+    <message>
+        <source>Position and &amp;Size…</source>
+        <translation>Po&amp;sición y tamaño…</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <extracomment>The Edit menu&apos;s Undo with the name of the step it undoes (%1: &quot;Move&quot;, &quot;New Line&quot;, ...)</extracomment>
+        <translation>&amp;Deshacer %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <extracomment>The Edit menu&apos;s Redo with the name of the step it redoes (%1: &quot;Move&quot;, &quot;New Line&quot;, ...)</extracomment>
+        <translation>&amp;Rehacer %1</translation>
+    </message>
+    <message>
+        <source>D&amp;uplicate</source>
+        <translation>D&amp;uplicar</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>%1 &amp;Properties</source>
+        <extracomment>Context menu entry that goes to the object&apos;s panel; %1 is the kind of object (Text, Line, ...)</extracomment>
+        <translation>P&amp;ropiedades (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Zoom</translation>
+    </message>
 </context>
 <context>
     <name>Objects</name>
@@ -813,7 +1083,7 @@ dicen por qué.
     </message>
     <message>
         <source>Snap-to-&amp;Grid</source>
-        <translation>Ajustar a &amp;cuadrícula</translation>
+        <translation>Cuadríc&amp;ula</translation>
     </message>
     <message>
         <source>Re&amp;proportion</source>
@@ -833,7 +1103,7 @@ dicen por qué.
     </message>
     <message>
         <source>&amp;OK Import</source>
-        <translation>&amp;Aceptar</translation>
+        <translation>Acep&amp;tar</translation>
     </message>
     <message>
         <source>Enter the starting number.  The incrementing serial number may be a prefix, a suffix or it may be embedded.</source>
@@ -1029,7 +1299,7 @@ dicen por qué.
     </message>
     <message>
         <source>&amp;Numbering</source>
-        <translation>&amp;Números</translation>
+        <translation>Númer&amp;os</translation>
     </message>
     <message>
         <source>Rotation</source>
@@ -1053,7 +1323,7 @@ dicen por qué.
     </message>
     <message>
         <source>&amp;Color</source>
-        <translation>&amp;Color</translation>
+        <translation>Co&amp;lor</translation>
     </message>
     <message>
         <source>Symbology</source>
@@ -1065,7 +1335,7 @@ dicen por qué.
     </message>
     <message>
         <source>Insert Fiel&amp;d…</source>
-        <translation>&amp;Campo…</translation>
+        <translation>Ca&amp;mpo…</translation>
     </message>
     <message>
         <source>Show text</source>
@@ -1078,6 +1348,144 @@ dicen por qué.
     <message>
         <source>Error correction</source>
         <translation>Corrección</translation>
+    </message>
+    <message>
+        <source>Line Panel</source>
+        <translation>Panel de línea</translation>
+    </message>
+    <message>
+        <source>Shape Panel</source>
+        <translation>Panel de forma</translation>
+    </message>
+    <message>
+        <source>Line Width and Style</source>
+        <translation>Grosor y estilo</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <comment>line style</comment>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>Dash</source>
+        <translation>Guion</translation>
+    </message>
+    <message>
+        <source>Dot</source>
+        <translation>Punto</translation>
+    </message>
+    <message>
+        <source>Dash-Dot</source>
+        <translation>Guion-punto</translation>
+    </message>
+    <message>
+        <source>Dash-Dot-Dot</source>
+        <translation>Guion-2 pts.</translation>
+    </message>
+    <message>
+        <source>Border Width and Style</source>
+        <translation>Grosor y estilo del borde</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>border style</comment>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Inside</source>
+        <comment>border style</comment>
+        <translation>Interior</translation>
+    </message>
+    <message>
+        <source>Fill Pattern</source>
+        <translation>Relleno</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <comment>fill pattern</comment>
+        <translation>Sólido</translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation>Transparente</translation>
+    </message>
+    <message>
+        <source>Horizontal Lines</source>
+        <translation>Líneas horizontales</translation>
+    </message>
+    <message>
+        <source>Vertical Lines</source>
+        <translation>Líneas verticales</translation>
+    </message>
+    <message>
+        <source>Upward Diagonal</source>
+        <translation>Diagonal ascendente</translation>
+    </message>
+    <message>
+        <source>Downward Diagonal</source>
+        <translation>Diagonal descendente</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>Cruz</translation>
+    </message>
+    <message>
+        <source>Diagonal Cross</source>
+        <translation>Cruz diagonal</translation>
+    </message>
+    <message>
+        <source>&amp;Border Color</source>
+        <translation>Color del &amp;borde</translation>
+    </message>
+    <message>
+        <source>&amp;Fill Color</source>
+        <translation>Color de &amp;relleno</translation>
+    </message>
+    <message>
+        <source>Alignment</source>
+        <translation>Alineación</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izq.</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>Select only one field.</source>
+        <translation>Elija un solo campo.</translation>
+    </message>
+    <message>
+        <source>Rotated Tx</source>
+        <extracomment>Tool tip of the rotated text tool, short for &quot;Rotated Text&quot;</extracomment>
+        <translation>Texto gir.</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <extracomment>Tool tip of the rectangle tool</extracomment>
+        <translation>Rectángulo</translation>
+    </message>
+    <message>
+        <source>Circle/Oval</source>
+        <translation>Círculo/óvalo</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Código de barras</translation>
+    </message>
+    <message>
+        <source>POSTNET</source>
+        <translation>POSTNET</translation>
+    </message>
+    <message>
+        <source>Other Bar Codes</source>
+        <translation>Otros códigos de barras</translation>
     </message>
 </context>
 <context>

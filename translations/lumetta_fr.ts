@@ -11,6 +11,55 @@
         <source>Locked</source>
         <translation>Verrouillé</translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete this graphics object (%1)?</source>
+        <translation>Voulez-vous vraiment supprimer cet objet image (%1) ?</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>Stands for the text of a text object that has none, in the question before it is deleted</extracomment>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this text object (%1)?</source>
+        <translation>Voulez-vous vraiment supprimer cet objet texte (%1) ?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this bar code object?</source>
+        <translation>Voulez-vous vraiment supprimer cet objet code-barres ?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this Postnet object?</source>
+        <translation>Voulez-vous vraiment supprimer cet objet Postnet ?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this Circle/Oval object?</source>
+        <translation>Voulez-vous vraiment supprimer cet objet cercle/ovale ?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this Square/Rectangle object?</source>
+        <translation>Voulez-vous vraiment supprimer cet objet carré/rectangle ?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this Line object?</source>
+        <translation>Voulez-vous vraiment supprimer cet objet ligne ?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this Rotatable Text object?</source>
+        <translation>Voulez-vous vraiment supprimer cet objet texte pivotant ?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete these %1 objects?</source>
+        <translation>Voulez-vous vraiment supprimer ces %1 objets ?</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 objects could not be placed: the form has no room for more objects of their kind. Nothing was pasted.</source>
+        <translation>%1 des %2 objets n&apos;ont pas pu être placés : le formulaire n&apos;a plus de place pour d&apos;autres objets de leur type. Rien n&apos;a été collé.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no objects that can be pasted.</source>
+        <translation>Le presse-papiers ne contient aucun objet pouvant être collé.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -246,12 +295,130 @@ inutilisables disent pourquoi.
         <source>Error Correction</source>
         <translation>Correction d&apos;erreurs</translation>
     </message>
+    <message>
+        <source>Cut</source>
+        <translation>Coupe</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Collage</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplication</translation>
+    </message>
+    <message>
+        <source>Standard Format</source>
+        <translation>Format standard</translation>
+    </message>
 </context>
 <context>
     <name>Editor</name>
     <message>
         <source>Form Editor</source>
         <translation>Éditeur de formulaires</translation>
+    </message>
+    <message>
+        <source>%1 in</source>
+        <extracomment>A length in inches in the status bar</extracomment>
+        <translation>%1 po</translation>
+    </message>
+    <message>
+        <source>%1 objects   %2 × %3</source>
+        <translation>%1 objets   %2 × %3</translation>
+    </message>
+    <message>
+        <source>Welcome to Sorvane Lumetta.</source>
+        <translation>Bienvenue dans Sorvane Lumetta.</translation>
+    </message>
+    <message>
+        <source>To create a form, first select the format from the Formats menu, then simply pick the &apos;objects&apos; from the Objects menu or tool bar, one at the time.  Objects can be text boxes, images, frames, circles, lines, bar codes, etc.  When the object has been picked, you can drag it to its position, re-size it, and give it special effects, such as fonts, alignment, color, etc.  </source>
+        <translation>Pour créer un formulaire, choisissez d&apos;abord le format dans le menu Formats, puis prenez simplement les «&#xa0;objets&#xa0;» un par un dans le menu Objets ou la barre d&apos;outils.  Les objets peuvent être des zones de texte, des images, des cadres, des cercles, des lignes, des codes-barres, etc.  Une fois l&apos;objet choisi, vous pouvez le faire glisser à sa place, le redimensionner et lui donner des effets particuliers&#xa0;: polices, alignement, couleur, etc.  </translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <extracomment>The side tabs above the canvas: the front and the back of a two-sided form</extracomment>
+        <translation>Recto</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Verso</translation>
+    </message>
+    <message>
+        <source>The changes have not been saved.  OK to discard?</source>
+        <translation>Les modifications n&apos;ont pas été enregistrées.  OK pour les abandonner ?</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Title of the question before the window closes with unsaved changes</extracomment>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Position and Size</source>
+        <translation>Position et taille</translation>
+    </message>
+    <message>
+        <source> in</source>
+        <extracomment>The unit after a length in inches</extracomment>
+        <translation> po</translation>
+    </message>
+    <message>
+        <source>&amp;X:</source>
+        <translation>&amp;X :</translation>
+    </message>
+    <message>
+        <source>&amp;Y:</source>
+        <translation>&amp;Y :</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>&amp;Largeur :</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>&amp;Hauteur :</translation>
+    </message>
+    <message>
+        <source>The size of a text follows its caption and font.</source>
+        <translation>La taille d&apos;un texte suit son contenu et sa police.</translation>
+    </message>
+    <message>
+        <source>First record</source>
+        <translation>Premier enregistrement</translation>
+    </message>
+    <message>
+        <source>Previous record</source>
+        <translation>Enregistrement précédent</translation>
+    </message>
+    <message>
+        <source>Record (label) shown on the canvas</source>
+        <translation>Enregistrement (étiquette) affiché sur la zone de dessin</translation>
+    </message>
+    <message>
+        <source>Next record</source>
+        <translation>Enregistrement suivant</translation>
+    </message>
+    <message>
+        <source>Last record</source>
+        <translation>Dernier enregistrement</translation>
+    </message>
+    <message>
+        <source>Import file not found: %1</source>
+        <translation>Fichier d&apos;importation introuvable : %1</translation>
+    </message>
+    <message>
+        <source>No import file chosen (Print Control)</source>
+        <translation>Aucun fichier d&apos;importation choisi (Contrôle d&apos;impression)</translation>
+    </message>
+    <message>
+        <source>of %1%2</source>
+        <extracomment>After the record number: &quot;of 30&quot; records; %2 is &quot;...&quot; while they are still counted</extracomment>
+        <translation>sur %1%2</translation>
+    </message>
+    <message>
+        <source>label</source>
+        <extracomment>After the number of the label shown when the form prints no import file</extracomment>
+        <translation>étiquette</translation>
     </message>
 </context>
 <context>
@@ -748,6 +915,109 @@ inutilisables disent pourquoi.
         <source>&amp;About Sorvane Lumetta</source>
         <translation>À &amp;propos de Sorvane Lumetta</translation>
     </message>
+    <message>
+        <source>&amp;Left Edges</source>
+        <translation>Bords &amp;gauches</translation>
+    </message>
+    <message>
+        <source>&amp;Centres</source>
+        <translation>&amp;Centres</translation>
+    </message>
+    <message>
+        <source>&amp;Right Edges</source>
+        <translation>Bords &amp;droits</translation>
+    </message>
+    <message>
+        <source>&amp;Top Edges</source>
+        <translation>Bords &amp;hauts</translation>
+    </message>
+    <message>
+        <source>&amp;Middles</source>
+        <translation>&amp;Milieux</translation>
+    </message>
+    <message>
+        <source>&amp;Bottom Edges</source>
+        <translation>Bords &amp;bas</translation>
+    </message>
+    <message>
+        <source>Bring to &amp;Front</source>
+        <translation>Mettre au &amp;premier plan</translation>
+    </message>
+    <message>
+        <source>Send to &amp;Back</source>
+        <translation>Mettre à l&apos;&amp;arrière-plan</translation>
+    </message>
+    <message>
+        <source>Bring &amp;Forward</source>
+        <translation>A&amp;vancer</translation>
+    </message>
+    <message>
+        <source>Send Back&amp;ward</source>
+        <translation>&amp;Reculer</translation>
+    </message>
+    <message>
+        <source>&amp;Align</source>
+        <translation>Aligne&amp;r</translation>
+    </message>
+    <message>
+        <source>O&amp;rder</source>
+        <translation>Or&amp;dre</translation>
+    </message>
+    <message>
+        <source>Distribute &amp;Horizontally</source>
+        <translation>Répartir hori&amp;zontalement</translation>
+    </message>
+    <message>
+        <source>Distribute &amp;Vertically</source>
+        <translation>Répartir &amp;verticalement</translation>
+    </message>
+    <message>
+        <source>Same &amp;Width</source>
+        <translation>Même &amp;largeur</translation>
+    </message>
+    <message>
+        <source>Same H&amp;eight</source>
+        <translation>Même hau&amp;teur</translation>
+    </message>
+    <message>
+        <source>Centre on Label Hori&amp;zontally</source>
+        <translation>Centrer sur l&apos;étiquette h&amp;orizontalement</translation>
+    </message>
+    <message>
+        <source>Centre on Label Verticall&amp;y</source>
+        <translation>Centrer sur l&apos;étiquette v&amp;erticalement</translation>
+    </message>
+    <message>
+        <source>Position and &amp;Size…</source>
+        <translation>Pos&amp;ition et taille…</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <extracomment>The Edit menu&apos;s Undo with the name of the step it undoes (%1: &quot;Move&quot;, &quot;New Line&quot;, ...)</extracomment>
+        <translation>&amp;Annuler : %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <extracomment>The Edit menu&apos;s Redo with the name of the step it redoes (%1: &quot;Move&quot;, &quot;New Line&quot;, ...)</extracomment>
+        <translation>&amp;Rétablir : %1</translation>
+    </message>
+    <message>
+        <source>D&amp;uplicate</source>
+        <translation>D&amp;upliquer</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>%1 &amp;Properties</source>
+        <extracomment>Context menu entry that goes to the object&apos;s panel; %1 is the kind of object (Text, Line, ...)</extracomment>
+        <translation>Proprié&amp;tés (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Zoom</translation>
+    </message>
 </context>
 <context>
     <name>Objects</name>
@@ -809,11 +1079,11 @@ inutilisables disent pourquoi.
     </message>
     <message>
         <source>&amp;Import </source>
-        <translation>&amp;Importer </translation>
+        <translation>I&amp;mporter </translation>
     </message>
     <message>
         <source>Snap-to-&amp;Grid</source>
-        <translation>&amp;Grille</translation>
+        <translation>G&amp;rille</translation>
     </message>
     <message>
         <source>Re&amp;proportion</source>
@@ -821,7 +1091,7 @@ inutilisables disent pourquoi.
     </message>
     <message>
         <source>R&amp;otate</source>
-        <translation>&amp;Pivoter</translation>
+        <translation>Pi&amp;voter</translation>
     </message>
     <message>
         <source>Only raster images (not vector images) can be rotated.</source>
@@ -1065,7 +1335,7 @@ inutilisables disent pourquoi.
     </message>
     <message>
         <source>Insert Fiel&amp;d…</source>
-        <translation>&amp;Champ…</translation>
+        <translation>C&amp;hamp…</translation>
     </message>
     <message>
         <source>Show text</source>
@@ -1078,6 +1348,144 @@ inutilisables disent pourquoi.
     <message>
         <source>Error correction</source>
         <translation>Correction</translation>
+    </message>
+    <message>
+        <source>Line Panel</source>
+        <translation>Panneau Ligne</translation>
+    </message>
+    <message>
+        <source>Shape Panel</source>
+        <translation>Panneau Forme</translation>
+    </message>
+    <message>
+        <source>Line Width and Style</source>
+        <translation>Épaisseur et style</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <comment>line style</comment>
+        <translation>Continu</translation>
+    </message>
+    <message>
+        <source>Dash</source>
+        <translation>Tiret</translation>
+    </message>
+    <message>
+        <source>Dot</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>Dash-Dot</source>
+        <translation>Tiret-point</translation>
+    </message>
+    <message>
+        <source>Dash-Dot-Dot</source>
+        <translation>Tiret-2 pts</translation>
+    </message>
+    <message>
+        <source>Border Width and Style</source>
+        <translation>Épaisseur et style</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>border style</comment>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Inside</source>
+        <comment>border style</comment>
+        <translation>Intérieur</translation>
+    </message>
+    <message>
+        <source>Fill Pattern</source>
+        <translation>Motif de fond</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <comment>fill pattern</comment>
+        <translation>Plein</translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation>Transparent</translation>
+    </message>
+    <message>
+        <source>Horizontal Lines</source>
+        <translation>Lignes horizontales</translation>
+    </message>
+    <message>
+        <source>Vertical Lines</source>
+        <translation>Lignes verticales</translation>
+    </message>
+    <message>
+        <source>Upward Diagonal</source>
+        <translation>Diag. montante</translation>
+    </message>
+    <message>
+        <source>Downward Diagonal</source>
+        <translation>Diag. descendante</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>Croix</translation>
+    </message>
+    <message>
+        <source>Diagonal Cross</source>
+        <translation>Croix diagonale</translation>
+    </message>
+    <message>
+        <source>&amp;Border Color</source>
+        <translation>Couleur de &amp;bordure</translation>
+    </message>
+    <message>
+        <source>&amp;Fill Color</source>
+        <translation>Couleur de &amp;fond</translation>
+    </message>
+    <message>
+        <source>Alignment</source>
+        <translation>Alignement</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centré</translation>
+    </message>
+    <message>
+        <source>Select only one field.</source>
+        <translation>Choisissez un seul champ.</translation>
+    </message>
+    <message>
+        <source>Rotated Tx</source>
+        <extracomment>Tool tip of the rotated text tool, short for &quot;Rotated Text&quot;</extracomment>
+        <translation>Texte piv.</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <extracomment>Tool tip of the rectangle tool</extracomment>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Circle/Oval</source>
+        <translation>Cercle/ovale</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Code-barres</translation>
+    </message>
+    <message>
+        <source>POSTNET</source>
+        <translation>POSTNET</translation>
+    </message>
+    <message>
+        <source>Other Bar Codes</source>
+        <translation>Autres codes-barres</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QMenu>
@@ -29,12 +30,12 @@ struct AlignEntry {
     document::Align how;
 };
 constexpr AlignEntry kAlign[] = {
-    {"mnuAlignLeft", "&Left Edges", document::Align::Left},
-    {"mnuAlignCentre", "&Centres", document::Align::HCentre},
-    {"mnuAlignRight", "&Right Edges", document::Align::Right},
-    {"mnuAlignTop", "&Top Edges", document::Align::Top},
-    {"mnuAlignMiddle", "&Middles", document::Align::VMiddle},
-    {"mnuAlignBottom", "&Bottom Edges", document::Align::Bottom},
+    {"mnuAlignLeft", QT_TRANSLATE_NOOP("Menus", "&Left Edges"), document::Align::Left},
+    {"mnuAlignCentre", QT_TRANSLATE_NOOP("Menus", "&Centres"), document::Align::HCentre},
+    {"mnuAlignRight", QT_TRANSLATE_NOOP("Menus", "&Right Edges"), document::Align::Right},
+    {"mnuAlignTop", QT_TRANSLATE_NOOP("Menus", "&Top Edges"), document::Align::Top},
+    {"mnuAlignMiddle", QT_TRANSLATE_NOOP("Menus", "&Middles"), document::Align::VMiddle},
+    {"mnuAlignBottom", QT_TRANSLATE_NOOP("Menus", "&Bottom Edges"), document::Align::Bottom},
 };
 
 struct OrderEntry {
@@ -43,14 +44,14 @@ struct OrderEntry {
     document::Order order;
 };
 constexpr OrderEntry kOrder[] = {
-    {"mnuFront", "Bring to &Front", document::Order::Front},
-    {"mnuBack", "Send to &Back", document::Order::Back},
-    {"mnuForward", "Bring &Forward", document::Order::Forward},
-    {"mnuBackward", "Send Back&ward", document::Order::Backward},
+    {"mnuFront", QT_TRANSLATE_NOOP("Menus", "Bring to &Front"), document::Order::Front},
+    {"mnuBack", QT_TRANSLATE_NOOP("Menus", "Send to &Back"), document::Order::Back},
+    {"mnuForward", QT_TRANSLATE_NOOP("Menus", "Bring &Forward"), document::Order::Forward},
+    {"mnuBackward", QT_TRANSLATE_NOOP("Menus", "Send Back&ward"), document::Order::Backward},
 };
 
 QAction* item(QMenu* menu, const char* name, const char* caption) {
-    QAction* a = menu->addAction(QString::fromUtf8(caption));
+    QAction* a = menu->addAction(QCoreApplication::translate("Menus", caption));
     a->setObjectName(QString::fromLatin1(name));
     return a;
 }
@@ -71,9 +72,9 @@ ArrangeCommands::ArrangeCommands(FormEditorWindow& window) : QObject(&window), m
     QAction* remove = window.action(QStringLiteral("mnuRemove"));
     if (!objects)
         return;
-    m_align = new QMenu(QStringLiteral("&Align"), objects);
+    m_align = new QMenu(QCoreApplication::translate("Menus", "&Align"), objects);
     m_align->setObjectName(QStringLiteral("mnuAlign"));
-    m_order = new QMenu(QStringLiteral("O&rder"), objects);
+    m_order = new QMenu(QCoreApplication::translate("Menus", "O&rder"), objects);
     m_order->setObjectName(QStringLiteral("mnuOrder"));
     EditorContext& ctx = window;
 
@@ -94,16 +95,18 @@ ArrangeCommands::ArrangeCommands(FormEditorWindow& window) : QObject(&window), m
     }
     m_align->addSeparator();
     for (const auto& [name, caption, along] :
-         {std::tuple{"mnuDistributeH", "Distribute &Horizontally", Qt::Horizontal},
-          std::tuple{"mnuDistributeV", "Distribute &Vertically", Qt::Vertical}}) {
+         {std::tuple{"mnuDistributeH", QT_TRANSLATE_NOOP("Menus", "Distribute &Horizontally"),
+                     Qt::Horizontal},
+          std::tuple{"mnuDistributeV", QT_TRANSLATE_NOOP("Menus", "Distribute &Vertically"), Qt::Vertical}}) {
         connect(item(m_align, name, caption), &QAction::triggered, this, [this, &ctx, along = along] {
             document::distributeObjects(ctx.document(), ctx.state(), selectedObjects(ctx), along);
             done();
         });
     }
     m_align->addSeparator();
-    for (const auto& [name, caption, along] : {std::tuple{"mnuSameWidth", "Same &Width", Qt::Horizontal},
-                                               std::tuple{"mnuSameHeight", "Same H&eight", Qt::Vertical}}) {
+    for (const auto& [name, caption, along] :
+         {std::tuple{"mnuSameWidth", QT_TRANSLATE_NOOP("Menus", "Same &Width"), Qt::Horizontal},
+          std::tuple{"mnuSameHeight", QT_TRANSLATE_NOOP("Menus", "Same H&eight"), Qt::Vertical}}) {
         connect(item(m_align, name, caption), &QAction::triggered, this, [this, &ctx, along = along] {
             const document::Objects objs = selectedObjects(ctx);
             if (objs.size() < 2)
@@ -116,8 +119,10 @@ ArrangeCommands::ArrangeCommands(FormEditorWindow& window) : QObject(&window), m
     }
     m_align->addSeparator();
     for (const auto& [name, caption, along] :
-         {std::tuple{"mnuCentreH", "Centre on Label Hori&zontally", Qt::Horizontal},
-          std::tuple{"mnuCentreV", "Centre on Label Verticall&y", Qt::Vertical}}) {
+         {std::tuple{"mnuCentreH", QT_TRANSLATE_NOOP("Menus", "Centre on Label Hori&zontally"),
+                     Qt::Horizontal},
+          std::tuple{"mnuCentreV", QT_TRANSLATE_NOOP("Menus", "Centre on Label Verticall&y"),
+                     Qt::Vertical}}) {
         connect(item(m_align, name, caption), &QAction::triggered, this, [this, &ctx, along = along] {
             const core::SheetFormat& f = ctx.document().format();
             document::centreOnLabel(ctx.document(), ctx.state(), selectedObjects(ctx), along,
@@ -131,7 +136,7 @@ ArrangeCommands::ArrangeCommands(FormEditorWindow& window) : QObject(&window), m
             done();
         });
     }
-    m_position = new QAction(QStringLiteral("Position and &Size…"), objects);
+    m_position = new QAction(QCoreApplication::translate("Menus", "Position and &Size…"), objects);
     m_position->setObjectName(QStringLiteral("mnuPositionSize"));
     connect(m_position, &QAction::triggered, this, &ArrangeCommands::openPositionSize);
 

@@ -12,6 +12,7 @@
 #include "editor/canvas/ObjectClipboard.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 
 namespace editor {
@@ -63,11 +64,13 @@ QMenu* ContextMenu::menuFor(const QPoint& pixel) {
         if (!isSelected(ctx, *hit))
             selectObjects(ctx, {*hit});
         ctx.focusUtility();
-        add("ctxCut", QStringLiteral("Cu&t"), bool(clip), [clip] { clip->cut(); });
-        add("ctxCopy", QStringLiteral("&Copy"), bool(clip), [clip] { clip->copy(); });
-        add("ctxPaste", QStringLiteral("&Paste"), canPaste, pasteHere);
-        add("ctxDuplicate", QStringLiteral("D&uplicate"), bool(clip), [clip] { clip->duplicate(); });
-        add("ctxDelete", QStringLiteral("&Delete"), bool(edit), [edit] { edit->removeObject(); });
+        add("ctxCut", QCoreApplication::translate("Menus", "Cu&t"), bool(clip), [clip] { clip->cut(); });
+        add("ctxCopy", QCoreApplication::translate("Menus", "&Copy"), bool(clip), [clip] { clip->copy(); });
+        add("ctxPaste", QCoreApplication::translate("Menus", "&Paste"), canPaste, pasteHere);
+        add("ctxDuplicate", QCoreApplication::translate("Menus", "D&uplicate"), bool(clip),
+            [clip] { clip->duplicate(); });
+        add("ctxDelete", QCoreApplication::translate("Menus", "&Delete"), bool(edit),
+            [edit] { edit->removeObject(); });
         menu->addSeparator();
         if (ArrangeCommands* arrange = ArrangeCommands::of(m_window)) {
             arrange->refresh();
@@ -77,7 +80,8 @@ QMenu* ContextMenu::menuFor(const QPoint& pixel) {
         }
         if (QAction* locked = m_window.action(QStringLiteral("mnuLocked"))) {
             const core::ElementBase* e = ctx.document().element(*ctx.state().currentObject);
-            QAction* a = add("ctxLocked", QStringLiteral("&Locked"), true, [locked] { locked->trigger(); });
+            QAction* a = add("ctxLocked", QCoreApplication::translate("Menus", "&Locked"), true,
+                             [locked] { locked->trigger(); });
             a->setCheckable(true);
             // The Locked command toggles by the current object's state: the check mark shows it.
             locked->setChecked(e && e->dragMode == 0);
@@ -85,32 +89,34 @@ QMenu* ContextMenu::menuFor(const QPoint& pixel) {
         }
         menu->addSeparator();
         const QString kind = core::kindName(ctx.document().objectKind(*ctx.state().currentObject));
-        add("ctxPanel", QStringLiteral("%1 &Properties").arg(kind), true, [this] {
-            for (PanelId p :
-                 {PanelId::Text, PanelId::RotatedText, PanelId::Graphics, PanelId::Line, PanelId::Shape}) {
-                QWidget* frame = m_window.panelFrame(p);
-                if (frame && frame->isVisible()) {
-                    // The first control of the panel that takes the keyboard.
-                    for (QWidget* w : frame->findChildren<QWidget*>()) {
-                        if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
-                            w->setFocus(Qt::OtherFocusReason);
-                            return;
+        add("ctxPanel", //: Context menu entry that goes to the object's panel; %1 is the kind of object
+                        //: (Text, Line, ...)
+            QCoreApplication::translate("Menus", "%1 &Properties").arg(kind), true, [this] {
+                for (PanelId p : {PanelId::Text, PanelId::RotatedText, PanelId::Graphics, PanelId::Line,
+                                  PanelId::Shape}) {
+                    QWidget* frame = m_window.panelFrame(p);
+                    if (frame && frame->isVisible()) {
+                        // The first control of the panel that takes the keyboard.
+                        for (QWidget* w : frame->findChildren<QWidget*>()) {
+                            if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+                                w->setFocus(Qt::OtherFocusReason);
+                                return;
+                            }
                         }
+                        return;
                     }
-                    return;
                 }
-            }
-        });
+            });
     } else {
-        add("ctxPaste", QStringLiteral("&Paste"), canPaste, pasteHere);
-        add("ctxSelectAll", QStringLiteral("Select All &Objects"), ctx.document().elementCount() > 0,
-            [this, &ctx] {
+        add("ctxPaste", QCoreApplication::translate("Menus", "&Paste"), canPaste, pasteHere);
+        add("ctxSelectAll", QCoreApplication::translate("Menus", "Select All &Objects"),
+            ctx.document().elementCount() > 0, [this, &ctx] {
                 selectAllObjects(ctx);
                 ctx.focusUtility();
                 m_window.updateStatus();
             });
         menu->addSeparator();
-        QMenu* zoom = menu->addMenu(QStringLiteral("&Zoom"));
+        QMenu* zoom = menu->addMenu(QCoreApplication::translate("Menus", "&Zoom"));
         zoom->setObjectName(QStringLiteral("ctxZoom"));
         for (const char* name : {"mnuZoomIn", "mnuZoomOut", "mnuActualSize", "mnuFitLabel"})
             if (QAction* a = m_window.action(QString::fromLatin1(name)))

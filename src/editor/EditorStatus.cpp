@@ -12,6 +12,7 @@
 #include "editor/canvas/ViewTransform.h"
 #include "print/SymbolObject.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -102,7 +103,8 @@ QString EditorStatus::lengthText(double twips) const {
     // The window's unit: inches with three decimals, millimetres with one.
     if (m_window.document().format().mmUnits)
         return QStringLiteral("%1 mm").arg(twips / core::kTwipsPerMillimetre, 0, 'f', 1);
-    return QStringLiteral("%1 in").arg(twips / core::kTwipsPerInch, 0, 'f', 3);
+    //: A length in inches in the status bar
+    return QCoreApplication::translate("Editor", "%1 in").arg(twips / core::kTwipsPerInch, 0, 'f', 3);
 }
 
 void EditorStatus::updatePointer() {
@@ -122,7 +124,7 @@ void EditorStatus::update() {
     if (const document::Objects all = selectedObjects(m_window); all.size() > 1) {
         // Several objects: how many, and the size of their bounds.
         const QRectF b = document::objectsBounds(doc, all);
-        m_object->setText(QStringLiteral("%1 objects   %2 \u00d7 %3")
+        m_object->setText(QCoreApplication::translate("Editor", "%1 objects   %2 \u00d7 %3")
                               .arg(all.size())
                               .arg(lengthText(b.width()), lengthText(b.height())));
         return;

@@ -39,6 +39,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -80,11 +81,11 @@ struct PanelInfo {
 };
 
 const PanelInfo kPanels[5] = {
-    {PanelId::Text, "Textpanel", "Text Panel"},
-    {PanelId::RotatedText, "Rotatepanel", "Rotated Text Panel"},
-    {PanelId::Graphics, "Graphicspanel", "Graphics Panel"},
-    {PanelId::Line, "Linepanel", "Line Panel"},
-    {PanelId::Shape, "Shapepanel", "Shape Panel"},
+    {PanelId::Text, "Textpanel", QT_TRANSLATE_NOOP("Objects", "Text Panel")},
+    {PanelId::RotatedText, "Rotatepanel", QT_TRANSLATE_NOOP("Objects", "Rotated Text Panel")},
+    {PanelId::Graphics, "Graphicspanel", QT_TRANSLATE_NOOP("Objects", "Graphics Panel")},
+    {PanelId::Line, "Linepanel", QT_TRANSLATE_NOOP("Objects", "Line Panel")},
+    {PanelId::Shape, "Shapepanel", QT_TRANSLATE_NOOP("Objects", "Shape Panel")},
 };
 
 int panelSlot(PanelId id) {
@@ -102,14 +103,14 @@ const char* const kButtonNames[9] = {"Txt_button",     "Rotate_Button",  "Pict_b
 } // namespace
 
 QString FormEditorWindow::welcomeText() {
-    return QStringLiteral("Welcome to Sorvane Lumetta.\r\n\r\n") +
-           QStringLiteral("To create a form, first select the format from the Formats menu, then simply pick "
-                          "the 'objects' ") +
-           QStringLiteral(
-               "from the Objects menu or tool bar, one at the time.  Objects can be text boxes, images, ") +
-           QStringLiteral("frames, circles, lines, bar codes, etc.  When the object has been picked, you can "
-                          "drag it to its position, re-size ") +
-           QStringLiteral("it, and give it special effects, such as fonts, alignment, color, etc.  ");
+    return QCoreApplication::translate("Editor", "Welcome to Sorvane Lumetta.") + QStringLiteral("\r\n\r\n") +
+           QCoreApplication::translate(
+               "Editor",
+               "To create a form, first select the format from the Formats menu, then simply pick the "
+               "'objects' from the Objects menu or tool bar, one at the time.  Objects can be text "
+               "boxes, images, frames, circles, lines, bar codes, etc.  When the object has been "
+               "picked, you can drag it to its position, re-size it, and give it special effects, "
+               "such as fonts, alignment, color, etc.  ");
 }
 
 FormEditorWindow::FormEditorWindow(Options options, QWidget* parent)
@@ -172,7 +173,7 @@ FormEditorWindow::FormEditorWindow(Options options, QWidget* parent)
     // scrolled without a Refresh first.
     m_scroll->setupScrollBars();
     redrawCanvas();
-    setCaption(QStringLiteral("Form Editor"));
+    setCaption(QCoreApplication::translate("Editor", "Form Editor"));
     m_state.setChanged(false);
     m_utility->setFocus();
 
@@ -228,7 +229,7 @@ FormEditorWindow::~FormEditorWindow() {
 void FormEditorWindow::fitEditorInto(const QSize& room) {
     // The menu bar's height as it will be once the menus are in.
     QMenuBar probe;
-    probe.addMenu(QStringLiteral("&File"));
+    probe.addMenu(QCoreApplication::translate("Menus", "&File"));
     const int menuHeight = probe.sizeHint().height();
     const auto& m = core::ScreenMetrics::instance();
     // Never narrower than the panels' column and the tool bar with a strip of canvas beside them,
@@ -263,8 +264,9 @@ void FormEditorWindow::buildLayout() {
     // The strip of the two sides, above the canvas.
     m_sideTabs = new QTabBar(m_client);
     m_sideTabs->setObjectName(QStringLiteral("Sidetabs"));
-    m_sideTabs->addTab(QStringLiteral("Front"));
-    m_sideTabs->addTab(QStringLiteral("Back"));
+    //: The side tabs above the canvas: the front and the back of a two-sided form
+    m_sideTabs->addTab(QCoreApplication::translate("Editor", "Front"));
+    m_sideTabs->addTab(QCoreApplication::translate("Editor", "Back"));
     m_sideTabs->setFocusPolicy(Qt::NoFocus);
     m_sideTabs->setExpanding(false);
     m_sideTabs->setDrawBase(false);
@@ -310,7 +312,7 @@ void FormEditorWindow::buildLayout() {
         columnTop = 0;
     }
     for (int i = 0; i < 5; ++i) {
-        auto* g = new QGroupBox(QString::fromLatin1(kPanels[i].caption), column);
+        auto* g = new QGroupBox(QCoreApplication::translate("Objects", kPanels[i].caption), column);
         g->setObjectName(QString::fromLatin1(kPanels[i].name));
         g->setGeometry(twipsRect(columnLeft, columnTop, kPanelWidth, kPanelHeight));
         paintGrey(g);
@@ -418,9 +420,11 @@ void FormEditorWindow::raiseChildWindow(QWidget* window) {
 bool FormEditorWindow::confirmClose() {
     if (!m_state.changed())
         return true;
-    return dialogs().message(QStringLiteral("The changes have not been saved.  OK to discard?"),
-                             QStringLiteral("Exit"), core::MsgButtons::OkCancel,
-                             core::MsgIcon::Question) == core::MsgResult::Ok;
+    return dialogs().message(
+               QCoreApplication::translate("Editor", "The changes have not been saved.  OK to discard?"),
+               //: Title of the question before the window closes with unsaved changes
+               QCoreApplication::translate("Editor", "Exit"), core::MsgButtons::OkCancel,
+               core::MsgIcon::Question) == core::MsgResult::Ok;
 }
 
 void FormEditorWindow::exitCommand() {
@@ -516,7 +520,7 @@ void FormEditorWindow::applyStandardFormat(int index) {
         return;
     core::SheetFormat f = m_document.format();
     formats::applyStandardFormat(index, f);
-    document::changeFormat(m_document, f, QStringLiteral("Standard Format"));
+    document::changeFormat(m_document, f, QCoreApplication::translate("Edit", "Standard Format"));
     // A standard format starts a fresh history.
     m_history->clear();
     formatApplied();

@@ -3,6 +3,7 @@
 
 #include "core/Units.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -14,14 +15,18 @@ PositionSizeDialog::PositionSizeDialog(const QRectF& bounds, bool millimetres, b
                                        QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("PositionSize"));
-    setWindowTitle(QStringLiteral("Position and Size"));
+    setWindowTitle(QCoreApplication::translate("Editor", "Position and Size"));
     m_factor = millimetres ? core::kTwipsPerMillimetre : core::kTwipsPerInch;
     const int decimals = millimetres ? 2 : 3;
-    const QString suffix = millimetres ? QStringLiteral(" mm") : QStringLiteral(" in");
+    const QString suffix = millimetres ? QStringLiteral(" mm")
+                                       //: The unit after a length in inches
+                                       : QCoreApplication::translate("Editor", " in");
     m_twips = {bounds.left(), bounds.top(), bounds.width(), bounds.height()};
     auto* form = new QFormLayout;
     const char* names[] = {"PositionX", "PositionY", "SizeWidth", "SizeHeight"};
-    const char* captions[] = {"&X:", "&Y:", "&Width:", "&Height:"};
+    const char* captions[] = {QT_TRANSLATE_NOOP("Editor", "&X:"), QT_TRANSLATE_NOOP("Editor", "&Y:"),
+                              QT_TRANSLATE_NOOP("Editor", "&Width:"),
+                              QT_TRANSLATE_NOOP("Editor", "&Height:")};
     // 100 inches either way, as far as a form file keeps a length.
     const double limit = 144000.0 / m_factor;
     for (int i = 0; i < 4; ++i) {
@@ -36,10 +41,11 @@ PositionSizeDialog::PositionSizeDialog(const QRectF& bounds, bool millimetres, b
         if (i >= 2 && !resizable) {
             f->setReadOnly(true);
             f->setButtonSymbols(QAbstractSpinBox::NoButtons);
-            f->setToolTip(QStringLiteral("The size of a text follows its caption and font."));
+            f->setToolTip(
+                QCoreApplication::translate("Editor", "The size of a text follows its caption and font."));
         }
         m_fields[std::size_t(i)] = f;
-        form->addRow(QString::fromLatin1(captions[i]), f);
+        form->addRow(QCoreApplication::translate("Editor", captions[i]), f);
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -14,6 +14,7 @@
 #include "print/Renderer.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QIntValidator>
@@ -58,17 +59,19 @@ PrintTrueView::PrintTrueView(canvas::Canvas& canvas, document::FormDocument& doc
         row->addWidget(b);
         return b;
     };
-    m_first = button("RecordFirst", QStringLiteral("|<"), QStringLiteral("First record"));
-    m_previous = button("RecordPrevious", QStringLiteral("<"), QStringLiteral("Previous record"));
+    m_first =
+        button("RecordFirst", QStringLiteral("|<"), QCoreApplication::translate("Editor", "First record"));
+    m_previous = button("RecordPrevious", QStringLiteral("<"),
+                        QCoreApplication::translate("Editor", "Previous record"));
     m_number = new QLineEdit(m_stepper);
     m_number->setObjectName(QStringLiteral("RecordNumber"));
     m_number->setValidator(new QIntValidator(1, 999999999, m_number));
     m_number->setMaximumWidth(m_number->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 12);
     m_number->setAlignment(Qt::AlignRight);
-    m_number->setToolTip(QStringLiteral("Record (label) shown on the canvas"));
+    m_number->setToolTip(QCoreApplication::translate("Editor", "Record (label) shown on the canvas"));
     row->addWidget(m_number);
-    m_next = button("RecordNext", QStringLiteral(">"), QStringLiteral("Next record"));
-    m_last = button("RecordLast", QStringLiteral(">|"), QStringLiteral("Last record"));
+    m_next = button("RecordNext", QStringLiteral(">"), QCoreApplication::translate("Editor", "Next record"));
+    m_last = button("RecordLast", QStringLiteral(">|"), QCoreApplication::translate("Editor", "Last record"));
     m_count = new QLabel(m_stepper);
     m_count->setObjectName(QStringLiteral("RecordCount"));
     row->addWidget(m_count);
@@ -242,15 +245,17 @@ void PrintTrueView::updateStepper() {
     if (!m_alive || !m_source || !m_stepper)
         return;
     if (m_usesImport && m_fileMissing)
-        m_note = QStringLiteral("Import file not found: %1").arg(m_source->path());
+        m_note = QCoreApplication::translate("Editor", "Import file not found: %1").arg(m_source->path());
     else if (m_usesImport && !m_index.isOpen())
-        m_note = QStringLiteral("No import file chosen (Print Control)");
+        m_note = QCoreApplication::translate("Editor", "No import file chosen (Print Control)");
     else if (m_usesImport)
-        m_note = QStringLiteral("of %1%2")
+        //: After the record number: "of 30" records; %2 is "..." while they are still counted
+        m_note = QCoreApplication::translate("Editor", "of %1%2")
                      .arg(m_index.count())
                      .arg(m_index.complete() ? QString() : QStringLiteral("..."));
     else
-        m_note = QStringLiteral("label");
+        //: After the number of the label shown when the form prints no import file
+        m_note = QCoreApplication::translate("Editor", "label");
     m_count->setText(m_note);
     if (!m_number->hasFocus())
         m_number->setText(QString::number(m_record));

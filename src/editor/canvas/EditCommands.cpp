@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -162,18 +163,21 @@ void EditCommands::refreshHistoryEntries() {
     QWidget* f = focusedControl();
     const FieldState s = isInputField(f) ? fieldState(f) : FieldState{};
     const document::History* h = document::History::of(m_ctx.document());
-    auto name = [](const QString& verb, const QString& what) {
-        return what.isEmpty() ? verb : verb + QLatin1Char(' ') + what;
-    };
     if (m_menu.undo) {
         const bool form = !s.canUndo && h && h->canUndo();
         m_menu.undo->setEnabled(s.canUndo || form);
-        m_menu.undo->setText(name(QStringLiteral("&Undo"), form ? h->undoText() : QString()));
+        //: The Edit menu's Undo with the name of the step it undoes (%1: "Move", "New Line", ...)
+        m_menu.undo->setText(form && !h->undoText().isEmpty()
+                                 ? QCoreApplication::translate("Menus", "&Undo %1").arg(h->undoText())
+                                 : QCoreApplication::translate("Menus", "&Undo"));
     }
     if (m_menu.redo) {
         const bool form = !s.canRedo && h && h->canRedo();
         m_menu.redo->setEnabled(s.canRedo || form);
-        m_menu.redo->setText(name(QStringLiteral("&Redo"), form ? h->redoText() : QString()));
+        //: The Edit menu's Redo with the name of the step it redoes (%1: "Move", "New Line", ...)
+        m_menu.redo->setText(form && !h->redoText().isEmpty()
+                                 ? QCoreApplication::translate("Menus", "&Redo %1").arg(h->redoText())
+                                 : QCoreApplication::translate("Menus", "&Redo"));
     }
 }
 
@@ -330,33 +334,38 @@ QString EditCommands::removalQuestion() const {
     switch (m_ctx.document().objectKind(*cur)) {
     case ObjectKind::Image: {
         const QString file = m_ctx.panelText(PanelId::Graphics);
-        return QStringLiteral("Are you sure you want to delete this graphics object (") + file +
-               QStringLiteral(")?");
+        return QCoreApplication::translate("Canvas",
+                                           "Are you sure you want to delete this graphics object (%1)?")
+            .arg(file);
     }
     case ObjectKind::Text: {
         QString text = m_ctx.panelText(PanelId::Text);
         if (text.isEmpty())
-            text = QStringLiteral("empty");
-        return QStringLiteral("Are you sure you want to delete this text object (") + text +
-               QStringLiteral(")?");
+            //: Stands for the text of a text object that has none, in the question before it is deleted
+            text = QCoreApplication::translate("Canvas", "empty");
+        return QCoreApplication::translate("Canvas", "Are you sure you want to delete this text object (%1)?")
+            .arg(text);
     }
     case ObjectKind::BarCode:
     case ObjectKind::Symbol:
-        return QStringLiteral("Are you sure you want to delete this bar code object?");
+        return QCoreApplication::translate("Canvas", "Are you sure you want to delete this bar code object?");
     case ObjectKind::Postnet:
-        return QStringLiteral("Are you sure you want to delete this Postnet object?");
+        return QCoreApplication::translate("Canvas", "Are you sure you want to delete this Postnet object?");
     case ObjectKind::Circle:
-        return QStringLiteral("Are you sure you want to delete this Circle/Oval object?");
+        return QCoreApplication::translate("Canvas",
+                                           "Are you sure you want to delete this Circle/Oval object?");
     case ObjectKind::Square:
-        return QStringLiteral("Are you sure you want to delete this Square/Rectangle object?");
+        return QCoreApplication::translate("Canvas",
+                                           "Are you sure you want to delete this Square/Rectangle object?");
     // The older horizontal and vertical lines of earlier form files are lines too: they can be
     // removed like the lines made now.
     case ObjectKind::Line:
     case ObjectKind::HorizontalLine:
     case ObjectKind::VerticalLine:
-        return QStringLiteral("Are you sure you want to delete this Line object?");
+        return QCoreApplication::translate("Canvas", "Are you sure you want to delete this Line object?");
     case ObjectKind::RotatedText:
-        return QStringLiteral("Are you sure you want to delete this Rotatable Text object?");
+        return QCoreApplication::translate("Canvas",
+                                           "Are you sure you want to delete this Rotatable Text object?");
     case ObjectKind::None:
         break;
     }
@@ -368,8 +377,9 @@ void EditCommands::removeObject() {
     if (const document::Objects all = selectedObjects(m_ctx); all.size() > 1) {
         // Several objects: one question for all of them, one step.
         const auto answer = m_ctx.dialogs().message(
-            QStringLiteral("Are you sure you want to delete these %1 objects?").arg(all.size()), QString(),
-            core::MsgButtons::OkCancel, core::MsgIcon::Question);
+            QCoreApplication::translate("Canvas", "Are you sure you want to delete these %1 objects?")
+                .arg(all.size()),
+            QString(), core::MsgButtons::OkCancel, core::MsgIcon::Question);
         if (answer != core::MsgResult::Ok)
             return;
         document::removeObjects(doc, all);

@@ -10,6 +10,7 @@
 #include "files/FormFile.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <memory>
@@ -99,8 +100,9 @@ void ObjectClipboard::cut() {
         return;
     copy();
     {
-        document::History::Step step(m_ctx.document(),
-                                     document::objectsText(QStringLiteral("Cut"), int(objs.size())));
+        document::History::Step step(
+            m_ctx.document(),
+            document::objectsText(QCoreApplication::translate("Edit", "Cut"), int(objs.size())));
         document::removeObjects(m_ctx.document(), objs);
     }
     // The Edit menu stays as it was, so that its Paste can bring them back.
@@ -120,8 +122,8 @@ void ObjectClipboard::place(const document::FormDocument& from, const QPointF& t
         document::insertObjects(doc, from, topLeft + inside, document::objectsText(verb, n));
     if (done.unplaced > 0) {
         m_ctx.dialogs().message(
-            QStringLiteral("%1 of the %2 objects could not be placed: the form has no room for more objects "
-                           "of their kind. Nothing was pasted.")
+            QCoreApplication::translate("Canvas", "%1 of the %2 objects could not be placed: the form has no "
+                                                  "room for more objects of their kind. Nothing was pasted.")
                 .arg(done.unplaced)
                 .arg(n),
             QString(), core::MsgButtons::Ok, core::MsgIcon::Exclamation);
@@ -144,8 +146,9 @@ void ObjectClipboard::paste(std::optional<QPointF> at) {
     if (!readMime(clip->mimeData(), from, &origin)) {
         // Data under our type that does not read as objects (another program's, spoilt): said,
         // and the form stays as it is.
-        m_ctx.dialogs().message(QStringLiteral("The clipboard holds no objects that can be pasted."),
-                                QString(), core::MsgButtons::Ok, core::MsgIcon::Exclamation);
+        m_ctx.dialogs().message(
+            QCoreApplication::translate("Canvas", "The clipboard holds no objects that can be pasted."),
+            QString(), core::MsgButtons::Ok, core::MsgIcon::Exclamation);
         return;
     }
     QPointF topLeft;
@@ -161,7 +164,7 @@ void ObjectClipboard::paste(std::optional<QPointF> at) {
         const int g = document::gridStep(m_ctx.state().gridSize);
         topLeft = origin + QPointF(g, g) * m_pastes;
     }
-    place(from, topLeft, QStringLiteral("Paste"));
+    place(from, topLeft, QCoreApplication::translate("Edit", "Paste"));
 }
 
 void ObjectClipboard::duplicate() {
@@ -175,7 +178,7 @@ void ObjectClipboard::duplicate() {
     if (!readMime(data.get(), from, &origin))
         return;
     const int g = document::gridStep(m_ctx.state().gridSize);
-    place(from, origin + QPointF(g, g), QStringLiteral("Duplicate"));
+    place(from, origin + QPointF(g, g), QCoreApplication::translate("Edit", "Duplicate"));
 }
 
 } // namespace editor::canvas

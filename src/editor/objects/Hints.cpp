@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace editor::objects {
 
 Hints::Hints(EditorContext& ctx, QWidget* window, QObject* parent)
@@ -93,13 +95,20 @@ void Hints::toolButtonMoved(QWidget* button, const QString& tip) {
     if (!m_timer1->isActive())
         m_timer1->start();
     m_timer2->start(); // restarts the 900 ms count
-    if (m_yellow->text() != tip)
+    if (m_yellow->text() != tip) {
         m_yellow->setText(tip);
+        // 855 twips wide, or as wide as a longer name needs (a longer word of another language).
+        const int base = core::ScreenMetrics::instance().toPixelsX(855);
+        const int needed = m_yellow->fontMetrics().horizontalAdvance(tip) + 2 * m_yellow->frameWidth() + 6;
+        m_yellow->resize(std::max(base, needed), m_yellow->height());
+    }
     // Under the button: the buttons sit at Top 60 of the window, the tool tip at Top 420.
     if (m_window) {
         const QPoint at = button->mapTo(m_window, QPoint(0, 0));
         const int below = core::ScreenMetrics::instance().toPixelsY(420 - 60);
-        m_yellow->move(at.x(), at.y() + below);
+        // A box wider than the room right of the button stays inside the window.
+        const int left = std::max(0, std::min(at.x(), m_window->width() - m_yellow->width()));
+        m_yellow->move(left, at.y() + below);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "document/Properties.h"
 #include "editor/objects/ObjectCommands.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -13,8 +14,9 @@
 namespace editor::objects {
 
 LinePanel::LinePanel(ObjectCommands& objects, QWidget* parent)
-    : PanelFrame(QStringLiteral("Linepanel"), QStringLiteral("Line Panel"), parent), m_objects(objects) {
-    widthHeading = new QLabel(QStringLiteral("Line Width and Style"), this);
+    : PanelFrame(QStringLiteral("Linepanel"), QCoreApplication::translate("Objects", "Line Panel"), parent),
+      m_objects(objects) {
+    widthHeading = new QLabel(QCoreApplication::translate("Objects", "Line Width and Style"), this);
     widthHeading->setObjectName(QStringLiteral("Label4"));
     place(widthHeading, 420, 960, 1995, 255);
 
@@ -27,16 +29,19 @@ LinePanel::LinePanel(ObjectCommands& objects, QWidget* parent)
 
     lineStyleList = new QListWidget(this);
     lineStyleList->setObjectName(QStringLiteral("Linestylelist"));
-    lineStyleList->addItems({QStringLiteral("Solid"), QStringLiteral("Dash"), QStringLiteral("Dot"),
-                             QStringLiteral("Dash-Dot"), QStringLiteral("Dash-Dot-Dot")});
+    lineStyleList->addItems({QCoreApplication::translate("Objects", "Solid", "line style"),
+                             QCoreApplication::translate("Objects", "Dash"),
+                             QCoreApplication::translate("Objects", "Dot"),
+                             QCoreApplication::translate("Objects", "Dash-Dot"),
+                             QCoreApplication::translate("Objects", "Dash-Dot-Dot")});
     setGrey(lineStyleList);
     place(lineStyleList, 1140, 1260, 1275, 1785);
     lineStyleList->setCurrentRow(0);
 
-    snapButton = new QPushButton(QStringLiteral("Snap-to-&Grid"), this);
+    snapButton = new QPushButton(QCoreApplication::translate("Objects", "Snap-to-&Grid"), this);
     snapButton->setObjectName(QStringLiteral("Snapbutton"));
     place(snapButton, 660, 4500, 1515, 315);
-    colorButton = new QPushButton(QStringLiteral("&Color"), this);
+    colorButton = new QPushButton(QCoreApplication::translate("Objects", "&Color"), this);
     colorButton->setObjectName(QStringLiteral("Colorbutton2"));
     place(colorButton, 660, 4860, 1515, 315);
 
@@ -63,7 +68,8 @@ void LinePanel::widthChosen(int entry) {
     if (entry < 0)
         return;
     // One step for the width and the style it brings with it, so that undo puts back both.
-    const document::History::Step step(m_objects.context().document(), QStringLiteral("Line Width"));
+    const document::History::Step step(m_objects.context().document(),
+                                       QCoreApplication::translate("Edit", "Line Width"));
     // A line wider than one pixel is always solid.
     if (entry == 0) {
         lineStyleList->setEnabled(true);

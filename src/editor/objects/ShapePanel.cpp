@@ -6,6 +6,7 @@
 #include "document/Properties.h"
 #include "editor/objects/ObjectCommands.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -41,8 +42,9 @@ int ShapePanel::entryOfBorderStyle(int style) {
 }
 
 ShapePanel::ShapePanel(ObjectCommands& objects, QWidget* parent)
-    : PanelFrame(QStringLiteral("Shapepanel"), QStringLiteral("Shape Panel"), parent), m_objects(objects) {
-    borderHeading = new QLabel(QStringLiteral("Border Width and Style"), this);
+    : PanelFrame(QStringLiteral("Shapepanel"), QCoreApplication::translate("Objects", "Shape Panel"), parent),
+      m_objects(objects) {
+    borderHeading = new QLabel(QCoreApplication::translate("Objects", "Border Width and Style"), this);
     borderHeading->setObjectName(QStringLiteral("Label2"));
     place(borderHeading, 420, 480, 2115, 195);
 
@@ -56,33 +58,41 @@ ShapePanel::ShapePanel(ObjectCommands& objects, QWidget* parent)
 
     borderStyleList = new QListWidget(this);
     borderStyleList->setObjectName(QStringLiteral("Borderstylelist"));
-    borderStyleList->addItems({QStringLiteral("Solid"), QStringLiteral("Dash"), QStringLiteral("Dot"),
-                               QStringLiteral("Dash-Dot"), QStringLiteral("Dash-Dot-Dot"),
-                               QStringLiteral("None"), QStringLiteral("Inside")});
+    borderStyleList->addItems({QCoreApplication::translate("Objects", "Solid", "line style"),
+                               QCoreApplication::translate("Objects", "Dash"),
+                               QCoreApplication::translate("Objects", "Dot"),
+                               QCoreApplication::translate("Objects", "Dash-Dot"),
+                               QCoreApplication::translate("Objects", "Dash-Dot-Dot"),
+                               QCoreApplication::translate("Objects", "None", "border style"),
+                               QCoreApplication::translate("Objects", "Inside", "border style")});
     setGrey(borderStyleList);
     place(borderStyleList, 1200, 720, 1215, 1590);
     borderStyleList->setCurrentRow(0);
 
-    fillHeading = new QLabel(QStringLiteral("Fill Pattern"), this);
+    fillHeading = new QLabel(QCoreApplication::translate("Objects", "Fill Pattern"), this);
     fillHeading->setObjectName(QStringLiteral("Label3"));
     place(fillHeading, 420, 2460, 1215, 195);
 
     fillStyleList = new QListWidget(this);
     fillStyleList->setObjectName(QStringLiteral("Fillstylelist"));
-    fillStyleList->addItems({QStringLiteral("Solid"), QStringLiteral("Transparent"),
-                             QStringLiteral("Horizontal Lines"), QStringLiteral("Vertical Lines"),
-                             QStringLiteral("Upward Diagonal"), QStringLiteral("Downward Diagonal"),
-                             QStringLiteral("Cross"), QStringLiteral("Diagonal Cross")});
+    fillStyleList->addItems({QCoreApplication::translate("Objects", "Solid", "fill pattern"),
+                             QCoreApplication::translate("Objects", "Transparent"),
+                             QCoreApplication::translate("Objects", "Horizontal Lines"),
+                             QCoreApplication::translate("Objects", "Vertical Lines"),
+                             QCoreApplication::translate("Objects", "Upward Diagonal"),
+                             QCoreApplication::translate("Objects", "Downward Diagonal"),
+                             QCoreApplication::translate("Objects", "Cross"),
+                             QCoreApplication::translate("Objects", "Diagonal Cross")});
     setGrey(fillStyleList);
     place(fillStyleList, 420, 2700, 1995, 1200);
 
-    snapButton = new QPushButton(QStringLiteral("Snap-to-&Grid"), this);
+    snapButton = new QPushButton(QCoreApplication::translate("Objects", "Snap-to-&Grid"), this);
     snapButton->setObjectName(QStringLiteral("Snapbutton2"));
     place(snapButton, 660, 4140, 1515, 315);
-    borderColorButton = new QPushButton(QStringLiteral("&Border Color"), this);
+    borderColorButton = new QPushButton(QCoreApplication::translate("Objects", "&Border Color"), this);
     borderColorButton->setObjectName(QStringLiteral("Colorbutton3"));
     place(borderColorButton, 660, 4500, 1515, 315);
-    fillColorButton = new QPushButton(QStringLiteral("&Fill Color"), this);
+    fillColorButton = new QPushButton(QCoreApplication::translate("Objects", "&Fill Color"), this);
     fillColorButton->setObjectName(QStringLiteral("Colorbutton4"));
     place(fillColorButton, 660, 4860, 1515, 315);
 
@@ -118,7 +128,8 @@ void ShapePanel::thicknessChosen(int entry) {
     if (entry < 0)
         return;
     // One step for the width and the style it brings with it, so that undo puts back both.
-    const document::History::Step step(m_objects.context().document(), QStringLiteral("Border Width"));
+    const document::History::Step step(m_objects.context().document(),
+                                       QCoreApplication::translate("Edit", "Border Width"));
     // A border thicker than one pixel is always drawn solid inside the shape.
     if (entry == 0) {
         borderStyleList->setEnabled(true);
@@ -165,7 +176,8 @@ void ShapePanel::fillColourClicked() {
     if (!colour)
         return;
     // A fill colour shows only with a pattern: a transparent fill turns solid, in the same step.
-    const document::History::Step step(m_objects.context().document(), QStringLiteral("Fill Colour"));
+    const document::History::Step step(m_objects.context().document(),
+                                       QCoreApplication::translate("Edit", "Fill Colour"));
     const int row = fillStyleList->currentRow();
     const bool solid = row == kTransparentEntry || row < 0;
     core::ElementRef sref;

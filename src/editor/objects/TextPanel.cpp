@@ -10,6 +10,7 @@
 #include "editor/objects/ObjectCommands.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -20,8 +21,9 @@
 namespace editor::objects {
 
 TextPanel::TextPanel(ObjectCommands& objects, QWidget* parent)
-    : PanelFrame(QStringLiteral("Textpanel"), QStringLiteral("Text Panel"), parent), m_objects(objects) {
-    textEditHeading = new QLabel(QStringLiteral("Text Edit"), this);
+    : PanelFrame(QStringLiteral("Textpanel"), QCoreApplication::translate("Objects", "Text Panel"), parent),
+      m_objects(objects) {
+    textEditHeading = new QLabel(QCoreApplication::translate("Objects", "Text Edit"), this);
     textEditHeading->setObjectName(QStringLiteral("Label1"));
     place(textEditHeading, 180, 360, 1695, 195);
 
@@ -31,18 +33,19 @@ TextPanel::TextPanel(ObjectCommands& objects, QWidget* parent)
     field->setTabChangesFocus(true);
     place(field, 120, 600, 2595, 615);
 
-    fontButton = button(this, "Fontbutton", QStringLiteral("&Fonts"));
+    fontButton = button(this, "Fontbutton", QCoreApplication::translate("Objects", "&Fonts"));
     place(fontButton, 180, 1320, 672, 312);
-    ansiButton = button(this, "Ansibutton", QStringLiteral("&ASCII Char"));
+    ansiButton = button(this, "Ansibutton", QCoreApplication::translate("Objects", "&ASCII Char"));
     place(ansiButton, 1500, 1320, 1215, 315);
 
     addStyleBoxes(fontProp, QStringLiteral("Fontprop%1"), [this](int i, bool on) { styleToggled(i, on); });
 
-    alignmentPanel = new QGroupBox(QStringLiteral("Alignment"), this);
+    alignmentPanel = new QGroupBox(QCoreApplication::translate("Objects", "Alignment"), this);
     alignmentPanel->setObjectName(QStringLiteral("Alignmentpanel"));
     place(alignmentPanel, 1620, 1800, 1095, 1095);
-    const QString alignCaptions[3] = {QStringLiteral("Left"), QStringLiteral("Right"),
-                                      QStringLiteral("Center")};
+    const QString alignCaptions[3] = {QCoreApplication::translate("Objects", "Left"),
+                                      QCoreApplication::translate("Objects", "Right"),
+                                      QCoreApplication::translate("Objects", "Center")};
     const int alignTops[3] = {300, 540, 780};
     for (int i = 0; i < 3; ++i) {
         alignCheck[i] = new QRadioButton(alignCaptions[i], alignmentPanel);
@@ -52,19 +55,20 @@ TextPanel::TextPanel(ObjectCommands& objects, QWidget* parent)
     }
     alignCheck[0]->setChecked(true);
 
-    numberingButton = button(this, "Numberingbutton", QStringLiteral("&Numbering"));
+    numberingButton = button(this, "Numberingbutton", QCoreApplication::translate("Objects", "&Numbering"));
     place(numberingButton, 180, 3030, 1092, 312);
-    importButton = button(this, "Importbutton", QStringLiteral("&Import "));
+    importButton = button(this, "Importbutton", QCoreApplication::translate("Objects", "&Import "));
     place(importButton, 1620, 3030, 1092, 312);
     importList = addImportList("Importlist", QAbstractItemView::MultiSelection, 2100, 3420, 615, 810);
     // Between the style boxes and the Numbering row, clear of the field list's rows so that the
     // list can widen for the fields' names.
-    insertFieldButton = button(this, "Insertfieldbutton", QStringLiteral("Insert Fiel&d\u2026"));
+    insertFieldButton =
+        button(this, "Insertfieldbutton", QCoreApplication::translate("Objects", "Insert Fiel&d…"));
     place(insertFieldButton, 180, 2670, 1380, 312);
 
-    snapButton = button(this, "Snapbutton4", QStringLiteral("Snap-to-&Grid"));
+    snapButton = button(this, "Snapbutton4", QCoreApplication::translate("Objects", "Snap-to-&Grid"));
     place(snapButton, 660, 4500, 1455, 315);
-    colorButton = button(this, "Colorbutton", QStringLiteral("&Color"));
+    colorButton = button(this, "Colorbutton", QCoreApplication::translate("Objects", "&Color"));
     place(colorButton, 660, 4860, 1455, 315);
 
     connect(field, &QPlainTextEdit::textChanged, this, &TextPanel::fieldChanged);
@@ -149,7 +153,7 @@ void TextPanel::alignmentToggled(int i, bool on) {
 void TextPanel::fontClicked() {
     auto& ctx = m_objects.context();
     // The font and the anchor that follows it are one step.
-    const document::History::Step step(ctx.document(), QStringLiteral("Font"));
+    const document::History::Step step(ctx.document(), QCoreApplication::translate("Edit", "Font"));
     m_objects.chooseFont();
     if (ctx.state().currentObject) {
         document::syncAnchor(ctx.document(), ctx.state(), *ctx.state().currentObject);
@@ -172,8 +176,8 @@ void TextPanel::importClicked() {
     if (auto ref = m_objects.current(core::FamilyId::Textbox)) {
         const QString tag = ctx.document().text(ref->index)->tag;
         if ((tag == QLatin1String("barcode") || tag == QLatin1String("postnet")) && part.contains(u'\n')) {
-            ctx.dialogs().message(QStringLiteral("Select only one field."), QString(), core::MsgButtons::Ok,
-                                  core::MsgIcon::None);
+            ctx.dialogs().message(QCoreApplication::translate("Objects", "Select only one field."), QString(),
+                                  core::MsgButtons::Ok, core::MsgIcon::None);
             return;
         }
     }

@@ -5,6 +5,7 @@
 #include "editor/objects/ToolIcons.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QToolButton>
@@ -14,15 +15,17 @@ namespace editor::objects {
 const std::vector<ToolBar::Entry>& ToolBar::entries() {
     using K = core::ObjectKind;
     static const std::vector<Entry> e = {
-        {"Txt_button", K::Text, "Text"},
-        {"Rotate_Button", K::RotatedText, "Rotated Tx"},
-        {"Pict_button", K::Image, "Image"},
-        {"Line_button", K::Line, "Line"},
-        {"Rect_button", K::Square, "Box"},
-        {"Oval_Button", K::Circle, "Circle/Oval"},
-        {"Barcode_button", K::BarCode, "Barcode"},
-        {"Postnet_Button", K::Postnet, "POSTNET"},
-        {"Symbol_button", K::Symbol, "Other Bar Codes"},
+        {"Txt_button", K::Text, QT_TRANSLATE_NOOP("Objects", "Text")},
+        //: Tool tip of the rotated text tool, short for "Rotated Text"
+        {"Rotate_Button", K::RotatedText, QT_TRANSLATE_NOOP("Objects", "Rotated Tx")},
+        {"Pict_button", K::Image, QT_TRANSLATE_NOOP("Objects", "Image")},
+        {"Line_button", K::Line, QT_TRANSLATE_NOOP("Objects", "Line")},
+        //: Tool tip of the rectangle tool
+        {"Rect_button", K::Square, QT_TRANSLATE_NOOP("Objects", "Box")},
+        {"Oval_Button", K::Circle, QT_TRANSLATE_NOOP("Objects", "Circle/Oval")},
+        {"Barcode_button", K::BarCode, QT_TRANSLATE_NOOP("Objects", "Barcode")},
+        {"Postnet_Button", K::Postnet, QT_TRANSLATE_NOOP("Objects", "POSTNET")},
+        {"Symbol_button", K::Symbol, QT_TRANSLATE_NOOP("Objects", "Other Bar Codes")},
     };
     return e;
 }
@@ -70,7 +73,7 @@ int ToolBar::indexOf(const QObject* button) const {
 }
 
 QString ToolBar::toolTipText(int i) const {
-    return QLatin1String(entries().at(std::size_t(i)).tip);
+    return QCoreApplication::translate("Objects", entries().at(std::size_t(i)).tip);
 }
 
 void ToolBar::showPicture(int i, int picture) {
