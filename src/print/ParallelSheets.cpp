@@ -363,12 +363,9 @@ bool ParallelSheets::print(std::int64_t sheets) {
     while (!planned.empty() && end == End::None) {
         std::unique_ptr<Part> part = std::move(planned.front());
         planned.pop_front();
+        // A Stop that comes meanwhile is read as the next label is told, as a job drawn sheet
+        // after sheet reads it as its next label begins.
         waitFor(*part);
-        if (j.m_stopRequested) {
-            // Stop came while the next sheets were drawn: the job ends after the sheet told last.
-            end = End::Stop;
-            break;
-        }
         if (!(part->start == last))
             part = redraw(*part, 0, last, part->checkSymbols && !m_leaveOutSymbols);
         int pages = 0;

@@ -41,6 +41,7 @@ enum class Case {
     FailingSymbolStop,
     StopInsideSheet,
     StopBetweenSheets,
+    StopAtOnce,
 };
 
 // What a run of the job did, as the host and the job tell it.
@@ -229,6 +230,7 @@ private slots:
         QTest::newRow("symbol that cannot be encoded, stop") << Case::FailingSymbolStop;
         QTest::newRow("stop inside sheet 13") << Case::StopInsideSheet;
         QTest::newRow("stop after sheet 12") << Case::StopBetweenSheets;
+        QTest::newRow("stop as the job begins") << Case::StopAtOnce;
     }
     void sameAsOneThread() {
         QFETCH(Case, kind);
@@ -290,6 +292,12 @@ private slots:
                 };
             };
             break;
+        case Case::StopAtOnce:
+            // Stop pressed before the first label: sheet 1 begun, and blank.
+            job.hooks = [](PrintJob& j, print::PrintJobControls& host) {
+                host.onYield = [&j] { j.requestStop(); };
+            };
+            break;
         default:
             break;
         }
@@ -303,7 +311,7 @@ private slots:
         QCOMPARE(b.told.size(), a.told.size());
         for (qsizetype i = 0; i < a.told.size(); ++i)
             QCOMPARE(b.told[i], a.told[i]);
-        QVERIFY2(a.counters.front() > 1, "the job prints sheets");
+        QVERIFY2(a.counters.front() > (kind == Case::StopAtOnce ? 0 : 1), "the job prints sheets");
         compareDocuments(one, many);
 
         // Drawn in parts (each with its own font subset), and no part's fonts twice.
