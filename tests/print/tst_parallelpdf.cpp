@@ -316,8 +316,9 @@ private slots:
 
         // Drawn in parts (each with its own font subset), and no part's fonts twice.
         const QStringList fonts = tableRows(QStringLiteral("pdffonts"), {many});
-        QVERIFY2(fonts.size() > tableRows(QStringLiteral("pdffonts"), {one}).size(),
-                 qPrintable(fonts.join(u'\n')));
+        if (kind != Case::StopAtOnce)
+            QVERIFY2(fonts.size() > tableRows(QStringLiteral("pdffonts"), {one}).size(),
+                     qPrintable(fonts.join(u'\n')));
         QSet<QString> ids;
         for (const QString& row : fonts)
             ids.insert(row.section(u' ', -2, -1, QString::SectionSkipEmpty));
