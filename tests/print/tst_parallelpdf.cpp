@@ -314,15 +314,15 @@ private slots:
         QVERIFY2(a.counters.front() > (kind == Case::StopAtOnce ? 0 : 1), "the job prints sheets");
         compareDocuments(one, many);
 
-        // Drawn in parts (each with its own font subset), and no part's fonts twice.
+        // Drawn in parts, each with its own font subset.
         const QStringList fonts = tableRows(QStringLiteral("pdffonts"), {many});
         if (kind != Case::StopAtOnce)
             QVERIFY2(fonts.size() > tableRows(QStringLiteral("pdffonts"), {one}).size(),
                      qPrintable(fonts.join(u'\n')));
-        QSet<QString> ids;
-        for (const QString& row : fonts)
-            ids.insert(row.section(u' ', -2, -1, QString::SectionSkipEmpty));
-        QCOMPARE(ids.size(), fonts.size());
+        // A part holds kMinPartSheets sheets or more (the last fewer; a stopped sheet is a part of
+        // its own): its fonts come once with it, not once a sheet.
+        const int pages = pageCount(many);
+        QVERIFY2(fonts.size() <= (pages + 7) / 8 + 1, qPrintable(fonts.join(u'\n')));
         if (kind == Case::Symbols) {
             // The picture on every label is one image in the whole document.
             QSet<QString> images;
