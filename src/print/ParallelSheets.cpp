@@ -171,6 +171,8 @@ void ParallelSheets::setUp(Renderer& renderer, Fields& fields, int& beeps) const
     renderer.fields = &fields;
     renderer.screenTwipsPerPixel = m_job.screenTwipsPerPixel;
     renderer.code39 = Code39Geometry::forBarcodeSize(m_job.barcodeSize);
+    // A sheet's symbols and a few more: every thread keeps its own.
+    renderer.symbolsKept = std::max(128, 2 * m_labels);
     // Beeps are counted here and given on the job's thread as their sheets are told.
     renderer.beep = [&beeps] { ++beeps; };
 }

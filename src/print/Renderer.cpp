@@ -256,7 +256,7 @@ std::shared_ptr<const EncodedSymbol> Renderer::symbolOf(const core::TextElement&
             return *it;
     }
     // A few sheets' worth of merged symbols; a job of constant ones keeps them all.
-    if (m_symbols.size() >= 1024)
+    if (m_symbols.size() >= symbolsKept)
         m_symbols.clear();
     auto symbol = encodeSymbolShared(key.zint, key.options, data);
     m_symbols.insert(key, symbol);
@@ -298,7 +298,7 @@ std::vector<std::shared_ptr<const EncodedSymbol>> Renderer::encodeKeys(const std
 
 void Renderer::keep(const std::vector<SymbolKey>& keys,
                     const std::vector<std::shared_ptr<const EncodedSymbol>>& symbols) {
-    if (m_symbols.size() + qsizetype(keys.size()) > 1024)
+    if (m_symbols.size() + qsizetype(keys.size()) > symbolsKept)
         m_symbols.clear();
     for (std::size_t i = 0; i < keys.size(); ++i)
         m_symbols.insert(keys[i], symbols[i]);

@@ -87,6 +87,8 @@ public:
     void encodeInBackground(const std::vector<std::pair<const core::TextElement*, QString>>& requests);
     // Symbols left out because their data could not be encoded.
     int symbolsLeftOut = 0;
+    // Encoded symbols kept at most (a few sheets' worth; one renderer of each thread that draws).
+    qsizetype symbolsKept = 1024;
 
 private:
     void doYield() {
