@@ -42,6 +42,7 @@ enum class Case {
     StopInsideSheet,
     StopBetweenSheets,
     StopAtOnce,
+    RecordsLeft,
 };
 
 // What a run of the job did, as the host and the job tell it.
@@ -57,6 +58,7 @@ struct Job {
     ScriptedDialogs dialogs;
     print::PrintJobControls controls;
     int startLabel = 1;
+    std::int64_t fileSheetLimit = PrintJob::kFileSheetLimit;
     std::function<void(PrintJob&, print::PrintJobControls&)> hooks;
 
     // Small Labels (3 x 10 a sheet) with a frame, a merged or numbered text and a Code 39 bar code.
@@ -112,6 +114,7 @@ struct Job {
         PrintJob job(doc, answers);
         job.threads = threads;
         job.startLabel = startLabel;
+        job.fileSheetLimit = fileSheetLimit;
         job.beep = [&ran] { ran.told << QStringLiteral("beep"); };
         print::PrintJobControls host = controls;
         host.onProgress = [&ran](int sheet, int sheets, int label, int labels) {
@@ -231,6 +234,7 @@ private slots:
         QTest::newRow("stop inside sheet 13") << Case::StopInsideSheet;
         QTest::newRow("stop after sheet 12") << Case::StopBetweenSheets;
         QTest::newRow("stop as the job begins") << Case::StopAtOnce;
+        QTest::newRow("records left past the sheet limit") << Case::RecordsLeft;
     }
     void sameAsOneThread() {
         QFETCH(Case, kind);
@@ -292,6 +296,10 @@ private slots:
                 };
             };
             break;
+        case Case::RecordsLeft:
+            // A "..." job of 900 records that may print 20 sheets: 300 records left, and told.
+            job.fileSheetLimit = 20;
+            break;
         case Case::StopAtOnce:
             // Stop pressed before the first label: sheet 1 begun, and blank.
             job.hooks = [](PrintJob& j, print::PrintJobControls& host) {
@@ -312,6 +320,8 @@ private slots:
         for (qsizetype i = 0; i < a.told.size(); ++i)
             QCOMPARE(b.told[i], a.told[i]);
         QVERIFY2(a.counters.front() > (kind == Case::StopAtOnce ? 0 : 1), "the job prints sheets");
+        if (kind == Case::RecordsLeft)
+            QCOMPARE(a.counters[7], std::int64_t(300));
         compareDocuments(one, many);
 
         // Drawn in parts, each with its own font subset.
