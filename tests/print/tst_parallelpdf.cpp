@@ -43,6 +43,7 @@ enum class Case {
     StopBetweenSheets,
     StopAtOnce,
     RecordsLeft,
+    MergedPicturesStop,
 };
 
 // What a run of the job did, as the host and the job tell it.
@@ -97,10 +98,10 @@ struct Job {
         e.height = 1000;
         return e;
     }
-    void picture() {
+    void picture(const QString& file = kDot) {
         core::ImageElement& e = doc.createImage(doc.nextImage());
-        e.viewer.setPicture(kDot);
-        e.tag = kDot;
+        e.viewer.setPicture(file);
+        e.tag = file;
         e.left = 3300;
         e.top = 900;
         e.width = 300;
@@ -235,6 +236,7 @@ private slots:
         QTest::newRow("stop after sheet 12") << Case::StopBetweenSheets;
         QTest::newRow("stop as the job begins") << Case::StopAtOnce;
         QTest::newRow("records left past the sheet limit") << Case::RecordsLeft;
+        QTest::newRow("merged pictures, stop inside sheet 13") << Case::MergedPicturesStop;
     }
     void sameAsOneThread() {
         QFETCH(Case, kind);
@@ -276,6 +278,26 @@ private slots:
             QVERIFY(!writeFile(import, bytes).isEmpty());
             job.dialogs.messageAnswers = {kind == Case::FailingSymbolGoOn ? core::MsgResult::Yes
                                                                           : core::MsgResult::No};
+            break;
+        }
+        case Case::MergedPicturesStop: {
+            // Every other record names a picture; the images of a sheet are drawn once its labels
+            // are, with the record its last label (or the label the Stop came at) took.
+            job.picture(QStringLiteral("*Import*[5]"));
+            QByteArray bytes;
+            for (int i = 1; i <= 900; ++i)
+                bytes += QStringLiteral("\"Customer %1\",\"Street\",\"Town\",\"%2\",\"%3\"\r\n")
+                             .arg(i)
+                             .arg(100000 + i)
+                             .arg(i % 2 == 0 ? kDot : QString())
+                             .toUtf8();
+            QVERIFY(!writeFile(import, bytes).isEmpty());
+            job.hooks = [](PrintJob& j, print::PrintJobControls& host) {
+                host.onStatus = [&j](const QString& s) {
+                    if (s == PrintJob::statusText(13, 5))
+                        j.requestStop();
+                };
+            };
             break;
         }
         case Case::StopInsideSheet:
