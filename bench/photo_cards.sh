@@ -17,3 +17,6 @@ for i in $(seq 1 "$runs"); do
   /usr/bin/time -f "run $i: %e s, peak %M KB" "$prog" print "$work/cards.frm" --output "$work/cards.pdf" --sheets 3
   echo "        PDF $(stat -c %s "$work/cards.pdf") bytes"
 done
+# The photo as the PDF embeds it: once, at print resolution, as JPEG.
+pdfimages -list "$work/cards.pdf" | awk 'NR <= 2 || NR > 2 && !seen[$11]++'
+echo "images drawn: $(pdfimages -list "$work/cards.pdf" | tail -n +3 | wc -l), objects: $(pdfimages -list "$work/cards.pdf" | tail -n +3 | awk '{print $11}' | sort -u | wc -l)"

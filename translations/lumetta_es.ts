@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Calibrate</name>
+    <message>
+        <source>Calibrate</source>
+        <translation>Calibrar</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no offset: enter millimetres from -20 to 20.</source>
+        <translation>«%1» no es un desplazamiento: escriba milímetros de -20 a 20.</translation>
+    </message>
+    <message>
+        <source>How far must the print move to the right, in mm (to the left: negative)?</source>
+        <translation>¿Cuánto debe moverse la impresión hacia la derecha, en mm (hacia la izquierda: negativo)?</translation>
+    </message>
+    <message>
+        <source>How far must the print move down, in mm (up: negative)?</source>
+        <translation>¿Cuánto debe moverse la impresión hacia abajo, en mm (hacia arriba: negativo)?</translation>
+    </message>
+    <message>
+        <source>Printer %1 is shifted by %2 mm right and %3 mm down</source>
+        <translation>La impresora %1 se desplaza %2 mm a la derecha y %3 mm hacia abajo</translation>
+    </message>
+    <message>
+        <source>On the back of the page: how far must the print move to the right, in mm (to the left: negative)?</source>
+        <translation>En el reverso de la página: ¿cuánto debe moverse la impresión hacia la derecha, en mm (hacia la izquierda: negativo)?</translation>
+    </message>
+    <message>
+        <source>On the back of the page: how far must the print move down, in mm (up: negative)?</source>
+        <translation>En el reverso de la página: ¿cuánto debe moverse la impresión hacia abajo, en mm (hacia arriba: negativo)?</translation>
+    </message>
+    <message>
+        <source>%1, its back pages by %2 mm right and %3 mm down</source>
+        <translation>%1, sus reversos %2 mm a la derecha y %3 mm hacia abajo</translation>
+    </message>
+</context>
+<context>
     <name>Canvas</name>
     <message>
         <source>This object is locked.  Press Yes to unlock.</source>
@@ -135,6 +170,268 @@ dicen por qué.
     <message>
         <source>lumetta stocks: no stock matches &quot;%1&quot;</source>
         <translation>lumetta stocks: ninguna hoja coincide con «%1»</translation>
+    </message>
+    <message>
+        <source>usage: lumetta print FORM.frm --output OUT.pdf|OUT.png|OUT.svg [--dpi N]
+                     [--png-colour auto|rgb|grey|mono]
+                     [--import FILE] [--sheet NAME|N] [--sheets N|...]
+                     [--separator &apos;,&apos;|&apos;;&apos;|tab] [--header|--no-header] [--quantity FIELD]
+                     [--crop-marks|--no-crop-marks] [--paper letter|a4|legal|executive]
+                     [--stock &quot;VENDOR PRODUCT&quot;] [--start N] [--test-sheet] [--offset DX,DY]
+                     [--printer NAME] [--yes] [--leave-out-bad-symbols]
+                     [--sides one|long|short|manual]
+
+Prints whole sheets of the form to a PDF file (--output) or a system printer (--printer).
+An output ending in .png or .svg writes one image per sheet: OUT-1.png, OUT-2.png, ...
+(OUT.png itself when the job has one sheet).
+  --dpi N             dots per inch of PNG sheets, 72 to 1200 (default 300)
+  --png-colour TYPE   colour type of PNG sheets: rgb, grey (8 bits), mono (1 bit, black
+                      and white), or auto, the smallest that keeps every pixel of the
+                      sheet (default)
+  --import FILE       import file for the form&apos;s merge fields: text (.txt, .csv), a
+                      spreadsheet (.ods, .xlsx: a record for each row) or an address book
+                      (.vcf: a record for each card, with the fields FN, N.family, N.given,
+                      ORG, ADR.street, ADR.locality, ADR.region, ADR.code, ADR.country,
+                      TEL and EMAIL)
+  --sheet NAME|N      the spreadsheet&apos;s sheet, by its name or its number from 1 (default:
+                      the first)
+  --separator SEP     the import file&apos;s field separator: &apos;,&apos;, &apos;;&apos; or tab (default: the
+                      comma, or a semicolon or tab when the first line has no comma)
+  --header            the import file&apos;s first record holds the field names: it is not
+                      printed, and texts may name fields, [Name] (default for .csv,
+                      spreadsheets and address books)
+  --no-header         every record of the import file prints (default for others)
+  --quantity FIELD    print each record on as many labels as its field FIELD (a number
+                      or a field name) says, at most 10,000; 0, an empty field or one
+                      that is not a number prints the record once
+  --sheets N|...      sheets to print, at most 1,000,000; &quot;...&quot; prints every record of
+                      the import file, however many sheets they fill
+                      (default: &quot;...&quot; with an import file, else 1)
+  --crop-marks        print crop marks (default: as the form says)
+  --stock &quot;VENDOR PRODUCT&quot;  print on that label stock of the catalogue (lumetta stocks)
+                      instead of the form&apos;s own sheet format, on the stock&apos;s paper
+  --start N           start the first sheet at label N (counted row by row); the labels
+                      before it stay blank, for a sheet that is already partly used
+  --test-sheet        print one test sheet instead of the form: every label&apos;s outline,
+                      number and centre, to hold against a sheet of stock
+  --offset DX,DY      shift everything by DX mm right and DY mm down (-20 to 20; default:
+                      the printer&apos;s calibration, none for a PDF)
+  --paper SIZE        paper size (default: the stock&apos;s paper when the form or --stock names
+                      one, else Letter for a PDF and the printer&apos;s own otherwise)
+  --yes               print even when the labels may not fit on the page, or a caption
+                      names a field of the import file but is not marked for import
+  --leave-out-bad-symbols
+                      print a label whose bar code data cannot be encoded without that
+                      bar code (default: stop, print nothing and exit with status 1)
+  --sides SIDES       how a form with a back design prints: one (fronts only, the
+                      default), long or short (each sheet&apos;s front, then its back,
+                      mirrored for a turn over the paper&apos;s long or short edge; a printer
+                      prints both sides), manual (every front, then every back, for a
+                      stack turned over by hand; needs --yes to go on to the backs)
+</source>
+        <translation>uso: lumetta print FORMULARIO.frm --output SALIDA.pdf|SALIDA.png|SALIDA.svg [--dpi N]
+                   [--png-colour auto|rgb|grey|mono]
+                   [--import ARCHIVO] [--sheet NOMBRE|N] [--sheets N|...]
+                   [--separator &apos;,&apos;|&apos;;&apos;|tab] [--header|--no-header] [--quantity CAMPO]
+                   [--crop-marks|--no-crop-marks] [--paper letter|a4|legal|executive]
+                   [--stock &quot;FABRICANTE PRODUCTO&quot;] [--start N] [--test-sheet] [--offset DX,DY]
+                   [--printer NOMBRE] [--yes] [--leave-out-bad-symbols]
+                   [--sides one|long|short|manual]
+
+Imprime hojas enteras del formulario en un archivo PDF (--output) o en una impresora del
+sistema (--printer). Una salida terminada en .png o .svg escribe una imagen por hoja:
+SALIDA-1.png, SALIDA-2.png, ... (SALIDA.png mismo cuando el trabajo tiene una sola hoja).
+  --dpi N             puntos por pulgada de las hojas PNG, de 72 a 1200 (por defecto 300)
+  --png-colour TIPO   tipo de color de las hojas PNG: rgb, grey (8 bits), mono (1 bit,
+                      blanco y negro) o auto, el más pequeño que conserva cada píxel de la
+                      hoja (por defecto)
+  --import ARCHIVO    archivo de importación para los campos combinados del formulario:
+                      texto (.txt, .csv), una hoja de cálculo (.ods, .xlsx: un registro por
+                      fila) o una libreta de direcciones (.vcf: un registro por tarjeta, con
+                      los campos FN, N.family, N.given, ORG, ADR.street, ADR.locality,
+                      ADR.region, ADR.code, ADR.country, TEL y EMAIL)
+  --sheet NOMBRE|N    la hoja de la hoja de cálculo, por su nombre o su número desde 1
+                      (por defecto: la primera)
+  --separator SEP     el separador de campos del archivo de importación: &apos;,&apos;, &apos;;&apos; o tab
+                      (por defecto: la coma, o un punto y coma o un tabulador cuando la
+                      primera línea no tiene coma)
+  --header            el primer registro del archivo de importación contiene los nombres de
+                      los campos: no se imprime, y los textos pueden nombrar campos, [Nombre]
+                      (por defecto para .csv, hojas de cálculo y libretas de direcciones)
+  --no-header         se imprime cada registro del archivo de importación (por defecto para
+                      los demás)
+  --quantity CAMPO    imprimir cada registro en tantas etiquetas como diga su campo CAMPO
+                      (un número o un nombre de campo), 10.000 como máximo; 0, un campo vacío
+                      o uno que no es un número imprime el registro una vez
+  --sheets N|...      hojas que imprimir, 1.000.000 como máximo; &quot;...&quot; imprime cada registro
+                      del archivo de importación, cuantas hojas llenen
+                      (por defecto: &quot;...&quot; con un archivo de importación, si no 1)
+  --crop-marks        imprimir marcas de corte (por defecto: lo que diga el formulario)
+  --stock &quot;FABRICANTE PRODUCTO&quot;  imprimir en ese material de etiquetas del catálogo (lumetta
+                      stocks) en lugar del formato de hoja del formulario, en su papel
+  --start N           empezar la primera hoja en la etiqueta N (contadas fila por fila); las
+                      etiquetas anteriores quedan en blanco, para una hoja ya usada en parte
+  --test-sheet        imprimir una hoja de prueba en lugar del formulario: el contorno, el
+                      número y el centro de cada etiqueta, para compararla con una hoja
+  --offset DX,DY      desplazar todo DX mm a la derecha y DY mm hacia abajo (-20 a 20; por
+                      defecto: la calibración de la impresora, ninguno para un PDF)
+  --paper TAMAÑO      tamaño del papel (por defecto: el papel del material cuando el
+                      formulario o --stock nombra uno, si no Letter para un PDF y el de la
+                      impresora en otro caso)
+  --yes               imprimir aunque las etiquetas puedan no caber en la página, o un texto
+                      nombre un campo del archivo de importación sin estar marcado para
+                      importar
+  --leave-out-bad-symbols
+                      imprimir una etiqueta cuyos datos de código de barras no se pueden
+                      codificar sin ese código de barras (por defecto: parar, no imprimir
+                      nada y salir con el estado 1)
+  --sides CARAS       cómo se imprime un formulario con reverso: one (solo anversos, por
+                      defecto), long o short (el anverso de cada hoja y luego su reverso,
+                      en espejo para voltearla por el borde largo o corto del papel; la
+                      impresora imprime ambas caras), manual (todos los anversos y luego
+                      todos los reversos, para una pila volteada a mano; necesita --yes
+                      para pasar a los reversos)
+</translation>
+    </message>
+    <message>
+        <source>--output needs a file name</source>
+        <translation>--output necesita un nombre de archivo</translation>
+    </message>
+    <message>
+        <source>--dpi needs a number from %1 to %2</source>
+        <translation>--dpi necesita un número de %1 a %2</translation>
+    </message>
+    <message>
+        <source>--png-colour needs auto, rgb, grey or mono</source>
+        <translation>--png-colour necesita auto, rgb, grey o mono</translation>
+    </message>
+    <message>
+        <source>--import needs a file name</source>
+        <translation>--import necesita un nombre de archivo</translation>
+    </message>
+    <message>
+        <source>--separator needs &apos;,&apos;, &apos;;&apos; or tab</source>
+        <translation>--separator necesita &apos;,&apos;, &apos;;&apos; o tab</translation>
+    </message>
+    <message>
+        <source>unknown separator &quot;%1&quot; (&apos;,&apos;, &apos;;&apos; or tab)</source>
+        <translation>separador desconocido «%1» (&apos;,&apos;, &apos;;&apos; o tab)</translation>
+    </message>
+    <message>
+        <source>--sheet needs a sheet&apos;s name or number</source>
+        <translation>--sheet necesita el nombre o el número de una hoja</translation>
+    </message>
+    <message>
+        <source>--quantity needs a field number or name</source>
+        <translation>--quantity necesita un número o un nombre de campo</translation>
+    </message>
+    <message>
+        <source>--sheets needs a number or &quot;...&quot;</source>
+        <translation>--sheets necesita un número o &quot;...&quot;</translation>
+    </message>
+    <message>
+        <source>--sheets %1: at most %2 sheets</source>
+        <translation>--sheets %1: %2 hojas como máximo</translation>
+    </message>
+    <message>
+        <source>--paper needs letter, a4, legal or executive</source>
+        <translation>--paper necesita letter, a4, legal o executive</translation>
+    </message>
+    <message>
+        <source>unknown paper size &quot;%1&quot; (letter, a4, legal or executive)</source>
+        <translation>tamaño de papel desconocido «%1» (letter, a4, legal o executive)</translation>
+    </message>
+    <message>
+        <source>--start needs the number of the first label to print (1 or more)</source>
+        <translation>--start necesita el número de la primera etiqueta que imprimir (1 o más)</translation>
+    </message>
+    <message>
+        <source>--offset needs DX,DY in millimetres</source>
+        <translation>--offset necesita DX,DY en milímetros</translation>
+    </message>
+    <message>
+        <source>--offset needs DX,DY in millimetres, each between -20 and 20 (not &quot;%1&quot;)</source>
+        <translation>--offset necesita DX,DY en milímetros, cada uno entre -20 y 20 (no «%1»)</translation>
+    </message>
+    <message>
+        <source>--stock needs a stock&apos;s vendor and product, as &quot;Avery 5160&quot;</source>
+        <translation>--stock necesita el fabricante y el producto de un material, como &quot;Avery 5160&quot;</translation>
+    </message>
+    <message>
+        <source>--printer needs a printer name</source>
+        <translation>--printer necesita un nombre de impresora</translation>
+    </message>
+    <message>
+        <source>--sides needs one, long, short or manual</source>
+        <translation>--sides necesita one, long, short o manual</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>opción desconocida %1</translation>
+    </message>
+    <message>
+        <source>more than one form file given (%1, %2)</source>
+        <translation>se indicó más de un archivo de formulario (%1, %2)</translation>
+    </message>
+    <message>
+        <source>no form file given</source>
+        <translation>no se indicó ningún archivo de formulario</translation>
+    </message>
+    <message>
+        <source>--output OUT.pdf (or --printer NAME) is needed</source>
+        <translation>se necesita --output SALIDA.pdf (o --printer NOMBRE)</translation>
+    </message>
+    <message>
+        <source>give either --output or --printer, not both</source>
+        <translation>indique --output o --printer, no ambos</translation>
+    </message>
+    <message>
+        <source>--sheets ... prints as many sheets as an import file fills: give --import</source>
+        <translation>--sheets ... imprime tantas hojas como llene un archivo de importación: indique --import</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>no se puede leer</translation>
+    </message>
+    <message>
+        <source>the picture %1 cannot be found or read: the labels print without it</source>
+        <translation>la imagen %1 no se encuentra o no se puede leer: las etiquetas se imprimen sin ella</translation>
+    </message>
+    <message>
+        <source>there is no label stock named &quot;%1&quot; (lumetta stocks %1 lists those that match)</source>
+        <translation>no hay ningún material de etiquetas llamado «%1» (lumetta stocks %1 lista los que coinciden)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be applied: %2</source>
+        <translation>no se puede aplicar %1: %2</translation>
+    </message>
+    <message>
+        <source>--start %1: a sheet holds %2 labels</source>
+        <translation>--start %1: una hoja tiene %2 etiquetas</translation>
+    </message>
+    <message>
+        <source>there is no printer named %1</source>
+        <translation>no hay ninguna impresora llamada %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: the folder %2 does not exist</source>
+        <translation>no se puede escribir %1: la carpeta %2 no existe</translation>
+    </message>
+    <message>
+        <source>Sheet %1 of %2</source>
+        <translation>Hoja %1 de %2</translation>
+    </message>
+    <message>
+        <source>Sheet %1</source>
+        <translation>Hoja %1</translation>
+    </message>
+    <message>
+        <source>nothing was printed: the import file holds no record</source>
+        <translation>no se imprimió nada: el archivo de importación no contiene ningún registro</translation>
+    </message>
+    <message>
+        <source>nothing was printed</source>
+        <translation>no se imprimió nada</translation>
     </message>
 </context>
 <context>
@@ -295,6 +592,116 @@ dicen por qué.
         <source>Error Correction</source>
         <translation>Corrección de errores</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 %n Objects</source>
+        <extracomment>An undo step over several objects: %1 the step&apos;s name (&quot;Move&quot;), %n how many objects.</extracomment>
+        <translation>
+            <numerusform>%1 %n objeto</numerusform>
+            <numerusform>%1 %n objetos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Align Left Edges</source>
+        <translation>Alinear bordes izquierdos</translation>
+    </message>
+    <message>
+        <source>Align Centres</source>
+        <translation>Alinear centros</translation>
+    </message>
+    <message>
+        <source>Align Right Edges</source>
+        <translation>Alinear bordes derechos</translation>
+    </message>
+    <message>
+        <source>Align Top Edges</source>
+        <translation>Alinear bordes superiores</translation>
+    </message>
+    <message>
+        <source>Align Middles</source>
+        <translation>Alinear en el medio</translation>
+    </message>
+    <message>
+        <source>Align Bottom Edges</source>
+        <translation>Alinear bordes inferiores</translation>
+    </message>
+    <message>
+        <source>Distribute Horizontally</source>
+        <translation>Distribuir horizontalmente</translation>
+    </message>
+    <message>
+        <source>Distribute Vertically</source>
+        <translation>Distribuir verticalmente</translation>
+    </message>
+    <message>
+        <source>Same Width</source>
+        <translation>Mismo ancho</translation>
+    </message>
+    <message>
+        <source>Same Height</source>
+        <translation>Misma altura</translation>
+    </message>
+    <message>
+        <source>Centre Horizontally</source>
+        <translation>Centrar horizontalmente</translation>
+    </message>
+    <message>
+        <source>Centre Vertically</source>
+        <translation>Centrar verticalmente</translation>
+    </message>
+    <message>
+        <source>Bring to Front</source>
+        <translation>Traer al frente</translation>
+    </message>
+    <message>
+        <source>Send to Back</source>
+        <translation>Enviar al fondo</translation>
+    </message>
+    <message>
+        <source>Bring Forward</source>
+        <translation>Traer adelante</translation>
+    </message>
+    <message>
+        <source>Send Backward</source>
+        <translation>Enviar atrás</translation>
+    </message>
+    <message>
+        <source>Position and Size</source>
+        <translation>Posición y tamaño</translation>
+    </message>
+    <message>
+        <source>%1 (Back)</source>
+        <extracomment>An undo step&apos;s name (%1) with the side of the card it changed.</extracomment>
+        <translation>%1 (reverso)</translation>
+    </message>
+    <message>
+        <source>%1 (Front)</source>
+        <extracomment>An undo step&apos;s name (%1) with the side of the card it changed.</extracomment>
+        <translation>%1 (anverso)</translation>
+    </message>
+    <message>
+        <source>Format Template</source>
+        <translation>Plantilla de formato</translation>
+    </message>
+    <message>
+        <source>Crop Marks</source>
+        <translation>Marcas de corte</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Label Stock</source>
+        <translation>Material de etiquetas</translation>
+    </message>
+    <message>
+        <source>Rows and Columns</source>
+        <translation>Filas y columnas</translation>
+    </message>
     <message>
         <source>Cut</source>
         <translation>Cortar</translation>
@@ -422,6 +829,113 @@ dicen por qué.
     </message>
 </context>
 <context>
+    <name>Files</name>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp *.svg *.svgz);;All files (*)</source>
+        <extracomment>A file dialog&apos;s filters, separated by &quot;;;&quot;: the names shown and in brackets the patterns (keep the patterns as they are).</extracomment>
+        <translation>Imágenes (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp *.svg *.svgz);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>The changes have not been saved.  OK to discard?</source>
+        <translation>Los cambios no se han guardado.  ¿Descartarlos?</translation>
+    </message>
+    <message>
+        <source>New Form</source>
+        <translation>Nuevo formulario</translation>
+    </message>
+    <message>
+        <source>File already exists.  OK to overwrite?</source>
+        <translation>El archivo ya existe.  ¿Sobrescribirlo?</translation>
+    </message>
+    <message>
+        <source>Forms (*.frm)|*.frm</source>
+        <extracomment>A file dialog&apos;s filter: the name shown, then after &apos;|&apos; the pattern (keep it as it is).</extracomment>
+        <translation>Formularios (*.frm)|*.frm</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; no longer exists.  It has been removed from the list of recent files.</source>
+        <translation>El archivo «%1» ya no existe.  Se ha quitado de la lista de archivos recientes.</translation>
+    </message>
+    <message>
+        <source>The file %1 does not exist.</source>
+        <translation>El archivo %1 no existe.</translation>
+    </message>
+    <message>
+        <source>%1 is not a file.</source>
+        <translation>%1 no es un archivo.</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a form file.</source>
+        <translation>%1 es demasiado grande para ser un archivo de formulario.</translation>
+    </message>
+    <message>
+        <source>%1 on the back</source>
+        <extracomment>One of the objects a message lists (%1: e.g. &quot;text object 3&quot;) on the back of the card.</extracomment>
+        <translation>%1 en el reverso</translation>
+    </message>
+    <message>
+        <source>These images of the form cannot be found or read:
+
+%1</source>
+        <translation>Estas imágenes del formulario no se encuentran o no se pueden leer:
+
+%1</translation>
+    </message>
+    <message>
+        <source>image %1</source>
+        <translation>imagen %1</translation>
+    </message>
+    <message>
+        <source>object %1</source>
+        <translation>objeto %1</translation>
+    </message>
+    <message>
+        <source>bar code %1</source>
+        <translation>código de barras %1</translation>
+    </message>
+    <message>
+        <source>POSTNET code %1</source>
+        <translation>código POSTNET %1</translation>
+    </message>
+    <message>
+        <source>text object %1</source>
+        <translation>objeto de texto %1</translation>
+    </message>
+    <message>
+        <source>symbol %1</source>
+        <translation>símbolo %1</translation>
+    </message>
+    <message>
+        <source>rotated text %1</source>
+        <translation>texto girado %1</translation>
+    </message>
+    <message>
+        <source>The form was saved, but these objects will not read back from the file as they are: %1.
+
+A line of text that reads as a record marker (such as *TEXT*), a text that starts with an empty line and a line break in a one-line text change when the file is opened again.</source>
+        <translation>El formulario se ha guardado, pero estos objetos no se leerán del archivo tal como son: %1.
+
+Una línea de texto que se lee como marca de registro (como *TEXT*), un texto que empieza con una línea vacía y un salto de línea en un texto de una línea cambian cuando se vuelve a abrir el archivo.</translation>
+    </message>
+    <message>
+        <source>Incompatible format.</source>
+        <translation>Formato incompatible.</translation>
+    </message>
+    <message>
+        <source>Form Templates (*.fmt)|*.fmt</source>
+        <extracomment>A file dialog&apos;s filter: the name shown, then after &apos;|&apos; the pattern (keep it as it is).</extracomment>
+        <translation>Plantillas de formulario (*.fmt)|*.fmt</translation>
+    </message>
+</context>
+<context>
     <name>Formats</name>
     <message>
         <source>%1: No such file or directory</source>
@@ -434,6 +948,184 @@ dicen por qué.
     <message>
         <source>Not a regular file</source>
         <translation>No es un archivo normal</translation>
+    </message>
+    <message>
+        <source>Sheet Left Margin</source>
+        <translation>Margen izquierdo</translation>
+    </message>
+    <message>
+        <source>Sheet Top Margin</source>
+        <translation>Margen superior</translation>
+    </message>
+    <message>
+        <source>Form/Label Width</source>
+        <translation>Ancho etiqueta</translation>
+    </message>
+    <message>
+        <source>Form/Label Height</source>
+        <translation>Alto etiqueta</translation>
+    </message>
+    <message>
+        <source>Number of  Rows</source>
+        <translation>Filas</translation>
+    </message>
+    <message>
+        <source>Number of Columns</source>
+        <translation>Columnas</translation>
+    </message>
+    <message>
+        <source>Column Gap</source>
+        <translation>Espacio columnas</translation>
+    </message>
+    <message>
+        <source>Row Gap</source>
+        <translation>Espacio filas</translation>
+    </message>
+    <message>
+        <source> Label</source>
+        <extracomment>The one label named in the drawing of a sheet (a blank before it).</extracomment>
+        <translation> Etiqueta</translation>
+    </message>
+    <message>
+        <source>Format Control</source>
+        <translation>Control de formato</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>Online &amp;Help</source>
+        <translation>Ayuda en &amp;línea</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>Dimensiones</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <comment>the group of the units of measure</comment>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>Pulgadas</translation>
+    </message>
+    <message>
+        <source>Millimeters</source>
+        <translation>Milímetros</translation>
+    </message>
+    <message>
+        <source>Crop Marks</source>
+        <translation>Marcas de corte</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurar</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Missing data</source>
+        <translation>Faltan datos</translation>
+    </message>
+    <message>
+        <source>&amp;Business Cards (2&apos;&apos; x 3½&apos;&apos;)</source>
+        <translation>&amp;Tarjetas de visita (2&apos;&apos; x 3½&apos;&apos;)</translation>
+    </message>
+    <message>
+        <source>Form Editor (Business Cards 2&apos;&apos; x 3½&apos;&apos;, 2 c, 5 r)</source>
+        <translation>Editor de formularios (Tarjetas de visita 2&apos;&apos; x 3½&apos;&apos;, 2 col., 5 fil.)</translation>
+    </message>
+    <message>
+        <source>&amp;Post Cards (3 ½&apos;&apos; x 6&apos;&apos;)</source>
+        <translation>&amp;Postales (3 ½&apos;&apos; x 6&apos;&apos;)</translation>
+    </message>
+    <message>
+        <source>Form Editor (Post Cards 3½&apos;&apos; x 6&apos;&apos;, 1 column, 3 r) </source>
+        <translation>Editor de formularios (Postales 3½&apos;&apos; x 6&apos;&apos;, 1 columna, 3 fil.) </translation>
+    </message>
+    <message>
+        <source>&amp;Very Small Labels (½&quot; x 1¾&quot;)</source>
+        <translation>Etiquetas m&amp;uy pequeñas (½&quot; x 1¾&quot;)</translation>
+    </message>
+    <message>
+        <source>Form Editor (Very Small Labels ½&apos;&apos; x 1¾&apos;&apos;,  4 c, 20 r) </source>
+        <translation>Editor de formularios (Etiquetas muy pequeñas ½&apos;&apos; x 1¾&apos;&apos;, 4 col., 20 fil.) </translation>
+    </message>
+    <message>
+        <source>&amp;Small Labels (1&apos;&apos; x 2 5/8&apos;&apos;)</source>
+        <translation>Etiquetas pe&amp;queñas (1&apos;&apos; x 2 5/8&apos;&apos;)</translation>
+    </message>
+    <message>
+        <source>Form Editor (Small Labels 1&apos;&apos; x 2 5/8&apos;&apos;,  3 c, 10 r) </source>
+        <translation>Editor de formularios (Etiquetas pequeñas 1&apos;&apos; x 2 5/8&apos;&apos;, 3 col., 10 fil.) </translation>
+    </message>
+    <message>
+        <source>&amp;Medium Labels (1 1/3&apos;&apos; x 4&apos;&apos;)</source>
+        <translation>Etiquetas &amp;medianas (1 1/3&apos;&apos; x 4&apos;&apos;)</translation>
+    </message>
+    <message>
+        <source>Form Editor (Medium Labels 1 1/3&apos;&apos; x 4&apos;&apos;,  2 c, 7 r) </source>
+        <translation>Editor de formularios (Etiquetas medianas 1 1/3&apos;&apos; x 4&apos;&apos;, 2 col., 7 fil.) </translation>
+    </message>
+    <message>
+        <source>&amp;Large Labels (2&apos;&apos; x 4&apos;&apos;)</source>
+        <translation>Etiquetas g&amp;randes (2&apos;&apos; x 4&apos;&apos;)</translation>
+    </message>
+    <message>
+        <source>Form Editor (Large Labels 2&apos;&apos; x 4&apos;&apos;,  2 c, 5 r) </source>
+        <translation>Editor de formularios (Etiquetas grandes 2&apos;&apos; x 4&apos;&apos;, 2 col., 5 fil.) </translation>
+    </message>
+    <message>
+        <source>&amp;Diskette Face Labels (2&apos;&apos; x 2 2/3&apos;&apos; )</source>
+        <translation>Etiquetas de &amp;disquete (2&apos;&apos; x 2 2/3&apos;&apos; )</translation>
+    </message>
+    <message>
+        <source>Form Editor (3.5 &apos;&apos; Diskette, 3 c, 5 r) </source>
+        <translation>Editor de formularios (Disquete de 3,5&apos;&apos;, 3 col., 5 fil.) </translation>
+    </message>
+    <message>
+        <source>A&amp;4 (297 mm x 210 mm)</source>
+        <translation>A&amp;4 (297 mm x 210 mm)</translation>
+    </message>
+    <message>
+        <source>Form Editor  (A4 Letter Size 297 mm x 210 mm) </source>
+        <translation>Editor de formularios (A4, 297 mm x 210 mm) </translation>
+    </message>
+    <message>
+        <source>Le&amp;tter (11&quot; x 8½&quot;)</source>
+        <translation>&amp;Letter (11&quot; x 8½&quot;)</translation>
+    </message>
+    <message>
+        <source>Form Editor (Letter Size 11&apos;&apos; x 8½&apos;&apos;)</source>
+        <translation>Editor de formularios (Carta 11&apos;&apos; x 8½&apos;&apos;)</translation>
+    </message>
+    <message>
+        <source>Le&amp;gal (14&quot; x 8½&quot;)</source>
+        <translation>Le&amp;gal (14&quot; x 8½&quot;)</translation>
+    </message>
+    <message>
+        <source>Form Editor (Legal Letter 14&apos;&apos; x 8½&apos;&apos;)</source>
+        <translation>Editor de formularios (Legal 14&apos;&apos; x 8½&apos;&apos;)</translation>
+    </message>
+    <message>
+        <source>&amp;Executive (10½&quot; x 7¼&quot;)</source>
+        <translation>&amp;Executive (10½&quot; x 7¼&quot;)</translation>
+    </message>
+    <message>
+        <source>Form Editor (Executive Letter 10½&apos;&apos; x 7¼&apos;&apos;)</source>
+        <translation>Editor de formularios (Executive 10½&apos;&apos; x 7¼&apos;&apos;)</translation>
     </message>
 </context>
 <context>
@@ -560,6 +1252,113 @@ dicen por qué.
     <message>
         <source>libzint (bar codes)</source>
         <translation>libzint (códigos de barras)</translation>
+    </message>
+    <message>
+        <source>Sorvane Lumetta Help</source>
+        <translation>Ayuda de Sorvane Lumetta</translation>
+    </message>
+    <message>
+        <source>Help is not available</source>
+        <translation>La ayuda no está disponible</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be opened.</source>
+        <translation>No se pudo abrir el archivo de ayuda %1.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpTopics</name>
+    <message>
+        <source>Sorvane Lumetta Help</source>
+        <translation>Ayuda de Sorvane Lumetta</translation>
+    </message>
+    <message>
+        <source>The main window</source>
+        <translation>La ventana principal</translation>
+    </message>
+    <message>
+        <source>The Form Editor</source>
+        <translation>El editor de formularios</translation>
+    </message>
+    <message>
+        <source>The canvas</source>
+        <translation>El lienzo</translation>
+    </message>
+    <message>
+        <source>The status bar</source>
+        <translation>La barra de estado</translation>
+    </message>
+    <message>
+        <source>The vertical scroll bar</source>
+        <translation>La barra de desplazamiento vertical</translation>
+    </message>
+    <message>
+        <source>The horizontal scroll bar</source>
+        <translation>La barra de desplazamiento horizontal</translation>
+    </message>
+    <message>
+        <source>The tool bar</source>
+        <translation>La barra de herramientas</translation>
+    </message>
+    <message>
+        <source>The instructions panel</source>
+        <translation>El panel de instrucciones</translation>
+    </message>
+    <message>
+        <source>The Text Panel</source>
+        <translation>El panel de texto</translation>
+    </message>
+    <message>
+        <source>The Rotated Text Panel</source>
+        <translation>El panel de texto girado</translation>
+    </message>
+    <message>
+        <source>The Symbol Panel</source>
+        <translation>El panel de símbolo</translation>
+    </message>
+    <message>
+        <source>The Graphics Panel</source>
+        <translation>El panel de gráficos</translation>
+    </message>
+    <message>
+        <source>The Line Panel</source>
+        <translation>El panel de línea</translation>
+    </message>
+    <message>
+        <source>The Shape Panel</source>
+        <translation>El panel de forma</translation>
+    </message>
+    <message>
+        <source>The hint line</source>
+        <translation>La línea de ayuda</translation>
+    </message>
+    <message>
+        <source>The Form Editor&apos;s menus</source>
+        <translation>Los menús del editor de formularios</translation>
+    </message>
+    <message>
+        <source>The Format Control window</source>
+        <translation>La ventana Control de formato</translation>
+    </message>
+    <message>
+        <source>The Label Stock window</source>
+        <translation>La ventana Material de etiquetas</translation>
+    </message>
+    <message>
+        <source>Preview Data (View menu, Ctrl+M)</source>
+        <translation>Vista previa de datos (menú Ver, Ctrl+M)</translation>
+    </message>
+    <message>
+        <source>The Print Control window</source>
+        <translation>La ventana Control de impresión</translation>
+    </message>
+    <message>
+        <source>Technical Support</source>
+        <translation>Asistencia técnica</translation>
+    </message>
+    <message>
+        <source>Files of the program</source>
+        <translation>Los archivos del programa</translation>
     </message>
 </context>
 <context>
@@ -715,6 +1514,296 @@ dicen por qué.
     <message>
         <source>The part %1 is larger than %2 MiB: it is too large to be read.</source>
         <translation>La parte %1 supera los %2 MiB: es demasiado grande para leerla.</translation>
+    </message>
+</context>
+<context>
+    <name>LabelStock</name>
+    <message>
+        <source>Vendor</source>
+        <translation>Fabricante</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Disposición</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papel</translation>
+    </message>
+    <message>
+        <source>%1 (as %2)</source>
+        <extracomment>A stock&apos;s description (%1) and the product whose sheet it is (%2).</extracomment>
+        <translation>%1 (como %2)</translation>
+    </message>
+    <message>
+        <source>Cannot be applied: %1</source>
+        <translation>No se puede aplicar: %1</translation>
+    </message>
+    <message>
+        <source>Label Stock</source>
+        <translation>Material de etiquetas</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Buscar:</translation>
+    </message>
+    <message>
+        <source>vendor, product number or description</source>
+        <translation>fabricante, número de producto o descripción</translation>
+    </message>
+    <message>
+        <source>S&amp;hape:</source>
+        <translation>&amp;Forma:</translation>
+    </message>
+    <message>
+        <source>All shapes</source>
+        <translation>Todas las formas</translation>
+    </message>
+    <message>
+        <source>Rectangles</source>
+        <translation>Rectángulos</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Redondas</translation>
+    </message>
+    <message>
+        <source>Oval</source>
+        <translation>Ovaladas</translation>
+    </message>
+    <message>
+        <source>CD/DVD</source>
+        <translation>CD/DVD</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Aplicar</translation>
+    </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation>&amp;Importar…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>No stock matches &quot;%1&quot;.</source>
+        <translation>Ninguna hoja coincide con «%1».</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n labels (%1)</source>
+        <extracomment>%n: the labels of a sheet, %1: how they lie on it (&quot;3 across, 10 down&quot;).</extracomment>
+        <translation>
+            <numerusform>%n etiqueta (%1)</numerusform>
+            <numerusform>%n etiquetas (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 across, %2 down</source>
+        <translation>%1 en horizontal, %2 en vertical</translation>
+    </message>
+    <message>
+        <source>%1 layouts: %2</source>
+        <translation>%1 disposiciones: %2</translation>
+    </message>
+    <message>
+        <source>Paper: %1</source>
+        <translation>Papel: %1</translation>
+    </message>
+    <message>
+        <source>The same sheet as %1 %2.</source>
+        <translation>La misma hoja que %1 %2.</translation>
+    </message>
+    <message>
+        <source>Cannot be applied: %1.</source>
+        <translation>No se puede aplicar: %1.</translation>
+    </message>
+    <message>
+        <source>No label templates were found. Looked in:</source>
+        <translation>No se encontró ninguna plantilla de etiquetas. Se buscó en:</translation>
+    </message>
+    <message>
+        <source>Install glabels-data, or import a template file.</source>
+        <translation>Instale glabels-data o importe un archivo de plantillas.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 stocks.</source>
+        <translation>%1 de %2 hojas.</translation>
+    </message>
+    <message>
+        <source>%1 stocks.</source>
+        <translation>%1 hojas.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be applied: %2.</source>
+        <translation>%1 no se puede aplicar: %2.</translation>
+    </message>
+    <message>
+        <source>Import Label Templates</source>
+        <translation>Importar plantillas de etiquetas</translation>
+    </message>
+    <message>
+        <source>it holds no new label stock</source>
+        <translation>no contiene ninguna hoja nueva</translation>
+    </message>
+    <message>
+        <source>No label stock was imported from %1: %2</source>
+        <translation>No se importó ninguna hoja de %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n label stocks imported from %1.</source>
+        <translation>
+            <numerusform>%n hoja importada de %1.</numerusform>
+            <numerusform>%n hojas importadas de %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A copy is kept in %1.</source>
+        <translation>Se guarda una copia en %1.</translation>
+    </message>
+    <message>
+        <source>Label Templates (*.xml)|*.xml</source>
+        <extracomment>A file dialog&apos;s filter: the name shown, then after &apos;|&apos; the pattern (keep it as it is).</extracomment>
+        <translation>Plantillas de etiquetas (*.xml)|*.xml</translation>
+    </message>
+    <message>
+        <source>%1 %2 round</source>
+        <translation>%1 %2 redonda</translation>
+    </message>
+    <message>
+        <source>CD/DVD %1 %3, hole %2 %3</source>
+        <translation>CD/DVD %1 %3, agujero %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 oval</source>
+        <extracomment>An oval label&apos;s size (%1: &quot;2 x 3 in&quot;).</extracomment>
+        <translation>%1 ovalada</translation>
+    </message>
+    <message>
+        <source>round, %1 %2</source>
+        <translation>redonda, %1 %2</translation>
+    </message>
+    <message>
+        <source>oval, %1</source>
+        <translation>ovalada, %1</translation>
+    </message>
+    <message>
+        <source>%1, cut to %2</source>
+        <translation>%1, recortada a %2</translation>
+    </message>
+    <message>
+        <source>rounded rectangle, %1</source>
+        <translation>rectángulo redondeado, %1</translation>
+    </message>
+    <message>
+        <source>rectangle, %1</source>
+        <translation>rectángulo, %1</translation>
+    </message>
+    <message>
+        <source>Form Editor (%1%2 %3, %4 c, %5 r)</source>
+        <extracomment>The editor&apos;s caption after a stock is applied: c for columns, r for rows.</extracomment>
+        <translation>Editor de formularios (%1%2 %3, %4 col., %5 fil.)</translation>
+    </message>
+    <message>
+        <source>%1: no such file</source>
+        <translation>%1: no existe el archivo</translation>
+    </message>
+    <message>
+        <source>%1: not a regular file, skipped</source>
+        <translation>%1: no es un archivo normal, omitido</translation>
+    </message>
+    <message>
+        <source>%1: larger than %2 MB, skipped</source>
+        <translation>%1: más de %2 MB, omitido</translation>
+    </message>
+    <message>
+        <source>%1: declares a document type (entities are not accepted), skipped</source>
+        <translation>%1: declara un tipo de documento (no se aceptan entidades), omitido</translation>
+    </message>
+    <message>
+        <source>%1: line %2: %3, skipped</source>
+        <translation>%1: línea %2: %3, omitido</translation>
+    </message>
+    <message>
+        <source>%1: an element with more than %2 attributes, skipped</source>
+        <translation>%1: un elemento con más de %2 atributos, omitido</translation>
+    </message>
+    <message>
+        <source>%1: %2, skipped</source>
+        <translation>%1: %2, omitido</translation>
+    </message>
+    <message>
+        <source>no XML elements</source>
+        <translation>ningún elemento XML</translation>
+    </message>
+    <message>
+        <source>%1: not a label template file (root element &lt;%2&gt;), skipped</source>
+        <translation>%1: no es un archivo de plantillas de etiquetas (elemento raíz &lt;%2&gt;), omitido</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3: %4, skipped</source>
+        <translation>%1: %2 %3: %4, omitido</translation>
+    </message>
+    <message>
+        <source>%1: more than %2 templates in the catalogue; the rest is skipped</source>
+        <translation>%1: más de %2 plantillas en el catálogo; se omite el resto</translation>
+    </message>
+    <message>
+        <source>no brand or product number</source>
+        <translation>sin marca ni número de producto</translation>
+    </message>
+    <message>
+        <source>its labels (%1) have a shape this program does not know</source>
+        <translation>sus etiquetas (%1) tienen una forma que este programa no conoce</translation>
+    </message>
+    <message>
+        <source>impossible label size</source>
+        <translation>tamaño de etiqueta imposible</translation>
+    </message>
+    <message>
+        <source>impossible layout</source>
+        <translation>disposición imposible</translation>
+    </message>
+    <message>
+        <source>no layout</source>
+        <translation>sin disposición</translation>
+    </message>
+    <message>
+        <source>no label</source>
+        <translation>sin etiqueta</translation>
+    </message>
+    <message>
+        <source>its layouts hold %1 different labels; one sheet format holds labels of one size and shape</source>
+        <translation>sus disposiciones contienen %1 etiquetas distintas; un formato de hoja contiene etiquetas de un solo tamaño y forma</translation>
+    </message>
+    <message>
+        <source>its labels lie in %1 layouts; at most %2 are read</source>
+        <translation>sus etiquetas están en %1 disposiciones; se leen como máximo %2</translation>
+    </message>
+    <message>
+        <source>its columns overlap (pitch smaller than the label)</source>
+        <translation>sus columnas se solapan (paso menor que la etiqueta)</translation>
+    </message>
+    <message>
+        <source>its rows overlap (pitch smaller than the label)</source>
+        <translation>sus filas se solapan (paso menor que la etiqueta)</translation>
+    </message>
+    <message>
+        <source>equivalent of %1 %2, which is not in the catalogue</source>
+        <translation>equivalente de %1 %2, que no está en el catálogo</translation>
     </message>
 </context>
 <context>
@@ -1489,14 +2578,94 @@ dicen por qué.
     </message>
 </context>
 <context>
+    <name>Preview</name>
+    <message>
+        <source>Print Preview - %1</source>
+        <translation>Vista previa de impresión - %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a tool tip and its key</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>First sheet</source>
+        <translation>Primera hoja</translation>
+    </message>
+    <message>
+        <source>Previous sheet</source>
+        <translation>Hoja anterior</translation>
+    </message>
+    <message>
+        <source>Sheet to show</source>
+        <translation>Hoja que mostrar</translation>
+    </message>
+    <message>
+        <source>Next sheet</source>
+        <translation>Hoja siguiente</translation>
+    </message>
+    <message>
+        <source>Last sheet</source>
+        <translation>Última hoja</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Ajustar</translation>
+    </message>
+    <message>
+        <source>The whole sheet in the window</source>
+        <translation>La hoja entera en la ventana</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>No se puede leer el archivo.</translation>
+    </message>
+    <message>
+        <source>Sheet %1 (counting the sheets...)</source>
+        <translation>Hoja %1 (contando las hojas...)</translation>
+    </message>
+    <message>
+        <source>Sheet %1 of %2</source>
+        <translation>Hoja %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1, back</source>
+        <translation>%1, reverso</translation>
+    </message>
+    <message>
+        <source>%1, front</source>
+        <translation>%1, anverso</translation>
+    </message>
+    <message>
+        <source>%1 (not drawn: a bar code on it cannot be encoded)</source>
+        <translation>%1 (no dibujada: un código de barras no se puede codificar)</translation>
+    </message>
+    <message>
+        <source>%1 (the import file cannot be read again: %2)</source>
+        <translation>%1 (no se puede volver a leer el archivo de importación: %2)</translation>
+    </message>
+    <message>
+        <source>Click the first free label of the sheet</source>
+        <translation>Haga clic en la primera etiqueta libre de la hoja</translation>
+    </message>
+</context>
+<context>
     <name>Print</name>
     <message>
         <source>Not printed (give --yes to print anyway).</source>
         <translation>No impreso (indique --yes para imprimir de todos modos).</translation>
-    </message>
-    <message>
-        <source> (give it with --sheets)</source>
-        <translation> (indíquelo con --sheets)</translation>
     </message>
     <message>
         <source>There is no default printer.</source>
@@ -1525,6 +2694,593 @@ dicen por qué.
     <message>
         <source>the print system refused the job</source>
         <translation>el sistema de impresión rechazó el trabajo</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 but is not marked for import: print it as typed?</source>
+        <extracomment>Text 3 holds [Name] but is not marked for import: print it as typed?</extracomment>
+        <translation>%1 contiene %2 pero no está marcado para importar: ¿imprimirlo tal como está escrito?</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 but is not marked for import, and 1 more caption like it: print them as typed?</source>
+        <translation>%1 contiene %2 pero no está marcado para importar, y otro texto igual: ¿imprimirlos tal como están escritos?</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 but is not marked for import, and %3 more captions like it: print them as typed?</source>
+        <translation>%1 contiene %2 pero no está marcado para importar, y %3 textos más igual: ¿imprimirlos tal como están escritos?</translation>
+    </message>
+    <message>
+        <source>the output %1 would overwrite the input file %2</source>
+        <translation>la salida %1 sobrescribiría el archivo de entrada %2</translation>
+    </message>
+    <message>
+        <source>The painter is not active.</source>
+        <translation>El dibujante no está activo.</translation>
+    </message>
+    <message>
+        <source>Cannot write the PDF file %1. %2</source>
+        <translation>No se puede escribir el archivo PDF %1. %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the PDF file %1.</source>
+        <translation>No se puede escribir el archivo PDF %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write the PDF file %1. %2.</source>
+        <translation>No se puede escribir el archivo PDF %1. %2.</translation>
+    </message>
+    <message>
+        <source>Warning! This printer does not print on both sides: each back page will come on a sheet of its own. To print the backs on the fronts&apos; sheets, choose &quot;Two, turn the stack by hand&quot;.  OK to proceed?</source>
+        <translation>¡Atención! Esta impresora no imprime a doble cara: cada reverso saldrá en una hoja aparte. Para imprimir los reversos en las hojas de los anversos, elija «Dos, voltear la pila a mano».  ¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Turn the printed sheets over and put them back in the tray, then press OK</source>
+        <translation>Dé la vuelta a las hojas impresas y vuelva a ponerlas en la bandeja; luego pulse Aceptar</translation>
+    </message>
+    <message>
+        <source>1 sheet</source>
+        <translation>1 hoja</translation>
+    </message>
+    <message>
+        <source>%1 sheets</source>
+        <translation>%1 hojas</translation>
+    </message>
+    <message>
+        <source>1 label cut at its edges</source>
+        <translation>1 etiqueta recortada en sus bordes</translation>
+    </message>
+    <message>
+        <source>%1 labels cut at their edges</source>
+        <translation>%1 etiquetas recortadas en sus bordes</translation>
+    </message>
+    <message>
+        <source>Stopped after sheet %1</source>
+        <translation>Detenido tras la hoja %1</translation>
+    </message>
+    <message>
+        <source>Stopped after sheet %1 (%2)</source>
+        <translation>Detenido tras la hoja %1 (%2)</translation>
+    </message>
+    <message>
+        <source>1 label</source>
+        <translation>1 etiqueta</translation>
+    </message>
+    <message>
+        <source>%1 labels</source>
+        <translation>%1 etiquetas</translation>
+    </message>
+    <message>
+        <source>%1, 1 cut at its edges</source>
+        <translation>%1, 1 recortada en sus bordes</translation>
+    </message>
+    <message>
+        <source>%1, %2 cut at their edges</source>
+        <translation>%1, %2 recortadas en sus bordes</translation>
+    </message>
+    <message>
+        <source>Printed %1 (%2) to %3</source>
+        <extracomment>Printed 3 sheets (90 labels) to /home/me/labels.pdf</extracomment>
+        <translation>Impreso en %3: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Sent %1 to printer %2</source>
+        <extracomment>Sent 3 sheets to printer NAME</extracomment>
+        <translation>Enviado a la impresora %2: %1</translation>
+    </message>
+    <message>
+        <source>Sent %1 to printer %2 (%3)</source>
+        <translation>Enviado a la impresora %2: %1 (%3)</translation>
+    </message>
+    <message>
+        <source>Nothing was printed</source>
+        <translation>No se imprimió nada</translation>
+    </message>
+    <message>
+        <source>Printing failed</source>
+        <translation>La impresión falló</translation>
+    </message>
+    <message>
+        <source>Stopped after sheet %1: a bar code could not be encoded</source>
+        <translation>Detenido tras la hoja %1: no se pudo codificar un código de barras</translation>
+    </message>
+    <message>
+        <source>Nothing was printed: a bar code could not be encoded</source>
+        <translation>No se imprimió nada: no se pudo codificar un código de barras</translation>
+    </message>
+    <message>
+        <source>1 label had drawing past its edge; it was cut there</source>
+        <translation>1 etiqueta tenía dibujo más allá de su borde; se recortó allí</translation>
+    </message>
+    <message>
+        <source>%1 labels had drawing past their edges; it was cut there</source>
+        <translation>%1 etiquetas tenían dibujo más allá de sus bordes; se recortó allí</translation>
+    </message>
+    <message>
+        <source>1 record of the import file was not printed: the job ends after %1 sheets.</source>
+        <translation>1 registro del archivo de importación no se imprimió: el trabajo termina tras %1 hojas.</translation>
+    </message>
+    <message>
+        <source>%1 records of the import file were not printed: the job ends after %2 sheets.</source>
+        <translation>%1 registros del archivo de importación no se imprimieron: el trabajo termina tras %2 hojas.</translation>
+    </message>
+    <message>
+        <source>Warning! The labels have no width or no height: nothing on them will show.  OK to proceed?</source>
+        <translation>¡Atención! Las etiquetas no tienen anchura o altura: no se verá nada en ellas.  ¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Enter number of sheets to be printed</source>
+        <translation>Escriba el número de hojas que imprimir</translation>
+    </message>
+    <message>
+        <source>Please specify file name for imported text.</source>
+        <translation>Indique el nombre del archivo del texto importado.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>There is an import file, but no import fields are specified&apos;</source>
+        <translation>Hay un archivo de importación, pero no se ha indicado ningún campo de importación</translation>
+    </message>
+    <message>
+        <source>The import file %1 cannot be read. %2</source>
+        <translation>No se puede leer el archivo de importación %1. %2</translation>
+    </message>
+    <message>
+        <source>%1 import file not found</source>
+        <translation>No se encontró el archivo de importación %1</translation>
+    </message>
+    <message>
+        <source>Warning! Labels may not fit on page (vertical).  OK to proceed?</source>
+        <translation>¡Atención! Puede que las etiquetas no quepan en la página (vertical).  ¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Warning! Labels may not fit on page (horizontal).  OK to proceed?</source>
+        <translation>¡Atención! Puede que las etiquetas no quepan en la página (horizontal).  ¿Continuar?</translation>
+    </message>
+    <message>
+        <source>1 label was printed without a bar code whose data could not be encoded.</source>
+        <translation>1 etiqueta se imprimió sin un código de barras cuyos datos no se pudieron codificar.</translation>
+    </message>
+    <message>
+        <source>%1 labels were printed without a bar code whose data could not be encoded.</source>
+        <translation>%1 etiquetas se imprimieron sin un código de barras cuyos datos no se pudieron codificar.</translation>
+    </message>
+    <message>
+        <source>Calibration page: the back of the sheet</source>
+        <translation>Página de calibración: el reverso de la hoja</translation>
+    </message>
+    <message>
+        <source>Calibration page</source>
+        <translation>Página de calibración</translation>
+    </message>
+    <message>
+        <source>Each cross lies 25.4 mm (1 inch) from the two nearest edges of the paper, and the rulers count millimetres from its left and top edges. Measure where the crosses lie.</source>
+        <translation>Cada cruz está a 25,4 mm (1 pulgada) de los dos bordes más cercanos del papel, y las reglas cuentan milímetros desde sus bordes izquierdo y superior. Mida dónde están las cruces.</translation>
+    </message>
+    <message>
+        <source>Then, in Calibrate, enter how far the print must move to put them there, in mm: right and down are positive. A cross 26.4 mm from the left edge needs -1.</source>
+        <translation>Luego, en Calibrar, escriba cuánto debe moverse la impresión para ponerlas allí, en mm: la derecha y abajo son positivos. Una cruz a 26,4 mm del borde izquierdo necesita -1.</translation>
+    </message>
+    <message>
+        <source>bar code</source>
+        <translation>código de barras</translation>
+    </message>
+    <message>
+        <source>Label %1 of sheet %2 (record %3)</source>
+        <translation>Etiqueta %1 de la hoja %2 (registro %3)</translation>
+    </message>
+    <message>
+        <source>Label %1 of sheet %2</source>
+        <translation>Etiqueta %1 de la hoja %2</translation>
+    </message>
+    <message>
+        <source>%1: the %2 data &quot;%3&quot; cannot be encoded. %4</source>
+        <translation>%1: los datos %2 «%3» no se pueden codificar. %4</translation>
+    </message>
+    <message>
+        <source>A sheet of %1 x %2 pixels (%3 dpi) is more than a PNG sheet may have (%4 megapixels)</source>
+        <translation>Una hoja de %1 x %2 píxeles (%3 ppp) supera lo que puede tener una hoja PNG (%4 megapíxeles)</translation>
+    </message>
+    <message>
+        <source>%1: print it at %2 dpi or less.</source>
+        <translation>%1: imprímala a %2 ppp o menos.</translation>
+    </message>
+    <message>
+        <source>%1: print it to a PDF file.</source>
+        <translation>%1: imprímala en un archivo PDF.</translation>
+    </message>
+    <message>
+        <source>Sheet %1 would make an SVG file of more than %2 MB: print it to a PDF or PNG file.</source>
+        <translation>La hoja %1 daría un archivo SVG de más de %2 MB: imprímala en un archivo PDF o PNG.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for a sheet of %1 x %2 pixels.</source>
+        <translation>No hay memoria suficiente para una hoja de %1 x %2 píxeles.</translation>
+    </message>
+    <message>
+        <source>Cannot write the image file %1.</source>
+        <translation>No se puede escribir el archivo de imagen %1.</translation>
+    </message>
+    <message>
+        <source>Cannot draw the label.</source>
+        <translation>No se puede dibujar la etiqueta.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cannot be opened.</source>
+        <translation>No se puede abrir la impresora %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not take the document.</source>
+        <translation>La impresora %1 no aceptó el documento.</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not take the job: %2</source>
+        <translation>La impresora %1 no aceptó el trabajo: %2</translation>
+    </message>
+    <message>
+        <source>The printer %1 has stopped: the job waits in its queue.</source>
+        <translation>La impresora %1 está detenida: el trabajo espera en su cola.</translation>
+    </message>
+    <message>
+        <source>The recording device refuses to open.</source>
+        <translation>El dispositivo de grabación se niega a abrirse.</translation>
+    </message>
+    <message>
+        <source>Record %1 asks for %2 copies: a quantity must be a number up to %3 (0, an empty field or one that is not a number prints the record once).</source>
+        <translation>El registro %1 pide %2 copias: una cantidad debe ser un número hasta %3 (0, un campo vacío o uno que no es un número imprime el registro una vez).</translation>
+    </message>
+    <message>
+        <source>The import file has no field &quot;%1&quot; for the number of copies.</source>
+        <translation>El archivo de importación no tiene ningún campo «%1» para el número de copias.</translation>
+    </message>
+    <message>
+        <source>Cannot write the image file %1. %2</source>
+        <translation>No se puede escribir el archivo de imagen %1. %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the image file %1. %2.</source>
+        <translation>No se puede escribir el archivo de imagen %1. %2.</translation>
+    </message>
+    <message>
+        <source>Unknown bar code symbology</source>
+        <translation>Simbología de código de barras desconocida</translation>
+    </message>
+    <message>
+        <source>Input too long (%1 bytes at most)</source>
+        <translation>Entrada demasiado larga (%1 bytes como máximo)</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Memoria insuficiente</translation>
+    </message>
+    <message>
+        <source>The data cannot be encoded</source>
+        <translation>Los datos no se pueden codificar</translation>
+    </message>
+    <message>
+        <source>Now printing</source>
+        <translation>Imprimiendo</translation>
+    </message>
+    <message>
+        <source>Sheet %1</source>
+        <translation>Hoja %1</translation>
+    </message>
+    <message>
+        <source>Label %1</source>
+        <translation>Etiqueta %1</translation>
+    </message>
+    <message>
+        <source>Paper stock:</source>
+        <translation>Hoja:</translation>
+    </message>
+    <message>
+        <source>Columns: %1</source>
+        <extracomment>The status box&apos;s second line, above &quot;Rows: %1&quot;</extracomment>
+        <translation>Columnas: %1</translation>
+    </message>
+    <message>
+        <source>Rows:      %1</source>
+        <extracomment>The status box&apos;s third line: spaces line the number up with the columns&apos; above</extracomment>
+        <translation>Filas:       %1</translation>
+    </message>
+    <message>
+        <source>Leave out the bar codes that cannot be encoded and go on printing?</source>
+        <translation>¿Omitir los códigos de barras que no se pueden codificar y seguir imprimiendo?</translation>
+    </message>
+    <message>
+        <source>%1 (give it with --sheets)</source>
+        <extracomment>The job&apos;s question for the number of sheets, which the command line cannot ask</extracomment>
+        <translation>%1 (indíquelo con --sheets)</translation>
+    </message>
+</context>
+<context>
+    <name>PrintControl</name>
+    <message>
+        <source>PDF file</source>
+        <extracomment>The PDF output among the printers</extracomment>
+        <translation>Archivo PDF</translation>
+    </message>
+    <message>
+        <source>Print Control</source>
+        <translation>Control de impresión</translation>
+    </message>
+    <message>
+        <source>Text Import File Name</source>
+        <translation>Nombre del archivo de importación</translation>
+    </message>
+    <message>
+        <source>Click to choose the text import file</source>
+        <translation>Haga clic para elegir el archivo de importación</translation>
+    </message>
+    <message>
+        <source>&amp;Browse</source>
+        <translation>&amp;Elegir…</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view</source>
+        <translation>&amp;Vista previa</translation>
+    </message>
+    <message>
+        <source>Number of Sheets</source>
+        <translation>Número de hojas</translation>
+    </message>
+    <message>
+        <source>&amp;Crop Marks</source>
+        <translation>&amp;Líneas de corte</translation>
+    </message>
+    <message>
+        <source>First record holds field &amp;names</source>
+        <translation>Registro 1: &amp;nombres de campo</translation>
+    </message>
+    <message>
+        <source>Cop&amp;ies from field</source>
+        <translation>Copia&amp;s según campo</translation>
+    </message>
+    <message>
+        <source>Print each record on as many labels as this field says</source>
+        <translation>Imprimir cada registro en tantas etiquetas como diga este campo</translation>
+    </message>
+    <message>
+        <source>S&amp;heet</source>
+        <translation>&amp;Hoja</translation>
+    </message>
+    <message>
+        <source>The sheet of the spreadsheet whose rows are the records</source>
+        <translation>La hoja de la hoja de cálculo cuyas filas son los registros</translation>
+    </message>
+    <message>
+        <source>Start at &amp;label</source>
+        <translation>Eti&amp;queta inicial</translation>
+    </message>
+    <message>
+        <source>The first free label of the first sheet, counted row by row</source>
+        <translation>La primera etiqueta libre de la primera hoja, contada fila por fila</translation>
+    </message>
+    <message>
+        <source>Si&amp;des:</source>
+        <translation>Ca&amp;ras:</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Una</translation>
+    </message>
+    <message>
+        <source>Two, long edge</source>
+        <translation>Dos, borde largo</translation>
+    </message>
+    <message>
+        <source>Two, short edge</source>
+        <translation>Dos, borde corto</translation>
+    </message>
+    <message>
+        <source>Two, turn the stack by hand</source>
+        <translation>Dos, voltear la pila a mano</translation>
+    </message>
+    <message>
+        <source>How a form with a back design prints its backs</source>
+        <translation>Cómo imprime sus reversos un formulario con reverso</translation>
+    </message>
+    <message>
+        <source>&amp;Test Sheet</source>
+        <translation>Hoja de &amp;prueba</translation>
+    </message>
+    <message>
+        <source>C&amp;alibrate…</source>
+        <translation>C&amp;alibrar…</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>Printer Set&amp;up</source>
+        <translation>Config&amp;urar impresora</translation>
+    </message>
+    <message>
+        <source>&amp;STOP</source>
+        <translation>&amp;DETENER</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Print</source>
+        <translation>&amp;Detener impresión</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>Online &amp;Help</source>
+        <translation>Ayuda en &amp;línea</translation>
+    </message>
+    <message>
+        <source>Printer: %1</source>
+        <translation>Impresora: %1</translation>
+    </message>
+    <message>
+        <source>Printed the test sheet to %1</source>
+        <translation>Hoja de prueba impresa en %1</translation>
+    </message>
+    <message>
+        <source>Sent the test sheet to printer %1</source>
+        <translation>Hoja de prueba enviada a la impresora %1</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Calibrar</translation>
+    </message>
+    <message>
+        <source>Printed the calibration page to %1</source>
+        <translation>Página de calibración impresa en %1</translation>
+    </message>
+    <message>
+        <source>Print to PDF File</source>
+        <translation>Imprimir en archivo PDF</translation>
+    </message>
+    <message>
+        <source>PDF File</source>
+        <translation>Archivo PDF</translation>
+    </message>
+    <message>
+        <source>PNG images</source>
+        <translation>Imágenes PNG</translation>
+    </message>
+    <message>
+        <source>SVG files</source>
+        <translation>Archivos SVG</translation>
+    </message>
+    <message>
+        <source>File already exists.  OK to overwrite?</source>
+        <translation>El archivo ya existe.  ¿Sobrescribirlo?</translation>
+    </message>
+    <message>
+        <source>%1; 1 record left unprinted</source>
+        <translation>%1; 1 registro sin imprimir</translation>
+    </message>
+    <message>
+        <source>%1; %2 records left unprinted</source>
+        <translation>%1; %2 registros sin imprimir</translation>
+    </message>
+    <message>
+        <source>The import file holds no records: nothing was printed.</source>
+        <translation>El archivo de importación no contiene registros: no se imprimió nada.</translation>
+    </message>
+    <message>
+        <source>Import files</source>
+        <translation>Archivos de importación</translation>
+    </message>
+    <message>
+        <source>Text Import File</source>
+        <translation>Archivo de texto de importación</translation>
+    </message>
+    <message>
+        <source>Comma-separated values</source>
+        <translation>Valores separados por comas</translation>
+    </message>
+    <message>
+        <source>Spreadsheets</source>
+        <translation>Hojas de cálculo</translation>
+    </message>
+    <message>
+        <source>Address books</source>
+        <translation>Libretas de direcciones</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Todos los archivos</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ninguno)</translation>
+    </message>
+    <message>
+        <source>Number of copies must be set in Print Control window.</source>
+        <translation>El número de copias debe fijarse en la ventana Control de impresión.</translation>
+    </message>
+    <message>
+        <source>A PDF file is never shifted. To calibrate a printer, choose it in Printer Setup and print its calibration page.</source>
+        <translation>Un archivo PDF nunca se desplaza. Para calibrar una impresora, elíjala en Configurar impresora e imprima su página de calibración.</translation>
+    </message>
+    <message>
+        <source>Print the calibration page to a PDF file all the same?</source>
+        <translation>¿Imprimir de todos modos la página de calibración en un archivo PDF?</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view</source>
+        <comment>button</comment>
+        <translation>&amp;Vista</translation>
+    </message>
+    <message>
+        <source>Printer Set&amp;up</source>
+        <comment>button</comment>
+        <translation>Config&amp;urar…</translation>
+    </message>
+</context>
+<context>
+    <name>Recovery</name>
+    <message>
+        <source>it is not a folder</source>
+        <translation>no es una carpeta</translation>
+    </message>
+    <message>
+        <source>the folder belongs to someone else</source>
+        <translation>la carpeta pertenece a otra persona</translation>
+    </message>
+    <message>
+        <source>Restore the unsaved changes to %1 from %2?</source>
+        <translation>¿Restaurar los cambios sin guardar de %1 del %2?</translation>
+    </message>
+    <message>
+        <source>Restore the unsaved new form (never saved) from %1?</source>
+        <translation>¿Restaurar el formulario nuevo (nunca guardado) del %1?</translation>
+    </message>
+    <message>
+        <source>Unsaved Form</source>
+        <translation>Formulario sin guardar</translation>
+    </message>
+    <message>
+        <source>The unsaved form from %1 cannot be restored: %2
+It has been kept as %3.</source>
+        <translation>El formulario sin guardar del %1 no se puede restaurar: %2
+Se ha conservado como %3.</translation>
+    </message>
+    <message>
+        <source>Unsaved changes cannot be kept safe in %1: %2
+Save the form to keep them.</source>
+        <translation>Los cambios sin guardar no se pueden poner a salvo en %1: %2
+Guarde el formulario para conservarlos.</translation>
     </message>
 </context>
 </TS>

@@ -55,12 +55,17 @@ QString claimFolder(const QString& folder) {
     if (::lstat(QFile::encodeName(folder).constData(), &st) != 0)
         return QString::fromLocal8Bit(std::strerror(errno));
     if (!S_ISDIR(st.st_mode))
-        return QStringLiteral("it is not a folder");
+        return QCoreApplication::translate("Recovery", "it is not a folder");
     if (st.st_uid != ::getuid())
-        return QStringLiteral("the folder belongs to someone else");
+        return QCoreApplication::translate("Recovery", "the folder belongs to someone else");
     if ((st.st_mode & 0777) != 0700 && ::chmod(QFile::encodeName(folder).constData(), 0700) != 0)
         return QString::fromLocal8Bit(std::strerror(errno));
     return QString();
+}
+
+// A text of the system marked in the header (QT_TRANSLATE_NOOP) in the user's language.
+QString recoveryText(const char* text) {
+    return QCoreApplication::translate("Recovery", text);
 }
 
 struct Found {
@@ -125,7 +130,7 @@ Recovery::Recovery(editor::FormEditorWindow& editor, const QString& folder, QObj
             return;
         // Once a run: the work goes on, and Save still works where the form lives.
         m_warned = true;
-        m_editor.dialogs().message(QString::fromLatin1(kCannotWrite).arg(m_folder, error), QString(),
+        m_editor.dialogs().message(recoveryText(kCannotWrite).arg(m_folder, error), QString(),
                                    core::MsgButtons::Ok, core::MsgIcon::Exclamation);
     });
 }
@@ -265,10 +270,10 @@ bool Recovery::offerOrphans() {
         // The question names the form whose changes they are.
         const QString question =
             found.original.isEmpty()
-                ? QString::fromLatin1(kRestoreNewQuestion).arg(when)
-                : QString::fromLatin1(kRestoreQuestion).arg(QDir::toNativeSeparators(found.original), when);
+                ? recoveryText(kRestoreNewQuestion).arg(when)
+                : recoveryText(kRestoreQuestion).arg(QDir::toNativeSeparators(found.original), when);
         const core::MsgResult answer = m_editor.dialogs().message(
-            question, QString::fromLatin1(kRestoreTitle), core::MsgButtons::YesNo, core::MsgIcon::Question);
+            question, recoveryText(kRestoreTitle), core::MsgButtons::YesNo, core::MsgIcon::Question);
         if (answer != core::MsgResult::Yes) {
             QFile::remove(base + QStringLiteral(".frm"));
             QFile::remove(base + QStringLiteral(".json"));
@@ -289,7 +294,7 @@ bool Recovery::offerOrphans() {
         QFile::remove(aside);
         QFile::rename(base + QStringLiteral(".frm"), aside);
         QFile::remove(base + QStringLiteral(".json"));
-        m_editor.dialogs().message(QString::fromLatin1(kDamaged).arg(when, why, aside), QString(),
+        m_editor.dialogs().message(recoveryText(kDamaged).arg(when, why, aside), QString(),
                                    core::MsgButtons::Ok, core::MsgIcon::Exclamation);
     }
     return restored;

@@ -38,15 +38,17 @@ public:
     static constexpr int kQuietMs = 5000;   // after the last change
     static constexpr int kPeriodMs = 60000; // at most this often, and this often while changes go on
 
-    // Texts of the system.
+    // Texts of the system (English; shown through the "Recovery" translation).
     // %1 the form's file, %2 when its unsaved changes were kept; a form never saved has no file.
-    static constexpr char kRestoreQuestion[] = "Restore the unsaved changes to %1 from %2?";
-    static constexpr char kRestoreNewQuestion[] = "Restore the unsaved new form (never saved) from %1?";
-    static constexpr char kRestoreTitle[] = "Unsaved Form";
-    static constexpr char kDamaged[] =
-        "The unsaved form from %1 cannot be restored: %2\nIt has been kept as %3.";
-    static constexpr char kCannotWrite[] =
-        "Unsaved changes cannot be kept safe in %1: %2\nSave the form to keep them.";
+    static constexpr char kRestoreQuestion[] =
+        QT_TRANSLATE_NOOP("Recovery", "Restore the unsaved changes to %1 from %2?");
+    static constexpr char kRestoreNewQuestion[] =
+        QT_TRANSLATE_NOOP("Recovery", "Restore the unsaved new form (never saved) from %1?");
+    static constexpr char kRestoreTitle[] = QT_TRANSLATE_NOOP("Recovery", "Unsaved Form");
+    static constexpr char kDamaged[] = QT_TRANSLATE_NOOP(
+        "Recovery", "The unsaved form from %1 cannot be restored: %2\nIt has been kept as %3.");
+    static constexpr char kCannotWrite[] = QT_TRANSLATE_NOOP(
+        "Recovery", "Unsaved changes cannot be kept safe in %1: %2\nSave the form to keep them.");
 
     // folder: where recovery files live (created when missing).
     Recovery(editor::FormEditorWindow& editor, const QString& folder, QObject* parent = nullptr);

@@ -41,9 +41,9 @@ bool Startup::openFormFile(editor::FormEditorWindow& editor, const QString& path
         editor.setCaption(QCoreApplication::translate("Editor", "Form Editor") + QStringLiteral(" (") + path +
                           u')' + QString(31, u' '));
     } else {
-        editor.dialogs().message(message.isEmpty() ? QString::fromLatin1(files::kIncompatibleFormat)
-                                                   : message,
-                                 QString(), core::MsgButtons::Ok, core::MsgIcon::Exclamation);
+        editor.dialogs().message(
+            message.isEmpty() ? QCoreApplication::translate("Files", files::kIncompatibleFormat) : message,
+            QString(), core::MsgButtons::Ok, core::MsgIcon::Exclamation);
     }
     editor.decorations().hideHandles();
     editor.decorations().hideMarkers();

@@ -84,6 +84,15 @@ int main(int argc, char** argv) {
     // The desktop matches the windows to the installed desktop entry and shows its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.sorvane.Lumetta"));
     QApplication::setWindowIcon(help::About::programIcon());
+    // Main window load: the program's directory, settings and help file, the bar code size.
+    // An installed program finds its shipped files under its prefix and keeps the user's in
+    // the user's folders.
+    const core::ProgramValues program =
+        core::locatedProgramValues(QApplication::applicationDirPath(),
+                                   QFileInfo(QApplication::applicationFilePath()).completeBaseName());
+    // The desktop's language, before the first window or message (the command line's too).
+    core::installTranslations(program.shippedDirectory);
+
     QString formFile, error;
     if (app::CommandLine::parse(QApplication::arguments(), &formFile, &error) ==
         app::CommandLine::Action::Error) {
@@ -93,15 +102,6 @@ int main(int argc, char** argv) {
 
     core::installFontSubstitutions();
     core::ScreenMetrics::instance().refresh();
-
-    // Main window load: the program's directory, settings and help file, the bar code size.
-    // An installed program finds its shipped files under its prefix and keeps the user's in
-    // the user's folders.
-    const core::ProgramValues program =
-        core::locatedProgramValues(QApplication::applicationDirPath(),
-                                   QFileInfo(QApplication::applicationFilePath()).completeBaseName());
-    // The desktop's language, before the first window or message.
-    core::installTranslations(program.shippedDirectory);
     help::HelpViewer::setHelpFile(program.helpPath);
     // Recent files and the folders last used, kept beside the program or in the user's folder.
     core::UserState::instance().setStatePath(program.statePath());

@@ -3,6 +3,7 @@
 #include "core/RegularFile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -91,8 +92,10 @@ void setAllocationLimitOnce() {
 } // namespace
 
 QString Picture::fileFilter() {
-    return QStringLiteral("Images (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp *.svg *.svgz);;"
-                          "All files (*)");
+    //: A file dialog's filters, separated by ";;": the names shown and in brackets the patterns
+    //: (keep the patterns as they are).
+    return QCoreApplication::translate("Files", "Images (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp "
+                                                "*.svg *.svgz);;All files (*)");
 }
 
 // The picture an SVG's <image> names, as the bytes of a raster file: a data: URL's own bytes,
@@ -266,6 +269,7 @@ QByteArray Picture::svgWithSafeImages(const QByteArray& data, const QString& fol
 
 void Picture::clear() {
     m_image = QImage();
+    m_jpeg.clear();
     m_svg.reset();
     m_svgSize = QSize();
     m_dpi = 0;
@@ -428,6 +432,9 @@ void Picture::load(QIODevice& device, const QString& suffix, qint64 size, const 
     }
     m_image = img;
     m_dpi = resolutionOf(at);
+    if (format == "jpeg" && reader.transformation() == QImageIOHandler::TransformationNone)
+        if (const auto* buffer = qobject_cast<const QBuffer*>(&device))
+            m_jpeg = buffer->data();
 }
 
 int Picture::imageWidth() const {
@@ -446,6 +453,7 @@ void Picture::rotate(int quarterTurns) {
     QTransform t;
     t.rotate(90.0 * q);
     m_image = m_image.transformed(t);
+    m_jpeg.clear(); // the file's bytes show the picture unturned
 }
 
 void Picture::draw(QPainter& painter, const QRectF& rect) const {

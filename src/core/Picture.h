@@ -77,6 +77,10 @@ public:
     int errCode() const { return m_err; }
     // The decoded raster picture (null for vector images and empty pictures).
     QImage image() const { return m_image; }
+    // The JPEG file's own bytes while image() is exactly what they decode to (not turned by the
+    // file's orientation tag or by rotate()); empty for every other picture. A PDF can embed them
+    // as they are.
+    QByteArray jpegBytes() const { return m_jpeg; }
 
     // Turns a raster image clockwise by quarterTurns * 90 degrees (negative turns go the other
     // way); vector images and empty pictures are left alone.
@@ -111,6 +115,7 @@ private:
 
     QString m_path;
     QImage m_image;
+    QByteArray m_jpeg; // shares the bytes that were read
     std::shared_ptr<QSvgRenderer> m_svg;
     QSize m_svgSize;
     double m_dpi = 0;

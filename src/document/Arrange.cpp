@@ -7,6 +7,7 @@
 #include "document/FormDocument.h"
 #include "document/History.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <algorithm>
 #include <cmath>
@@ -93,7 +94,8 @@ void reshape(FormDocument& doc, core::EditorState& state, const ElementRef& ref,
 QString objectsText(const QString& verb, int n) {
     if (n <= 1)
         return verb;
-    return QStringLiteral("%1 %2 Objects").arg(verb).arg(n);
+    //: An undo step over several objects: %1 the step's name ("Move"), %n how many objects.
+    return QCoreApplication::translate("Edit", "%1 %n Objects", nullptr, n).arg(verb);
 }
 
 QRectF objectBounds(const FormDocument& doc, const ElementRef& ref) {
@@ -144,8 +146,10 @@ bool moveObjects(FormDocument& doc, core::EditorState& state, const Objects& ref
     const Objects objs = existingObjects(doc, refs);
     if (objs.empty())
         return false;
-    History::Step step(doc, text.isEmpty() ? objectsText(QStringLiteral("Move"), int(objs.size())) : text,
-                       merge, on);
+    History::Step step(
+        doc,
+        text.isEmpty() ? objectsText(QCoreApplication::translate("Edit", "Move"), int(objs.size())) : text,
+        merge, on);
     for (const ElementRef& r : objs)
         shift(doc, state, r, offset.x(), offset.y());
     return true;
@@ -170,7 +174,8 @@ bool nudgeObjects(FormDocument& doc, core::EditorState& state, const Objects& re
     const QPointF offset =
         (direction == Nudge::Left || direction == Nudge::Right) ? QPointF(d, 0) : QPointF(0, d);
     const Objects objs = existingObjects(doc, refs);
-    return moveObjects(doc, state, objs, offset, objectsText(QStringLiteral("Move"), int(objs.size())),
+    return moveObjects(doc, state, objs, offset,
+                       objectsText(QCoreApplication::translate("Edit", "Move"), int(objs.size())),
                        Merge::Keys, current);
 }
 
@@ -178,7 +183,7 @@ bool snapObjects(FormDocument& doc, core::EditorState& state, const Objects& ref
                  int grid) {
     if (grid <= 0 || !doc.exists(current))
         return false;
-    History::Step step(doc, QStringLiteral("Snap to Grid"));
+    History::Step step(doc, QCoreApplication::translate("Edit", "Snap to Grid"));
     const QRectF before = objectBounds(doc, current);
     const ObjectKind kind = doc.objectKind(current);
     if (isLineObject(doc, current))
@@ -201,8 +206,9 @@ bool removeObjects(FormDocument& doc, const Objects& refs) {
     const Objects objs = existingObjects(doc, refs);
     if (objs.empty())
         return false;
-    History::Step step(doc, objs.size() == 1 ? QStringLiteral("Remove Object")
-                                             : objectsText(QStringLiteral("Delete"), int(objs.size())));
+    History::Step step(
+        doc, objs.size() == 1 ? QCoreApplication::translate("Edit", "Remove Object")
+                              : objectsText(QCoreApplication::translate("Edit", "Delete"), int(objs.size())));
     for (const ElementRef& r : objs)
         doc.removeObject(r);
     return true;
@@ -212,8 +218,9 @@ bool setObjectsLocked(FormDocument& doc, const Objects& refs, bool locked) {
     const Objects objs = existingObjects(doc, refs);
     if (objs.empty())
         return false;
-    History::Step step(
-        doc, objectsText(locked ? QStringLiteral("Lock") : QStringLiteral("Unlock"), int(objs.size())));
+    History::Step step(doc, objectsText(locked ? QCoreApplication::translate("Edit", "Lock")
+                                               : QCoreApplication::translate("Edit", "Unlock"),
+                                        int(objs.size())));
     for (const ElementRef& r : objs)
         doc.update(r, [locked](core::ElementBase& e) { e.dragMode = locked ? 0 : 1; });
     return true;
@@ -222,17 +229,17 @@ bool setObjectsLocked(FormDocument& doc, const Objects& refs, bool locked) {
 QString alignText(Align how) {
     switch (how) {
     case Align::Left:
-        return QStringLiteral("Align Left Edges");
+        return QCoreApplication::translate("Edit", "Align Left Edges");
     case Align::HCentre:
-        return QStringLiteral("Align Centres");
+        return QCoreApplication::translate("Edit", "Align Centres");
     case Align::Right:
-        return QStringLiteral("Align Right Edges");
+        return QCoreApplication::translate("Edit", "Align Right Edges");
     case Align::Top:
-        return QStringLiteral("Align Top Edges");
+        return QCoreApplication::translate("Edit", "Align Top Edges");
     case Align::VMiddle:
-        return QStringLiteral("Align Middles");
+        return QCoreApplication::translate("Edit", "Align Middles");
     case Align::Bottom:
-        return QStringLiteral("Align Bottom Edges");
+        return QCoreApplication::translate("Edit", "Align Bottom Edges");
     }
     return QString();
 }
@@ -294,8 +301,8 @@ bool distributeObjects(FormDocument& doc, core::EditorState& state, const Object
         lengths += length(items[i].b);
     const double first = start(items.front().b);
     const double gap = (start(items.back().b) - first - lengths) / double(items.size() - 1);
-    History::Step step(doc, h ? QStringLiteral("Distribute Horizontally")
-                              : QStringLiteral("Distribute Vertically"));
+    History::Step step(doc, h ? QCoreApplication::translate("Edit", "Distribute Horizontally")
+                              : QCoreApplication::translate("Edit", "Distribute Vertically"));
     double before = 0;
     for (std::size_t i = 1; i + 1 < items.size(); ++i) {
         before += length(items[i - 1].b);
@@ -318,8 +325,8 @@ bool sameSize(FormDocument& doc, core::EditorState& state, const Objects& refs, 
     const Objects objs = existingObjects(doc, refs);
     if (objs.empty() || !(size > 0) || !std::isfinite(size))
         return false;
-    History::Step step(doc, along == Qt::Horizontal ? QStringLiteral("Same Width")
-                                                    : QStringLiteral("Same Height"));
+    History::Step step(doc, along == Qt::Horizontal ? QCoreApplication::translate("Edit", "Same Width")
+                                                    : QCoreApplication::translate("Edit", "Same Height"));
     for (const ElementRef& r : objs) {
         if (!sizable(doc, r))
             continue;
@@ -345,8 +352,8 @@ bool centreOnLabel(FormDocument& doc, core::EditorState& state, const Objects& r
     else
         offset.setY((labelSize.height() - b.height()) / 2 - b.top());
     return moveObjects(doc, state, objs, offset,
-                       along == Qt::Horizontal ? QStringLiteral("Centre Horizontally")
-                                               : QStringLiteral("Centre Vertically"));
+                       along == Qt::Horizontal ? QCoreApplication::translate("Edit", "Centre Horizontally")
+                                               : QCoreApplication::translate("Edit", "Centre Vertically"));
 }
 
 bool reorderObjects(FormDocument& doc, const Objects& refs, Order order) {
@@ -413,10 +420,10 @@ bool reorderObjects(FormDocument& doc, const Objects& refs, Order order) {
     if (next == units)
         return false;
     History::Step step(doc,
-                       order == Order::Front     ? QStringLiteral("Bring to Front")
-                       : order == Order::Back    ? QStringLiteral("Send to Back")
-                       : order == Order::Forward ? QStringLiteral("Bring Forward")
-                                                 : QStringLiteral("Send Backward"),
+                       order == Order::Front     ? QCoreApplication::translate("Edit", "Bring to Front")
+                       : order == Order::Back    ? QCoreApplication::translate("Edit", "Send to Back")
+                       : order == Order::Forward ? QCoreApplication::translate("Edit", "Bring Forward")
+                                                 : QCoreApplication::translate("Edit", "Send Backward"),
                        Merge::Order);
     for (const ElementRef& o : next) {
         if (o.family == FamilyId::Textbox) {
@@ -439,7 +446,7 @@ bool setObjectsBounds(FormDocument& doc, core::EditorState& state, const Objects
     const QRectF from = objectsBounds(doc, objs);
     const double sx = from.width() > 0 ? to.width() / from.width() : 1;
     const double sy = from.height() > 0 ? to.height() / from.height() : 1;
-    History::Step step(doc, QStringLiteral("Position and Size"));
+    History::Step step(doc, QCoreApplication::translate("Edit", "Position and Size"));
     for (const ElementRef& r : objs) {
         const QRectF b = objectBounds(doc, r);
         const QPointF tl(to.left() + (b.left() - from.left()) * sx, to.top() + (b.top() - from.top()) * sy);

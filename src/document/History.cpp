@@ -302,8 +302,10 @@ void History::aboutToSwitchSide() {
 QString History::sideText(const QString& text, std::optional<Side> side, bool twoSided) {
     if (!side || !twoSided)
         return text;
-    return *side == Side::Back ? QStringLiteral("%1 (Back)").arg(text)
-                               : QStringLiteral("%1 (Front)").arg(text);
+    //: An undo step's name (%1) with the side of the card it changed.
+    return *side == Side::Back ? QCoreApplication::translate("Edit", "%1 (Back)").arg(text)
+                               //: An undo step's name (%1) with the side of the card it changed.
+                               : QCoreApplication::translate("Edit", "%1 (Front)").arg(text);
 }
 
 void History::aboutToClear() {

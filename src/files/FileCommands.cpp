@@ -5,6 +5,7 @@
 #include "files/FormFile.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
@@ -15,6 +16,17 @@ namespace files {
 namespace {
 
 const QString kOpenCaptionTail(31, u' ');
+
+// A text of the commands marked in the header (QT_TRANSLATE_NOOP) in the user's language.
+QString filesText(const char* text) {
+    return QCoreApplication::translate("Files", text);
+}
+
+// The editor's caption: "Form Editor", with a file "Form Editor (path)".
+QString editorCaption(const QString& path = QString()) {
+    const QString name = QCoreApplication::translate("Editor", "Form Editor");
+    return path.isEmpty() ? name : name + QStringLiteral(" (") + path + QLatin1Char(')');
+}
 
 // The wait pointer for as long as the object lives.
 struct WaitPointer {
@@ -97,8 +109,8 @@ void FileCommands::openRecent(int index) {
     if (path.isEmpty())
         return;
     if (!QFileInfo(path).isFile()) {
-        m_editor.dialogs().message(QString::fromLatin1(kRecentFileGone).arg(path), QString(),
-                                   core::MsgButtons::Ok, core::MsgIcon::Exclamation);
+        m_editor.dialogs().message(filesText(kRecentFileGone).arg(path), QString(), core::MsgButtons::Ok,
+                                   core::MsgIcon::Exclamation);
         core::UserState::instance().removeRecentFile(path);
         updateRecentFileItems();
         return;
@@ -136,9 +148,8 @@ void FileCommands::setFormFilePath(const QString& path) {
 bool FileCommands::mayDiscardChanges() {
     if (!m_editor.state().changed())
         return true;
-    const auto answer =
-        m_editor.dialogs().message(QString::fromLatin1(kDiscardQuestion), QString::fromLatin1(kDiscardTitle),
-                                   core::MsgButtons::OkCancel, core::MsgIcon::Question);
+    const auto answer = m_editor.dialogs().message(filesText(kDiscardQuestion), filesText(kDiscardTitle),
+                                                   core::MsgButtons::OkCancel, core::MsgIcon::Question);
     return answer == core::MsgResult::Ok;
 }
 
@@ -154,7 +165,7 @@ void FileCommands::newClear() {
         return;
     m_editor.clearForm();
     setFormFilePath(QString());
-    m_editor.setCaption(QStringLiteral("Form Editor"));
+    m_editor.setCaption(editorCaption());
     // Brings the canvas and its scroll bars back to the origin.
     m_editor.formatApplied();
 }
@@ -164,8 +175,8 @@ void FileCommands::open() {
         return;
     m_editor.setInstructionsVisible(false);
     core::FileRequest request;
-    request.title = QStringLiteral("Open");
-    request.filter = QString::fromLatin1(kFormFilter);
+    request.title = QCoreApplication::translate("Files", "Open");
+    request.filter = filesText(kFormFilter);
     request.directory = core::dialogDirectory(m_editor.program(), core::FileKind::Forms);
     const std::optional<QString> path = m_editor.dialogs().openFile(request);
     if (path && !path->isEmpty()) {
@@ -212,13 +223,13 @@ bool FileCommands::openPath(const QString& path) {
     QString message;
     if (!readAndTakeOver(path, &message)) {
         // The form, its handles and the Format Control window stay as they were.
-        const bool incompatible = message == QLatin1String(kIncompatibleFormat);
+        const bool incompatible = message == QCoreApplication::translate("Files", kIncompatibleFormat);
         m_editor.dialogs().message(message, QString(), core::MsgButtons::Ok,
                                    incompatible ? core::MsgIcon::Exclamation : core::MsgIcon::Critical);
         return false;
     }
     setFormFilePath(path);
-    m_editor.setCaption(QStringLiteral("Form Editor (") + path + QLatin1Char(')') + kOpenCaptionTail);
+    m_editor.setCaption(editorCaption(path) + kOpenCaptionTail);
     afterOpen();
     reportMissingImages();
     core::UserState::instance().addRecentFile(path);
@@ -237,9 +248,8 @@ bool FileCommands::openRecovered(const QString& recoveryPath, const QString& ori
         document::FormDocument scratch;
         m_saveAsFirst = !original.isFile() || !readFormFile(originalPath, scratch);
     }
-    m_editor.setCaption(originalPath.isEmpty() ? QStringLiteral("Form Editor")
-                                               : QStringLiteral("Form Editor (") + originalPath +
-                                                     QLatin1Char(')') + kOpenCaptionTail);
+    m_editor.setCaption(originalPath.isEmpty() ? editorCaption()
+                                               : editorCaption(originalPath) + kOpenCaptionTail);
     afterOpen();
     reportMissingImages();
     // Not saved anywhere yet: Save writes it back to its own file, Exit asks first.
@@ -263,8 +273,8 @@ void FileCommands::save() {
 
 void FileCommands::saveAs() {
     core::FileRequest request;
-    request.title = QStringLiteral("Save As");
-    request.filter = QString::fromLatin1(kFormFilter);
+    request.title = QCoreApplication::translate("Files", "Save As");
+    request.filter = filesText(kFormFilter);
     request.directory = core::dialogDirectory(m_editor.program(), core::FileKind::Forms);
     request.fileName = m_formFilePath.isEmpty() ? QStringLiteral("*.frm") : m_formFilePath;
     const std::optional<QString> path = m_editor.dialogs().saveFile(request);
@@ -277,7 +287,7 @@ void FileCommands::saveAs() {
 void FileCommands::writeTo(QString path, bool askOverwrite) {
     path = withFormExtension(path);
     if (askOverwrite && QFileInfo::exists(path)) {
-        const auto answer = m_editor.dialogs().message(QString::fromLatin1(kOverwriteQuestion), QString(),
+        const auto answer = m_editor.dialogs().message(filesText(kOverwriteQuestion), QString(),
                                                        core::MsgButtons::OkCancel, core::MsgIcon::Question);
         if (answer != core::MsgResult::Ok)
             return;
@@ -294,7 +304,7 @@ void FileCommands::writeTo(QString path, bool askOverwrite) {
     }
     setFormFilePath(path);
     m_editor.state().setChanged(false);
-    m_editor.setCaption(QStringLiteral("Form Editor (") + path + QStringLiteral(") "));
+    m_editor.setCaption(editorCaption(path) + u' ');
     core::UserState::instance().addRecentFile(path);
     updateRecentFileItems();
     const QString warning = unreadableObjectsMessage(m_editor.document());

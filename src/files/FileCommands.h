@@ -22,14 +22,17 @@ namespace files {
 class FileCommands : public QObject {
     Q_OBJECT
 public:
-    // Texts of the commands' questions and captions.
-    static constexpr char kDiscardQuestion[] = "The changes have not been saved.  OK to discard?";
-    static constexpr char kDiscardTitle[] = "New Form";
-    static constexpr char kOverwriteQuestion[] = "File already exists.  OK to overwrite?";
-    static constexpr char kFormFilter[] = "Forms (*.frm)|*.frm";
+    // Texts of the commands' questions and captions (English; shown through the "Files" translation).
+    static constexpr char kDiscardQuestion[] =
+        QT_TRANSLATE_NOOP("Files", "The changes have not been saved.  OK to discard?");
+    static constexpr char kDiscardTitle[] = QT_TRANSLATE_NOOP("Files", "New Form");
+    static constexpr char kOverwriteQuestion[] =
+        QT_TRANSLATE_NOOP("Files", "File already exists.  OK to overwrite?");
+    //: A file dialog's filter: the name shown, then after '|' the pattern (keep it as it is).
+    static constexpr char kFormFilter[] = QT_TRANSLATE_NOOP("Files", "Forms (*.frm)|*.frm");
     // Shown when a recent file chosen from the File menu is no longer there (%1: its path).
-    static constexpr char kRecentFileGone[] =
-        "The file \"%1\" no longer exists.  It has been removed from the list of recent files.";
+    static constexpr char kRecentFileGone[] = QT_TRANSLATE_NOOP(
+        "Files", "The file \"%1\" no longer exists.  It has been removed from the list of recent files.");
 
     // window is the editor window: it owns the commands object, holds the actions mnuNew,
     // mnuOpen, mnuSave and mnuSaveAs, and gets the focus after Open.

@@ -8,6 +8,7 @@
 #include "core/RegularFile.h"
 #include "core/Units.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -788,7 +789,7 @@ bool parseFormFile(const QByteArray& bytes, document::FormDocument& doc, QString
     QStringView l;
     if (!lines.next(l) || l.compare(QLatin1String(kFormFileTag), Qt::CaseInsensitive) != 0) {
         if (message)
-            *message = QString::fromLatin1(kIncompatibleFormat);
+            *message = QCoreApplication::translate("Files", kIncompatibleFormat);
         return false;
     }
 
@@ -825,15 +826,15 @@ bool readFormFile(const QString& path, document::FormDocument& doc, QString* mes
     QByteArray bytes;
     QString error;
     if (!info.exists()) {
-        error = QStringLiteral("The file %1 does not exist.").arg(path);
+        error = QCoreApplication::translate("Files", "The file %1 does not exist.").arg(path);
     } else if (!info.isFile()) {
-        error = QStringLiteral("%1 is not a file.").arg(path);
+        error = QCoreApplication::translate("Files", "%1 is not a file.").arg(path);
     } else if (info.size() > kMaxFormFileBytes) {
-        error = QStringLiteral("%1 is too large to be a form file.").arg(path);
+        error = QCoreApplication::translate("Files", "%1 is too large to be a form file.").arg(path);
     } else if (core::openRegularFile(file, path, -1, &error) != core::FileOpen::Opened) {
         // Replaced by something else since it was looked at.
         if (error.isEmpty())
-            error = QStringLiteral("%1 is not a file.").arg(path);
+            error = QCoreApplication::translate("Files", "%1 is not a file.").arg(path);
     } else {
         // What the file holds, up to one byte past the limit (it may have grown since it was
         // measured), without a buffer of the limit's size for a small file.
@@ -904,7 +905,8 @@ QStringList missingImages(const document::FormDocument& doc) {
 QStringList unreadableObjects(const document::FormDocument& doc) {
     QStringList out = unreadableObjectsOf(doc.design(document::Side::Front));
     for (const QString& what : unreadableObjectsOf(doc.design(document::Side::Back)))
-        out << QStringLiteral("%1 on the back").arg(what);
+        //: One of the objects a message lists (%1: e.g. "text object 3") on the back of the card.
+        out << QCoreApplication::translate("Files", "%1 on the back").arg(what);
     return out;
 }
 
@@ -948,7 +950,8 @@ QString missingImagesMessage(const document::FormDocument& doc) {
     const QStringList missing = missingImages(doc);
     if (missing.isEmpty())
         return QString();
-    return QStringLiteral("These images of the form cannot be found or read:\n\n%1").arg(missing.join(u'\n'));
+    return QCoreApplication::translate("Files", "These images of the form cannot be found or read:\n\n%1")
+        .arg(missing.join(u'\n'));
 }
 
 bool writeFormFile(const QString& path, const document::FormDocument& doc, QString* message) {
@@ -971,12 +974,12 @@ QStringList unreadableObjectsOf(const document::FormDocument& doc) {
     QStringList out;
     for (int i = 1; i <= doc.imageCount(); ++i)
         if (const auto* e = doc.graphicsboxes.find(i); e && badOneLineValue(e->tag))
-            out << QStringLiteral("image %1").arg(i);
+            out << QCoreApplication::translate("Files", "image %1").arg(i);
     for (int i = 1; i <= doc.slotCount(); ++i) {
         const auto* e = doc.textboxes.find(i);
         const auto* s = doc.shapeboxes.find(i);
         if (s && badOneLineValue(s->tag)) {
-            out << QStringLiteral("object %1").arg(i);
+            out << QCoreApplication::translate("Files", "object %1").arg(i);
             continue;
         }
         if (!e)
@@ -988,18 +991,19 @@ QStringList unreadableObjectsOf(const document::FormDocument& doc) {
         bad = bad || badOneLineValue(e->fontName) || badOneLineValue(e->tag) || badOneLineValue(e->linkItem);
         if (bad) {
             const core::ObjectKind k = core::kindFromTag(e->tag);
-            const QString what = k == core::ObjectKind::BarCode   ? QStringLiteral("bar code")
-                                 : k == core::ObjectKind::Postnet ? QStringLiteral("POSTNET code")
-                                 : k == core::ObjectKind::Text    ? QStringLiteral("text object")
-                                 : k == core::ObjectKind::Symbol  ? QStringLiteral("symbol")
-                                                                  : QStringLiteral("object");
-            out << QStringLiteral("%1 %2").arg(what).arg(i);
+            const char* what = k == core::ObjectKind::BarCode ? QT_TRANSLATE_NOOP("Files", "bar code %1")
+                               : k == core::ObjectKind::Postnet
+                                   ? QT_TRANSLATE_NOOP("Files", "POSTNET code %1")
+                               : k == core::ObjectKind::Text   ? QT_TRANSLATE_NOOP("Files", "text object %1")
+                               : k == core::ObjectKind::Symbol ? QT_TRANSLATE_NOOP("Files", "symbol %1")
+                                                               : QT_TRANSLATE_NOOP("Files", "object %1");
+            out << QCoreApplication::translate("Files", what).arg(i);
         }
     }
     for (int i = 1; i <= doc.rotatedCount(); ++i)
         if (const auto* e = doc.rotextboxes.find(i);
             e && (badOneLineValue(e->caption) || badOneLineValue(e->fontName) || badOneLineValue(e->tag)))
-            out << QStringLiteral("rotated text %1").arg(i);
+            out << QCoreApplication::translate("Files", "rotated text %1").arg(i);
     return out;
 }
 
@@ -1009,10 +1013,11 @@ QString unreadableObjectsMessage(const document::FormDocument& doc) {
     const QStringList objects = unreadableObjects(doc);
     if (objects.isEmpty())
         return QString();
-    return QStringLiteral("The form was saved, but these objects will not read back from the file as "
-                          "they are: %1.\n\nA line of text that reads as a record marker (such as "
-                          "*TEXT*), a text that starts with an empty line and a line break in a "
-                          "one-line text change when the file is opened again.")
+    return QCoreApplication::translate(
+               "Files", "The form was saved, but these objects will not read back from the "
+                        "file as they are: %1.\n\nA line of text that reads as a record "
+                        "marker (such as *TEXT*), a text that starts with an empty line and "
+                        "a line break in a one-line text change when the file is opened again.")
         .arg(objects.join(QStringLiteral(", ")));
 }
 

@@ -21,7 +21,7 @@ namespace files {
 // The version tag on the first line.
 inline constexpr char kFormFileTag[] = "FORMAT2";
 // The message for a file whose first line is not the version tag.
-inline constexpr char kIncompatibleFormat[] = "Incompatible format.";
+inline constexpr char kIncompatibleFormat[] = QT_TRANSLATE_NOOP("Files", "Incompatible format.");
 // Line 13 of the header, which readers of old skip whatever it holds, keeps the paper of a stock
 // chosen from the label stock catalogue: "*PAPER*", width and height in twips, the paper's name
 // and the stock's, separated by tabs. It is empty (as it always was) when no stock was chosen.

@@ -8,6 +8,7 @@
 #include "formats/FormatTemplate.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -56,7 +57,7 @@ bool FormatCommands::isFormatControlOpen() const {
 }
 
 void FormatCommands::customize() {
-    m_editor.setCaption(QStringLiteral("Form Editor"));
+    m_editor.setCaption(QCoreApplication::translate("Editor", "Form Editor"));
     showFormatControl();
 }
 
@@ -98,8 +99,8 @@ void FormatCommands::closeFormatControl() {
 
 void FormatCommands::privateFormats() {
     core::FileRequest request;
-    request.title = QStringLiteral("Open");
-    request.filter = QString::fromLatin1(FormatControl::kTemplateFilter);
+    request.title = QCoreApplication::translate("Files", "Open");
+    request.filter = QCoreApplication::translate("Files", FormatControl::kTemplateFilter);
     request.directory = core::dialogDirectory(m_editor.program(), core::FileKind::Formats);
     const std::optional<QString> path = m_editor.dialogs().openFile(request);
     if (!path || path->isEmpty())
@@ -112,9 +113,10 @@ void FormatCommands::privateFormats() {
         m_editor.dialogs().message(error, QString(), core::MsgButtons::Ok, core::MsgIcon::Critical);
         return;
     }
-    document::changeFormat(m_editor.document(), f, QStringLiteral("Format Template"));
+    document::changeFormat(m_editor.document(), f, QCoreApplication::translate("Edit", "Format Template"));
     m_editor.formatApplied();
-    m_editor.setFormatCaption(QStringLiteral("Form Editor (") + *path + QLatin1Char(')') + QString(31, u' '));
+    m_editor.setFormatCaption(QCoreApplication::translate("Editor", "Form Editor") + QStringLiteral(" (") +
+                              *path + QLatin1Char(')') + QString(31, u' '));
 }
 
 } // namespace formats

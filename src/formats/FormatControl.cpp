@@ -10,9 +10,11 @@
 #include "help/HelpViewer.h"
 #include "widgets/MenuKeys.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -34,8 +36,15 @@ namespace formats {
 namespace {
 
 const char* const kFieldLabels[FormatControl::kFieldCount] = {
-    "Sheet Left Margin", "Sheet Top Margin",  "Form/Label Width", "Form/Label Height",
-    "Number of  Rows",   "Number of Columns", "Column Gap",       "Row Gap"};
+    QT_TRANSLATE_NOOP("Formats", "Sheet Left Margin"), QT_TRANSLATE_NOOP("Formats", "Sheet Top Margin"),
+    QT_TRANSLATE_NOOP("Formats", "Form/Label Width"),  QT_TRANSLATE_NOOP("Formats", "Form/Label Height"),
+    QT_TRANSLATE_NOOP("Formats", "Number of  Rows"),   QT_TRANSLATE_NOOP("Formats", "Number of Columns"),
+    QT_TRANSLATE_NOOP("Formats", "Column Gap"),        QT_TRANSLATE_NOOP("Formats", "Row Gap")};
+
+// A text of this window marked above (QT_TRANSLATE_NOOP) in the user's language.
+QString formatsText(const char* text) {
+    return QCoreApplication::translate("Formats", text);
+}
 
 // Fields holding lengths (the others hold the rows and columns).
 bool isLengthField(int i) {
@@ -97,7 +106,8 @@ protected:
         f.setPointSizeF(7);
         p.setFont(f);
         p.drawText(toPixels(QRect(540, 600, 675, 360)), Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral(" Label"));
+                   //: The one label named in the drawing of a sheet (a blank before it).
+                   QCoreApplication::translate("Formats", " Label"));
         if (!m_bar->isNull()) {
             p.setPen(Qt::NoPen);
             p.setBrush(QColor(255, 0, 0));
@@ -119,7 +129,7 @@ FormatControl::FormatControl(FormatHost& editor, QWidget& editorWindow)
     : QWidget(&editorWindow, Qt::Window | Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), m_editor(editor),
       m_editorWindow(editorWindow) {
     setObjectName(QStringLiteral("Formats"));
-    setWindowTitle(QStringLiteral("Format Control"));
+    setWindowTitle(QCoreApplication::translate("Formats", "Format Control"));
     buildWindow();
     m_focusWatch = connect(qApp, &QApplication::focusChanged, this, &FormatControl::focusMoved);
     m_watch = new DeactivationWatch(this);
@@ -128,22 +138,24 @@ FormatControl::FormatControl(FormatHost& editor, QWidget& editorWindow)
 
 void FormatControl::buildWindow() {
     auto* menu = new QMenuBar(this);
-    QMenu* file = menu->addMenu(QStringLiteral("&File"));
-    QAction* a = file->addAction(QStringLiteral("&New"), this, &FormatControl::fileNew);
+    QMenu* file = menu->addMenu(QCoreApplication::translate("Menus", "&File"));
+    QAction* a =
+        file->addAction(QCoreApplication::translate("Formats", "&New"), this, &FormatControl::fileNew);
     a->setObjectName(QStringLiteral("mnuFormatNew"));
     a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    a = file->addAction(QStringLiteral("&Open"), this, &FormatControl::fileOpen);
+    a = file->addAction(QCoreApplication::translate("Menus", "&Open"), this, &FormatControl::fileOpen);
     a->setObjectName(QStringLiteral("mnuFormatOpen"));
     a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    a = file->addAction(QStringLiteral("Save &As"), this, &FormatControl::fileSaveAs);
+    a = file->addAction(QCoreApplication::translate("Menus", "Save &As"), this, &FormatControl::fileSaveAs);
     a->setObjectName(QStringLiteral("mnuFormatSaveAs"));
     // Ctrl+A outside a text field (where it selects all); Ctrl+Shift+S everywhere.
     a->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_A), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
     file->addSeparator();
-    a = file->addAction(QStringLiteral("E&xit"), this, &FormatControl::closeWindow);
+    a = file->addAction(QCoreApplication::translate("Menus", "E&xit"), this, &FormatControl::closeWindow);
     a->setObjectName(QStringLiteral("mnuFormatExit"));
-    QMenu* help = menu->addMenu(QStringLiteral("&Help"));
-    a = help->addAction(QStringLiteral("Online &Help"), this, &FormatControl::onlineHelp);
+    QMenu* help = menu->addMenu(QCoreApplication::translate("Menus", "&Help"));
+    a = help->addAction(QCoreApplication::translate("Formats", "Online &Help"), this,
+                        &FormatControl::onlineHelp);
     a->setObjectName(QStringLiteral("mnuFormatHelp"));
     // Shortcuts work while the focus is anywhere in this window, not only in the menu bar.
     for (QAction* act : file->actions())
@@ -157,14 +169,14 @@ void FormatControl::buildWindow() {
     auto* body = new QWidget(this);
     body->setGeometry(0, menuHeight, px(kWindowWidth), py(kWindowHeight) - py(420));
 
-    auto* frame = new QGroupBox(QStringLiteral("Dimensions"), body);
+    auto* frame = new QGroupBox(QCoreApplication::translate("Formats", "Dimensions"), body);
     frame->setGeometry(toPixels(kDimensionsFrame));
     m_picture = new DimensionPicture(&m_bar, frame);
     m_picture->setGeometry(0, 0, frame->width(), frame->height());
 
     for (int i = 0; i < kFieldCount; ++i) {
         const int top = 150 + i * 390;
-        auto* label = new QLabel(QString::fromLatin1(kFieldLabels[i]), body);
+        auto* label = new QLabel(formatsText(kFieldLabels[i]), body);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label->setGeometry(toPixels(QRect(3390, top, 1770, 315)));
         auto* f = new QLineEdit(body);
@@ -184,12 +196,13 @@ void FormatControl::buildWindow() {
         m_fields[i] = f;
     }
 
-    auto* standard = new QGroupBox(QStringLiteral("Standard"), body);
+    auto* standard = new QGroupBox(
+        QCoreApplication::translate("Formats", "Standard", "the group of the units of measure"), body);
     standard->setGeometry(toPixels(QRect(6390, 60, 1470, 900)));
-    m_inches = new QRadioButton(QStringLiteral("Inches"), standard);
+    m_inches = new QRadioButton(QCoreApplication::translate("Formats", "Inches"), standard);
     m_inches->setObjectName(QStringLiteral("Measurebox0"));
     m_inches->setGeometry(toPixels(QRect(120, 270, 1300, 270)));
-    m_millimetres = new QRadioButton(QStringLiteral("Millimeters"), standard);
+    m_millimetres = new QRadioButton(QCoreApplication::translate("Formats", "Millimeters"), standard);
     m_millimetres->setObjectName(QStringLiteral("Measurebox1"));
     m_millimetres->setGeometry(toPixels(QRect(120, 570, 1300, 270)));
     connect(m_inches, &QRadioButton::toggled, this, [this](bool on) {
@@ -201,26 +214,32 @@ void FormatControl::buildWindow() {
             unitChosen(false);
     });
 
-    m_cropMarks = new QCheckBox(QStringLiteral("Crop Marks"), body);
+    m_cropMarks = new QCheckBox(QCoreApplication::translate("Formats", "Crop Marks"), body);
     m_cropMarks->setObjectName(QStringLiteral("Markerbox"));
     m_cropMarks->setGeometry(toPixels(QRect(6450, 1050, 1410, 300)));
     connect(m_cropMarks, &QCheckBox::toggled, this, [this](bool on) {
         core::SheetFormat f = m_editor.document().format();
         f.cropMarks = on ? 1 : 0;
-        document::changeFormat(m_editor.document(), f, QStringLiteral("Crop Marks"));
+        document::changeFormat(m_editor.document(), f, QCoreApplication::translate("Edit", "Crop Marks"));
     });
 
     const struct {
         const char* caption;
         const char* name;
         void (FormatControl::*command)();
-    } buttons[] = {{"&OK", "OKbutton", &FormatControl::ok},
-                   {"&Restore", "Restorebutton", &FormatControl::restore},
-                   {"C&lear", "Clearbutton", &FormatControl::clearFields},
-                   {"&Close", "Closebutton", nullptr}};
+    } buttons[] = {{QT_TRANSLATE_NOOP("Formats", "&OK"), "OKbutton", &FormatControl::ok},
+                   {QT_TRANSLATE_NOOP("Formats", "&Restore"), "Restorebutton", &FormatControl::restore},
+                   {QT_TRANSLATE_NOOP("Formats", "C&lear"), "Clearbutton", &FormatControl::clearFields},
+                   {QT_TRANSLATE_NOOP("Formats", "&Close"), "Closebutton", nullptr}};
     int top = 1470;
+    // The right-hand column: the units, Crop Marks and the buttons.
+    QList<QAbstractButton*> column{m_inches, m_millimetres, m_cropMarks};
+    QStringList englishTexts{QStringLiteral("Inches"), QStringLiteral("Millimeters"),
+                             QStringLiteral("Crop Marks")};
     for (const auto& b : buttons) {
-        auto* button = new QPushButton(QString::fromLatin1(b.caption), body);
+        auto* button = new QPushButton(formatsText(b.caption), body);
+        column << button;
+        englishTexts << QString::fromLatin1(b.caption);
         button->setObjectName(QString::fromLatin1(b.name));
         button->setGeometry(toPixels(QRect(6510, top, 1290, 390)));
         button->setAutoDefault(false);
@@ -235,7 +254,21 @@ void FormatControl::buildWindow() {
     for (int i = 0; i + 1 < kFieldCount; ++i)
         setTabOrder(m_fields[i], m_fields[i + 1]);
 
-    setFixedSize(px(kWindowWidth), menuHeight + body->height());
+    // A text in the user's language may need more room than the English one: the right-hand
+    // column grows to its widest translated text, and the window with it, so that no text is cut.
+    // The English texts keep the window's own layout.
+    int grow = 0;
+    for (const QAbstractButton* w : column)
+        if (!englishTexts.contains(w->text()))
+            grow = std::max(grow, w->sizeHint().width() - w->width());
+    if (grow > 0) {
+        for (QAbstractButton* w : column)
+            w->resize(w->width() + grow, w->height());
+        standard->resize(standard->width() + grow, standard->height());
+        body->resize(body->width() + grow, body->height());
+        menu->resize(menu->width() + grow, menu->height());
+    }
+    setFixedSize(body->width(), menuHeight + body->height());
 }
 
 // ---------------------------------------------------------------- filling and converting
@@ -326,7 +359,7 @@ void FormatControl::unitChosen(bool inches) {
 bool FormatControl::apply() {
     for (int i = 0; i < kFieldCount; ++i) {
         if (m_fields[i]->text().trimmed().isEmpty()) {
-            m_editor.dialogs().message(QString::fromLatin1(kMissingData), QString(), core::MsgButtons::Ok,
+            m_editor.dialogs().message(formatsText(kMissingData), QString(), core::MsgButtons::Ok,
                                        core::MsgIcon::None);
             m_fields[i]->setFocus();
             return false;
@@ -356,7 +389,7 @@ bool FormatControl::apply() {
     count(5, f.columnCount);
     length(6, f.columnGap, 0);
     length(7, f.rowGap, 0);
-    document::changeFormat(m_editor.document(), f, QStringLiteral("Format"));
+    document::changeFormat(m_editor.document(), f, QCoreApplication::translate("Edit", "Format"));
     m_editor.formatApplied();
     return true;
 }
@@ -385,13 +418,13 @@ void FormatControl::clearFields() {
 void FormatControl::fileNew() {
     clearFields();
     m_cropMarks->setChecked(false);
-    m_editor.setCaption(QStringLiteral("Form Editor "));
+    m_editor.setCaption(QCoreApplication::translate("Editor", "Form Editor") + u' ');
 }
 
 void FormatControl::fileOpen() {
     core::FileRequest request;
-    request.title = QStringLiteral("Open");
-    request.filter = QString::fromLatin1(kTemplateFilter);
+    request.title = QCoreApplication::translate("Files", "Open");
+    request.filter = QCoreApplication::translate("Files", kTemplateFilter);
     request.directory = core::dialogDirectory(m_editor.program(), core::FileKind::Formats);
     const std::optional<QString> path = m_editor.dialogs().openFile(request);
     if (!path || path->isEmpty())
@@ -431,15 +464,15 @@ void FormatControl::fileOpen() {
         showLength(6, number(10), k);
     if (lines.size() >= 11)
         showLength(7, number(11), k);
-    m_editor.setCaption(QStringLiteral("Form Editor ") + *path);
+    m_editor.setCaption(QCoreApplication::translate("Editor", "Form Editor") + u' ' + *path);
 }
 
 void FormatControl::fileSaveAs() {
     if (!apply())
         return;
     core::FileRequest request;
-    request.title = QStringLiteral("Save As");
-    request.filter = QString::fromLatin1(kTemplateFilter);
+    request.title = QCoreApplication::translate("Files", "Save As");
+    request.filter = QCoreApplication::translate("Files", kTemplateFilter);
     request.directory = core::dialogDirectory(m_editor.program(), core::FileKind::Formats);
     std::optional<QString> chosen = m_editor.dialogs().saveFile(request);
     if (!chosen || chosen->isEmpty())
@@ -450,7 +483,8 @@ void FormatControl::fileSaveAs() {
         path += QStringLiteral(".fmt");
     if (QFileInfo::exists(path)) {
         const auto answer =
-            m_editor.dialogs().message(QString::fromLatin1(kOverwriteQuestion), QStringLiteral("Save As"),
+            m_editor.dialogs().message(QCoreApplication::translate("Files", kOverwriteQuestion),
+                                       QCoreApplication::translate("Files", "Save As"),
                                        core::MsgButtons::YesNo, core::MsgIcon::Question);
         if (answer != core::MsgResult::Yes)
             return;

@@ -26,9 +26,11 @@ class FormatControl : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kFieldCount = 8;
-    static constexpr char kTemplateFilter[] = "Form Templates (*.fmt)|*.fmt";
-    static constexpr char kMissingData[] = "Missing data";
-    static constexpr char kOverwriteQuestion[] = "File already exists.  OK to overwrite?";
+    //: A file dialog's filter: the name shown, then after '|' the pattern (keep it as it is).
+    static constexpr char kTemplateFilter[] = QT_TRANSLATE_NOOP("Files", "Form Templates (*.fmt)|*.fmt");
+    static constexpr char kMissingData[] = QT_TRANSLATE_NOOP("Formats", "Missing data");
+    static constexpr char kOverwriteQuestion[] =
+        QT_TRANSLATE_NOOP("Files", "File already exists.  OK to overwrite?");
 
     // editorWindow is brought to the front by OK; it is the window's parent until the main
     // frame takes it as a child window.

@@ -45,9 +45,12 @@ public:
     }
     int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 6; }
     QVariant headerData(int section, Qt::Orientation o, int role) const override {
-        static const char* const names[] = {"Vendor", "Product", "Description", "Label", "Layout", "Paper"};
+        static const char* const names[] = {
+            QT_TRANSLATE_NOOP("LabelStock", "Vendor"),      QT_TRANSLATE_NOOP("LabelStock", "Product"),
+            QT_TRANSLATE_NOOP("LabelStock", "Description"), QT_TRANSLATE_NOOP("LabelStock", "Label"),
+            QT_TRANSLATE_NOOP("LabelStock", "Layout"),      QT_TRANSLATE_NOOP("LabelStock", "Paper")};
         if (o == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < 6)
-            return QString::fromLatin1(names[section]);
+            return QCoreApplication::translate("LabelStock", names[section]);
         return {};
     }
     QVariant data(const QModelIndex& index, int role) const override {
@@ -63,7 +66,9 @@ public:
             case 2:
                 return s.equivalentOf.isEmpty()
                            ? s.description
-                           : QStringLiteral("%1 (as %2)").arg(s.description, s.equivalentOf);
+                           : //: A stock's description (%1) and the product whose sheet it is (%2).
+                           QCoreApplication::translate("LabelStock", "%1 (as %2)")
+                               .arg(s.description, s.equivalentOf);
             case 3:
                 return s.labelSizeText();
             case 4:
@@ -75,7 +80,7 @@ public:
         if (role == Qt::ForegroundRole && !s.usable())
             return QColor(Qt::gray);
         if (role == Qt::ToolTipRole && !s.usable())
-            return QStringLiteral("Cannot be applied: %1").arg(s.refusal);
+            return QCoreApplication::translate("LabelStock", "Cannot be applied: %1").arg(s.refusal);
         return {};
     }
 
@@ -165,24 +170,25 @@ void SheetDrawing::paintEvent(QPaintEvent*) {
 LabelStockWindow::LabelStockWindow(FormatHost& editor, QWidget& editorWindow, QStringList folders)
     : QWidget(&editorWindow, Qt::Window), m_editor(editor) {
     setObjectName(QStringLiteral("Stocks"));
-    setWindowTitle(QStringLiteral("Label Stock"));
+    setWindowTitle(QCoreApplication::translate("LabelStock", "Label Stock"));
     m_catalogue.loadFolders(folders.isEmpty() ? StockCatalogue::defaultFolders() : folders);
 
-    auto* searchLabel = new QLabel(QStringLiteral("&Search:"), this);
+    auto* searchLabel = new QLabel(QCoreApplication::translate("LabelStock", "&Search:"), this);
     m_search = new QLineEdit(this);
     m_search->setObjectName(QStringLiteral("Stocksearch"));
-    m_search->setPlaceholderText(QStringLiteral("vendor, product number or description"));
+    m_search->setPlaceholderText(
+        QCoreApplication::translate("LabelStock", "vendor, product number or description"));
     m_search->setClearButtonEnabled(true);
     searchLabel->setBuddy(m_search);
 
-    auto* shapeLabel = new QLabel(QStringLiteral("S&hape:"), this);
+    auto* shapeLabel = new QLabel(QCoreApplication::translate("LabelStock", "S&hape:"), this);
     m_shape = new QComboBox(this);
     m_shape->setObjectName(QStringLiteral("Stockshape"));
-    m_shape->addItem(QStringLiteral("All shapes"), -1);
-    m_shape->addItem(QStringLiteral("Rectangles"), int(Stock::Shape::Rectangle));
-    m_shape->addItem(QStringLiteral("Round"), int(Stock::Shape::Round));
-    m_shape->addItem(QStringLiteral("Oval"), int(Stock::Shape::Ellipse));
-    m_shape->addItem(QStringLiteral("CD/DVD"), int(Stock::Shape::Disc));
+    m_shape->addItem(QCoreApplication::translate("LabelStock", "All shapes"), -1);
+    m_shape->addItem(QCoreApplication::translate("LabelStock", "Rectangles"), int(Stock::Shape::Rectangle));
+    m_shape->addItem(QCoreApplication::translate("LabelStock", "Round"), int(Stock::Shape::Round));
+    m_shape->addItem(QCoreApplication::translate("LabelStock", "Oval"), int(Stock::Shape::Ellipse));
+    m_shape->addItem(QCoreApplication::translate("LabelStock", "CD/DVD"), int(Stock::Shape::Disc));
     shapeLabel->setBuddy(m_shape);
 
     m_list = new QTableView(this);
@@ -216,12 +222,12 @@ LabelStockWindow::LabelStockWindow(FormatHost& editor, QWidget& editorWindow, QS
     m_notes->setReadOnly(true);
     m_notes->setMaximumHeight(m_notes->fontMetrics().height() * 5);
 
-    m_apply = new QPushButton(QStringLiteral("&Apply"), this);
+    m_apply = new QPushButton(QCoreApplication::translate("LabelStock", "&Apply"), this);
     m_apply->setObjectName(QStringLiteral("Applybutton"));
     m_apply->setDefault(true);
-    auto* import = new QPushButton(QStringLiteral("&Import…"), this);
+    auto* import = new QPushButton(QCoreApplication::translate("LabelStock", "&Import…"), this);
     import->setObjectName(QStringLiteral("Importbutton"));
-    auto* close = new QPushButton(QStringLiteral("&Close"), this);
+    auto* close = new QPushButton(QCoreApplication::translate("LabelStock", "&Close"), this);
     close->setObjectName(QStringLiteral("Closebutton"));
 
     auto* left = new QVBoxLayout;
@@ -370,23 +376,36 @@ void LabelStockWindow::currentChanged() {
     if (!s) {
         m_caption->setText(m_catalogue.stocks().empty()
                                ? QString()
-                               : QStringLiteral("No stock matches \"%1\".").arg(m_search->text()));
+                               : QCoreApplication::translate("LabelStock", "No stock matches \"%1\".")
+                                     .arg(m_search->text()));
         return;
     }
+    // The stock's name and description, its shape, how many labels in which layout, its paper.
     QString text =
-        QStringLiteral("<b>%1</b> %2<br>%3<br>%4 labels (%5)<br>Paper: %6")
+        QStringLiteral("<b>%1</b> %2<br>%3<br>%4<br>%5")
             .arg(s->name().toHtmlEscaped(), s->description.toHtmlEscaped(), s->shapeText().toHtmlEscaped(),
-                 QString::number(s->labelsPerSheet()),
-                 s->moreLayouts.empty()
-                     ? QStringLiteral("%1 across, %2 down").arg(s->columns).arg(s->rows)
-                     : QStringLiteral("%1 layouts: %2").arg(s->moreLayouts.size() + 1).arg(s->layoutText()),
-                 (s->paperName.isEmpty() ? s->paperId : s->paperName).toHtmlEscaped());
+                 //: %n: the labels of a sheet, %1: how they lie on it ("3 across, 10 down").
+                 QCoreApplication::translate("LabelStock", "%n labels (%1)", nullptr, s->labelsPerSheet())
+                     .arg(s->moreLayouts.empty()
+                              ? QCoreApplication::translate("LabelStock", "%1 across, %2 down")
+                                    .arg(s->columns)
+                                    .arg(s->rows)
+                              : QCoreApplication::translate("LabelStock", "%1 layouts: %2")
+                                    .arg(s->moreLayouts.size() + 1)
+                                    .arg(s->layoutText()))
+                     .toHtmlEscaped(),
+                 QCoreApplication::translate("LabelStock", "Paper: %1")
+                     .arg(s->paperName.isEmpty() ? s->paperId : s->paperName)
+                     .toHtmlEscaped());
     if (!s->equivalentOf.isEmpty())
-        text += QStringLiteral("<br>The same sheet as %1 %2.")
-                    .arg(s->brand.toHtmlEscaped(), s->equivalentOf.toHtmlEscaped());
+        text += QStringLiteral("<br>") + QCoreApplication::translate("LabelStock", "The same sheet as %1 %2.")
+                                             .arg(s->brand, s->equivalentOf)
+                                             .toHtmlEscaped();
     if (!s->usable())
-        text += QStringLiteral("<br><font color=\"#a00000\">Cannot be applied: %1.</font>")
-                    .arg(s->refusal.toHtmlEscaped());
+        text += QStringLiteral("<br><font color=\"#a00000\">%1</font>")
+                    .arg(QCoreApplication::translate("LabelStock", "Cannot be applied: %1.")
+                             .arg(s->refusal)
+                             .toHtmlEscaped());
     m_caption->setText(text);
 }
 
@@ -400,18 +419,21 @@ QString LabelStockWindow::notesText() const {
 void LabelStockWindow::updateNotes() {
     QStringList lines;
     if (m_catalogue.stocks().empty()) {
-        lines << QStringLiteral("No label templates were found. Looked in:");
+        lines << QCoreApplication::translate("LabelStock", "No label templates were found. Looked in:");
         for (const QString& f : m_catalogue.foldersLooked())
             lines << QStringLiteral("  ") + QDir::toNativeSeparators(f);
-        lines << QStringLiteral("Install glabels-data, or import a template file.");
+        lines << QCoreApplication::translate("LabelStock",
+                                             "Install glabels-data, or import a template file.");
     } else {
         // While a search narrows the list, how many of the whole catalogue it shows.
-        const QLocale english(QLocale::English);
-        const QString all = english.toString(qlonglong(m_catalogue.stocks().size()));
+        // Numbers grouped as the user's locale writes them; English (and C) as "1,234".
+        const QLocale locale = QLocale().language() == QLocale::C ? QLocale(QLocale::English) : QLocale();
+        const QString all = locale.toString(qlonglong(m_catalogue.stocks().size()));
         if (m_search && !m_search->text().isEmpty())
-            lines << QStringLiteral("%1 of %2 stocks.").arg(english.toString(qlonglong(m_shown.size())), all);
+            lines << QCoreApplication::translate("LabelStock", "%1 of %2 stocks.")
+                         .arg(locale.toString(qlonglong(m_shown.size())), all);
         else
-            lines << QStringLiteral("%1 stocks.").arg(all);
+            lines << QCoreApplication::translate("LabelStock", "%1 stocks.").arg(all);
     }
     lines << m_catalogue.notes();
     m_notes->setPlainText(lines.join(u'\n'));
@@ -422,13 +444,14 @@ bool LabelStockWindow::applyCurrent() {
     if (!s)
         return false;
     if (!s->usable()) {
-        m_editor.dialogs().message(QStringLiteral("%1 cannot be applied: %2.").arg(s->name(), s->refusal),
-                                   QString(), core::MsgButtons::Ok, core::MsgIcon::Exclamation);
+        m_editor.dialogs().message(
+            QCoreApplication::translate("LabelStock", "%1 cannot be applied: %2.").arg(s->name(), s->refusal),
+            QString(), core::MsgButtons::Ok, core::MsgIcon::Exclamation);
         return false;
     }
     core::SheetFormat f = m_editor.document().format();
     s->applyTo(f);
-    document::changeFormat(m_editor.document(), f, QStringLiteral("Label Stock"));
+    document::changeFormat(m_editor.document(), f, QCoreApplication::translate("Edit", "Label Stock"));
     m_editor.formatApplied();
     m_editor.setFormatCaption(s->editorCaption());
     if (m_onApplied)
@@ -438,8 +461,8 @@ bool LabelStockWindow::applyCurrent() {
 
 void LabelStockWindow::importFile() {
     core::FileRequest request;
-    request.title = QStringLiteral("Import Label Templates");
-    request.filter = QString::fromLatin1(kTemplateFilter);
+    request.title = QCoreApplication::translate("LabelStock", "Import Label Templates");
+    request.filter = QCoreApplication::translate("LabelStock", kTemplateFilter);
     request.directory = QDir::homePath();
     const std::optional<QString> path = m_editor.dialogs().openFile(request);
     if (!path || path->isEmpty())
@@ -451,9 +474,11 @@ void LabelStockWindow::importFile() {
     if (added == 0) {
         QString why = m_catalogue.notes().size() > notesBefore
                           ? m_catalogue.notes().last()
-                          : QStringLiteral("it holds no new label stock");
-        m_editor.dialogs().message(QStringLiteral("No label stock was imported from %1: %2").arg(*path, why),
-                                   QString(), core::MsgButtons::Ok, core::MsgIcon::Exclamation);
+                          : QCoreApplication::translate("LabelStock", "it holds no new label stock");
+        m_editor.dialogs().message(
+            QCoreApplication::translate("LabelStock", "No label stock was imported from %1: %2")
+                .arg(*path, why),
+            QString(), core::MsgButtons::Ok, core::MsgIcon::Exclamation);
         return;
     }
     // Kept in the user's stock folder, so the stocks are there the next time too.
@@ -471,9 +496,12 @@ void LabelStockWindow::importFile() {
     Q_UNUSED(before);
     m_search->clear();
     filter(QString());
-    QString text = QStringLiteral("%1 label stocks imported from %2.").arg(added).arg(*path);
+    QString text =
+        QCoreApplication::translate("LabelStock", "%n label stocks imported from %1.", nullptr, added)
+            .arg(*path);
     if (!kept.isEmpty())
-        text += QStringLiteral(" A copy is kept in %1.").arg(QDir::toNativeSeparators(kept));
+        text += u' ' + QCoreApplication::translate("LabelStock", "A copy is kept in %1.")
+                           .arg(QDir::toNativeSeparators(kept));
     m_editor.dialogs().message(text, QString(), core::MsgButtons::Ok, core::MsgIcon::Information);
 }
 

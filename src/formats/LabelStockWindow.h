@@ -33,7 +33,9 @@ class SheetDrawing;
 class LabelStockWindow : public QWidget {
     Q_OBJECT
 public:
-    static constexpr char kTemplateFilter[] = "Label Templates (*.xml)|*.xml";
+    //: A file dialog's filter: the name shown, then after '|' the pattern (keep it as it is).
+    static constexpr char kTemplateFilter[] =
+        QT_TRANSLATE_NOOP("LabelStock", "Label Templates (*.xml)|*.xml");
 
     // folders: where the catalogue is read (StockCatalogue::defaultFolders() when empty).
     LabelStockWindow(FormatHost& editor, QWidget& editorWindow, QStringList folders = {});

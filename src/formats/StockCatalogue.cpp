@@ -4,6 +4,7 @@
 #include "core/Units.h"
 #include "formats/FormatTemplate.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -199,13 +200,13 @@ QString Stock::labelSizeText() const {
     const QString unit = metric ? QStringLiteral("mm") : QStringLiteral("in");
     auto n = [&](double twips) { return QString::number(twips / k, 'g', metric ? 5 : 6); };
     if (shape == Shape::Round)
-        return QStringLiteral("%1 %2 round").arg(n(labelWidth), unit);
+        return QCoreApplication::translate("LabelStock", "%1 %2 round").arg(n(labelWidth), unit);
     if (shape == Shape::Disc)
-        return QStringLiteral("CD/DVD %1 %3, hole %2 %3").arg(n(2 * discRadius), n(2 * holeRadius), unit);
-    QString s = QStringLiteral("%1 x %2 %3").arg(n(labelWidth), n(labelHeight), unit);
-    if (shape == Shape::Ellipse)
-        s += QStringLiteral(" oval");
-    return s;
+        return QCoreApplication::translate("LabelStock", "CD/DVD %1 %3, hole %2 %3")
+            .arg(n(2 * discRadius), n(2 * holeRadius), unit);
+    const QString s = QStringLiteral("%1 x %2 %3").arg(n(labelWidth), n(labelHeight), unit);
+    //: An oval label's size (%1: "2 x 3 in").
+    return shape == Shape::Ellipse ? QCoreApplication::translate("LabelStock", "%1 oval").arg(s) : s;
 }
 
 QString Stock::shapeText() const {
@@ -215,20 +216,22 @@ QString Stock::shapeText() const {
     const QString size = QStringLiteral("%1 x %2 %3").arg(n(labelWidth), n(labelHeight), unit);
     switch (shape) {
     case Shape::Round:
-        return QStringLiteral("round, %1 %2").arg(n(labelWidth), unit);
+        return QCoreApplication::translate("LabelStock", "round, %1 %2").arg(n(labelWidth), unit);
     case Shape::Ellipse:
-        return QStringLiteral("oval, ") + size;
+        return QCoreApplication::translate("LabelStock", "oval, %1").arg(size);
     case Shape::Disc: {
-        QString s =
-            QStringLiteral("CD/DVD %1 %3, hole %2 %3").arg(n(2 * discRadius), n(2 * holeRadius), unit);
+        QString s = QCoreApplication::translate("LabelStock", "CD/DVD %1 %3, hole %2 %3")
+                        .arg(n(2 * discRadius), n(2 * holeRadius), unit);
         if (labelWidth < 2 * discRadius - 1 || labelHeight < 2 * discRadius - 1)
-            s += QStringLiteral(", cut to ") + size;
+            s = QCoreApplication::translate("LabelStock", "%1, cut to %2").arg(s, size);
         return s;
     }
     case Shape::Rectangle:
         break;
     }
-    return (cornerRadius > 0 ? QStringLiteral("rounded rectangle, ") : QStringLiteral("rectangle, ")) + size;
+    return (cornerRadius > 0 ? QCoreApplication::translate("LabelStock", "rounded rectangle, %1")
+                             : QCoreApplication::translate("LabelStock", "rectangle, %1"))
+        .arg(size);
 }
 
 int Stock::labelsPerSheet() const {
@@ -247,7 +250,8 @@ QString Stock::layoutText() const {
 
 QString Stock::editorCaption() const {
     QString d = description.isEmpty() ? QString() : u' ' + description;
-    return QStringLiteral("Form Editor (%1%2 %3, %4 c, %5 r)")
+    //: The editor's caption after a stock is applied: c for columns, r for rows.
+    return QCoreApplication::translate("LabelStock", "Form Editor (%1%2 %3, %4 c, %5 r)")
         .arg(name(), d, labelSizeText())
         .arg(columns)
         .arg(rows);
@@ -312,15 +316,17 @@ void StockCatalogue::loadFolders(const QStringList& folders) {
 int StockCatalogue::loadFile(const QString& path) {
     const QFileInfo info(path);
     if (!info.exists()) {
-        m_notes << QStringLiteral("%1: no such file").arg(path);
+        m_notes << QCoreApplication::translate("LabelStock", "%1: no such file").arg(path);
         return 0;
     }
     if (!info.isFile()) {
-        m_notes << QStringLiteral("%1: not a regular file, skipped").arg(path);
+        m_notes << QCoreApplication::translate("LabelStock", "%1: not a regular file, skipped").arg(path);
         return 0;
     }
     if (info.size() > kMaxStockFileBytes) {
-        m_notes << QStringLiteral("%1: larger than %2 MB, skipped").arg(path).arg(kMaxStockFileBytes >> 20);
+        m_notes << QCoreApplication::translate("LabelStock", "%1: larger than %2 MB, skipped")
+                       .arg(path)
+                       .arg(kMaxStockFileBytes >> 20);
         return 0;
     }
     QFile file(path);
@@ -331,7 +337,9 @@ int StockCatalogue::loadFile(const QString& path) {
     // The size may have changed since it was looked at: never read more than the limit.
     const QByteArray bytes = file.read(kMaxStockFileBytes + 1);
     if (bytes.size() > kMaxStockFileBytes) {
-        m_notes << QStringLiteral("%1: larger than %2 MB, skipped").arg(path).arg(kMaxStockFileBytes >> 20);
+        m_notes << QCoreApplication::translate("LabelStock", "%1: larger than %2 MB, skipped")
+                       .arg(path)
+                       .arg(kMaxStockFileBytes >> 20);
         return 0;
     }
     return loadBytes(bytes, path);
@@ -343,7 +351,8 @@ void StockCatalogue::loadPaperSizes(const QByteArray& bytes, const QString& sour
     while (!xml.atEnd()) {
         const auto token = xml.readNext();
         if (token == QXmlStreamReader::DTD) {
-            m_notes << QStringLiteral("%1: declares a document type (entities are not accepted), skipped")
+            m_notes << QCoreApplication::translate(
+                           "LabelStock", "%1: declares a document type (entities are not accepted), skipped")
                            .arg(source);
             return;
         }
@@ -364,7 +373,7 @@ void StockCatalogue::loadPaperSizes(const QByteArray& bytes, const QString& sour
         read.insert(p.id, p);
     }
     if (xml.hasError()) {
-        m_notes << QStringLiteral("%1: line %2: %3, skipped")
+        m_notes << QCoreApplication::translate("LabelStock", "%1: line %2: %3, skipped")
                        .arg(source)
                        .arg(xml.lineNumber())
                        .arg(xml.errorString());
@@ -380,7 +389,8 @@ int StockCatalogue::loadBytes(const QByteArray& bytes, const QString& source) {
             m_papers.insert(p.id, p);
 
     if (mostAttributes(bytes) > kMaxStockAttributes) {
-        m_notes << QStringLiteral("%1: an element with more than %2 attributes, skipped")
+        m_notes << QCoreApplication::translate("LabelStock",
+                                               "%1: an element with more than %2 attributes, skipped")
                        .arg(source)
                        .arg(kMaxStockAttributes);
         return 0;
@@ -389,14 +399,17 @@ int StockCatalogue::loadBytes(const QByteArray& bytes, const QString& source) {
     // The root element says what the file is.
     while (!xml.atEnd() && !xml.isStartElement()) {
         if (xml.readNext() == QXmlStreamReader::DTD) {
-            m_notes << QStringLiteral("%1: declares a document type (entities are not accepted), skipped")
+            m_notes << QCoreApplication::translate(
+                           "LabelStock", "%1: declares a document type (entities are not accepted), skipped")
                            .arg(source);
             return 0;
         }
     }
     if (xml.hasError() || !xml.isStartElement()) {
-        m_notes << QStringLiteral("%1: %2, skipped")
-                       .arg(source, xml.hasError() ? xml.errorString() : QStringLiteral("no XML elements"));
+        m_notes << QCoreApplication::translate("LabelStock", "%1: %2, skipped")
+                       .arg(source, xml.hasError()
+                                        ? xml.errorString()
+                                        : QCoreApplication::translate("LabelStock", "no XML elements"));
         return 0;
     }
     if (xml.name() == u"Glabels-paper-sizes") {
@@ -404,7 +417,8 @@ int StockCatalogue::loadBytes(const QByteArray& bytes, const QString& source) {
         return 0;
     }
     if (xml.name() != u"Glabels-templates") {
-        m_notes << QStringLiteral("%1: not a label template file (root element <%2>), skipped")
+        m_notes << QCoreApplication::translate("LabelStock",
+                                               "%1: not a label template file (root element <%2>), skipped")
                        .arg(source, xml.name().toString().left(40));
         return 0;
     }
@@ -416,13 +430,15 @@ int StockCatalogue::loadBytes(const QByteArray& bytes, const QString& source) {
     Stock::Shape labelShape = Stock::Shape::Rectangle;
     bool inLabel = false;
     auto templateNote = [&](const RawTemplate& t, const QString& why) {
-        notes << QStringLiteral("%1: %2 %3: %4, skipped").arg(source, t.stock.brand, t.stock.part, why);
+        notes << QCoreApplication::translate("LabelStock", "%1: %2 %3: %4, skipped")
+                     .arg(source, t.stock.brand, t.stock.part, why);
     };
     std::vector<bool> bad; // per template read: skipped for an impossible value
     while (!xml.atEnd()) {
         const auto token = xml.readNext();
         if (token == QXmlStreamReader::DTD) {
-            m_notes << QStringLiteral("%1: declares a document type (entities are not accepted), skipped")
+            m_notes << QCoreApplication::translate(
+                           "LabelStock", "%1: declares a document type (entities are not accepted), skipped")
                            .arg(source);
             return 0;
         }
@@ -445,7 +461,8 @@ int StockCatalogue::loadBytes(const QByteArray& bytes, const QString& source) {
                 continue;
             }
             if (int(read.size()) + int(m_stocks.size()) >= kMaxStocks) {
-                notes << QStringLiteral("%1: more than %2 templates in the catalogue; the rest is skipped")
+                notes << QCoreApplication::translate(
+                             "LabelStock", "%1: more than %2 templates in the catalogue; the rest is skipped")
                              .arg(source)
                              .arg(kMaxStocks);
                 break;
@@ -479,7 +496,8 @@ int StockCatalogue::loadBytes(const QByteArray& bytes, const QString& source) {
                 s.paperName = s.paperId;
             }
             if (s.brand.isEmpty() || s.part.isEmpty()) {
-                templateNote(*current, QStringLiteral("no brand or product number"));
+                templateNote(*current,
+                             QCoreApplication::translate("LabelStock", "no brand or product number"));
                 bad.back() = true;
             }
             continue;
@@ -542,8 +560,9 @@ int StockCatalogue::loadBytes(const QByteArray& bytes, const QString& source) {
                 labelShape = Stock::Shape::Rectangle;
                 ok = parseStockLength(a.value(QLatin1String("width")).toString(), w, &s.metric) &&
                      parseStockLength(a.value(QLatin1String("height")).toString(), h);
-                s.refusal =
-                    QStringLiteral("its labels (%1) have a shape this program does not know").arg(s.kind);
+                s.refusal = QCoreApplication::translate(
+                                "LabelStock", "its labels (%1) have a shape this program does not know")
+                                .arg(s.kind);
             }
             s.shape = labelShape;
             // Sizes in points say nothing of the vendor's unit: the paper does (US papers in inches).
@@ -554,7 +573,7 @@ int StockCatalogue::loadBytes(const QByteArray& bytes, const QString& source) {
             if (sizeText.endsWith(QLatin1String("pt")) || (!sizeText.isEmpty() && sizeText.back().isDigit()))
                 s.metric = !s.paperId.startsWith(QLatin1String("US-")) && s.paperId != u"Other";
             if (!ok || !(w > 0) || !(h > 0) || w > kMaxSheetLength || h > kMaxSheetLength) {
-                templateNote(*current, QStringLiteral("impossible label size"));
+                templateNote(*current, QCoreApplication::translate("LabelStock", "impossible label size"));
                 bad.back() = true;
             }
             s.labelWidth = w;
@@ -582,7 +601,7 @@ int StockCatalogue::loadBytes(const QByteArray& bytes, const QString& source) {
             if (!ok || nx < 1 || ny < 1 || nx > kMaxLabelCount || ny > kMaxLabelCount || x0 < 0 || y0 < 0 ||
                 x0 > kMaxSheetLength || y0 > kMaxSheetLength || dx < 0 || dy < 0 || dx > kMaxSheetLength ||
                 dy > kMaxSheetLength) {
-                templateNote(*current, QStringLiteral("impossible layout"));
+                templateNote(*current, QCoreApplication::translate("LabelStock", "impossible layout"));
                 bad.back() = true;
                 continue;
             }
@@ -594,7 +613,7 @@ int StockCatalogue::loadBytes(const QByteArray& bytes, const QString& source) {
         --depth;
     }
     if (xml.hasError()) {
-        m_notes << QStringLiteral("%1: line %2: %3, skipped")
+        m_notes << QCoreApplication::translate("LabelStock", "%1: line %2: %3, skipped")
                        .arg(source)
                        .arg(xml.lineNumber())
                        .arg(xml.errorString());
@@ -618,17 +637,20 @@ int StockCatalogue::loadBytes(const QByteArray& bytes, const QString& source) {
         Stock& s = t.stock;
         s.layouts -= 1; // counted from 1 above
         if (!t.hasLabel || s.layouts < 1) {
-            templateNote(t, t.hasLabel ? QStringLiteral("no layout") : QStringLiteral("no label"));
+            templateNote(t, t.hasLabel ? QCoreApplication::translate("LabelStock", "no layout")
+                                       : QCoreApplication::translate("LabelStock", "no label"));
             continue;
         }
         if (s.refusal.isEmpty() && t.labelElements > 1)
-            s.refusal = QStringLiteral("its layouts hold %1 different labels; one sheet format holds labels "
-                                       "of one size and shape")
+            s.refusal = QCoreApplication::translate("LabelStock",
+                                                    "its layouts hold %1 different labels; one sheet format "
+                                                    "holds labels of one size and shape")
                             .arg(t.labelElements);
         if (s.refusal.isEmpty() && s.layouts > kMaxLayouts)
-            s.refusal = QStringLiteral("its labels lie in %1 layouts; at most %2 are read")
-                            .arg(s.layouts)
-                            .arg(kMaxLayouts);
+            s.refusal =
+                QCoreApplication::translate("LabelStock", "its labels lie in %1 layouts; at most %2 are read")
+                    .arg(s.layouts)
+                    .arg(kMaxLayouts);
         // The layouts in reading order of their first labels: top to bottom, then left to right.
         std::stable_sort(t.layouts.begin(), t.layouts.end(), [](const RawLayout& x, const RawLayout& y) {
             if (std::abs(x.y0 - y.y0) > 1)
@@ -644,9 +666,11 @@ int StockCatalogue::loadBytes(const QByteArray& bytes, const QString& source) {
         for (std::size_t li = 0; li < t.layouts.size(); ++li) {
             const RawLayout& l = t.layouts[li];
             if (s.refusal.isEmpty() && l.nx > 1 && l.dx < s.labelWidth)
-                s.refusal = QStringLiteral("its columns overlap (pitch smaller than the label)");
+                s.refusal = QCoreApplication::translate("LabelStock",
+                                                        "its columns overlap (pitch smaller than the label)");
             if (s.refusal.isEmpty() && l.ny > 1 && l.dy < s.labelHeight)
-                s.refusal = QStringLiteral("its rows overlap (pitch smaller than the label)");
+                s.refusal = QCoreApplication::translate("LabelStock",
+                                                        "its rows overlap (pitch smaller than the label)");
             if (li == 0) {
                 s.columns = l.nx;
                 s.rows = l.ny;
@@ -673,7 +697,8 @@ int StockCatalogue::loadBytes(const QByteArray& bytes, const QString& source) {
             continue;
         const auto it = m_byName.constFind((t.stock.brand + u' ' + t.equiv).toLower());
         if (it == m_byName.cend()) {
-            templateNote(t, QStringLiteral("equivalent of %1 %2, which is not in the catalogue")
+            templateNote(t, QCoreApplication::translate("LabelStock",
+                                                        "equivalent of %1 %2, which is not in the catalogue")
                                 .arg(t.stock.brand, t.equiv));
             continue;
         }

@@ -4,6 +4,7 @@
 
 #include "core/ScreenMetrics.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -34,6 +35,31 @@ const QSet<QString>& windowNames() {
     return names;
 }
 
+// The titles of the help file's topics: its headings, and the links of its contents.
+const char* const kTopicTitles[] = {QT_TRANSLATE_NOOP("HelpTopics", "Sorvane Lumetta Help"),
+                                    QT_TRANSLATE_NOOP("HelpTopics", "The main window"),
+                                    QT_TRANSLATE_NOOP("HelpTopics", "The Form Editor"),
+                                    QT_TRANSLATE_NOOP("HelpTopics", "The canvas"),
+                                    QT_TRANSLATE_NOOP("HelpTopics", "The status bar"),
+                                    QT_TRANSLATE_NOOP("HelpTopics", "The vertical scroll bar"),
+                                    QT_TRANSLATE_NOOP("HelpTopics", "The horizontal scroll bar"),
+                                    QT_TRANSLATE_NOOP("HelpTopics", "The tool bar"),
+                                    QT_TRANSLATE_NOOP("HelpTopics", "The instructions panel"),
+                                    QT_TRANSLATE_NOOP("HelpTopics", "The Text Panel"),
+                                    QT_TRANSLATE_NOOP("HelpTopics", "The Rotated Text Panel"),
+                                    QT_TRANSLATE_NOOP("HelpTopics", "The Symbol Panel"),
+                                    QT_TRANSLATE_NOOP("HelpTopics", "The Graphics Panel"),
+                                    QT_TRANSLATE_NOOP("HelpTopics", "The Line Panel"),
+                                    QT_TRANSLATE_NOOP("HelpTopics", "The Shape Panel"),
+                                    QT_TRANSLATE_NOOP("HelpTopics", "The hint line"),
+                                    QT_TRANSLATE_NOOP("HelpTopics", "The Form Editor's menus"),
+                                    QT_TRANSLATE_NOOP("HelpTopics", "The Format Control window"),
+                                    QT_TRANSLATE_NOOP("HelpTopics", "The Label Stock window"),
+                                    QT_TRANSLATE_NOOP("HelpTopics", "Preview Data (View menu, Ctrl+M)"),
+                                    QT_TRANSLATE_NOOP("HelpTopics", "The Print Control window"),
+                                    QT_TRANSLATE_NOOP("HelpTopics", "Technical Support"),
+                                    QT_TRANSLATE_NOOP("HelpTopics", "Files of the program")};
+
 bool isOwnName(const QString& name) {
     return !name.isEmpty() && !name.startsWith(QLatin1String("qt_"));
 }
@@ -42,7 +68,7 @@ bool isOwnName(const QString& name) {
 
 HelpViewer::HelpViewer(QWidget* parent) : QTextBrowser(parent) {
     setObjectName(QStringLiteral("HelpViewer"));
-    setWindowTitle(QStringLiteral("Sorvane Lumetta Help"));
+    setWindowTitle(QCoreApplication::translate("Help", "Sorvane Lumetta Help"));
     setOpenExternalLinks(false);
     setOpenLinks(true);
     const auto& m = core::ScreenMetrics::instance();
@@ -68,6 +94,39 @@ QStringList HelpViewer::anchorsOf(const QString& html) {
     QStringList out;
     for (auto it = re.globalMatch(html); it.hasNext();)
         out << it.next().captured(1);
+    return out;
+}
+
+QStringList HelpViewer::topicTitles() {
+    QStringList out;
+    for (const char* t : kTopicTitles)
+        out << QString::fromUtf8(t);
+    return out;
+}
+
+QString HelpViewer::withTranslatedTitles(const QString& html) {
+    // A heading's or a contents link's text, without markup inside.
+    static const QRegularExpression title(
+        QStringLiteral("(<h[1-6]\\b[^>]*>|<a\\s+href=\"#[^\"]*\">)([^<]+)(</h[1-6]>|</a>)"));
+    QString out;
+    out.reserve(html.size());
+    qsizetype done = 0;
+    for (auto it = title.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QString text = m.captured(2);
+        const QByteArray source = text.toUtf8();
+        QString shown = text;
+        for (const char* t : kTopicTitles) {
+            if (source == t) {
+                shown = QCoreApplication::translate("HelpTopics", t).toHtmlEscaped();
+                break;
+            }
+        }
+        out += QStringView(html).mid(done, m.capturedStart(2) - done);
+        out += shown;
+        done = m.capturedEnd(2);
+    }
+    out += QStringView(html).mid(done);
     return out;
 }
 
@@ -100,15 +159,17 @@ bool HelpViewer::loadFile() {
     const QFileInfo fi(path);
     QFile f;
     if (core::openRegularFile(f, path, kMaxHelpBytes) != core::FileOpen::Opened) {
-        setHtml(QStringLiteral(
-                    "<h2>Help is not available</h2><p>The help file <tt>%1</tt> could not be opened.</p>")
-                    .arg(path.toHtmlEscaped()));
+        setHtml(QStringLiteral("<h2>%1</h2><p>%2</p>")
+                    .arg(QCoreApplication::translate("Help", "Help is not available").toHtmlEscaped(),
+                         QCoreApplication::translate("Help", "The help file %1 could not be opened.")
+                             .toHtmlEscaped()
+                             .arg(QStringLiteral("<tt>%1</tt>").arg(path.toHtmlEscaped()))));
         return false;
     }
     const QString html = QString::fromUtf8(f.read(kMaxHelpBytes));
     m_anchors = anchorsOf(html);
     setSearchPaths({fi.absolutePath()});
-    setHtml(html);
+    setHtml(withTranslatedTitles(html));
     return true;
 }
 

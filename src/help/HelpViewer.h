@@ -36,6 +36,13 @@ public:
     // The anchors (id and name attributes) of an HTML text.
     static QStringList anchorsOf(const QString& html);
 
+    // The help file's text with its topics' titles (the headings and the contents' links) in the
+    // user's language; the rest of the text stays as the file has it (English). A title without
+    // a translation stays as it is.
+    static QString withTranslatedTitles(const QString& html);
+    // The titles of the shipped help file's topics, as they stand there (English).
+    static QStringList topicTitles();
+
     // Loads the help file and moves to topic.
     void openTopic(const QString& topic);
     QString currentTopic() const { return m_topic; }

@@ -3,53 +3,64 @@
 
 #include "print/Calibration.h"
 
+#include <QCoreApplication>
+
 namespace print {
 
 CalibrationQuestions::CalibrationQuestions(core::Dialogs& dialogs) : m_dialogs(dialogs) {}
 
 std::optional<double> CalibrationQuestions::askMm(const QString& prompt, double current) {
-    const std::optional<QString> answer =
-        m_dialogs.input(prompt, QStringLiteral("Calibrate"), QString::number(current));
+    const std::optional<QString> answer = m_dialogs.input(
+        prompt, QCoreApplication::translate("Calibrate", "Calibrate"), QString::number(current));
     if (!answer)
         return std::nullopt;
     const auto mm = Calibration::parseMm(answer->isEmpty() ? QStringLiteral("0") : *answer);
     if (!mm)
         m_dialogs.message(
-            QStringLiteral("\"%1\" is no offset: enter millimetres from -20 to 20.").arg(*answer),
-            QStringLiteral("Calibrate"), core::MsgButtons::Ok, core::MsgIcon::Exclamation);
+            QCoreApplication::translate("Calibrate", "\"%1\" is no offset: enter millimetres from -20 to 20.")
+                .arg(*answer),
+            QCoreApplication::translate("Calibrate", "Calibrate"), core::MsgButtons::Ok,
+            core::MsgIcon::Exclamation);
     return mm;
 }
 
 std::optional<QString> CalibrationQuestions::ask(const QString& printer, bool twoSides) {
     const QPointF now = Calibration::offsetMm(printer);
-    const auto dx = askMm(
-        QStringLiteral("How far must the print move to the right, in mm (to the left: negative)?"), now.x());
+    const auto dx =
+        askMm(QCoreApplication::translate(
+                  "Calibrate", "How far must the print move to the right, in mm (to the left: negative)?"),
+              now.x());
     if (!dx)
         return std::nullopt;
-    const auto dy = askMm(QStringLiteral("How far must the print move down, in mm (up: negative)?"), now.y());
+    const auto dy = askMm(
+        QCoreApplication::translate("Calibrate", "How far must the print move down, in mm (up: negative)?"),
+        now.y());
     if (!dy)
         return std::nullopt;
     Calibration::setOffsetMm(printer, QPointF(*dx, *dy));
-    QString status = QStringLiteral("Printer %1 is shifted by %2 mm right and %3 mm down")
-                         .arg(printer, QString::number(*dx), QString::number(*dy));
+    QString status =
+        QCoreApplication::translate("Calibrate", "Printer %1 is shifted by %2 mm right and %3 mm down")
+            .arg(printer, QString::number(*dx), QString::number(*dy));
     if (twoSides) {
         // Two sides: the page printed on the back too; its crosses may lie elsewhere.
         const QPointF back = Calibration::backOffsetMm(printer).value_or(QPointF(*dx, *dy));
         const auto bx =
-            askMm(QStringLiteral("On the back of the page: how far must the print move to the right, "
-                                 "in mm (to the left: negative)?"),
+            askMm(QCoreApplication::translate(
+                      "Calibrate", "On the back of the page: how far must the print move to the right, "
+                                   "in mm (to the left: negative)?"),
                   back.x());
         if (!bx)
             return std::nullopt;
         const auto by =
-            askMm(QStringLiteral(
+            askMm(QCoreApplication::translate(
+                      "Calibrate",
                       "On the back of the page: how far must the print move down, in mm (up: negative)?"),
                   back.y());
         if (!by)
             return std::nullopt;
         Calibration::setBackOffsetMm(printer, QPointF(*bx, *by));
-        status += QStringLiteral(", its back pages by %1 mm right and %2 mm down")
-                      .arg(QString::number(*bx), QString::number(*by));
+        status = QCoreApplication::translate("Calibrate", "%1, its back pages by %2 mm right and %3 mm down")
+                     .arg(status, QString::number(*bx), QString::number(*by));
     }
     return status;
 }

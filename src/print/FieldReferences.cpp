@@ -6,6 +6,8 @@
 #include "print/ImportReader.h"
 #include "print/Merge.h"
 
+#include <QCoreApplication>
+
 namespace print {
 
 bool FieldReferences::read(const QString& path, bool header, char separator) {
@@ -68,7 +70,8 @@ bool markedForImport(QStringView caption, bool rotated) {
 QString unmarkedReferenceQuestion(const document::FormDocument& document, const FieldReferences& fields) {
     if (fields.count() <= 0)
         return QString();
-    QString first;
+    QString firstWhat;
+    QString firstReference;
     int more = 0;
     const auto consider = [&](const QString& what, const QString& caption, bool rotated) {
         if (markedForImport(caption, rotated))
@@ -76,9 +79,10 @@ QString unmarkedReferenceQuestion(const document::FormDocument& document, const 
         const QString reference = fields.firstReferenceIn(caption);
         if (reference.isEmpty())
             return;
-        if (first.isEmpty())
-            first = QStringLiteral("%1 holds %2").arg(what, reference);
-        else
+        if (firstWhat.isEmpty()) {
+            firstWhat = what;
+            firstReference = reference;
+        } else
             ++more;
     };
     const int slotTop = document.slotCount();
@@ -95,14 +99,23 @@ QString unmarkedReferenceQuestion(const document::FormDocument& document, const 
             consider(QStringLiteral("%1 %2").arg(core::kindName(core::ObjectKind::RotatedText)).arg(i),
                      e.caption, true);
     });
-    if (first.isEmpty())
+    if (firstWhat.isEmpty())
         return QString();
+    //: Text 3 holds [Name] but is not marked for import: print it as typed?
     if (more == 0)
-        return first + QStringLiteral(" but is not marked for import: print it as typed?");
-    return first + QStringLiteral(" but is not marked for import, and %1 more caption%2 like it: print them "
-                                  "as typed?")
-                       .arg(more)
-                       .arg(more == 1 ? QString() : QStringLiteral("s"));
+        return QCoreApplication::translate("Print",
+                                           "%1 holds %2 but is not marked for import: print it as typed?")
+            .arg(firstWhat, firstReference);
+    if (more == 1)
+        return QCoreApplication::translate(
+                   "Print",
+                   "%1 holds %2 but is not marked for import, and 1 more caption like it: print them "
+                   "as typed?")
+            .arg(firstWhat, firstReference);
+    return QCoreApplication::translate(
+               "Print", "%1 holds %2 but is not marked for import, and %3 more captions like it: print them "
+                        "as typed?")
+        .arg(firstWhat, firstReference, QString::number(more));
 }
 
 } // namespace print

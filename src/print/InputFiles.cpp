@@ -3,6 +3,7 @@
 
 #include "document/FormDocument.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -85,7 +86,8 @@ QString InputFiles::overwrittenBySheets(const QString& path) const {
 }
 
 QString InputFiles::refusal(const QString& output, const QString& input) {
-    return QStringLiteral("the output %1 would overwrite the input file %2").arg(output, input);
+    return QCoreApplication::translate("Print", "the output %1 would overwrite the input file %2")
+        .arg(output, input);
 }
 
 } // namespace print

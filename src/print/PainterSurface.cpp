@@ -4,6 +4,7 @@
 #include "core/RotatedText.h"
 #include "core/Styles.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 namespace print {
@@ -19,7 +20,7 @@ PainterSurface::PainterSurface(QPainter& painter, double pixelsPerTwip)
 
 bool PainterSurface::deviceOpen(QString* error) {
     if (!m_painter.isActive()) {
-        *error = QStringLiteral("The painter is not active.");
+        *error = QCoreApplication::translate("Print", "The painter is not active.");
         return false;
     }
     return true;

@@ -116,7 +116,8 @@ bool PdfJoin::readAhead(QPDF& pdf, const QString& path) {
     }
 }
 
-bool PdfJoin::write(const std::vector<Part>& parts, const QString& path, QString* error) {
+bool PdfJoin::write(const std::vector<Part>& parts, const QString& path,
+                    const std::function<void(QPDF&)>& mend, QString* error) {
     try {
         if (parts.empty())
             throw std::runtime_error("no pages");
@@ -150,6 +151,8 @@ bool PdfJoin::write(const std::vector<Part>& parts, const QString& path, QString
         root.replaceKey("/Count", QPDFObjectHandle::newInteger(kids.getArrayNItems()));
         pdf.updateAllPagesCache();
         sharePictures(pdf);
+        if (mend)
+            mend(pdf);
         writeDocument(pdf, path);
         return true;
     } catch (const std::exception& e) {

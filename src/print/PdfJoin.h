@@ -7,6 +7,7 @@
 // of two parts cannot stand in for each other).
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -29,9 +30,11 @@ public:
     static std::shared_ptr<QPDF> newPart();
     static bool readAhead(QPDF& pdf, const QString& path);
 
-    // Writes the pages of parts, in order, as one PDF to path. False, with qpdf's reason in *error,
-    // when a part cannot be read or the document cannot be written.
-    static bool write(const std::vector<Part>& parts, const QString& path, QString* error = nullptr);
+    // Writes the pages of parts, in order, as one PDF to path; mend, when given, is done to the
+    // joined document just before it is written (the photos' streams set). False, with qpdf's
+    // reason in *error, when a part cannot be read or the document cannot be written.
+    static bool write(const std::vector<Part>& parts, const QString& path,
+                      const std::function<void(QPDF&)>& mend = {}, QString* error = nullptr);
 };
 
 } // namespace print

@@ -4,7 +4,9 @@
 #include "print/InputFiles.h"
 #include "print/OutputFile.h"
 #include "print/PartFiles.h"
+#include "print/PdfImageStreams.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -51,7 +53,31 @@ QString notWritten(const QString& path) {
     const QString why = storage.isValid() && storage.bytesAvailable() < 64 * 1024
                             ? QStringLiteral(" ") + OutputFile::systemText(ENOSPC) + u'.'
                             : QString();
-    return QStringLiteral("Cannot write the PDF file %1.").arg(path) + why;
+    return QCoreApplication::translate("Print", "Cannot write the PDF file %1.").arg(path) + why;
+}
+
+// The whole PDF at part with the streams of its photos set: written to a second part file beside
+// target and renamed onto part only when that is whole too. Any failure leaves part as it was.
+void setPhotoStreams(const QString& part, const QString& target, const PdfImageStreams& photos) {
+    if (photos.isEmpty())
+        return;
+    const QFileInfo fi(target);
+    QTemporaryFile file(fi.absolutePath() + QStringLiteral("/.") + fi.fileName() + QStringLiteral(".XXXXXX"));
+    file.setAutoRemove(false);
+    if (!PartFiles::open(file))
+        return;
+    const QString mended = file.fileName();
+    file.close();
+    struct stat st {};
+    const bool ok =
+        photos.rewrite(part, mended) && pdfComplete(mended) &&
+        ::stat(QFile::encodeName(part).constData(), &st) == 0 &&
+        ::chmod(QFile::encodeName(mended).constData(), st.st_mode & 07777) == 0 &&
+        std::rename(QFile::encodeName(mended).constData(), QFile::encodeName(part).constData()) == 0;
+    if (ok)
+        PartFiles::forget(mended);
+    else
+        OutputFile::removePart(mended);
 }
 } // namespace
 
@@ -73,7 +99,8 @@ bool PdfPartFile::open(const QString& output, QString* error) {
     QTemporaryFile part(fi.absolutePath() + QStringLiteral("/.") + fi.fileName() + QStringLiteral(".XXXXXX"));
     part.setAutoRemove(false);
     if (!PartFiles::open(part)) {
-        *error = QStringLiteral("Cannot write the PDF file %1. %2").arg(output, part.errorString());
+        *error = QCoreApplication::translate("Print", "Cannot write the PDF file %1. %2")
+                     .arg(output, part.errorString());
         return false;
     }
     m_part = part.fileName();
@@ -98,7 +125,7 @@ void PdfPartFile::discard() {
     m_part.clear();
 }
 
-QString PdfPartFile::finish(bool painterOk, const InputFiles& inputs) {
+QString PdfPartFile::finish(bool painterOk, const InputFiles& inputs, const PdfImageStreams* photos) {
     const QString part = m_part;
     const QString path = m_target;
     m_part.clear();
@@ -111,13 +138,16 @@ QString PdfPartFile::finish(bool painterOk, const InputFiles& inputs) {
         OutputFile::removePart(part);
         return OutputFile::overwriteRefusal(path, in);
     }
+    if (photos)
+        setPhotoStreams(part, path, *photos);
     const bool renamed =
         std::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) == 0;
     PartFiles::forget(part);
     if (!renamed) {
         const int e = errno;
         OutputFile::removePart(part);
-        return QStringLiteral("Cannot write the PDF file %1. %2.").arg(path, OutputFile::systemText(e));
+        return QCoreApplication::translate("Print", "Cannot write the PDF file %1. %2.")
+            .arg(path, OutputFile::systemText(e));
     }
     return QString();
 }

@@ -8,6 +8,7 @@
 namespace print {
 
 class InputFiles;
+class PdfImageStreams;
 
 class PdfPartFile {
 public:
@@ -23,7 +24,9 @@ public:
     void discard();
     // Moves the part file onto its target when the PDF is whole (and painterOk) and the target is
     // none of inputs; otherwise removes it. Returns the failure's message, or an empty text.
-    QString finish(bool painterOk, const InputFiles& inputs);
+    // photos: the streams of the photos drawn, set in the whole PDF before it is moved (a PDF
+    // whose streams cannot be set is moved as the engine wrote it).
+    QString finish(bool painterOk, const InputFiles& inputs, const PdfImageStreams* photos = nullptr);
     // The failure's message when the part is not whole (or not painterOk), else an empty text;
     // the part stays (a part of a document joined from several).
     QString check(bool painterOk) const;

@@ -52,7 +52,8 @@ Preview::Preview(document::FormDocument& document, core::Dialogs& dialogs, int b
     : QDialog(parent), m_doc(document), m_dialogs(dialogs), m_barcodeSize(barcodeSize),
       m_startLabel(startLabel) {
     setObjectName(QStringLiteral("Preview"));
-    setWindowTitle(QStringLiteral("Print Preview - ") + printerName);
+    setWindowTitle(QCoreApplication::translate("Preview", "Print Preview - %1")
+                       .arg(PrintControlWindow::shownPrinterName(printerName)));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
     m_controls.sheets = controls.sheets;
@@ -79,37 +80,42 @@ Preview::Preview(document::FormDocument& document, core::Dialogs& dialogs, int b
         auto* b = new QToolButton(this);
         b->setObjectName(QLatin1String(name));
         b->setText(text);
-        b->setToolTip(
-            key.isEmpty() ? tip : tip + QStringLiteral(" (") + key.toString(QKeySequence::NativeText) + u')');
+        b->setToolTip(key.isEmpty()
+                          ? tip
+                          : QCoreApplication::translate("Preview", "%1 (%2)", "a tool tip and its key")
+                                .arg(tip, key.toString(QKeySequence::NativeText)));
         b->setShortcut(key);
         row->addWidget(b);
         return b;
     };
-    m_first = button(bar, "firstButton", QStringLiteral("|<"), QStringLiteral("First sheet"),
-                     QKeySequence(Qt::CTRL | Qt::Key_Home));
-    m_previous = button(bar, "previousButton", QStringLiteral("<"), QStringLiteral("Previous sheet"),
-                        QKeySequence(Qt::Key_PageUp));
+    m_first =
+        button(bar, "firstButton", QStringLiteral("|<"),
+               QCoreApplication::translate("Preview", "First sheet"), QKeySequence(Qt::CTRL | Qt::Key_Home));
+    m_previous =
+        button(bar, "previousButton", QStringLiteral("<"),
+               QCoreApplication::translate("Preview", "Previous sheet"), QKeySequence(Qt::Key_PageUp));
     m_sheetBox = new QSpinBox(this);
     m_sheetBox->setObjectName(QStringLiteral("sheetBox"));
     m_sheetBox->setRange(1, 1);
     m_sheetBox->setKeyboardTracking(false); // a number typed is shown at Enter, not digit by digit
     m_sheetBox->setAccelerated(true);
-    m_sheetBox->setToolTip(QStringLiteral("Sheet to show"));
+    m_sheetBox->setToolTip(QCoreApplication::translate("Preview", "Sheet to show"));
     bar->addWidget(m_sheetBox);
-    m_next = button(bar, "nextButton", QStringLiteral(">"), QStringLiteral("Next sheet"),
-                    QKeySequence(Qt::Key_PageDown));
-    m_last = button(bar, "lastButton", QStringLiteral(">|"), QStringLiteral("Last sheet"),
-                    QKeySequence(Qt::CTRL | Qt::Key_End));
+    m_next = button(bar, "nextButton", QStringLiteral(">"),
+                    QCoreApplication::translate("Preview", "Next sheet"), QKeySequence(Qt::Key_PageDown));
+    m_last =
+        button(bar, "lastButton", QStringLiteral(">|"), QCoreApplication::translate("Preview", "Last sheet"),
+               QKeySequence(Qt::CTRL | Qt::Key_End));
     bar->addStretch(1);
-    QToolButton* zoomOut = button(zoomBar, "zoomOutButton", QStringLiteral("-"), QStringLiteral("Zoom out"),
-                                  QKeySequence::ZoomOut);
-    QToolButton* zoomIn =
-        button(zoomBar, "zoomInButton", QStringLiteral("+"), QStringLiteral("Zoom in"), QKeySequence::ZoomIn);
-    QToolButton* fit =
-        button(zoomBar, "fitButton", QStringLiteral("Fit"), QStringLiteral("The whole sheet in the window"),
-               QKeySequence(Qt::CTRL | Qt::Key_0));
+    QToolButton* zoomOut = button(zoomBar, "zoomOutButton", QStringLiteral("-"),
+                                  QCoreApplication::translate("Preview", "Zoom out"), QKeySequence::ZoomOut);
+    QToolButton* zoomIn = button(zoomBar, "zoomInButton", QStringLiteral("+"),
+                                 QCoreApplication::translate("Preview", "Zoom in"), QKeySequence::ZoomIn);
+    QToolButton* fit = button(zoomBar, "fitButton", QCoreApplication::translate("Preview", "Fit"),
+                              QCoreApplication::translate("Preview", "The whole sheet in the window"),
+                              QKeySequence(Qt::CTRL | Qt::Key_0));
     zoomBar->addStretch(1);
-    auto* close = new QPushButton(QStringLiteral("&Close"), this);
+    auto* close = new QPushButton(QCoreApplication::translate("Preview", "&Close"), this);
     close->setObjectName(QStringLiteral("closeButton"));
     close->setAutoDefault(false);
     zoomBar->addWidget(close);
@@ -175,7 +181,8 @@ void Preview::startIndex() {
         {m_controls.path, m_controls.separator, m_controls.header, m_controls.quantity, m_controls.sheet},
         &error);
     if (!m_index) {
-        m_indexError = error.isEmpty() ? QStringLiteral("The file cannot be read.") : error;
+        m_indexError =
+            error.isEmpty() ? QCoreApplication::translate("Preview", "The file cannot be read.") : error;
         indexFinished();
         return;
     }
@@ -366,16 +373,19 @@ void Preview::updatePageLabel() {
     m_sheetBox->setEnabled(known && m_sheetCount > 1);
     QString text;
     if (!known)
-        text = QStringLiteral("Sheet %1 (counting the sheets...)").arg(m_sheet);
+        text = QCoreApplication::translate("Preview", "Sheet %1 (counting the sheets...)").arg(m_sheet);
     else
-        text = QStringLiteral("Sheet %1 of %2").arg(m_sheet).arg(m_sheetCount);
+        text = QCoreApplication::translate("Preview", "Sheet %1 of %2").arg(m_sheet).arg(m_sheetCount);
     if (m_twoSided)
-        text += m_backShown ? QStringLiteral(", back") : QStringLiteral(", front");
+        text = m_backShown ? QCoreApplication::translate("Preview", "%1, back").arg(text)
+                           : QCoreApplication::translate("Preview", "%1, front").arg(text);
     // A sheet that the job stopped before (its message said why) is shown empty.
     if (m_outcome == PrintJob::Outcome::SymbolFailed)
-        text += QStringLiteral(" (not drawn: a bar code on it cannot be encoded)");
+        text = QCoreApplication::translate("Preview", "%1 (not drawn: a bar code on it cannot be encoded)")
+                   .arg(text);
     if (!m_indexError.isEmpty())
-        text += QStringLiteral(" (the import file cannot be read again: %1)").arg(m_indexError);
+        text = QCoreApplication::translate("Preview", "%1 (the import file cannot be read again: %2)")
+                   .arg(text, m_indexError);
     m_pageLabel->setText(text);
 }
 

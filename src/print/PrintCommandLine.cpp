@@ -6,6 +6,7 @@
 #include "core/ProgramValues.h"
 #include "core/ScreenMetrics.h"
 #include "core/Settings.h"
+#include "core/Translation.h"
 #include "document/FormDocument.h"
 #include "files/FormFile.h"
 #include "formats/StockCatalogue.h"
@@ -64,7 +65,8 @@ std::optional<QPageSize> paperNamed(const QString& name) {
 } // namespace
 
 QString printCommandUsage() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "CommandLine",
         "usage: lumetta print FORM.frm --output OUT.pdf|OUT.png|OUT.svg [--dpi N]\n"
         "                     [--png-colour auto|rgb|grey|mono]\n"
         "                     [--import FILE] [--sheet NAME|N] [--sheets N|...]\n"
@@ -165,26 +167,27 @@ bool parsePrintCommand(const QStringList& args, PrintCommandOptions& o, QString*
             o.help = true;
         } else if (arg == QLatin1String("--output") || arg == QLatin1String("-o")) {
             if (!takeValue(o.output) || o.output.isEmpty())
-                return fail(QStringLiteral("--output needs a file name"));
+                return fail(QCoreApplication::translate("CommandLine", "--output needs a file name"));
         } else if (arg == QLatin1String("--dpi")) {
             QString s;
             bool ok = false;
             const int dpi = takeValue(s) ? s.toInt(&ok) : 0;
             if (!ok || dpi < PrintSurfacePainter::kMinImageDpi || dpi > PrintSurfacePainter::kMaxImageDpi)
-                return fail(QStringLiteral("--dpi needs a number from %1 to %2")
+                return fail(QCoreApplication::translate("CommandLine", "--dpi needs a number from %1 to %2")
                                 .arg(PrintSurfacePainter::kMinImageDpi)
                                 .arg(PrintSurfacePainter::kMaxImageDpi));
             o.dpi = dpi;
         } else if (arg == QLatin1String("--png-colour") || arg == QLatin1String("--png-color")) {
             if (!takeValue(o.pngColour) || !SheetPngWriter::colourFor(o.pngColour))
-                return fail(QStringLiteral("--png-colour needs auto, rgb, grey or mono"));
+                return fail(
+                    QCoreApplication::translate("CommandLine", "--png-colour needs auto, rgb, grey or mono"));
         } else if (arg == QLatin1String("--import")) {
             if (!takeValue(o.importFile) || o.importFile.isEmpty())
-                return fail(QStringLiteral("--import needs a file name"));
+                return fail(QCoreApplication::translate("CommandLine", "--import needs a file name"));
         } else if (arg == QLatin1String("--separator")) {
             QString s;
             if (!takeValue(s))
-                return fail(QStringLiteral("--separator needs ',', ';' or tab"));
+                return fail(QCoreApplication::translate("CommandLine", "--separator needs ',', ';' or tab"));
             if (s == QLatin1String(",") || s == QLatin1String("comma"))
                 o.separator = ',';
             else if (s == QLatin1String(";") || s == QLatin1String("semicolon"))
@@ -192,23 +195,27 @@ bool parsePrintCommand(const QStringList& args, PrintCommandOptions& o, QString*
             else if (s == QLatin1String("tab") || s == QLatin1String("\t") || s == QLatin1String("\\t"))
                 o.separator = '\t';
             else
-                return fail(QStringLiteral("unknown separator \"%1\" (',', ';' or tab)").arg(s));
+                return fail(
+                    QCoreApplication::translate("CommandLine", "unknown separator \"%1\" (',', ';' or tab)")
+                        .arg(s));
         } else if (arg == QLatin1String("--sheet")) {
             if (!takeValue(o.sheet) || o.sheet.trimmed().isEmpty())
-                return fail(QStringLiteral("--sheet needs a sheet's name or number"));
+                return fail(
+                    QCoreApplication::translate("CommandLine", "--sheet needs a sheet's name or number"));
         } else if (arg == QLatin1String("--header")) {
             o.header = true;
         } else if (arg == QLatin1String("--no-header")) {
             o.header = false;
         } else if (arg == QLatin1String("--quantity")) {
             if (!takeValue(o.quantity) || o.quantity.trimmed().isEmpty())
-                return fail(QStringLiteral("--quantity needs a field number or name"));
+                return fail(
+                    QCoreApplication::translate("CommandLine", "--quantity needs a field number or name"));
         } else if (arg == QLatin1String("--sheets")) {
             QString s;
             if (!takeValue(s))
-                return fail(QStringLiteral("--sheets needs a number or \"...\""));
+                return fail(QCoreApplication::translate("CommandLine", "--sheets needs a number or \"...\""));
             if (s.trimmed() != QLatin1String("...") && core::leadingNumber(s) > kMaxSheets)
-                return fail(QStringLiteral("--sheets %1: at most %2 sheets")
+                return fail(QCoreApplication::translate("CommandLine", "--sheets %1: at most %2 sheets")
                                 .arg(s, QLocale(QLocale::English).toString(kMaxSheets)));
             o.sheets = s;
         } else if (arg == QLatin1String("--crop-marks")) {
@@ -218,11 +225,13 @@ bool parsePrintCommand(const QStringList& args, PrintCommandOptions& o, QString*
         } else if (arg == QLatin1String("--paper")) {
             QString s;
             if (!takeValue(s))
-                return fail(QStringLiteral("--paper needs letter, a4, legal or executive"));
+                return fail(QCoreApplication::translate("CommandLine",
+                                                        "--paper needs letter, a4, legal or executive"));
             std::optional<QPageSize> paper = paperNamed(s);
             if (!paper)
-                return fail(
-                    QStringLiteral("unknown paper size \"%1\" (letter, a4, legal or executive)").arg(s));
+                return fail(QCoreApplication::translate(
+                                "CommandLine", "unknown paper size \"%1\" (letter, a4, legal or executive)")
+                                .arg(s));
             o.paper = *paper;
         } else if (arg == QLatin1String("--start")) {
             QString n;
@@ -230,53 +239,60 @@ bool parsePrintCommand(const QStringList& args, PrintCommandOptions& o, QString*
             if (takeValue(n))
                 o.start = n.toInt(&ok);
             if (!ok || o.start < 1)
-                return fail(
-                    QStringLiteral("--start needs the number of the first label to print (1 or more)"));
+                return fail(QCoreApplication::translate(
+                    "CommandLine", "--start needs the number of the first label to print (1 or more)"));
         } else if (arg == QLatin1String("--test-sheet")) {
             o.testSheet = true;
         } else if (arg == QLatin1String("--offset")) {
             QString v;
             if (!takeValue(v))
-                return fail(QStringLiteral("--offset needs DX,DY in millimetres"));
+                return fail(
+                    QCoreApplication::translate("CommandLine", "--offset needs DX,DY in millimetres"));
             o.offsetMm = Calibration::parseOffset(v);
             if (!o.offsetMm)
-                return fail(QStringLiteral(
+                return fail(QCoreApplication::translate(
+                                "CommandLine",
                                 "--offset needs DX,DY in millimetres, each between -20 and 20 (not \"%1\")")
                                 .arg(v));
         } else if (arg == QLatin1String("--stock")) {
             if (!takeValue(o.stock) || o.stock.trimmed().isEmpty())
-                return fail(QStringLiteral("--stock needs a stock's vendor and product, as \"Avery 5160\""));
+                return fail(QCoreApplication::translate(
+                    "CommandLine", "--stock needs a stock's vendor and product, as \"Avery 5160\""));
         } else if (arg == QLatin1String("--printer")) {
             if (!takeValue(o.printer) || o.printer.isEmpty())
-                return fail(QStringLiteral("--printer needs a printer name"));
+                return fail(QCoreApplication::translate("CommandLine", "--printer needs a printer name"));
         } else if (arg == QLatin1String("--yes") || arg == QLatin1String("-y")) {
             o.yes = true;
         } else if (arg == QLatin1String("--sides")) {
             QString v;
             if (!takeValue(v) || !sidesNamed(v))
-                return fail(QStringLiteral("--sides needs one, long, short or manual"));
+                return fail(
+                    QCoreApplication::translate("CommandLine", "--sides needs one, long, short or manual"));
             o.sides = v;
         } else if (arg == QLatin1String("--leave-out-bad-symbols")) {
             o.leaveOutBadSymbols = true;
         } else if (arg.startsWith(u'-') && arg != QLatin1String("-")) {
-            return fail(QStringLiteral("unknown option %1").arg(arg));
+            return fail(QCoreApplication::translate("CommandLine", "unknown option %1").arg(arg));
         } else if (o.form.isEmpty()) {
             o.form = arg;
         } else {
-            return fail(QStringLiteral("more than one form file given (%1, %2)").arg(o.form, arg));
+            return fail(QCoreApplication::translate("CommandLine", "more than one form file given (%1, %2)")
+                            .arg(o.form, arg));
         }
     }
     if (o.help)
         return true;
     if (o.form.isEmpty())
-        return fail(QStringLiteral("no form file given"));
+        return fail(QCoreApplication::translate("CommandLine", "no form file given"));
     if (o.output.isEmpty() && o.printer.isEmpty())
-        return fail(QStringLiteral("--output OUT.pdf (or --printer NAME) is needed"));
-    if (!o.output.isEmpty() && !o.printer.isEmpty())
-        return fail(QStringLiteral("give either --output or --printer, not both"));
-    if (o.sheets && *o.sheets == QLatin1String("...") && o.importFile.isEmpty())
         return fail(
-            QStringLiteral("--sheets ... prints as many sheets as an import file fills: give --import"));
+            QCoreApplication::translate("CommandLine", "--output OUT.pdf (or --printer NAME) is needed"));
+    if (!o.output.isEmpty() && !o.printer.isEmpty())
+        return fail(
+            QCoreApplication::translate("CommandLine", "give either --output or --printer, not both"));
+    if (o.sheets && *o.sheets == QLatin1String("...") && o.importFile.isEmpty())
+        return fail(QCoreApplication::translate(
+            "CommandLine", "--sheets ... prints as many sheets as an import file fills: give --import"));
     return true;
 }
 
@@ -290,14 +306,16 @@ int runPrintJob(const PrintCommandOptions& o) {
     document::FormDocument doc;
     QString message;
     if (!files::readFormFile(o.form, doc, &message)) {
-        complain(QStringLiteral("%1: %2").arg(o.form, message.isEmpty() ? QStringLiteral("cannot be read")
-                                                                        : message));
+        complain(QStringLiteral("%1: %2").arg(
+            o.form,
+            message.isEmpty() ? QCoreApplication::translate("CommandLine", "cannot be read") : message));
         return 1;
     }
     // As the editor says at open: a picture that cannot be read (missing, a FIFO, damaged) is
     // left out of every label.
     for (const QString& picture : files::missingImages(doc))
-        complain(QStringLiteral("the picture %1 cannot be found or read: the labels print without it")
+        complain(QCoreApplication::translate(
+                     "CommandLine", "the picture %1 cannot be found or read: the labels print without it")
                      .arg(picture));
 
     if (!o.stock.isEmpty()) {
@@ -305,13 +323,15 @@ int runPrintJob(const PrintCommandOptions& o) {
         catalogue.loadFolders(formats::StockCatalogue::defaultFolders());
         const formats::Stock* stock = catalogue.find(o.stock);
         if (!stock) {
-            complain(QStringLiteral(
+            complain(QCoreApplication::translate(
+                         "CommandLine",
                          "there is no label stock named \"%1\" (lumetta stocks %1 lists those that match)")
                          .arg(o.stock));
             return 1;
         }
         if (!stock->usable()) {
-            complain(QStringLiteral("%1 cannot be applied: %2").arg(stock->name(), stock->refusal));
+            complain(QCoreApplication::translate("CommandLine", "%1 cannot be applied: %2")
+                         .arg(stock->name(), stock->refusal));
             return 1;
         }
         core::SheetFormat f = doc.format();
@@ -321,7 +341,9 @@ int runPrintJob(const PrintCommandOptions& o) {
 
     const int labels = core::SheetGeometry(doc.format()).labelCount();
     if (o.start > labels) {
-        complain(QStringLiteral("--start %1: a sheet holds %2 labels").arg(o.start).arg(labels));
+        complain(QCoreApplication::translate("CommandLine", "--start %1: a sheet holds %2 labels")
+                     .arg(o.start)
+                     .arg(labels));
         return 1;
     }
 
@@ -331,7 +353,8 @@ int runPrintJob(const PrintCommandOptions& o) {
         // Asked with a bound: a print system that hangs would block for minutes.
         const PrinterStatus printer = checkPrinter(o.printer);
         if (printer.state == PrinterStatus::Missing) {
-            complain(QStringLiteral("there is no printer named %1").arg(o.printer));
+            complain(
+                QCoreApplication::translate("CommandLine", "there is no printer named %1").arg(o.printer));
             return 1;
         }
         if (printer.state != PrinterStatus::Ready) {
@@ -357,7 +380,8 @@ int runPrintJob(const PrintCommandOptions& o) {
             PrintSurfacePainter::pageSizeFor(o.paper, doc.format(), QPageSize(QPageSize::Letter));
         if (const auto images = PrintSurfacePainter::sheetImagesFor(o.output)) {
             if (!QFileInfo(QFileInfo(o.output).absolutePath()).isDir()) {
-                complain(QStringLiteral("cannot write %1: the folder %2 does not exist")
+                complain(QCoreApplication::translate("CommandLine",
+                                                     "cannot write %1: the folder %2 does not exist")
                              .arg(o.output, QFileInfo(o.output).absolutePath()));
                 return 1;
             }
@@ -412,10 +436,11 @@ int runPrintJob(const PrintCommandOptions& o) {
         controls.onProgress = [&](int sheet, int sheets, int label, int) {
             if (label != 1)
                 return;
-            if (sheets > 0)
-                std::fprintf(stderr, "\rSheet %d of %d", sheet, sheets);
-            else
-                std::fprintf(stderr, "\rSheet %d", sheet);
+            const QString shown =
+                sheets > 0
+                    ? QCoreApplication::translate("CommandLine", "Sheet %1 of %2").arg(sheet).arg(sheets)
+                    : QCoreApplication::translate("CommandLine", "Sheet %1").arg(sheet);
+            std::fprintf(stderr, "\r%s", shown.toLocal8Bit().constData());
             std::fflush(stderr);
             progressShown = true;
         };
@@ -432,7 +457,8 @@ int runPrintJob(const PrintCommandOptions& o) {
         // The job said how many records it left past the sheet limit.
         return job.recordsLeft() > 0 ? 1 : 0;
     case PrintJob::Outcome::NothingPrinted:
-        complain(QStringLiteral("nothing was printed: the import file holds no record"));
+        complain(QCoreApplication::translate("CommandLine",
+                                             "nothing was printed: the import file holds no record"));
         return 1;
     case PrintJob::Outcome::SymbolFailed:
         // The sheets before the failing one are no print job: no PDF is left behind.
@@ -440,7 +466,7 @@ int runPrintJob(const PrintCommandOptions& o) {
             QFile::remove(surface->outputPath());
         for (const QString& sheet : surface->writtenFiles())
             QFile::remove(sheet);
-        complain(QStringLiteral("nothing was printed"));
+        complain(QCoreApplication::translate("CommandLine", "nothing was printed"));
         return 1;
     default:
         return 1;
@@ -457,6 +483,10 @@ int runPrintCommand(int argc, char** argv) {
     previousHandler = qInstallMessageHandler(quietHandler);
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
+    // The help and the messages in the desktop's language.
+    core::installTranslations(
+        core::locatedProgramValues(QCoreApplication::applicationDirPath(), QStringLiteral("lumetta"))
+            .shippedDirectory);
     QStringList args;
     for (int i = 2; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);

@@ -29,7 +29,8 @@ core::MsgResult PrintCommandLineDialogs::message(const QString& text, const QStr
 }
 
 std::optional<QString> PrintCommandLineDialogs::input(const QString& prompt, const QString&, const QString&) {
-    say(prompt + QCoreApplication::translate("Print", " (give it with --sheets)"));
+    //: The job's question for the number of sheets, which the command line cannot ask
+    say(QCoreApplication::translate("Print", "%1 (give it with --sheets)").arg(prompt));
     return std::nullopt;
 }
 

@@ -64,11 +64,16 @@ QString PrintControlWindow::pdfPrinterName() {
     return QStringLiteral("PDF file");
 }
 
+QString PrintControlWindow::shownPrinterName(const QString& name) {
+    //: The PDF output among the printers
+    return name == pdfPrinterName() ? QCoreApplication::translate("PrintControl", "PDF file") : name;
+}
+
 PrintControlWindow::PrintControlWindow(document::FormDocument& document, core::Dialogs& dialogs,
                                        const core::ProgramValues& program, QWidget* parent)
     : QWidget(parent), m_doc(document), m_dialogs(dialogs), m_program(program), m_job(document, dialogs) {
     setObjectName(QStringLiteral("Printing"));
-    setWindowTitle(QStringLiteral("Print Control"));
+    setWindowTitle(QCoreApplication::translate("PrintControl", "Print Control"));
     m_job.barcodeSize = program.barcodeSize;
     m_job.beep = [] { QApplication::beep(); };
     // A print system that does not answer leaves the window on PDF output, not frozen.
@@ -163,26 +168,28 @@ void PrintControlWindow::build() {
         w->setGeometry(twipRect(l, t, width, height));
     };
 
-    m_fileLabel = new QLabel(QStringLiteral("Text Import File Name"));
+    m_fileLabel = new QLabel(QCoreApplication::translate("PrintControl", "Text Import File Name"));
     place(m_fileLabel, "Label1_12", 300, 180, 3600, 240);
     m_filePanel = new QLabel;
     m_filePanel->setFrameStyle(QFrame::Box | QFrame::Plain);
     m_filePanel->setAutoFillBackground(true);
     m_filePanel->setCursor(Qt::PointingHandCursor);
     m_filePanel->setFont(QFont(font().family(), -1, QFont::Normal));
-    m_filePanel->setToolTip(QStringLiteral("Click to choose the text import file"));
+    m_filePanel->setToolTip(
+        QCoreApplication::translate("PrintControl", "Click to choose the text import file"));
     place(m_filePanel, "Filepanel", 300, 420, 3975, 315);
     m_filePanel->installEventFilter(this);
-    m_browse = new QPushButton(QStringLiteral("&Browse"));
+    m_browse = new QPushButton(QCoreApplication::translate("PrintControl", "&Browse"));
     place(m_browse, "Browsebutton", 4320, 420, 795, 315);
 
     m_printerLabel = new QLabel;
     m_printerLabel->setFont(QFont(font().family(), -1, QFont::Normal));
     place(m_printerLabel, "Printerlabel", 300, 870, 3975, 255);
-    m_previewButton = new QPushButton(QStringLiteral("Pre&view"));
+    // The buttons are narrow: their texts may be shorter than the menu's.
+    m_previewButton = new QPushButton(QCoreApplication::translate("PrintControl", "Pre&view", "button"));
     place(m_previewButton, "Previewbutton", 4320, 870, 795, 315);
 
-    m_sheetsLabel = new QLabel(QStringLiteral("Number of Sheets"));
+    m_sheetsLabel = new QLabel(QCoreApplication::translate("PrintControl", "Number of Sheets"));
     m_sheetsLabel->setWordWrap(true);
     place(m_sheetsLabel, "Label1_11", 300, 1440, 1500, 405);
     m_sheets = new QLineEdit(QStringLiteral("1"));
@@ -190,53 +197,60 @@ void PrintControlWindow::build() {
     m_sheets->setFont(QFont(font().family(), -1, QFont::Normal));
     place(m_sheets, "Field11", 300, 1860, 552, 312);
     m_sheets->installEventFilter(this);
-    m_marker = new QCheckBox(QStringLiteral("&Crop Marks"));
+    m_marker = new QCheckBox(QCoreApplication::translate("PrintControl", "&Crop Marks"));
     place(m_marker, "markercheck", 1860, 1920, 1500, 255);
-    m_header = new QCheckBox(QStringLiteral("First record holds field &names"));
+    m_header = new QCheckBox(QCoreApplication::translate("PrintControl", "First record holds field &names"));
     place(m_header, "Headercheck", 300, 2460, 3300, 255);
-    m_copiesLabel = new QLabel(QStringLiteral("Cop&ies from field"));
+    m_copiesLabel = new QLabel(QCoreApplication::translate("PrintControl", "Cop&ies from field"));
     m_copiesLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     place(m_copiesLabel, "Label1_13", 3600, 2460, 1725, 255);
     m_copies = new QComboBox;
     m_copies->setFont(QFont(font().family(), -1, QFont::Normal));
-    m_copies->setToolTip(QStringLiteral("Print each record on as many labels as this field says"));
+    m_copies->setToolTip(QCoreApplication::translate(
+        "PrintControl", "Print each record on as many labels as this field says"));
     place(m_copies, "Copiesbox", 5400, 2430, 1335, 300);
     m_copiesLabel->setBuddy(m_copies);
     // A spreadsheet's sheet that the records come from (the list is empty for other files).
-    m_sheetLabel = new QLabel(QStringLiteral("S&heet"));
+    m_sheetLabel = new QLabel(QCoreApplication::translate("PrintControl", "S&heet"));
     place(m_sheetLabel, "Sheetlabel", 300, 2820, 900, 255);
     m_sheetBox = new QComboBox;
     m_sheetBox->setFont(QFont(font().family(), -1, QFont::Normal));
-    m_sheetBox->setToolTip(QStringLiteral("The sheet of the spreadsheet whose rows are the records"));
+    m_sheetBox->setToolTip(QCoreApplication::translate(
+        "PrintControl", "The sheet of the spreadsheet whose rows are the records"));
     place(m_sheetBox, "Sheetbox", 1200, 2790, 3075, 300);
     m_sheetLabel->setBuddy(m_sheetBox);
     // The sheet: where the first sheet starts (a sheet already partly used), the test sheet
     // and the printer's calibration.
     const double sheetTop = kHeight + kDataRowsHeight + 60;
-    auto* startLabel = new QLabel(QStringLiteral("Start at &label"));
+    auto* startLabel = new QLabel(QCoreApplication::translate("PrintControl", "Start at &label"));
     place(startLabel, "Label1_14", 300, sheetTop, 1500, 255);
     m_start = new QSpinBox;
     m_start->setRange(1, 1);
     m_start->setFont(QFont(font().family(), -1, QFont::Normal));
-    m_start->setToolTip(QStringLiteral("The first free label of the first sheet, counted row by row"));
+    m_start->setToolTip(QCoreApplication::translate(
+        "PrintControl", "The first free label of the first sheet, counted row by row"));
     place(m_start, "Startbox", 300, sheetTop + 300, 900, 312);
     startLabel->setBuddy(m_start);
-    auto* sidesLabel = new QLabel(QStringLiteral("Si&des:"));
+    auto* sidesLabel = new QLabel(QCoreApplication::translate("PrintControl", "Si&des:"));
     place(sidesLabel, "Sideslabel", 300, sheetTop + 760, 1500, 255);
     m_sides = new QComboBox;
     m_sides->setFont(QFont(font().family(), -1, QFont::Normal));
-    m_sides->addItems({QStringLiteral("One"), QStringLiteral("Two, long edge"),
-                       QStringLiteral("Two, short edge"), QStringLiteral("Two, turn the stack by hand")});
-    m_sides->setToolTip(QStringLiteral("How a form with a back design prints its backs"));
-    // The list shows its entries whole, wider than the box.
+    m_sides->addItems({QCoreApplication::translate("PrintControl", "One"),
+                       QCoreApplication::translate("PrintControl", "Two, long edge"),
+                       QCoreApplication::translate("PrintControl", "Two, short edge"),
+                       QCoreApplication::translate("PrintControl", "Two, turn the stack by hand")});
+    m_sides->setToolTip(
+        QCoreApplication::translate("PrintControl", "How a form with a back design prints its backs"));
+    // The box shows the longest entry whole in every language, the list too; the map beside it
+    // keeps room for a landscape sheet at its height.
     m_sides->view()->setMinimumWidth(m_sides->view()->sizeHintForColumn(0) + 24);
-    place(m_sides, "Sidesbox", 300, sheetTop + 1060, 1500, 312);
+    place(m_sides, "Sidesbox", 300, sheetTop + 1060, 2700, 312);
     sidesLabel->setBuddy(m_sides);
     m_sheetMap = new SheetMap;
-    place(m_sheetMap, "Sheetmap", 1860, sheetTop, 3300, kSheetRowsHeight - 120);
-    m_testSheet = new QPushButton(QStringLiteral("&Test Sheet"));
+    place(m_sheetMap, "Sheetmap", 3060, sheetTop, 2100, kSheetRowsHeight - 120);
+    m_testSheet = new QPushButton(QCoreApplication::translate("PrintControl", "&Test Sheet"));
     place(m_testSheet, "Testsheetbutton", 5400, sheetTop, 1335, 405);
-    m_calibrate = new QPushButton(QStringLiteral("C&alibrate…"));
+    m_calibrate = new QPushButton(QCoreApplication::translate("PrintControl", "C&alibrate…"));
     place(m_calibrate, "Calibratebutton", 5400, sheetTop + 450, 1335, 405);
     m_progress = new QProgressBar;
     m_progress->setTextVisible(false);
@@ -252,17 +266,17 @@ void PrintControlWindow::build() {
     m_statusBox->setPalette(sp);
     place(m_statusBox, "Statusbox", 3840, 1560, 1395, 825);
 
-    m_print = new QPushButton(QStringLiteral("&Print"));
+    m_print = new QPushButton(QCoreApplication::translate("PrintControl", "&Print"));
     place(m_print, "Printbutton", 5400, 420, 1335, 405);
-    m_setup = new QPushButton(QStringLiteral("Printer Set&up"));
+    m_setup = new QPushButton(QCoreApplication::translate("PrintControl", "Printer Set&up", "button"));
     place(m_setup, "Setupbutton", 5400, 870, 1335, 405);
-    m_stop = new QPushButton(QStringLiteral("&STOP"));
+    m_stop = new QPushButton(QCoreApplication::translate("PrintControl", "&STOP"));
     place(m_stop, "Stopbutton", 5400, 1320, 1335, 405);
-    m_close = new QPushButton(QStringLiteral("&Close"));
+    m_close = new QPushButton(QCoreApplication::translate("PrintControl", "&Close"));
     place(m_close, "Closebutton", 5400, 1770, 1335, 405);
 
     // Menus; their shortcuts act while the focus is in this window.
-    QMenu* file = m_menuBar->addMenu(QStringLiteral("&File"));
+    QMenu* file = m_menuBar->addMenu(QCoreApplication::translate("PrintControl", "&File"));
     file->setObjectName(QStringLiteral("filemenu"));
     auto item = [this, file](const char* name, const QString& text, const QKeySequence& key) {
         QAction* a = file->addAction(text);
@@ -272,17 +286,20 @@ void PrintControlWindow::build() {
         addAction(a);
         return a;
     };
-    m_printAction = item("printmenu", QStringLiteral("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P));
-    m_previewAction = item("previewmenu", QStringLiteral("Pre&view"), QKeySequence());
-    QAction* stop = item("mnuStop", QStringLiteral("&Stop Print"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    QAction* setup =
-        item("printersetupmenu", QStringLiteral("Printer Set&up"), QKeySequence(Qt::CTRL | Qt::Key_U));
+    m_printAction = item("printmenu", QCoreApplication::translate("PrintControl", "&Print"),
+                         QKeySequence(Qt::CTRL | Qt::Key_P));
+    m_previewAction =
+        item("previewmenu", QCoreApplication::translate("PrintControl", "Pre&view"), QKeySequence());
+    QAction* stop = item("mnuStop", QCoreApplication::translate("PrintControl", "&Stop Print"),
+                         QKeySequence(Qt::CTRL | Qt::Key_S));
+    QAction* setup = item("printersetupmenu", QCoreApplication::translate("PrintControl", "Printer Set&up"),
+                          QKeySequence(Qt::CTRL | Qt::Key_U));
     QAction* dash = file->addSeparator();
     dash->setObjectName(QStringLiteral("dash2"));
-    QAction* exit = item("exitmenu", QStringLiteral("E&xit"), QKeySequence());
-    QMenu* helpMenu = m_menuBar->addMenu(QStringLiteral("&Help"));
+    QAction* exit = item("exitmenu", QCoreApplication::translate("PrintControl", "E&xit"), QKeySequence());
+    QMenu* helpMenu = m_menuBar->addMenu(QCoreApplication::translate("PrintControl", "&Help"));
     helpMenu->setObjectName(QStringLiteral("helpmenu"));
-    QAction* online = helpMenu->addAction(QStringLiteral("Online &Help"));
+    QAction* online = helpMenu->addAction(QCoreApplication::translate("PrintControl", "Online &Help"));
     online->setObjectName(QStringLiteral("helpsubmenu"));
     // The menu keys come before the fields' own (a text field would take Ctrl+U itself).
     widgets::MenuKeys::install(this, m_menuBar);
@@ -322,7 +339,9 @@ void PrintControlWindow::setPrinterName(const QString& name) {
     if (name != m_printer)
         m_surface.reset();
     m_printer = name.isEmpty() ? pdfPrinterName() : name;
-    m_printerLabel->setText(QStringLiteral("Printer: ") + m_printer);
+    // The PDF output is known by its English name; the label shows it in the user's language.
+    m_printerLabel->setText(
+        QCoreApplication::translate("PrintControl", "Printer: %1").arg(shownPrinterName(m_printer)));
 }
 
 // --- events ---
@@ -420,9 +439,11 @@ void PrintControlWindow::testSheetCommand() {
     m_statusBar->clearMessage();
     const PrintJob::Outcome outcome = m_job.runTestSheet(s);
     if (outcome == PrintJob::Outcome::Printed)
-        m_statusBar->showMessage(s.isPdf()
-                                     ? QStringLiteral("Printed the test sheet to %1").arg(s.outputPath())
-                                     : QStringLiteral("Sent the test sheet to printer %1").arg(m_printer));
+        m_statusBar->showMessage(
+            s.isPdf() ? QCoreApplication::translate("PrintControl", "Printed the test sheet to %1")
+                            .arg(s.outputPath())
+                      : QCoreApplication::translate("PrintControl", "Sent the test sheet to printer %1")
+                            .arg(m_printer));
 }
 
 void PrintControlWindow::calibrateCommand() {
@@ -434,16 +455,21 @@ void PrintControlWindow::calibrateCommand() {
     if (s.isPdf()) {
         // Said before a file is asked for or written: the user may not want the page at all.
         const core::MsgResult go = m_dialogs.message(
-            QStringLiteral("A PDF file is never shifted. To calibrate a printer, choose it in Printer "
-                           "Setup and print its calibration page.\r\n\r\n"
-                           "Print the calibration page to a PDF file all the same?"),
-            QStringLiteral("Calibrate"), core::MsgButtons::OkCancel, core::MsgIcon::Information);
+            QStringLiteral("%1\r\n\r\n%2")
+                .arg(QCoreApplication::translate(
+                         "PrintControl", "A PDF file is never shifted. To calibrate a printer, choose it in "
+                                         "Printer Setup and print its calibration page."),
+                     QCoreApplication::translate("PrintControl",
+                                                 "Print the calibration page to a PDF file all the same?")),
+            QCoreApplication::translate("PrintControl", "Calibrate"), core::MsgButtons::OkCancel,
+            core::MsgIcon::Information);
         if (go != core::MsgResult::Ok)
             return;
         s.printer()->setOutputFileName(QString());
         if (m_job.runCalibrationPage(s) == PrintJob::Outcome::Printed)
             m_statusBar->showMessage(
-                QStringLiteral("Printed the calibration page to %1").arg(s.outputPath()));
+                QCoreApplication::translate("PrintControl", "Printed the calibration page to %1")
+                    .arg(s.outputPath()));
         return;
     }
     if (m_job.runCalibrationPage(s) != PrintJob::Outcome::Printed)
@@ -465,9 +491,12 @@ QString PrintControlWindow::choosePdfPath() {
     // Every job to a PDF asks where it goes, offering the file of the last job (or the one
     // Printer Set-up chose), and replaces a file only when the user agrees.
     core::FileRequest r;
-    r.title = QStringLiteral("Print to PDF File");
+    r.title = QCoreApplication::translate("PrintControl", "Print to PDF File");
     // Beside the PDF, sheets can go to PNG images (300 dpi) or SVG files, one file per sheet.
-    r.filter = QStringLiteral("PDF File (*.pdf)|*.pdf|PNG images (*.png)|*.png|SVG files (*.svg)|*.svg");
+    r.filter = QStringLiteral("%1 (*.pdf)|*.pdf|%2 (*.png)|*.png|%3 (*.svg)|*.svg")
+                   .arg(QCoreApplication::translate("PrintControl", "PDF File"),
+                        QCoreApplication::translate("PrintControl", "PNG images"),
+                        QCoreApplication::translate("PrintControl", "SVG files"));
     r.fileName = m_pdfPath.isEmpty() ? QStringLiteral("labels.pdf") : m_pdfPath;
     std::optional<QString> path = m_dialogs.saveFile(r);
     if (!path || path->isEmpty())
@@ -476,8 +505,9 @@ QString PrintControlWindow::choosePdfPath() {
         !PrintSurfacePainter::sheetImagesFor(*path))
         *path += QStringLiteral(".pdf");
     if (QFileInfo::exists(*path) &&
-        m_dialogs.message(QStringLiteral("File already exists.  OK to overwrite?"), QString(),
-                          core::MsgButtons::OkCancel, core::MsgIcon::Question) != core::MsgResult::Ok)
+        m_dialogs.message(
+            QCoreApplication::translate("PrintControl", "File already exists.  OK to overwrite?"), QString(),
+            core::MsgButtons::OkCancel, core::MsgIcon::Question) != core::MsgResult::Ok)
         return QString();
     *path = QFileInfo(*path).absoluteFilePath();
     m_pdfPath = *path;
@@ -552,13 +582,17 @@ void PrintControlWindow::printCommand() {
     if (outcome == PrintJob::Outcome::DeviceFailed)
         summary = s.errorText();
     else if (m_job.recordsLeft() > 0)
-        summary += QStringLiteral("; %1 left unprinted")
-                       .arg(m_job.recordsLeft() == 1 ? QStringLiteral("1 record")
-                                                     : QStringLiteral("%1 records").arg(m_job.recordsLeft()));
+        summary =
+            m_job.recordsLeft() == 1
+                ? QCoreApplication::translate("PrintControl", "%1; 1 record left unprinted").arg(summary)
+                : QCoreApplication::translate("PrintControl", "%1; %2 records left unprinted")
+                      .arg(summary)
+                      .arg(m_job.recordsLeft());
     m_statusBar->showMessage(summary);
     if (outcome == PrintJob::Outcome::NothingPrinted)
-        m_dialogs.message(QStringLiteral("The import file holds no records: nothing was printed."), QString(),
-                          core::MsgButtons::Ok, core::MsgIcon::Information);
+        m_dialogs.message(QCoreApplication::translate(
+                              "PrintControl", "The import file holds no records: nothing was printed."),
+                          QString(), core::MsgButtons::Ok, core::MsgIcon::Information);
     m_progress->setValue(m_progress->maximum());
     if (m_closeAfterJob) {
         m_closeAfterJob = false;
@@ -577,10 +611,15 @@ QString PrintControlWindow::statusBarText() const {
 void PrintControlWindow::chooseImportFile() {
     core::FileRequest r;
     // The first choice shows every kind of import file, so that none is hidden.
-    r.filter = QStringLiteral(
-        "Import files (*.txt *.csv *.ods *.xlsx *.vcf)|*.txt;*.csv;*.ods;*.xlsx;*.vcf|"
-        "Text Import File (*.txt)|*.txt|Comma-separated values (*.csv)|*.csv|"
-        "Spreadsheets (*.ods *.xlsx)|*.ods;*.xlsx|Address books (*.vcf)|*.vcf|All files (*)|*");
+    r.filter = QStringLiteral("%1 (*.txt *.csv *.ods *.xlsx *.vcf)|*.txt;*.csv;*.ods;*.xlsx;*.vcf|"
+                              "%2 (*.txt)|*.txt|%3 (*.csv)|*.csv|"
+                              "%4 (*.ods *.xlsx)|*.ods;*.xlsx|%5 (*.vcf)|*.vcf|%6 (*)|*")
+                   .arg(QCoreApplication::translate("PrintControl", "Import files"),
+                        QCoreApplication::translate("PrintControl", "Text Import File"),
+                        QCoreApplication::translate("PrintControl", "Comma-separated values"),
+                        QCoreApplication::translate("PrintControl", "Spreadsheets"),
+                        QCoreApplication::translate("PrintControl", "Address books"),
+                        QCoreApplication::translate("PrintControl", "All files"));
     r.directory = core::dialogDirectory(m_program, core::FileKind::Imports);
     std::optional<QString> path = m_dialogs.openFile(r);
     if (path)
@@ -631,7 +670,7 @@ void PrintControlWindow::followImportSource() {
             last = n;
     const QSignalBlocker block(m_copies);
     m_copies->clear();
-    m_copies->addItem(QStringLiteral("(none)"), QString());
+    m_copies->addItem(QCoreApplication::translate("PrintControl", "(none)"), QString());
     for (int n = 1; n <= last; ++n) {
         const QString& name = names.name(n);
         m_copies->addItem(name.isEmpty() ? QString::number(n)
@@ -672,8 +711,9 @@ void PrintControlWindow::printerSetupCommand() {
     if (m_printer == before && !(m_paper == paperBefore))
         m_surface.reset();
     if (chosen->copies >= 2)
-        m_dialogs.message(QStringLiteral("Number of copies must be set in Print Control window."), QString(),
-                          core::MsgButtons::Ok, core::MsgIcon::None);
+        m_dialogs.message(QCoreApplication::translate(
+                              "PrintControl", "Number of copies must be set in Print Control window."),
+                          QString(), core::MsgButtons::Ok, core::MsgIcon::None);
 }
 
 void PrintControlWindow::previewCommand() {
@@ -820,7 +860,7 @@ void PrintControlWindow::sheetCountsRaised(int rows, int columns) {
     core::SheetFormat f = m_doc.format();
     f.rowCount = std::int16_t(rows);
     f.columnCount = std::int16_t(columns);
-    document::changeFormat(m_doc, f, QStringLiteral("Rows and Columns"));
+    document::changeFormat(m_doc, f, QCoreApplication::translate("Edit", "Rows and Columns"));
 }
 
 } // namespace print

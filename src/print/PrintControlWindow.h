@@ -49,6 +49,8 @@ public:
     static constexpr double kSheetRowsHeight = 1900;
     // The printer entry that writes a PDF file.
     static QString pdfPrinterName();
+    // A printer's name as the user reads it: the PDF entry in the user's language.
+    static QString shownPrinterName(const QString& name);
 
     PrintControlWindow(document::FormDocument& document, core::Dialogs& dialogs,
                        const core::ProgramValues& program, QWidget* parent = nullptr);

@@ -51,7 +51,9 @@ bool PrintImages::isJpeg(const core::Picture& picture) {
     if (m_jpeg.size() >= 4096)
         m_jpeg.clear();
     // The file the picture was read from, by its content (not its name).
-    const bool jpeg = !picture.picture().isEmpty() && QImageReader::imageFormat(picture.picture()) == "jpeg";
+    const bool jpeg =
+        !picture.jpegBytes().isEmpty() ||
+        (!picture.picture().isEmpty() && QImageReader::imageFormat(picture.picture()) == "jpeg");
     m_jpeg.insert(key, jpeg);
     return jpeg;
 }

@@ -8,6 +8,7 @@
 #include "print/ParallelSheets.h"
 #include "print/Quantity.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
@@ -46,53 +47,70 @@ bool PrintJob::printsBacks() const {
 }
 
 QString PrintJob::duplexRefusedText() {
-    return QStringLiteral(
-        "Warning! This printer does not print on both sides: each back page will come on a "
-        "sheet of its own. To print the backs on the fronts' sheets, choose \"Two, turn the "
-        "stack by hand\".  OK to proceed?");
+    return QCoreApplication::translate(
+        "Print", "Warning! This printer does not print on both sides: each back page will come on a "
+                 "sheet of its own. To print the backs on the fronts' sheets, choose \"Two, turn the "
+                 "stack by hand\".  OK to proceed?");
 }
 
 QString PrintJob::turnStackText() {
-    return QStringLiteral("Turn the printed sheets over and put them back in the tray, then press OK");
+    return QCoreApplication::translate(
+        "Print", "Turn the printed sheets over and put them back in the tray, then press OK");
 }
 
 QString PrintJob::statusText(int sheet, int label) {
-    return QStringLiteral("Now printing\r\nSheet %1\r\nLabel %2").arg(sheet).arg(label);
+    return QStringLiteral("%1\r\n%2\r\n%3")
+        .arg(QCoreApplication::translate("Print", "Now printing"),
+             QCoreApplication::translate("Print", "Sheet %1").arg(sheet),
+             QCoreApplication::translate("Print", "Label %1").arg(label));
 }
 
 QString PrintJob::summaryText(Outcome outcome, bool stopped, int sheets, std::int64_t labels, bool pdf,
                               const QString& destination, std::int64_t labelsCut) {
-    const auto count = [](std::int64_t n, const char* one, const char* many) {
-        return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
-    };
-    const QString cut = labelsCut > 0 ? QStringLiteral("%1 cut at %2 edges")
-                                            .arg(count(labelsCut, "label", "labels"),
-                                                 QLatin1String(labelsCut == 1 ? "its" : "their"))
-                                      : QString();
+    const QString sheetCount = sheets == 1 ? QCoreApplication::translate("Print", "1 sheet")
+                                           : QCoreApplication::translate("Print", "%1 sheets").arg(sheets);
+    const QString cut =
+        labelsCut == 1  ? QCoreApplication::translate("Print", "1 label cut at its edges")
+        : labelsCut > 1 ? QCoreApplication::translate("Print", "%1 labels cut at their edges").arg(labelsCut)
+                        : QString();
     switch (outcome) {
     case Outcome::Printed:
         if (stopped)
-            return QStringLiteral("Stopped after sheet %1").arg(sheets) +
-                   (cut.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(cut));
-        if (pdf)
-            return QStringLiteral("Printed %1 (%2) to %3")
-                .arg(count(sheets, "sheet", "sheets"),
-                     count(labels, "label", "labels") +
-                         (labelsCut > 0 ? QStringLiteral(", %1 cut at %2 edges")
-                                              .arg(labelsCut)
-                                              .arg(QLatin1String(labelsCut == 1 ? "its" : "their"))
-                                        : QString()),
-                     destination);
-        return QStringLiteral("Sent %1 to printer %2").arg(count(sheets, "sheet", "sheets"), destination) +
-               (cut.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(cut));
+            return cut.isEmpty() ? QCoreApplication::translate("Print", "Stopped after sheet %1").arg(sheets)
+                                 : QCoreApplication::translate("Print", "Stopped after sheet %1 (%2)")
+                                       .arg(sheets)
+                                       .arg(cut);
+        if (pdf) {
+            const QString labelCount = labels == 1
+                                           ? QCoreApplication::translate("Print", "1 label")
+                                           : QCoreApplication::translate("Print", "%1 labels").arg(labels);
+            const QString labelsShown =
+                labelsCut == 1
+                    ? QCoreApplication::translate("Print", "%1, 1 cut at its edges").arg(labelCount)
+                : labelsCut > 1 ? QCoreApplication::translate("Print", "%1, %2 cut at their edges")
+                                      .arg(labelCount)
+                                      .arg(labelsCut)
+                                : labelCount;
+            //: Printed 3 sheets (90 labels) to /home/me/labels.pdf
+            return QCoreApplication::translate("Print", "Printed %1 (%2) to %3")
+                .arg(sheetCount, labelsShown, destination);
+        }
+        //: Sent 3 sheets to printer NAME
+        return cut.isEmpty() ? QCoreApplication::translate("Print", "Sent %1 to printer %2")
+                                   .arg(sheetCount, destination)
+                             : QCoreApplication::translate("Print", "Sent %1 to printer %2 (%3)")
+                                   .arg(sheetCount, destination, cut);
     case Outcome::NothingPrinted:
-        return QStringLiteral("Nothing was printed");
+        return QCoreApplication::translate("Print", "Nothing was printed");
     case Outcome::DeviceFailed:
-        return QStringLiteral("Printing failed");
+        return QCoreApplication::translate("Print", "Printing failed");
     case Outcome::SymbolFailed:
         return sheets > 0
-                   ? QStringLiteral("Stopped after sheet %1: a bar code could not be encoded").arg(sheets)
-                   : QStringLiteral("Nothing was printed: a bar code could not be encoded");
+                   ? QCoreApplication::translate("Print",
+                                                 "Stopped after sheet %1: a bar code could not be encoded")
+                         .arg(sheets)
+                   : QCoreApplication::translate("Print",
+                                                 "Nothing was printed: a bar code could not be encoded");
     case Outcome::EndedInChecks:
     case Outcome::Cancelled:
     case Outcome::Busy:
@@ -103,27 +121,37 @@ QString PrintJob::summaryText(Outcome outcome, bool stopped, int sheets, std::in
 
 QString PrintJob::labelsCutText(std::int64_t labelsCut) {
     return labelsCut == 1
-               ? QStringLiteral("1 label had drawing past its edge; it was cut there")
-               : QStringLiteral("%1 labels had drawing past their edges; it was cut there").arg(labelsCut);
+               ? QCoreApplication::translate("Print", "1 label had drawing past its edge; it was cut there")
+               : QCoreApplication::translate("Print",
+                                             "%1 labels had drawing past their edges; it was cut there")
+                     .arg(labelsCut);
 }
 
 QString PrintJob::recordsLeftText(std::int64_t records, std::int64_t sheets) {
     return records == 1
-               ? QStringLiteral("1 record of the import file was not printed: the job ends after %1 sheets.")
+               ? QCoreApplication::translate(
+                     "Print", "1 record of the import file was not printed: the job ends after %1 sheets.")
                      .arg(sheets)
-               : QStringLiteral(
-                     "%1 records of the import file were not printed: the job ends after %2 sheets.")
+               : QCoreApplication::translate(
+                     "Print", "%1 records of the import file were not printed: the job ends after %2 sheets.")
                      .arg(records)
                      .arg(sheets);
 }
 
 QString PrintJob::zeroSizeWarning() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "Print",
         "Warning! The labels have no width or no height: nothing on them will show.  OK to proceed?");
 }
 
 QString PrintJob::activationStatus(int columnCount, int rowCount) {
-    return QStringLiteral("Paper stock:\r\nColumns: %1\r\nRows:      %2\r\n").arg(columnCount).arg(rowCount);
+    // The status box's lines; the spaces after "Rows:" line its number up with the columns'.
+    return QStringLiteral("%1\r\n%2\r\n%3\r\n")
+        .arg(QCoreApplication::translate("Print", "Paper stock:"),
+             //: The status box's second line, above "Rows:      %1"
+             QCoreApplication::translate("Print", "Columns: %1").arg(columnCount),
+             //: The status box's third line: spaces line the number up with the columns' above
+             QCoreApplication::translate("Print", "Rows:      %1").arg(rowCount));
 }
 
 bool PrintJob::needsImport() const {
@@ -272,7 +300,8 @@ PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
     double sheets = core::leadingNumber(sheetsText);
     if (sheets < 1 && sheetsText != kDots) {
         std::optional<QString> answer =
-            m_dialogs.input(QStringLiteral("Enter number of sheets to be printed"), QString(), QString());
+            m_dialogs.input(QCoreApplication::translate("Print", "Enter number of sheets to be printed"),
+                            QString(), QString());
         const double value = answer ? core::leadingNumber(*answer) : 0;
         // A negative answer would print nothing at all: it ends the job like 0 does.
         if (!answer || answer->isEmpty() || value < 1) {
@@ -291,8 +320,8 @@ PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
     const QString importPath = host.importPath();
     if (m_importUsed && importPath.isEmpty()) {
         endChecks(host);
-        m_dialogs.message(QStringLiteral("Please specify file name for imported text."), QString(),
-                          core::MsgButtons::Ok, core::MsgIcon::None);
+        m_dialogs.message(QCoreApplication::translate("Print", "Please specify file name for imported text."),
+                          QString(), core::MsgButtons::Ok, core::MsgIcon::None);
         return Outcome::EndedInChecks;
     }
     // A caption that refers to a field of the import file but is not marked for import prints
@@ -302,7 +331,8 @@ PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
         fields.read(importPath, host.firstRecordHoldsNames(), host.importSeparator());
         const QString question = unmarkedReferenceQuestion(m_doc, fields);
         if (!question.isEmpty() &&
-            m_dialogs.message(question, QStringLiteral("Warning"), core::MsgButtons::OkCancel,
+            m_dialogs.message(question, QCoreApplication::translate("Print", "Warning"),
+                              core::MsgButtons::OkCancel,
                               core::MsgIcon::Exclamation) != core::MsgResult::Ok) {
             endChecks(host);
             return Outcome::EndedInChecks;
@@ -311,7 +341,8 @@ PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
     // 7. An import file without merge fields.
     if (!importPath.isEmpty() && !m_importUsed) {
         endChecks(host);
-        m_dialogs.message(QStringLiteral("There is an import file, but no import fields are specified'"),
+        m_dialogs.message(QCoreApplication::translate(
+                              "Print", "There is an import file, but no import fields are specified'"),
                           QString(), core::MsgButtons::Ok, core::MsgIcon::None);
         return Outcome::EndedInChecks;
     }
@@ -324,10 +355,11 @@ PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
         if (!m_reader.open(importPath, &why)) {
             endChecks(host);
             // A file that is there but cannot be read is told as what it is.
-            const QString text = QFileInfo::exists(importPath)
-                                     ? QStringLiteral("The import file %1 cannot be read. %2")
-                                           .arg(importPath, why.endsWith(u'.') ? why : why + u'.')
-                                     : importPath + QStringLiteral(" import file not found");
+            const QString text =
+                QFileInfo::exists(importPath)
+                    ? QCoreApplication::translate("Print", "The import file %1 cannot be read. %2")
+                          .arg(importPath, why.endsWith(u'.') ? why : why + u'.')
+                    : QCoreApplication::translate("Print", "%1 import file not found").arg(importPath);
             m_dialogs.message(text, QString(), core::MsgButtons::Ok, core::MsgIcon::None);
             return Outcome::EndedInChecks;
         }
@@ -340,7 +372,7 @@ PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
                 refusal = unknownQuantityFieldMessage(quantityField);
             else if (checkAllQuantities && !checkQuantities(host, importPath, &refusal) &&
                      refusal.isEmpty() && !m_stopRequested)
-                refusal = importPath + QStringLiteral(" import file not found");
+                refusal = QCoreApplication::translate("Print", "%1 import file not found").arg(importPath);
             if (!refusal.isEmpty() || m_stopRequested) {
                 endChecks(host);
                 if (!refusal.isEmpty())
@@ -363,10 +395,10 @@ PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
     format = jobFormat();
     if (double(format.topMargin) + format.rowCount * verticalPitch - double(format.rowGap) >
         surface.paperHeight()) {
-        if (m_dialogs.message(
-                QStringLiteral("Warning! Labels may not fit on page (vertical).  OK to proceed?"),
-                QStringLiteral("Warning"), core::MsgButtons::OkCancel,
-                core::MsgIcon::Exclamation) != core::MsgResult::Ok) {
+        if (m_dialogs.message(QCoreApplication::translate(
+                                  "Print", "Warning! Labels may not fit on page (vertical).  OK to proceed?"),
+                              QCoreApplication::translate("Print", "Warning"), core::MsgButtons::OkCancel,
+                              core::MsgIcon::Exclamation) != core::MsgResult::Ok) {
             endChecks(host);
             return Outcome::EndedInChecks;
         }
@@ -374,8 +406,9 @@ PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
     if (double(format.leftMargin) + format.columnCount * horizontalPitch - double(format.columnGap) >
         surface.paperWidth()) {
         if (m_dialogs.message(
-                QStringLiteral("Warning! Labels may not fit on page (horizontal).  OK to proceed?"),
-                QStringLiteral("Warning"), core::MsgButtons::OkCancel,
+                QCoreApplication::translate(
+                    "Print", "Warning! Labels may not fit on page (horizontal).  OK to proceed?"),
+                QCoreApplication::translate("Print", "Warning"), core::MsgButtons::OkCancel,
                 core::MsgIcon::Exclamation) != core::MsgResult::Ok) {
             endChecks(host);
             return Outcome::EndedInChecks;
@@ -384,7 +417,8 @@ PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
 
     // Labels of no size print nothing anyone can see, however many sheets of them there are.
     if (!(format.labelWidth > 0) || !(format.labelHeight > 0)) {
-        if (m_dialogs.message(zeroSizeWarning(), QStringLiteral("Warning"), core::MsgButtons::OkCancel,
+        if (m_dialogs.message(zeroSizeWarning(), QCoreApplication::translate("Print", "Warning"),
+                              core::MsgButtons::OkCancel,
                               core::MsgIcon::Exclamation) != core::MsgResult::Ok) {
             endChecks(host);
             return Outcome::EndedInChecks;
@@ -399,8 +433,8 @@ PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
                        : printsBacks() && sides == Sides::ShortEdge ? 2
                                                                     : 0;
     if (!surface.setDuplex(duplex) &&
-        m_dialogs.message(duplexRefusedText(), QStringLiteral("Warning"), core::MsgButtons::OkCancel,
-                          core::MsgIcon::Exclamation) != core::MsgResult::Ok) {
+        m_dialogs.message(duplexRefusedText(), QCoreApplication::translate("Print", "Warning"),
+                          core::MsgButtons::OkCancel, core::MsgIcon::Exclamation) != core::MsgResult::Ok) {
         endChecks(host);
         return Outcome::EndedInChecks;
     }
@@ -445,11 +479,14 @@ PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
     if (m_symbolStop)
         return Outcome::SymbolFailed;
     if (m_labelsWithoutSymbol > 0)
-        m_dialogs.message(QStringLiteral("%1 printed without a bar code whose data could not be encoded.")
-                              .arg(m_labelsWithoutSymbol == 1
-                                       ? QStringLiteral("1 label was")
-                                       : QStringLiteral("%1 labels were").arg(m_labelsWithoutSymbol)),
-                          QString(), core::MsgButtons::Ok, core::MsgIcon::Information);
+        m_dialogs.message(
+            m_labelsWithoutSymbol == 1
+                ? QCoreApplication::translate(
+                      "Print", "1 label was printed without a bar code whose data could not be encoded.")
+                : QCoreApplication::translate(
+                      "Print", "%1 labels were printed without a bar code whose data could not be encoded.")
+                      .arg(m_labelsWithoutSymbol),
+            QString(), core::MsgButtons::Ok, core::MsgIcon::Information);
     if (m_recordsLeft > 0)
         m_dialogs.message(recordsLeftText(m_recordsLeft, sheetCount), QString(), core::MsgButtons::Ok,
                           core::MsgIcon::Exclamation);
@@ -936,15 +973,17 @@ PrintJob::Outcome PrintJob::runCalibrationPage(PrintSurface& surface) {
         const double right = std::min(pw - m - 720, pw - offset.x() - 360);
         const double room = std::max(1440.0, right - left);
         const QStringList paragraphs{
-            back ? QStringLiteral("Calibration page: the back of the sheet")
-                 : QStringLiteral("Calibration page"),
+            back ? QCoreApplication::translate("Print", "Calibration page: the back of the sheet")
+                 : QCoreApplication::translate("Print", "Calibration page"),
             QString(),
-            QStringLiteral(
+            QCoreApplication::translate(
+                "Print",
                 "Each cross lies 25.4 mm (1 inch) from the two nearest edges of the paper, and the "
                 "rulers count millimetres from its left and top edges. Measure where the crosses lie."),
             QString(),
-            QStringLiteral("Then, in Calibrate, enter how far the print must move to put them there, in mm: "
-                           "right and down are positive. A cross 26.4 mm from the left edge needs -1.")};
+            QCoreApplication::translate(
+                "Print", "Then, in Calibrate, enter how far the print must move to put them there, in mm: "
+                         "right and down are positive. A cross 26.4 mm from the left edge needs -1.")};
         double y = m + 720;
         const double step = surface.lineHeight();
         for (const QString& paragraph : paragraphs) {
@@ -1102,22 +1141,25 @@ QString PrintJob::firstSymbolFailure(
             if (symbol->ok)
                 continue;
             const int entry = core::symbologyEntry(core::zintOfLinkItem(e.linkItem), e.symbol.ean8);
-            const QString kind =
-                entry >= 0 ? QString::fromLatin1(core::symbologyAt(entry).name) : QStringLiteral("bar code");
+            const QString kind = entry >= 0 ? QString::fromLatin1(core::symbologyAt(entry).name)
+                                            : QCoreApplication::translate("Print", "bar code");
             const int label = first + int(k);
-            const QString where = m_importUsed && k < recordNumbers.size()
-                                      ? QStringLiteral("Label %1 of sheet %2 (record %3)")
-                                            .arg(label)
-                                            .arg(sheetNumber)
-                                            .arg(recordNumbers[k])
-                                      : QStringLiteral("Label %1 of sheet %2").arg(label).arg(sheetNumber);
+            const QString where =
+                m_importUsed && k < recordNumbers.size()
+                    ? QCoreApplication::translate("Print", "Label %1 of sheet %2 (record %3)")
+                          .arg(label)
+                          .arg(sheetNumber)
+                          .arg(recordNumbers[k])
+                    : QCoreApplication::translate("Print", "Label %1 of sheet %2")
+                          .arg(label)
+                          .arg(sheetNumber);
             // Control characters of the data are shown as their pictures: a NUL would end the
             // text where it is written out, and the rest of the message with it.
             QString shown = data.left(60);
             for (QChar& c : shown)
                 if (c.unicode() < 0x20 || c.unicode() == 0x7F)
                     c = QChar(c.unicode() == 0x7F ? 0x2421 : 0x2400 + c.unicode());
-            return QStringLiteral("%1: the %2 data \"%3\" cannot be encoded. %4")
+            return QCoreApplication::translate("Print", "%1: the %2 data \"%3\" cannot be encoded. %4")
                 .arg(where, kind, shown, symbol->error);
         }
     }
@@ -1127,8 +1169,10 @@ QString PrintJob::firstSymbolFailure(
 bool PrintJob::goOnPastSymbols() {
     if (askAboutSymbols) {
         const core::MsgResult answer = m_dialogs.message(
-            m_symbolFailure +
-                QStringLiteral("\r\n\r\nLeave out the bar codes that cannot be encoded and go on printing?"),
+            QStringLiteral("%1\r\n\r\n%2")
+                .arg(m_symbolFailure,
+                     QCoreApplication::translate(
+                         "Print", "Leave out the bar codes that cannot be encoded and go on printing?")),
             QString(), core::MsgButtons::YesNo, core::MsgIcon::Exclamation);
         if (answer == core::MsgResult::Yes) {
             m_goOnPastSymbols = true;

@@ -10,6 +10,7 @@
 #include "print/PrinterCheck.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
 #include <QLocale>
@@ -234,15 +235,16 @@ QString PrintSurfacePainter::sheetTooLarge(const QPageSize& paper, int dpi) {
     while (fits > 0 && pixels(fits) > kMaxSheetPixels)
         --fits;
     const QLocale english(QLocale::English);
-    const QString size =
-        QStringLiteral("A sheet of %1 x %2 pixels (%3 dpi) is more than a PNG sheet may have "
-                       "(%4 megapixels)")
-            .arg(english.toString(std::llround(inches.width() * dpi)),
-                 english.toString(std::llround(inches.height() * dpi)))
-            .arg(dpi)
-            .arg(kMaxSheetPixels / 1'000'000);
-    return fits >= kMinImageDpi ? size + QStringLiteral(": print it at %1 dpi or less.").arg(fits)
-                                : size + QStringLiteral(": print it to a PDF file.");
+    const QString size = QCoreApplication::translate(
+                             "Print", "A sheet of %1 x %2 pixels (%3 dpi) is more than a PNG sheet may have "
+                                      "(%4 megapixels)")
+                             .arg(english.toString(std::llround(inches.width() * dpi)),
+                                  english.toString(std::llround(inches.height() * dpi)))
+                             .arg(dpi)
+                             .arg(kMaxSheetPixels / 1'000'000);
+    return fits >= kMinImageDpi
+               ? QCoreApplication::translate("Print", "%1: print it at %2 dpi or less.").arg(size).arg(fits)
+               : QCoreApplication::translate("Print", "%1: print it to a PDF file.").arg(size);
 }
 
 bool PrintSurfacePainter::svgSheetFull(qint64 bytes) {
@@ -253,11 +255,11 @@ bool PrintSurfacePainter::svgSheetFull(qint64 bytes) {
     m_images->svgEstimate += bytes;
     if (m_images->svgEstimate <= kMaxSvgSheetBytes)
         return false;
-    reportFailure(
-        QStringLiteral("Sheet %1 would make an SVG file of more than %2 MB: print it to a PDF or PNG "
-                       "file.")
-            .arg(m_images->files.nextSheet())
-            .arg(kMaxSvgSheetBytes >> 20));
+    reportFailure(QCoreApplication::translate(
+                      "Print", "Sheet %1 would make an SVG file of more than %2 MB: print it to a PDF or PNG "
+                               "file.")
+                      .arg(m_images->files.nextSheet())
+                      .arg(kMaxSvgSheetBytes >> 20));
     return true;
 }
 
@@ -275,7 +277,8 @@ bool PrintSurfacePainter::beginSheetImage(QString* error) {
         auto image = spare.isNull() ? std::make_unique<QImage>(pixels, QImage::Format_RGB32)
                                     : std::make_unique<QImage>(std::move(spare));
         if (image->isNull()) {
-            *error = QStringLiteral("There is not enough memory for a sheet of %1 x %2 pixels.")
+            *error = QCoreApplication::translate("Print",
+                                                 "There is not enough memory for a sheet of %1 x %2 pixels.")
                          .arg(pixels.width())
                          .arg(pixels.height());
             return false;
@@ -300,7 +303,7 @@ bool PrintSurfacePainter::beginSheetImage(QString* error) {
     }
     if (!m_painter.begin(sh.device.get())) {
         *error =
-            QStringLiteral("Cannot write the image file %1.")
+            QCoreApplication::translate("Print", "Cannot write the image file %1.")
                 .arg(sh.files.nextSheet() == 1 ? sh.path : sheetImagePath(sh.path, sh.files.nextSheet(), 0));
         return false;
     }
@@ -398,6 +401,7 @@ bool PrintSurfacePainter::beginDocument() {
 }
 
 bool PrintSurfacePainter::openPartFile(QString* error) {
+    m_photoStreams.clear();
     if (!m_pdfPart.open(m_printer->outputFileName(), error))
         return false;
     m_printer->setOutputFileName(m_pdfPart.part());
@@ -406,7 +410,9 @@ bool PrintSurfacePainter::openPartFile(QString* error) {
 
 void PrintSurfacePainter::finishPdf(bool painterOk) {
     m_printer->setOutputFileName(m_pdfPart.target());
-    if (const QString why = m_pdfPart.finish(painterOk, m_inputs); !why.isEmpty())
+    const QString why = m_pdfPart.finish(painterOk, m_inputs, &m_photoStreams);
+    m_photoStreams.clear();
+    if (!why.isEmpty())
         reportFailure(why);
 }
 
@@ -429,7 +435,7 @@ bool PrintSurfacePainter::deviceOpen(QString* error) {
         if (!m_painter.begin(m_pdfWriter.get())) {
             m_pdfWriter.reset();
             m_pdfPart.discard();
-            *error = QStringLiteral("Cannot write the PDF file %1.").arg(m_partOutput);
+            *error = QCoreApplication::translate("Print", "Cannot write the PDF file %1.").arg(m_partOutput);
             return false;
         }
         setUpPainter();
@@ -437,7 +443,7 @@ bool PrintSurfacePainter::deviceOpen(QString* error) {
     }
     if (m_device) {
         if (!m_painter.begin(m_device)) {
-            *error = QStringLiteral("Cannot draw the label.");
+            *error = QCoreApplication::translate("Print", "Cannot draw the label.");
             return false;
         }
         m_painter.scale(m_devicePixelsPerTwip.x(), m_devicePixelsPerTwip.y());
@@ -483,11 +489,13 @@ bool PrintSurfacePainter::deviceOpen(QString* error) {
             m_pdfPart.discard();
         }
         if (m_pdf)
-            *error = QStringLiteral("Cannot write the PDF file %1.").arg(outputPath());
+            *error = QCoreApplication::translate("Print", "Cannot write the PDF file %1.").arg(outputPath());
         else if (unanswered)
-            *error = QStringLiteral("The printer %1 does not answer.").arg(printerName());
+            *error =
+                QCoreApplication::translate("Print", "The printer %1 does not answer.").arg(printerName());
         else
-            *error = QStringLiteral("The printer %1 cannot be opened.").arg(printerName());
+            *error =
+                QCoreApplication::translate("Print", "The printer %1 cannot be opened.").arg(printerName());
         return false;
     }
     setUpPainter();
@@ -551,9 +559,11 @@ void PrintSurfacePainter::deviceClose() {
     if (m_pdfPart.isOpen())
         finishPdf(ok);
     else if (unanswered)
-        reportFailure(QStringLiteral("The printer %1 does not answer.").arg(printerName()));
+        reportFailure(
+            QCoreApplication::translate("Print", "The printer %1 does not answer.").arg(printerName()));
     else if (!ok)
-        reportFailure(QStringLiteral("The printer %1 did not take the document.").arg(printerName()));
+        reportFailure(QCoreApplication::translate("Print", "The printer %1 did not take the document.")
+                          .arg(printerName()));
     else if (!m_pdf && m_printer && m_printer->outputFormat() == QPrinter::NativeFormat)
         checkPrinterJob();
 }
@@ -649,7 +659,12 @@ void PrintSurfacePainter::finishParts(const std::vector<PartPages>& parts) {
         if (!failure.isEmpty())
             reportFailure(failure);
     } else {
-        finishPdf(PdfJoin::write(pages, m_pdfPart.part()));
+        // The photos each part drew: their streams set in the joined document as it is written.
+        const auto photos = [&parts](QPDF& pdf) {
+            for (const PartPages& p : parts)
+                static_cast<PrintSurfacePainter*>(p.part)->m_photoStreams.apply(pdf);
+        };
+        finishPdf(PdfJoin::write(pages, m_pdfPart.part(), photos));
     }
     for (const PartPages& p : parts) {
         auto* part = static_cast<PrintSurfacePainter*>(p.part);
@@ -663,7 +678,7 @@ void PrintSurfacePainter::checkPrinterJob() {
     // answer to itself; the print system's last answer on this thread is that answer.
     const QString refused = lastSubmissionError();
     if (!refused.isEmpty()) {
-        reportFailure(QStringLiteral("The printer %1 did not take the job: %2")
+        reportFailure(QCoreApplication::translate("Print", "The printer %1 did not take the job: %2")
                           .arg(printerName(), refused.endsWith(u'.') ? refused : refused + u'.'));
         return;
     }
@@ -671,7 +686,8 @@ void PrintSurfacePainter::checkPrinterJob() {
     const PrinterStatus after = checkPrinter(printerName());
     if (after.state == PrinterStatus::Stopped)
         reportFailure(
-            QStringLiteral("The printer %1 has stopped: the job waits in its queue.").arg(printerName()));
+            QCoreApplication::translate("Print", "The printer %1 has stopped: the job waits in its queue.")
+                .arg(printerName()));
     else if (after.state != PrinterStatus::Ready)
         reportFailure(after.message());
 }
@@ -791,7 +807,7 @@ void PrintSurfacePainter::nextSvgPiece(const QString& clip, bool evenOdd) {
     QSvgGenerator* svg = next.get();
     sh.device = std::move(next);
     if (!m_painter.begin(svg)) {
-        reportFailure(QStringLiteral("Cannot write the image file %1.").arg(sh.path));
+        reportFailure(QCoreApplication::translate("Print", "Cannot write the image file %1.").arg(sh.path));
         return;
     }
     setUpPainter();
@@ -915,11 +931,15 @@ void PrintSurfacePainter::deviceImage(const core::Picture& viewer, const QRectF&
     const QImage& drawn = scaled ? *scaled : viewer.image();
     if (svgSheetFull(500 + 4 * qint64(drawn.width()) * drawn.height()))
         return;
-    // A photo stays a photo: a JPEG source goes into a PDF as JPEG again (at print resolution when
-    // it was scaled). Every other picture keeps its exact pixels.
+    // A photo stays a photo: a JPEG source goes into a PDF as JPEG again. The engine writes its own
+    // JPEG; in a PDF file of ours that stream then becomes the file's own bytes (drawn unscaled)
+    // or our JPEG of the copy at print resolution. Every other picture keeps its exact pixels.
     const bool photo = !viewer.isVector() && m_scaledImages.isJpeg(viewer);
-    if (photo)
+    if (photo) {
         m_painter.setRenderHint(QPainter::LosslessImageRendering, false);
+        if (m_pdfPart.isOpen())
+            m_photoStreams.addPhoto(drawn, scaled ? QByteArray() : viewer.jpegBytes());
+    }
     if (!scaled) {
         // A vector picture's renderer is the form's, shared by the threads that draw the parts of
         // a PDF: one draws with it at a time.

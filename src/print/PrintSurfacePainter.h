@@ -7,6 +7,7 @@
 #include "core/SheetFormat.h"
 #include "print/GlyphRunCache.h"
 #include "print/InputFiles.h"
+#include "print/PdfImageStreams.h"
 #include "print/PdfPartFile.h"
 #include "print/PrintImages.h"
 #include "print/PrintSurface.h"
@@ -180,6 +181,7 @@ private:
     std::unique_ptr<QPdfWriter> m_pdfWriter;
     std::shared_ptr<QPDF> m_partRead; // the part read back once written, for the join
     PdfPartFile m_pdfPart;            // the PDF being written, under its hidden name
+    PdfImageStreams m_photoStreams;   // the photos drawn on it, whose streams are set at its end
     QPrinter* m_printer = nullptr;
     QPaintDevice* m_device = nullptr; // instead of a printer
     QPointF m_devicePixelsPerTwip;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/PrintSurfaceRecorder.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace print {
@@ -32,7 +33,7 @@ Primitive& PrintSurfaceRecorder::record(Primitive::Kind kind, const QRectF& rect
 
 bool PrintSurfaceRecorder::deviceOpen(QString* error) {
     if (openFails) {
-        *error = QStringLiteral("The recording device refuses to open.");
+        *error = QCoreApplication::translate("Print", "The recording device refuses to open.");
         return false;
     }
     ++opened;

@@ -3,6 +3,7 @@
 
 #include "core/Numbers.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <cmath>
 
@@ -42,7 +43,8 @@ QString refusedQuantityMessage(std::int64_t record, const QString& value) {
     QString shown = value.trimmed();
     if (shown.size() > 40)
         shown = shown.left(40) + QStringLiteral("...");
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "Print",
                "Record %1 asks for %2 copies: a quantity must be a number up to %3 (0, an empty field "
                "or one that is not a number prints the record once).")
         .arg(record)
@@ -50,7 +52,8 @@ QString refusedQuantityMessage(std::int64_t record, const QString& value) {
 }
 
 QString unknownQuantityFieldMessage(const QString& field) {
-    return QStringLiteral("The import file has no field \"%1\" for the number of copies.")
+    return QCoreApplication::translate("Print",
+                                       "The import file has no field \"%1\" for the number of copies.")
         .arg(field.left(80));
 }
 

@@ -6,6 +6,7 @@
 #include "print/PartFiles.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
@@ -50,7 +51,7 @@ bool SheetImageFiles::fail(const QTemporaryFile& part, const QString& named, con
                            QString* failure) {
     if (!part.fileName().isEmpty())
         OutputFile::removePart(part.fileName());
-    *failure = QStringLiteral("Cannot write the image file %1. %2").arg(named, why);
+    *failure = QCoreApplication::translate("Print", "Cannot write the image file %1. %2").arg(named, why);
     return false;
 }
 
@@ -134,7 +135,8 @@ QString SheetImageFiles::finish(const QString& path, bool ok, const InputFiles& 
         for (const QString& t : std::as_const(moved))
             std::rename(encoded(previousOf(t)).constData(), encoded(t).constData());
         discard();
-        return QStringLiteral("Cannot write the image file %1. %2.").arg(target, OutputFile::systemText(e));
+        return QCoreApplication::translate("Print", "Cannot write the image file %1. %2.")
+            .arg(target, OutputFile::systemText(e));
     };
     for (const QString& target : std::as_const(targets)) {
         struct stat st {};

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/SheetMap.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -11,7 +12,7 @@ namespace print {
 
 SheetMap::SheetMap(QWidget* parent) : QWidget(parent) {
     setCursor(Qt::PointingHandCursor);
-    setToolTip(QStringLiteral("Click the first free label of the sheet"));
+    setToolTip(QCoreApplication::translate("Preview", "Click the first free label of the sheet"));
 }
 
 void SheetMap::setFormat(const core::SheetFormat& format) {

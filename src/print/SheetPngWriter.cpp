@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/SheetPngWriter.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
@@ -17,7 +18,8 @@ QString writePng(const QImage& image, const QString& path, const QString& target
     // signal's clean-up removed before this worker came to it stays gone.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::ExistingOnly)) {
         QFile::remove(path);
-        return QStringLiteral("Cannot write the image file %1. %2").arg(target, file.errorString());
+        return QCoreApplication::translate("Print", "Cannot write the image file %1. %2")
+            .arg(target, file.errorString());
     }
     bool written = image.save(&file, "PNG");
     written = written && file.flush() && file.error() == QFileDevice::NoError;
@@ -31,7 +33,7 @@ QString writePng(const QImage& image, const QString& path, const QString& target
     const QString why = full ? QString::fromLocal8Bit(std::strerror(ENOSPC)) + u'.' : file.errorString();
     file.close();
     QFile::remove(file.fileName());
-    return QStringLiteral("Cannot write the image file %1. %2").arg(target, why);
+    return QCoreApplication::translate("Print", "Cannot write the image file %1. %2").arg(target, why);
 }
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "core/Units.h"
 #include "print/PrintSurface.h"
 
+#include <QCoreApplication>
 #include <zint.h>
 
 #include <QByteArray>
@@ -65,7 +66,7 @@ int encodeInto(zint_symbol* s, int zint, const core::SymbolOptions& options, con
 }
 
 QString unknownSymbology() {
-    return QStringLiteral("Unknown bar code symbology");
+    return QCoreApplication::translate("Print", "Unknown bar code symbology");
 }
 
 } // namespace
@@ -84,12 +85,13 @@ EncodedSymbol encodeSymbol(int zint, const core::SymbolOptions& options, const Q
     }
     const QByteArray utf8 = data.toUtf8();
     if (utf8.size() > ZINT_MAX_DATA_LEN) {
-        out.error = QStringLiteral("Input too long (%1 bytes at most)").arg(ZINT_MAX_DATA_LEN);
+        out.error =
+            QCoreApplication::translate("Print", "Input too long (%1 bytes at most)").arg(ZINT_MAX_DATA_LEN);
         return out;
     }
     ZintSymbol z;
     if (!z.s) {
-        out.error = QStringLiteral("Out of memory");
+        out.error = QCoreApplication::translate("Print", "Out of memory");
         return out;
     }
     const int result = encodeInto(z.s, zint, options, utf8, true);
@@ -99,7 +101,7 @@ EncodedSymbol encodeSymbol(int zint, const core::SymbolOptions& options, const Q
         static const QRegularExpression number(QStringLiteral("^(?:Error|Warning) \\d+: *"));
         out.error.remove(number);
         if (out.error.isEmpty())
-            out.error = QStringLiteral("The data cannot be encoded");
+            out.error = QCoreApplication::translate("Print", "The data cannot be encoded");
         return out;
     }
     const double k = moduleTwips(options.moduleMm) / kUnitsPerModule;

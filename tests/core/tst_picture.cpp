@@ -134,6 +134,36 @@ private slots:
         QCOMPARE(v.resolution(), 300.0); // JFIF still gives the density
     }
 
+    // A JPEG picture keeps its file's bytes (for a PDF to embed as they are) only while its pixels
+    // are what they decode to: not once the file's orientation or rotate() has turned them.
+    void jpegBytesWhileUnturned_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("turns");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("JPEG") << "jpeg_300dpi.jpg" << 0 << true;
+        QTest::newRow("JPEG turned a full circle") << "jpeg_300dpi.jpg" << 4 << true;
+        QTest::newRow("JPEG turned") << "jpeg_300dpi.jpg" << 1 << false;
+        QTest::newRow("JPEG turned by its orientation") << "jpeg_exif_orientation6.jpg" << 0 << false;
+        QTest::newRow("PNG") << "png_100dpi.png" << 0 << false;
+    }
+    void jpegBytesWhileUnturned() {
+        QFETCH(QString, file);
+        QFETCH(int, turns);
+        QFETCH(bool, kept);
+        const QByteArray bytes = fileBytes(fixture(file));
+        Picture fromFile;
+        fromFile.setPicture(fixture(file));
+        Picture fromBytes;
+        fromBytes.loadData(bytes, file);
+        for (Picture* p : {&fromFile, &fromBytes}) {
+            QCOMPARE(p->errCode(), 0);
+            p->rotate(turns);
+            QCOMPARE(p->jpegBytes(), kept ? bytes : QByteArray());
+        }
+        fromFile.setPicture(QString());
+        QVERIFY(fromFile.jpegBytes().isEmpty());
+    }
+
     void tiffDirectoryAfterTheImageData() {
         // libtiff writes the directory after the pixels: beyond the first 64 KiB here.
         QTemporaryDir dir;

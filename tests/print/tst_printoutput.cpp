@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -148,6 +149,104 @@ qint64 inkPixels(const QImage& image) {
     return n;
 }
 
+// A photo without fine detail (colour gradients and a disc), so that a page rendered from it can
+// be compared with the picture itself, in the given format ("GREY" for an 8-bit grey JPEG).
+QString writeSmoothPhoto(const QTemporaryDir& dir, int width, int height, const char* format) {
+    QImage photo(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const double dx = x - width * 0.6, dy = y - height * 0.4;
+            const bool disc = dx * dx + dy * dy < width * height / 16.0;
+            photo.setPixel(x, y, disc ? qRgb(30, 160, 60) : qRgb(x * 255 / width, 90, y * 255 / height));
+        }
+    const bool grey = qstrcmp(format, "GREY") == 0;
+    const bool alpha = qstrcmp(format, "ALPHA") == 0;
+    if (grey)
+        photo = photo.convertToFormat(QImage::Format_Grayscale8);
+    if (alpha) {
+        photo = photo.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const QRgb c = photo.pixel(x, y);
+                photo.setPixel(x, y, qRgba(qRed(c), qGreen(c), qBlue(c), x * 255 / width));
+            }
+    }
+    const char* written = grey ? "JPEG" : alpha ? "PNG" : format;
+    const QString path = dir.filePath(QStringLiteral("smooth.") + QString::fromLatin1(written).toLower());
+    return photo.save(path, written, 90) ? path : QString();
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The first image stream of page 1 as the PDF holds it (pdfimages -all: a JPEG's own bytes).
+QByteArray firstImageStream(const QString& pdf, const QString& folder) {
+    const QString prefix = QDir(folder).filePath(QStringLiteral("embedded"));
+    run(QStringLiteral("pdfimages"), {QStringLiteral("-all"), QStringLiteral("-f"), QStringLiteral("1"),
+                                      QStringLiteral("-l"), QStringLiteral("1"), pdf, prefix});
+    const QStringList names = QDir(folder).entryList({QStringLiteral("embedded-000.*")}, QDir::Files);
+    return names.isEmpty() ? QByteArray() : fileBytes(QDir(folder).filePath(names.first()));
+}
+
+// The quality a JPEG was written at, from its first quantisation table against the standard
+// luminance table that libjpeg scales by quality (-1 when it has none).
+int jpegQuality(const QByteArray& jpeg) {
+    static const int standard[64] = {16, 11, 10, 16, 24,  40,  51,  61,  12, 12, 14, 19, 26,  58,  60,  55,
+                                     14, 13, 16, 24, 40,  57,  69,  56,  14, 17, 22, 29, 51,  87,  80,  62,
+                                     18, 22, 37, 56, 68,  109, 103, 77,  24, 35, 55, 64, 81,  104, 113, 92,
+                                     49, 64, 78, 87, 103, 121, 120, 101, 72, 92, 95, 98, 112, 100, 103, 99};
+    const qsizetype at = jpeg.indexOf("\xFF\xDB");
+    if (at < 0 || at + 5 + 64 > jpeg.size() || (uchar(jpeg[at + 4]) >> 4) != 0)
+        return -1;
+    double sum = 0, reference = 0;
+    for (int i = 0; i < 64; ++i) {
+        sum += uchar(jpeg[at + 5 + i]);
+        reference += standard[i];
+    }
+    const double scale = sum * 100.0 / reference;
+    return int(std::lround(scale <= 100 ? (200 - scale) / 2 : 5000 / scale));
+}
+
+// The mean difference of the channels (0-255) between the photo's box on page 1, rendered at
+// dpi, and the picture itself (as the program reads it: turned by its orientation, over white).
+double pageAgainstPicture(const QString& pdf, const QString& picture, const QString& folder) {
+    constexpr int dpi = 200;
+    // The box (twips): the card's left margin and the image's place, 36 twips in from each edge.
+    const QRectF box(1080 + 3600 + 36, 720 + 300 + 36, 1008 - 72, 756 - 72);
+    const QRect pixels((box.topLeft() * dpi / 1440).toPoint(), (box.size() * dpi / 1440).toSize());
+    const QString prefix = QDir(folder).filePath(QStringLiteral("box"));
+    run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
+         QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile"),
+         QStringLiteral("-x"), QString::number(pixels.x()), QStringLiteral("-y"), QString::number(pixels.y()),
+         QStringLiteral("-W"), QString::number(pixels.width()), QStringLiteral("-H"),
+         QString::number(pixels.height()), pdf, prefix});
+    const QImage page = QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+    QImageReader reader(picture);
+    reader.setAutoTransform(true);
+    const QImage read = reader.read();
+    if (page.isNull() || read.isNull())
+        return 255;
+    QImage source(read.size(), QImage::Format_RGB32);
+    source.fill(Qt::white);
+    QPainter(&source).drawImage(0, 0, read);
+    // The same share of the picture: 36 twips of the 1008 x 756 box on each side.
+    const QRectF inner(source.width() * 36.0 / 1008, source.height() * 36.0 / 756,
+                       source.width() * 936.0 / 1008, source.height() * 684.0 / 756);
+    const QImage expected =
+        source.copy(inner.toRect()).scaled(page.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    double total = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QRgb a = page.pixel(x, y), b = expected.pixel(x, y);
+            total +=
+                std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+        }
+    return total / (3.0 * page.width() * page.height());
+}
+
 } // namespace
 
 class TestPrintOutput : public QObject {
@@ -173,7 +272,8 @@ private slots:
             QCOMPARE(i.height, 315);
             QCOMPARE(i.object, images.first().object);
         }
-        QVERIFY2(QFileInfo(pdf).size() < 2 * 1024 * 1024, qPrintable(QString::number(QFileInfo(pdf).size())));
+        // The photo once, as a JPEG at quality 90 of its print-resolution copy.
+        QVERIFY2(QFileInfo(pdf).size() < 250 * 1024, qPrintable(QString::number(QFileInfo(pdf).size())));
     }
 
     // A JPEG picture goes into the PDF as JPEG (at print resolution when it is larger than its box
@@ -216,6 +316,87 @@ private slots:
         }
         if (format == "JPEG")
             QVERIFY2(QFileInfo(pdf).size() < 250 * 1024, qPrintable(QString::number(QFileInfo(pdf).size())));
+    }
+
+    // Every picture reaches the page as it looks; a JPEG one as a JPEG stream: the file's own bytes
+    // when it needs no scaling, our JPEG at quality 90 of the copy at print resolution when it does,
+    // or when the file's bytes would show it unturned. Other pictures keep exact pixels.
+    void picturesOnThePage_data() {
+        QTest::addColumn<QString>("make");     // a format for writeSmoothPhoto, or a fixture's name
+        QTest::addColumn<QSize>("size");       // of the photo written
+        QTest::addColumn<QString>("encoding"); // what pdfimages says
+        QTest::addColumn<QString>("stream");   // "file": its bytes; "90": a JPEG at quality 90
+        QTest::addColumn<QSize>("embedded");
+        QTest::addColumn<double>("tolerance"); // mean difference of the channels
+        QTest::newRow("JPEG needing no scaling") << "JPEG" << QSize(200, 150) << "jpeg"
+                                                 << "file" << QSize(200, 150) << 4.0;
+        QTest::newRow("JPEG scaled") << "JPEG" << QSize(2000, 1500) << "jpeg"
+                                     << "90" << QSize(420, 315) << 4.0;
+        QTest::newRow("grey JPEG") << "GREY" << QSize(200, 150) << "jpeg"
+                                   << "file" << QSize(200, 150) << 4.0;
+        // A PDF reader turns CMYK into RGB its own way (Qt's reader multiplies by black; Poppler
+        // differs by about 12 here); read as not inverted, the picture would differ by 126.
+        QTest::newRow("CMYK JPEG (Adobe)") << "jpeg_cmyk_adobe.jpg" << QSize(96, 64) << "jpeg"
+                                           << "file" << QSize(96, 64) << 20.0;
+        QTest::newRow("JPEG turned by its orientation")
+            << "jpeg_exif_orientation6.jpg" << QSize(300, 150) << "jpeg"
+            << "90" << QSize(150, 300) << 6.0;
+        QTest::newRow("damaged JPEG") << "damaged" << QSize(200, 150) << "jpeg"
+                                      << "file" << QSize(200, 150) << 4.0;
+        QTest::newRow("PNG") << "PNG" << QSize(2000, 1500) << "image"
+                             << "" << QSize(420, 315) << 4.0;
+        QTest::newRow("GIF") << "gif_plain.gif" << QSize() << "image"
+                             << "" << QSize() << 4.0;
+        QTest::newRow("PNG with transparency") << "ALPHA" << QSize(400, 300) << "image"
+                                               << "" << QSize(400, 300) << 4.0;
+    }
+    void picturesOnThePage() {
+        QFETCH(QString, make);
+        QFETCH(QSize, size);
+        QFETCH(QString, encoding);
+        QFETCH(QString, stream);
+        QFETCH(QSize, embedded);
+        QFETCH(double, tolerance);
+        if (!haveTools({QStringLiteral("pdfimages"), QStringLiteral("pdftoppm")}))
+            QSKIP("pdfimages and pdftoppm (poppler-utils) are not installed");
+        QTemporaryDir dir;
+        QString photo;
+        if (make.contains(u'.')) {
+            photo = dir.filePath(make);
+            QVERIFY(QFile::copy(QStringLiteral(LUMETTA_FIXTURES "/images/") + make, photo));
+        } else if (make == QLatin1String("damaged")) {
+            // Scan data overwritten in its middle: the picture decodes with a damaged band.
+            photo = writeSmoothPhoto(dir, size.width(), size.height(), "JPEG");
+            QByteArray bytes = fileBytes(photo);
+            const qsizetype scan = bytes.indexOf("\xFF\xDA");
+            QVERIFY(scan > 0);
+            const qsizetype at = scan + (bytes.size() - scan) / 2;
+            bytes.replace(at, 24, QByteArray(24, '\x55'));
+            QFile f(photo);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        } else {
+            photo = writeSmoothPhoto(dir, size.width(), size.height(), make.toLatin1().constData());
+        }
+        QVERIFY(!photo.isEmpty());
+        const QString pdf = dir.filePath(QStringLiteral("cards.pdf"));
+        QCOMPARE(lumetta({writeCards(dir, photo), QStringLiteral("--output"), pdf}).exitCode, 0);
+        const QList<PdfImage> images = pdfImages(pdf);
+        QVERIFY(!images.isEmpty());
+        for (const PdfImage& i : images) {
+            QCOMPARE(i.encoding, encoding);
+            if (embedded.isValid())
+                QCOMPARE(QSize(i.width, i.height), embedded);
+            QCOMPARE(i.object, images.first().object); // embedded once
+        }
+        if (encoding == QLatin1String("jpeg")) {
+            const QByteArray embeddedBytes = firstImageStream(pdf, dir.path());
+            QCOMPARE(embeddedBytes == fileBytes(photo), stream == QLatin1String("file"));
+            if (stream == QLatin1String("90"))
+                QCOMPARE(jpegQuality(embeddedBytes), 90);
+        }
+        const double difference = pageAgainstPicture(pdf, photo, dir.path());
+        QVERIFY2(difference <= tolerance, qPrintable(QString::number(difference)));
     }
 
     void smallPictureDrawnAsItIs() {

@@ -31,10 +31,15 @@ for ts in ts_files:
             if tr is None or tr.get("type") in ("unfinished", "vanished", "obsolete") or (source and not text):
                 failures.append(f"{ts}: {name}: not translated: {source!r}")
                 continue
-            if sorted(re.findall(r"%\d", source)) != sorted(re.findall(r"%\d", text)):
-                failures.append(f"{ts}: {name}: placeholders differ: {source!r} -> {text!r}")
-            if ("&" in source.replace("&&", "")) != ("&" in text.replace("&&", "")):
-                failures.append(f"{ts}: {name}: accelerator lost or added: {source!r} -> {text!r}")
+            # A plural text (n-form) is checked form by form.
+            forms = ["".join(f.itertext()) for f in tr.iter("numerusform")] or [text]
+            for form in forms:
+                if message.get("numerus") == "yes" and not form:
+                    failures.append(f"{ts}: {name}: a plural form is empty: {source!r}")
+                if sorted(re.findall(r"%\d", source)) != sorted(re.findall(r"%\d", form)):
+                    failures.append(f"{ts}: {name}: placeholders differ: {source!r} -> {form!r}")
+                if ("&" in source.replace("&&", "")) != ("&" in form.replace("&&", "")):
+                    failures.append(f"{ts}: {name}: accelerator lost or added: {source!r} -> {form!r}")
     print(f"{ts}: {count} texts")
 for f in failures[:200]:
     print("FAIL:", f)
