@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The sheets of a PDF job drawn on several threads: the job's own thread reads the import file
-// as the sheets follow each other (the same records, copies, serial numbers and start label as a
-// job drawn sheet after sheet) and hands runs of sheets (parts) to worker threads; each worker
-// draws its part from the read-only form onto a PDF of its own through Qt's engine; the parts'
-// pages become the job's PDF in sheet order (PrintSurface::finishParts).
+// The sheets of a PDF (or SVG or PNG) job drawn on several threads: the job's own thread reads
+// the import file as the sheets follow each other (the same records, copies, serial numbers and
+// start label as a job drawn sheet after sheet) and hands runs of sheets (parts) to worker
+// threads; each worker draws its part from the read-only form onto a surface of its own (a PDF
+// through Qt's engine, or sheet images); the parts' pages become the job's output in sheet order
+// (PrintSurface::finishParts).
 //
 // What the job's own thread tells stays in sheet order: progress and status label by label, Stop
 // (the sheets before and the labels of the stopped sheet before the Stop, as a job drawn sheet
