@@ -9,12 +9,15 @@
 //   bench_spreadsheet --sheet N    the same N rows as .csv and as .xlsx (shared texts, a number
 //                                  format, as spreadsheet programs write it): the preview's sheet
 //                                  index built, and all of it printed, each in a process of its own
+//   bench_spreadsheet --sheet N DIR  the same, with the two files written to DIR and kept there
+//   bench_spreadsheet --step index|print FILE N   one step alone (e.g. under perf record)
 
 #include "BenchLabels.h"
 #include "document/FormDocument.h"
 #include "print/ImportIndex.h"
 #include "print/PrintJobControls.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -176,8 +179,9 @@ int sheetStep(const QString& step, const QString& path, int rows) {
     return 0;
 }
 
-int sheetComparison(int rows) {
-    QTemporaryDir dir;
+int sheetComparison(int rows, const QString& keepIn) {
+    QTemporaryDir temporary;
+    const QDir dir(keepIn.isEmpty() ? temporary.path() : keepIn);
     const QString csv = dir.filePath(QStringLiteral("customers.csv"));
     const QString xlsx = dir.filePath(QStringLiteral("customers.xlsx"));
     if (!writeCsv(csv, rows) || !writeXlsx(xlsx, rows)) {
@@ -210,7 +214,7 @@ int main(int argc, char** argv) {
     if (args.size() >= 5 && args[1] == QLatin1String("--step"))
         return sheetStep(args[2], args[3], args[4].toInt());
     if (args.size() >= 3 && args[1] == QLatin1String("--sheet"))
-        return sheetComparison(std::max(1, args[2].toInt()));
+        return sheetComparison(std::max(1, args[2].toInt()), args.value(3));
     if (argc >= 3) {
         const int labels = QString::fromLocal8Bit(argv[1]).toInt();
         const int copies = QString::fromLocal8Bit(argv[2]).toInt();
@@ -230,5 +234,5 @@ int main(int argc, char** argv) {
         if (p.exitCode() != 0)
             return 1;
     }
-    return sheetComparison(100000);
+    return sheetComparison(100000, QString());
 }

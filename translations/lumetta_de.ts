@@ -1482,6 +1482,14 @@ Eine Textzeile, die als Datensatzmarke gelesen wird (etwa *TEXT*), ein Text, der
         <translation>Sie ist beschädigt: der Teil %1 fehlt.</translation>
     </message>
     <message>
+        <source>Its part %1 cannot be read: out of memory.</source>
+        <translation>Ihr Teil %1 kann nicht gelesen werden: der Speicher reicht nicht.</translation>
+    </message>
+    <message>
+        <source>The reading was stopped.</source>
+        <translation>Das Lesen wurde abgebrochen.</translation>
+    </message>
+    <message>
         <source>It is damaged: the part %1 cannot be read.</source>
         <translation>Sie ist beschädigt: der Teil %1 kann nicht gelesen werden.</translation>
     </message>
@@ -2147,6 +2155,10 @@ Eine Textzeile, die als Datensatzmarke gelesen wird (etwa *TEXT*), ein Text, der
     <message>
         <source>No import file chosen (Print Control, Browse): fields by number</source>
         <translation>Keine Importdatei gewählt (Drucksteuerung, Durchsuchen): Felder nach Nummer</translation>
+    </message>
+    <message>
+        <source>%1 is being read: fields by number</source>
+        <translation>%1 wird gelesen: Felder nach Nummer</translation>
     </message>
     <message>
         <source>%1 cannot be read: fields by number</source>
@@ -3014,6 +3026,14 @@ Eine Textzeile, die als Datensatzmarke gelesen wird (etwa *TEXT*), ein Text, der
 </context>
 <context>
     <name>PrintControl</name>
+    <message>
+        <source>Reading the import file...</source>
+        <translation>Die Importdatei wird gelesen...</translation>
+    </message>
+    <message>
+        <source>The import file cannot be read: %1</source>
+        <translation>Die Importdatei kann nicht gelesen werden: %1</translation>
+    </message>
     <message>
         <source>PDF file</source>
         <extracomment>The PDF output among the printers</extracomment>

@@ -1484,6 +1484,14 @@ Una línea de texto que se lee como marca de registro (como *TEXT*), un texto qu
         <translation>Está dañado: falta la parte %1.</translation>
     </message>
     <message>
+        <source>Its part %1 cannot be read: out of memory.</source>
+        <translation>Su parte %1 no se puede leer: memoria insuficiente.</translation>
+    </message>
+    <message>
+        <source>The reading was stopped.</source>
+        <translation>La lectura se ha detenido.</translation>
+    </message>
+    <message>
         <source>It is damaged: the part %1 cannot be read.</source>
         <translation>Está dañado: no se puede leer la parte %1.</translation>
     </message>
@@ -2149,6 +2157,10 @@ Una línea de texto que se lee como marca de registro (como *TEXT*), un texto qu
     <message>
         <source>No import file chosen (Print Control, Browse): fields by number</source>
         <translation>No se ha elegido ningún archivo de importación (Control de impresión, Examinar): campos por número</translation>
+    </message>
+    <message>
+        <source>%1 is being read: fields by number</source>
+        <translation>%1 se está leyendo: campos por número</translation>
     </message>
     <message>
         <source>%1 cannot be read: fields by number</source>
@@ -3016,6 +3028,14 @@ Una línea de texto que se lee como marca de registro (como *TEXT*), un texto qu
 </context>
 <context>
     <name>PrintControl</name>
+    <message>
+        <source>Reading the import file...</source>
+        <translation>Leyendo el archivo de importación...</translation>
+    </message>
+    <message>
+        <source>The import file cannot be read: %1</source>
+        <translation>No se puede leer el archivo de importación: %1</translation>
+    </message>
     <message>
         <source>PDF file</source>
         <extracomment>The PDF output among the printers</extracomment>

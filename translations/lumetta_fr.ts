@@ -1487,6 +1487,14 @@ Une ligne de texte qui se lit comme une marque d&apos;enregistrement (comme *TEX
         <translation>Il est endommagé : la partie %1 manque.</translation>
     </message>
     <message>
+        <source>Its part %1 cannot be read: out of memory.</source>
+        <translation>Sa partie %1 ne peut pas être lue : mémoire insuffisante.</translation>
+    </message>
+    <message>
+        <source>The reading was stopped.</source>
+        <translation>La lecture a été interrompue.</translation>
+    </message>
+    <message>
         <source>It is damaged: the part %1 cannot be read.</source>
         <translation>Il est endommagé : la partie %1 ne peut pas être lue.</translation>
     </message>
@@ -2152,6 +2160,10 @@ Une ligne de texte qui se lit comme une marque d&apos;enregistrement (comme *TEX
     <message>
         <source>No import file chosen (Print Control, Browse): fields by number</source>
         <translation>Aucun fichier d&apos;importation choisi (Contrôle d&apos;impression, Parcourir) : champs par numéro</translation>
+    </message>
+    <message>
+        <source>%1 is being read: fields by number</source>
+        <translation>%1 est en cours de lecture : champs par numéro</translation>
     </message>
     <message>
         <source>%1 cannot be read: fields by number</source>
@@ -3019,6 +3031,14 @@ Une ligne de texte qui se lit comme une marque d&apos;enregistrement (comme *TEX
 </context>
 <context>
     <name>PrintControl</name>
+    <message>
+        <source>Reading the import file...</source>
+        <translation>Lecture du fichier d&apos;importation...</translation>
+    </message>
+    <message>
+        <source>The import file cannot be read: %1</source>
+        <translation>Le fichier d&apos;importation ne peut pas être lu : %1</translation>
+    </message>
     <message>
         <source>PDF file</source>
         <extracomment>The PDF output among the printers</extracomment>

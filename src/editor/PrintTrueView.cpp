@@ -204,6 +204,9 @@ void PrintTrueView::reindex() {
     const print::ImportSource& source = *m_source;
     if (!m_usesImport || source.path().isEmpty()) {
         m_index.stop();
+    } else if (source.reading()) {
+        // A spreadsheet read on a worker: indexed once the read has ended (the source changes).
+        m_index.stop();
     } else {
         QString error;
         QPointer<PrintTrueView> self(this);
@@ -246,6 +249,8 @@ void PrintTrueView::updateStepper() {
         return;
     if (m_usesImport && m_fileMissing)
         m_note = QCoreApplication::translate("Editor", "Import file not found: %1").arg(m_source->path());
+    else if (m_usesImport && !m_index.isOpen() && m_source->reading())
+        m_note = QCoreApplication::translate("Editor", "of %1%2").arg(QString(), QStringLiteral("..."));
     else if (m_usesImport && !m_index.isOpen())
         m_note = QCoreApplication::translate("Editor", "No import file chosen (Print Control)");
     else if (m_usesImport)

@@ -10,12 +10,13 @@
 
 namespace print {
 
-bool FieldReferences::read(const QString& path, bool header, char separator) {
+bool FieldReferences::read(const QString& path, bool header, char separator, const QString& sheet) {
     m_fields.clearNames();
     m_sample.clear();
     m_count = 0;
     ImportReader reader;
     reader.setSeparator(separator);
+    reader.setSheet(sheet);
     QString record;
     if (path.trimmed().isEmpty() || !reader.open(path) || !reader.readRecord(record))
         return false;

@@ -17,9 +17,10 @@ namespace print {
 
 class FieldReferences {
 public:
-    // Reads the file's first record (the names when header is set) and its first record of data.
-    // false when the file cannot be read; the fields are then none.
-    bool read(const QString& path, bool header, char separator = 0);
+    // Reads the file's first record (the names when header is set) and its first record of data;
+    // of a spreadsheet, the sheet's (a name or a number, empty for the first). false when the
+    // file cannot be read; the fields are then none.
+    bool read(const QString& path, bool header, char separator = 0, const QString& sheet = QString());
     // Fields of the first record (0 when the file was not read or is empty), at most 60.
     int count() const { return m_count; }
     bool named() const { return m_fields.hasNames(); }

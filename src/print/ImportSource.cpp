@@ -6,11 +6,18 @@
 #include "print/ImportSpool.h"
 #include "print/PrintJob.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QThreadPool>
 #include <QUrl>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 
 namespace print {
 
@@ -22,13 +29,60 @@ QString keyFor(const QString& formPath) {
     const QString absolute = QFileInfo(formPath).absoluteFilePath();
     return QStringLiteral("ImportFiles/") + QString::fromLatin1(QUrl::toPercentEncoding(absolute));
 }
+// The names of the first record of a file (none when it cannot be read or has no record).
+Fields namesOf(const ImportSource::Choice& choice) {
+    Fields names;
+    ImportReader reader;
+    reader.setSeparator(choice.separator);
+    reader.setSheet(choice.sheet);
+    QString record;
+    if (reader.open(choice.path) && reader.readRecord(record)) {
+        Fields header;
+        splitFields(record, header, QChar::fromLatin1(reader.separator()));
+        names.setNames(header);
+    }
+    return names;
+}
 } // namespace
+
+// What a read of a spreadsheet or address book found; shared by the source and its worker.
+struct ImportSource::Read {
+    ImportSource::Choice choice;
+    ImportSource* owner = nullptr; // reset (on the owner's thread) when its result is not wanted
+    std::atomic<bool> cancel{false};
+    std::mutex mutex;
+    std::condition_variable doneChanged;
+    bool done = false;
+    QStringList sheets;
+    Fields names;
+    QString error;
+
+    void run() {
+        QString failure;
+        if (ImportSpool::recordFile(choice.path, choice.sheet, &failure, &cancel)) {
+            sheets = ImportSpool::sheetNames(choice.path);
+            if (choice.header)
+                names = namesOf(choice);
+        }
+        const std::lock_guard<std::mutex> lock(mutex);
+        error = failure;
+        done = true;
+        doneChanged.notify_all();
+    }
+};
 
 bool firstRecordHoldsNamesByDefault(const QString& path) {
     return path.trimmed().endsWith(QLatin1String(".csv"), Qt::CaseInsensitive) || ImportSpool::handles(path);
 }
 
 ImportSource::ImportSource(QObject* parent) : QObject(parent) {}
+
+ImportSource::~ImportSource() {
+    if (m_read) {
+        m_read->owner = nullptr;
+        m_read->cancel = true;
+    }
+}
 
 ImportSource& ImportSource::of(document::FormDocument& document) {
     auto* source = document.findChild<ImportSource*>(QString(), Qt::FindDirectChildrenOnly);
@@ -43,7 +97,63 @@ void ImportSource::set(const Choice& choice) {
         return;
     m_choice = choice;
     m_namesRead = false;
+    startRead();
     emit changed();
+}
+
+void ImportSource::startRead() {
+    if (m_read) {
+        // The earlier choice's read is stopped; its result, should it still come, is dropped.
+        m_read->owner = nullptr;
+        m_read->cancel = true;
+        m_read.reset();
+    }
+    m_sheetNames.clear();
+    m_readError.clear();
+    if (m_choice.path.isEmpty() || !ImportSpool::handles(m_choice.path))
+        return;
+    auto read = std::make_shared<Read>();
+    read->choice = m_choice;
+    read->owner = this;
+    const QFileInfo info(m_choice.path);
+    if (!QCoreApplication::instance() || !info.isFile() || info.size() <= kSmallFileBytes ||
+        ImportSpool::ready(m_choice.path, m_choice.sheet)) {
+        read->run();
+        finishRead(read);
+        return;
+    }
+    m_read = read;
+    QThreadPool::globalInstance()->start([read] {
+        read->run();
+        // The result goes to the source on its own thread, if the source still wants it.
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QMetaObject::invokeMethod(
+                app,
+                [read] {
+                    if (read->owner)
+                        read->owner->finishRead(read);
+                },
+                Qt::QueuedConnection);
+    });
+    std::unique_lock<std::mutex> lock(read->mutex);
+    if (read->doneChanged.wait_for(lock, std::chrono::milliseconds(kWaitMs), [&] { return read->done; })) {
+        lock.unlock();
+        finishRead(read);
+    }
+}
+
+void ImportSource::finishRead(const std::shared_ptr<Read>& read) {
+    if (read->owner != this)
+        return;
+    read->owner = nullptr;
+    const bool later = m_read == read;
+    m_read.reset();
+    m_sheetNames = read->sheets;
+    m_readError = read->error;
+    m_names = read->names;
+    m_namesRead = true;
+    if (later)
+        emit changed();
 }
 
 void ImportSource::choose(const QString& path) {
@@ -120,20 +230,16 @@ std::optional<ImportSource::Choice> ImportSource::besideForm(const QString& form
 }
 
 const Fields& ImportSource::names() const {
+    if (m_read) {
+        // Known once the read on the worker has ended.
+        static const Fields none;
+        return none;
+    }
     if (!m_namesRead) {
         m_namesRead = true;
         m_names.clearNames();
-        if (m_choice.header && !m_choice.path.isEmpty()) {
-            ImportReader reader;
-            reader.setSeparator(m_choice.separator);
-            reader.setSheet(m_choice.sheet);
-            QString record;
-            if (reader.open(m_choice.path) && reader.readRecord(record)) {
-                Fields header;
-                splitFields(record, header, QChar::fromLatin1(reader.separator()));
-                m_names.setNames(header);
-            }
-        }
+        if (m_choice.header && !m_choice.path.isEmpty())
+            m_names = namesOf(m_choice);
     }
     return m_names;
 }

@@ -8,7 +8,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QTemporaryDir>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 
@@ -16,15 +18,23 @@ namespace print {
 
 namespace {
 
-std::mutex g_mutex;
+std::mutex g_mutex; // guards everything below
+std::condition_variable g_converted;
 std::unique_ptr<QTemporaryDir> g_folder;
-QHash<QString, QString> g_files;  // key -> record file
-QHash<QString, QString> g_latest; // file and sheet -> the key of its newest record file
+QHash<QString, QString> g_files;      // key -> record file
+QHash<QString, QString> g_latest;     // file and sheet -> the key of its newest record file
+QHash<QString, QStringList> g_sheets; // file key (no sheet) -> its sheets
+QSet<QString> g_converting;           // keys being converted now
 int g_serial = 0;
+int g_generation = 0; // counts clear(): a conversion from before is not kept
+
+QString fileKeyOf(const QFileInfo& info) {
+    return info.absoluteFilePath() + u'\n' + QString::number(info.size()) + u'\n' +
+           QString::number(info.lastModified().toMSecsSinceEpoch());
+}
 
 QString keyOf(const QFileInfo& info, const QString& sheet) {
-    return info.absoluteFilePath() + u'\n' + QString::number(info.size()) + u'\n' +
-           QString::number(info.lastModified().toMSecsSinceEpoch()) + u'\n' + sheet;
+    return fileKeyOf(info) + u'\n' + sheet;
 }
 
 // One record: every field quoted (a quote doubled), a line break as CR LF.
@@ -37,13 +47,76 @@ void appendRecord(QByteArray& out, const QStringList& cells) {
         if (i > 0)
             out.append(',');
         out.append('"');
-        if (cells[i].contains(u'"'))
-            out.append(QString(cells[i]).replace(u'"', QLatin1String("\"\"")).toUtf8());
-        else
-            out.append(cells[i].toUtf8());
+        const QString& cell = cells[i];
+        const qsizetype from = out.size();
+        // Appended in place: at most three bytes for each UTF-16 unit.
+        out.resize(from + cell.size() * 3);
+        char* start = out.data() + from;
+        char* p = start;
+        bool quote = false;
+        for (const QChar ch : cell) {
+            const char16_t u = ch.unicode();
+            if (u < 0x80) {
+                if (u == '"') {
+                    quote = true;
+                    break;
+                }
+                *p++ = char(u);
+            } else {
+                quote = true; // anything beyond ASCII goes through Qt's encoder
+                break;
+            }
+        }
+        if (!quote) {
+            out.resize(from + (p - start));
+        } else {
+            out.resize(from);
+            if (cell.contains(u'"'))
+                out.append(QString(cell).replace(u'"', QLatin1String("\"\"")).toUtf8());
+            else
+                out.append(cell.toUtf8());
+        }
         out.append('"');
     }
     out.append('\n');
+}
+
+// Converts the rows of reader into the file spool; an empty text, or the reason it failed.
+QString convert(TableReader& reader, const QString& spool, const std::atomic<bool>* cancel) {
+    QFile out(spool);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return QCoreApplication::translate("Import", "No temporary file can be made to read it from: %1")
+            .arg(out.errorString());
+    out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QByteArray buffer;
+    buffer.reserve((1 << 20) + (1 << 16));
+    QStringList cells;
+    bool written = true;
+    bool cancelled = false;
+    while (reader.readRow(cells)) {
+        appendRecord(buffer, cells);
+        if (buffer.size() >= (1 << 20)) {
+            written = out.write(buffer) == buffer.size();
+            buffer.truncate(0);
+            if (!written)
+                break;
+            if (cancel && cancel->load()) {
+                cancelled = true;
+                break;
+            }
+        }
+    }
+    if (written && !cancelled && !buffer.isEmpty())
+        written = out.write(buffer) == buffer.size();
+    out.close();
+    if (cancelled || reader.failed() || !written) {
+        QFile::remove(spool);
+        return reader.failed() ? reader.error()
+               : cancelled     ? QCoreApplication::translate("Import", "The reading was stopped.")
+                               : QCoreApplication::translate(
+                                     "Import", "The temporary file it is read into cannot be written.");
+    }
+    return QString();
 }
 
 } // namespace
@@ -52,7 +125,17 @@ bool ImportSpool::handles(const QString& path) {
     return TableReader::kindOf(path) != TableReader::Kind::Text;
 }
 
-std::optional<QString> ImportSpool::recordFile(const QString& path, const QString& sheet, QString* error) {
+bool ImportSpool::ready(const QString& path, const QString& sheet) {
+    const QFileInfo info(path.trimmed());
+    if (!info.isFile())
+        return false;
+    const std::lock_guard<std::mutex> lock(g_mutex);
+    const auto it = g_files.constFind(keyOf(info, sheet.trimmed()));
+    return it != g_files.constEnd() && QFileInfo::exists(*it);
+}
+
+std::optional<QString> ImportSpool::recordFile(const QString& path, const QString& sheet, QString* error,
+                                               const std::atomic<bool>* cancel) {
     const auto failWith = [error](const QString& message) -> std::optional<QString> {
         if (error)
             *error = message;
@@ -64,55 +147,53 @@ std::optional<QString> ImportSpool::recordFile(const QString& path, const QStrin
     if (!info.isFile())
         return failWith(QCoreApplication::translate(
             "Import", "It is not a regular file (a folder, a device or a pipe)."));
-    const std::lock_guard<std::mutex> lock(g_mutex);
     const QString key = keyOf(info, sheet.trimmed());
-    if (auto it = g_files.constFind(key); it != g_files.constEnd() && QFileInfo::exists(*it))
-        return *it;
-
+    QString spool;
+    int generation = 0;
+    {
+        std::unique_lock<std::mutex> lock(g_mutex);
+        // One conversion of a file and sheet at a time: the others wait for its record file.
+        g_converted.wait(lock, [&] { return !g_converting.contains(key); });
+        if (auto it = g_files.constFind(key); it != g_files.constEnd() && QFileInfo::exists(*it))
+            return *it;
+        if (!g_folder) {
+            g_folder = std::make_unique<QTemporaryDir>();
+            if (!g_folder->isValid()) {
+                g_folder.reset();
+                return failWith(
+                    QCoreApplication::translate("Import", "No temporary file can be made to read it from."));
+            }
+        }
+        spool = g_folder->filePath(QStringLiteral("records-%1.txt").arg(++g_serial));
+        generation = g_generation;
+        g_converting.insert(key);
+    }
+    // Converted without the lock, so that other files are read meanwhile.
+    QString failure;
+    QStringList sheets;
     std::unique_ptr<TableReader> reader = TableReader::create(TableReader::kindOf(path));
     if (!reader)
-        return failWith(QCoreApplication::translate("Import", "It is no spreadsheet or address book."));
-    if (!reader->open(info.absoluteFilePath()) || (!sheet.trimmed().isEmpty() && !reader->selectSheet(sheet)))
-        return failWith(reader->error());
+        failure = QCoreApplication::translate("Import", "It is no spreadsheet or address book.");
+    else if (!reader->open(info.absoluteFilePath()) ||
+             (!sheet.trimmed().isEmpty() && !reader->selectSheet(sheet)))
+        failure = reader->error();
+    else {
+        if (TableReader::kindOf(path) == TableReader::Kind::Xlsx)
+            sheets = reader->sheetNames(); // known from the workbook (an .ods reads its whole part for them)
+        failure = convert(*reader, spool, cancel);
+    }
 
-    if (!g_folder) {
-        g_folder = std::make_unique<QTemporaryDir>();
-        if (!g_folder->isValid()) {
-            g_folder.reset();
-            return failWith(
-                QCoreApplication::translate("Import", "No temporary file can be made to read it from."));
-        }
-    }
-    const QString spool = g_folder->filePath(QStringLiteral("records-%1.txt").arg(++g_serial));
-    QFile out(spool);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return failWith(
-            QCoreApplication::translate("Import", "No temporary file can be made to read it from: %1")
-                .arg(out.errorString()));
-    out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    QByteArray buffer;
-    buffer.reserve((1 << 20) + (1 << 16));
-    QStringList cells;
-    bool written = true;
-    while (reader->readRow(cells)) {
-        appendRecord(buffer, cells);
-        if (buffer.size() >= (1 << 20)) {
-            written = out.write(buffer) == buffer.size();
-            buffer.truncate(0);
-            if (!written)
-                break;
-        }
-    }
-    if (written && !buffer.isEmpty())
-        written = out.write(buffer) == buffer.size();
-    out.close();
-    if (reader->failed() || !written) {
+    const std::lock_guard<std::mutex> lock(g_mutex);
+    g_converting.remove(key);
+    g_converted.notify_all();
+    if (!failure.isEmpty())
+        return failWith(failure);
+    if (generation != g_generation) {
         QFile::remove(spool);
-        return failWith(reader->failed()
-                            ? reader->error()
-                            : QCoreApplication::translate(
-                                  "Import", "The temporary file it is read into cannot be written."));
+        return failWith(QCoreApplication::translate("Import", "The reading was stopped."));
     }
+    if (!sheets.isEmpty())
+        g_sheets.insert(fileKeyOf(info), sheets);
     // The record file of an earlier state of the same file and sheet goes (a reader that still
     // has it open reads on until it closes it).
     const QString fileAndSheet = info.absoluteFilePath() + u'\n' + sheet.trimmed();
@@ -127,20 +208,39 @@ QStringList ImportSpool::sheetNames(const QString& path, QString* error) {
     const TableReader::Kind kind = TableReader::kindOf(path);
     if (kind != TableReader::Kind::Ods && kind != TableReader::Kind::Xlsx)
         return {};
+    const QFileInfo info(path.trimmed());
+    if (info.isFile()) {
+        const std::lock_guard<std::mutex> lock(g_mutex);
+        if (auto it = g_sheets.constFind(fileKeyOf(info)); it != g_sheets.constEnd())
+            return *it;
+    }
     std::unique_ptr<TableReader> reader = TableReader::create(kind);
     if (!reader->open(path.trimmed())) {
         if (error)
             *error = reader->error();
         return {};
     }
-    return reader->sheetNames();
+    const QStringList names = reader->sheetNames();
+    if (reader->failed()) {
+        if (error)
+            *error = reader->error();
+        return {};
+    }
+    if (info.isFile()) {
+        const std::lock_guard<std::mutex> lock(g_mutex);
+        g_sheets.insert(fileKeyOf(info), names);
+    }
+    return names;
 }
 
 void ImportSpool::clear() {
     const std::lock_guard<std::mutex> lock(g_mutex);
+    ++g_generation;
     g_files.clear();
     g_latest.clear();
-    g_folder.reset();
+    g_sheets.clear();
+    if (g_converting.isEmpty())
+        g_folder.reset();
 }
 
 } // namespace print

@@ -8,11 +8,13 @@
 // on a CSV file, and a sheet of 100,000 rows is never held in memory.
 //
 // The record file is made once for each file (its path, size and time of change) and sheet in
-// a process and kept until the process ends; it is made under a lock, so threads that want the
-// same file wait for one conversion. A file that cannot be read leaves no record file.
+// a process and kept until the process ends. Threads that want the same file and sheet wait for
+// one conversion; other files are converted meanwhile. A file that cannot be read leaves no
+// record file.
 
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <optional>
 
 namespace print {
@@ -22,10 +24,16 @@ public:
     // path is read through a TableReader (by its suffix).
     static bool handles(const QString& path);
     // The record file of path's sheet (a name or a number, empty for the first); nullopt with
-    // the reason in *error when the file cannot be read.
+    // the reason in *error when the file cannot be read. A conversion whose *cancel turns true
+    // ends early, leaving no record file (the next request converts anew).
     static std::optional<QString> recordFile(const QString& path, const QString& sheet,
-                                             QString* error = nullptr);
-    // The sheets of a spreadsheet (empty for other files, and when it cannot be read).
+                                             QString* error = nullptr,
+                                             const std::atomic<bool>* cancel = nullptr);
+    // The record file of path's sheet is made already (for the file as it now is), so that
+    // recordFile() returns at once.
+    static bool ready(const QString& path, const QString& sheet);
+    // The sheets of a spreadsheet (empty for other files, and when it cannot be read); known
+    // without reading the file again once one of its sheets has been converted.
     static QStringList sheetNames(const QString& path, QString* error = nullptr);
     // Drops every record file (tests).
     static void clear();

@@ -2,6 +2,7 @@
 #include "print/NumberFormat.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QStringList>
@@ -123,8 +124,7 @@ QString groupThousands(const QString& digits) {
 }
 
 // A number section: the digit places and what surrounds them. false when it is no simple one.
-bool formatPlainNumber(double value, const QString& section, QString& out) {
-    const QList<Token> parts = tokens(section);
+bool formatPlainNumber(double value, const QList<Token>& parts, QString& out) {
     QString pattern;
     for (const Token& t : parts)
         if (!t.literal)
@@ -144,8 +144,9 @@ bool formatPlainNumber(double value, const QString& section, QString& out) {
         return false;
     double v = std::fabs(value) * (percent ? 100.0 : 1.0);
     QString fixed = QString::number(v, 'f', maxDecimals);
-    QString intDigits = fixed.section(u'.', 0, 0);
-    QString decimals = fixed.section(u'.', 1, 1);
+    const qsizetype point = fixed.indexOf(u'.');
+    QString intDigits = point < 0 ? fixed : fixed.left(point);
+    QString decimals = point < 0 ? QString() : fixed.mid(point + 1);
     while (decimals.size() > minDecimals && decimals.endsWith(u'0'))
         decimals.chop(1);
     if (intDigits == QLatin1String("0") && minInteger == 0)
@@ -292,6 +293,30 @@ QString formatDate(double value, const QString& section, bool date1904) {
     return out;
 }
 
+// A code taken apart once: its sections, and of each whether it shows a date and its tokens.
+struct Compiled {
+    QStringList sections;
+    QList<bool> isDate;
+    QList<QList<Token>> tokens;
+};
+
+// The codes of a sheet are few, and each is met for many cells: they are taken apart once for
+// each thread (a few dozen kept).
+const Compiled& compiledCode(const QString& code) {
+    thread_local QHash<QString, Compiled> codes;
+    if (auto it = codes.constFind(code); it != codes.constEnd())
+        return *it;
+    if (codes.size() >= 64)
+        codes.clear();
+    Compiled c;
+    c.sections = sections(code);
+    for (const QString& section : c.sections) {
+        c.isDate.push_back(hasDateCharacters(section));
+        c.tokens.push_back(tokens(section));
+    }
+    return *codes.insert(code, c);
+}
+
 } // namespace
 
 QString NumberFormat::builtIn(int id) {
@@ -370,19 +395,20 @@ QString NumberFormat::format(double value, const QString& code, bool date1904) {
     if (trimmed.isEmpty() || trimmed.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0 ||
         trimmed == QLatin1String("@"))
         return shortest(value);
-    const QStringList parts = sections(trimmed);
-    QString section = parts.front();
+    const Compiled& compiled = compiledCode(trimmed);
+    const QStringList& parts = compiled.sections;
+    qsizetype at = 0;
     bool minus = value < 0;
     if (value < 0 && parts.size() >= 2 && !parts[1].isEmpty()) {
-        section = parts[1];
+        at = 1;
         minus = false; // the section shows the sign itself
     } else if (value == 0 && parts.size() >= 3 && !parts[2].isEmpty()) {
-        section = parts[2];
+        at = 2;
     }
-    if (hasDateCharacters(section))
-        return formatDate(value, section, date1904);
+    if (compiled.isDate[at])
+        return formatDate(value, parts[at], date1904);
     QString out;
-    if (!formatPlainNumber(value, section, out))
+    if (!formatPlainNumber(value, compiled.tokens[at], out))
         return shortest(value);
     // -0.00 shows as 0.00.
     if (minus && out.contains(QRegularExpression(QStringLiteral("[1-9]"))))

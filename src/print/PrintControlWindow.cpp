@@ -7,7 +7,6 @@
 #include "help/HelpViewer.h"
 #include "print/CalibrationQuestions.h"
 #include "print/ImportSource.h"
-#include "print/ImportSpool.h"
 #include "print/Preview.h"
 #include "print/PrintJobControls.h"
 #include "print/PrintSurfacePainter.h"
@@ -535,17 +534,23 @@ PrintSurfacePainter& PrintControlWindow::surface() {
     return *m_surface;
 }
 
+void PrintControlWindow::updateJobCommands() {
+    const bool enabled = !m_running && !m_reading;
+    m_print->setEnabled(enabled);
+    m_printAction->setEnabled(enabled);
+    m_previewButton->setEnabled(enabled);
+    m_previewAction->setEnabled(enabled);
+}
+
 void PrintControlWindow::setRunning(bool running) {
-    m_print->setEnabled(!running);
-    m_printAction->setEnabled(!running);
-    m_previewButton->setEnabled(!running);
-    m_previewAction->setEnabled(!running);
+    m_running = running;
+    updateJobCommands();
     // The bar shows only while a job runs; idle it would read as one more box to fill in.
     m_progress->setVisible(running);
 }
 
 void PrintControlWindow::printCommand() {
-    if (m_job.running())
+    if (m_job.running() || m_reading)
         return;
     if (m_printer != pdfPrinterName()) {
         // The printer is asked first, with a bound: a print system that hangs would freeze the window.
@@ -641,13 +646,33 @@ void PrintControlWindow::followImportSource() {
         const QSignalBlocker block(m_header);
         m_header->setChecked(source.header());
     }
-    // The sheets of a spreadsheet, read once for each file.
-    if (m_sheetsOf != source.path() || m_sheetBox->count() == 0) {
-        m_sheetsOf = source.path();
+    // The sheets of a spreadsheet, as the source read them.
+    const QStringList sheets = source.sheetNames();
+    QStringList listed;
+    for (int i = 0; i < m_sheetBox->count(); ++i)
+        listed.push_back(m_sheetBox->itemText(i));
+    if (listed != sheets) {
         const QSignalBlocker blockSheets(m_sheetBox);
         m_sheetBox->clear();
-        m_sheetBox->addItems(ImportSpool::sheetNames(source.path()));
+        m_sheetBox->addItems(sheets);
     }
+    const bool wasReading = m_reading;
+    m_reading = source.reading();
+    if (m_reading != wasReading) {
+        if (m_reading) {
+            setCursor(Qt::BusyCursor);
+            m_statusBar->showMessage(
+                QCoreApplication::translate("PrintControl", "Reading the import file..."));
+        } else {
+            unsetCursor();
+            m_statusBar->clearMessage();
+        }
+        updateJobCommands();
+    }
+    if (!m_reading && wasReading && !source.readError().isEmpty())
+        m_statusBar->showMessage(
+            QCoreApplication::translate("PrintControl", "The import file cannot be read: %1")
+                .arg(source.readError()));
     {
         const QSignalBlocker blockSheets(m_sheetBox);
         int at = 0;
@@ -717,7 +742,7 @@ void PrintControlWindow::printerSetupCommand() {
 }
 
 void PrintControlWindow::previewCommand() {
-    if (m_job.running())
+    if (m_job.running() || m_reading)
         return;
     if (m_preview)
         m_preview->close();

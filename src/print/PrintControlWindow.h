@@ -124,8 +124,11 @@ private:
     void sheetCountsRaised(int rows, int columns) override;
 
     void build();
-    // The header box and the copies list follow the form's import file.
+    // The header box, the sheet list and the copies list follow the form's import file; while a
+    // spreadsheet is read on a worker, the commands that print wait for it (disabled, with a
+    // status text and a busy cursor).
     void followImportSource();
+    void updateJobCommands();
     // The start box and sheet map follow the sheet format.
     void followFormat();
     // A system printer is asked (with a bound) before a test sheet or calibration page; false,
@@ -147,6 +150,7 @@ private:
     std::unique_ptr<PrintSurfacePainter> m_surface;
     QString m_status;
     bool m_busy = false;
+    bool m_running = false;
     bool m_closeAfterJob = false;
     bool m_subWindowHooked = false;
 
@@ -162,7 +166,7 @@ private:
     QComboBox* m_copies = nullptr;
     QLabel* m_sheetLabel = nullptr;
     QComboBox* m_sheetBox = nullptr;
-    QString m_sheetsOf; // the file whose sheets m_sheetBox lists
+    bool m_reading = false; // the import file is being read on a worker
     QLabel* m_statusBox = nullptr;
     QLabel* m_printerLabel = nullptr;
     QProgressBar* m_progress = nullptr;

@@ -328,7 +328,7 @@ PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
     // its reference as typed: asked before anything else is said about the file.
     if (askAboutUnmarkedFields && !importPath.trimmed().isEmpty()) {
         FieldReferences fields;
-        fields.read(importPath, host.firstRecordHoldsNames(), host.importSeparator());
+        fields.read(importPath, host.firstRecordHoldsNames(), host.importSeparator(), host.importSheet());
         const QString question = unmarkedReferenceQuestion(m_doc, fields);
         if (!question.isEmpty() &&
             m_dialogs.message(question, QCoreApplication::translate("Print", "Warning"),

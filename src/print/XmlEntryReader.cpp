@@ -5,8 +5,6 @@
 
 #include "print/ZipArchive.h"
 
-#include <cstring>
-
 namespace print {
 
 namespace {
@@ -18,8 +16,7 @@ bool XmlEntryReader::start(ZipArchive& zip, const QString& entry) {
     m_zip = &zip;
     m_entry = entry;
     m_ended = false;
-    m_afterLt = false;
-    m_run = 0;
+    m_guard.reset(entry);
     m_error.clear();
     if (!zip.openEntry(entry)) {
         m_error = zip.error();
@@ -33,52 +30,17 @@ void XmlEntryReader::startData(const QByteArray& bytes, const QString& entry) {
     m_zip = nullptr;
     m_entry = entry;
     m_ended = true;
-    m_afterLt = false;
-    m_run = 0;
+    m_guard.reset(entry);
     m_error.clear();
     if (scan(bytes.constData(), bytes.size()))
         m_xml.addData(bytes);
 }
 
 bool XmlEntryReader::scan(const char* data, qint64 n) {
-    const char* p = data;
-    const char* end = data + n;
-    while (p < end) {
-        if (m_afterLt) {
-            m_afterLt = false;
-            if (*p == '!') {
-                const QByteArray rest(p, std::min<qint64>(8, end - p));
-                m_error =
-                    rest.startsWith("!DOCTYPE") || rest.startsWith("!ENTITY")
-                        ? QCoreApplication::translate(
-                              "Import", "Its part %1 declares a document type or entities: it is refused "
-                                        "before they are read.")
-                              .arg(m_entry)
-                        : QCoreApplication::translate(
-                              "Import", "Its part %1 holds a comment or CDATA section, which no "
-                                        "spreadsheet writes: it is refused.")
-                              .arg(m_entry);
-                return false;
-            }
-        }
-        const void* lt = std::memchr(p, '<', std::size_t(end - p));
-        const qint64 upTo = lt ? static_cast<const char*>(lt) - p : end - p;
-        m_run += upTo;
-        if (m_run > kMaxRunBytes) {
-            m_error = QCoreApplication::translate(
-                          "Import", "Its part %1 holds a cell or tag of more than %2 MiB: it is too large "
-                                    "to be read.")
-                          .arg(m_entry)
-                          .arg(kMaxRunBytes >> 20);
-            return false;
-        }
-        if (!lt)
-            break;
-        p = static_cast<const char*>(lt) + 1;
-        m_run = 0;
-        m_afterLt = true;
-    }
-    return true;
+    if (m_guard.scan(data, n))
+        return true;
+    m_error = m_guard.error();
+    return false;
 }
 
 bool XmlEntryReader::feed() {

@@ -1,19 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An XML part of a spreadsheet file, read as a stream of tokens (QXmlStreamReader) while it is
-// unpacked, in chunks, so that a large sheet never sits in memory whole. The bytes are looked at
-// before the XML reader sees them:
-//
-// - "<!" (a document type with its entity declarations, a comment or a CDATA section, none of
-//   which a spreadsheet file holds) is refused before any of it is parsed, so no entity is ever
-//   declared, let alone expanded;
-// - no more than kMaxRunBytes may stand between one "<" and the next: the XML reader keeps a
-//   text or a tag whole in memory, and this bounds it (a cell of a gigabyte is refused after its
-//   first few megabytes).
+// unpacked, in chunks, so that a large sheet never sits in memory whole. The bytes pass XmlGuard
+// (no declarations, no over-long runs) before the XML reader sees them.
 
 #include <QByteArray>
 #include <QString>
 #include <QXmlStreamReader>
+
+#include "print/XmlGuard.h"
 
 namespace print {
 
@@ -21,7 +16,7 @@ class ZipArchive;
 
 class XmlEntryReader {
 public:
-    static constexpr qint64 kMaxRunBytes = qint64(8) << 20; // 8 MiB
+    static constexpr qint64 kMaxRunBytes = XmlGuard::kMaxRunBytes;
 
     // Reads entry of zip (which must stay open while this reads); false with a message when the
     // entry cannot be opened.
@@ -47,8 +42,7 @@ private:
     ZipArchive* m_zip = nullptr;
     QString m_entry;
     bool m_ended = false;
-    bool m_afterLt = false;
-    qint64 m_run = 0;
+    XmlGuard m_guard;
     QString m_error;
 };
 

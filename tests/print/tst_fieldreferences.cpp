@@ -50,6 +50,19 @@ private slots:
         QCOMPARE(none.firstReferenceIn(u"[1] [Name]"), QString());
     }
 
+    // A spreadsheet offers the fields of the sheet chosen.
+    void fieldsOfTheSheetChosen() {
+        const QString book = QStringLiteral(LUMETTA_FIXTURES "/print/spreadsheets/addresses.xlsx");
+        FieldReferences first;
+        QVERIFY(first.read(book, true));
+        QCOMPARE(first.name(6), QStringLiteral("Since"));
+        FieldReferences second;
+        QVERIFY(second.read(book, true, 0, QStringLiteral("Second")));
+        QCOMPARE(second.count(), 2);
+        QCOMPARE(second.name(1), QStringLiteral("Only"));
+        QCOMPARE(second.sample(1), QStringLiteral("a"));
+    }
+
     void referencesInACaption_data() {
         QTest::addColumn<bool>("header");
         QTest::addColumn<QString>("caption");

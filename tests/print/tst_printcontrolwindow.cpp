@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Print Control window offscreen through its real widgets, with scripted dialogs.
 
+#include "LargeXlsx.h"
 #include "ScriptedDialogs.h"
 #include "core/Fonts.h"
 #include "core/ScreenMetrics.h"
@@ -35,6 +36,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 #include <QTimer>
 #include <QToolButton>
 #include <cstring>
@@ -288,11 +290,13 @@ private slots:
         const QStringList filter = fx.dialogs.last("open").file.filter.split(u'|');
         QVERIFY(filter.size() >= 2);
         QCOMPARE(filter[0], QStringLiteral("Import files (*.txt *.csv *.ods *.xlsx *.vcf)"));
-        for (const char* name : {"addresses.txt", "Addresses.CSV", "sheet.csv", "book.ods", "Book.XLSX", "contacts.vcf"})
+        for (const char* name :
+             {"addresses.txt", "Addresses.CSV", "sheet.csv", "book.ods", "Book.XLSX", "contacts.vcf"})
             QVERIFY2(QDir::match(filter[1].split(u';'), QString::fromLatin1(name)), name);
         QVERIFY(!QDir::match(filter[1].split(u';'), QStringLiteral("form.frm")));
         QVERIFY(fx.dialogs.last("open").file.filter.contains(QStringLiteral("All files (*)|*")));
-        QVERIFY(fx.dialogs.last("open").file.filter.contains(QStringLiteral("Spreadsheets (*.ods *.xlsx)|*.ods;*.xlsx|")));
+        QVERIFY(fx.dialogs.last("open").file.filter.contains(
+            QStringLiteral("Spreadsheets (*.ods *.xlsx)|*.ods;*.xlsx|")));
         QVERIFY(fx.dialogs.last("open").file.filter.contains(QStringLiteral("Address books (*.vcf)|*.vcf|")));
         QCOMPARE(fx.dialogs.last("open").file.directory, fx.program.appDirectory);
         QCOMPARE(panel->text(), QStringLiteral("/data/addresses.txt"));
@@ -331,6 +335,117 @@ private slots:
         fx.dialogs.fileAnswers.append(fx.importFile(3));
         QTest::mouseClick(fx.child<QPushButton>("Browsebutton"), Qt::LeftButton);
         QVERIFY(!header->isChecked());
+    }
+
+    // A large spreadsheet is read on a worker: the window answers meanwhile, says so, and waits
+    // with the commands that print; the sheets and field names appear when the read is done.
+    void largeSpreadsheetReadOnAWorker() {
+        Fixture fx;
+        fx.text(QStringLiteral("*Import*[Name] [Town]"));
+        const QString big = fx.dir.filePath(QStringLiteral("big.xlsx"));
+        QVERIFY(testsupport::writeLargeXlsx(big, 150000));
+        const ImportSource& source = ImportSource::of(fx.doc);
+        QComboBox* box = fx.child<QComboBox>("Sheetbox");
+        QPushButton* printButton = fx.child<QPushButton>("Printbutton");
+        fx.dialogs.fileAnswers.append(big);
+        QTest::mouseClick(fx.child<QPushButton>("Browsebutton"), Qt::LeftButton);
+        // Back at once, with the read still going on.
+        QVERIFY(source.reading());
+        QVERIFY2(fx.window->statusBarText().contains(QLatin1String("Reading the import file")),
+                 qPrintable(fx.window->statusBarText()));
+        QCOMPARE(fx.window->cursor().shape(), Qt::BusyCursor);
+        QVERIFY(!printButton->isEnabled());
+        QVERIFY(!fx.child<QPushButton>("Previewbutton")->isEnabled());
+        QCOMPARE(box->count(), 0);
+        QCOMPARE(fx.child<QComboBox>("Copiesbox")->itemText(1), QStringLiteral("1"));
+        // The window takes input meanwhile.
+        QLineEdit* sheetsField = fx.child<QLineEdit>("Field11");
+        sheetsField->clear();
+        QTest::keyClicks(sheetsField, QStringLiteral("1"));
+        QCOMPARE(sheetsField->text(), QStringLiteral("1"));
+        QVERIFY(source.reading());
+
+        QTRY_VERIFY_WITH_TIMEOUT(!source.reading(), 120000);
+        QCOMPARE(source.readError(), QString());
+        QCOMPARE(box->count(), 2);
+        QCOMPARE(box->itemText(0), QStringLiteral("Big"));
+        QCOMPARE(box->itemText(1), QStringLiteral("Other"));
+        QCOMPARE(fx.child<QComboBox>("Copiesbox")->itemText(2), QStringLiteral("2  Town"));
+        QVERIFY(printButton->isEnabled());
+        QVERIFY(fx.child<QPushButton>("Previewbutton")->isEnabled());
+        QVERIFY(!fx.window->statusBarText().contains(QLatin1String("Reading")));
+        QVERIFY(fx.window->cursor().shape() != Qt::BusyCursor);
+
+        // One sheet of it prints from the records read.
+        const QString pdf = fx.dir.filePath(QStringLiteral("big.pdf"));
+        fx.dialogs.fileAnswers.append(pdf);
+        QTest::mouseClick(printButton, Qt::LeftButton);
+        QCOMPARE(fx.dialogs.count("message"), 0);
+        QVERIFY2(fx.window->statusBarText().contains(QLatin1String("(10 labels")),
+                 qPrintable(fx.window->statusBarText()));
+        if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+            QProcess p;
+            p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+            QVERIFY(p.waitForFinished(30000));
+            const QString text = QString::fromLocal8Bit(p.readAllStandardOutput());
+            QVERIFY2(text.contains(QLatin1String("Name 1 Town 1")) &&
+                         text.contains(QLatin1String("Name 10 Town 10")) &&
+                         !text.contains(QLatin1String("Name 11")),
+                     qPrintable(text));
+        }
+    }
+
+    // A second file chosen while the first is read wins: the first one's result, when it comes,
+    // changes nothing. A window closed, or a form closed, while a read goes on is safe.
+    void secondFileWinsAndClosingIsSafe() {
+        const QString folder = QStringLiteral(LUMETTA_FIXTURES "/print/spreadsheets/");
+        QString big;
+        {
+            Fixture fx;
+            fx.text(QStringLiteral("*Import*[Name]"));
+            big = m_memory.filePath(QStringLiteral("big.xlsx"));
+            QVERIFY(testsupport::writeLargeXlsx(big, 150000));
+            QComboBox* box = fx.child<QComboBox>("Sheetbox");
+            fx.dialogs.fileAnswers.append(big);
+            QTest::mouseClick(fx.child<QPushButton>("Browsebutton"), Qt::LeftButton);
+            QVERIFY(ImportSource::of(fx.doc).reading());
+            fx.dialogs.fileAnswers.append(folder + QStringLiteral("addresses.xlsx"));
+            QTest::mouseClick(fx.child<QPushButton>("Browsebutton"), Qt::LeftButton);
+            QVERIFY(!ImportSource::of(fx.doc).reading());
+            QCOMPARE(box->count(), 2);
+            QCOMPARE(box->itemText(0), QStringLiteral("Addresses"));
+            // The first read ends (or stops) on the worker, and its result is dropped.
+            QVERIFY(QThreadPool::globalInstance()->waitForDone(120000));
+            QCoreApplication::processEvents();
+            QCOMPARE(box->itemText(0), QStringLiteral("Addresses"));
+            QCOMPARE(fx.child<QComboBox>("Copiesbox")->itemText(6), QStringLiteral("6  Since"));
+            QCOMPARE(ImportSource::of(fx.doc).path(), folder + QStringLiteral("addresses.xlsx"));
+            QVERIFY(fx.window->statusBarText().isEmpty());
+            QVERIFY(fx.child<QPushButton>("Printbutton")->isEnabled());
+
+            // The window closed while the form's file is read: the read ends, and the next
+            // window shows what it found.
+            fx.dialogs.fileAnswers.append(big);
+            QTest::mouseClick(fx.child<QPushButton>("Browsebutton"), Qt::LeftButton);
+            QVERIFY(ImportSource::of(fx.doc).reading());
+            fx.window.reset();
+            QTRY_VERIFY_WITH_TIMEOUT(!ImportSource::of(fx.doc).reading(), 120000);
+            PrintControlWindow again(fx.doc, fx.dialogs, fx.program);
+            again.show();
+            QComboBox* sheets = again.findChild<QComboBox*>(QStringLiteral("Sheetbox"));
+            QCOMPARE(sheets->count(), 2);
+            QCOMPARE(sheets->itemText(1), QStringLiteral("Other"));
+        }
+        // The form closed while its file is read (the spreadsheet changed, so it is read anew).
+        QFile::remove(big);
+        QVERIFY(testsupport::writeLargeXlsx(big, 150001));
+        auto doc = std::make_unique<document::FormDocument>();
+        ImportSource::of(*doc).choose(big);
+        QVERIFY(ImportSource::of(*doc).reading());
+        doc.reset();
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(120000));
+        QCoreApplication::processEvents();
+        QFile::remove(big);
     }
 
     // A spreadsheet's sheets are listed, the one chosen gives the records that print; a text file

@@ -113,6 +113,14 @@ QStringList records(const QString& path, const QString& sheet = {}, QString* err
     return out;
 }
 
+// text as UTF-16 (little-endian, with its byte order mark).
+QByteArray utf16(const char* text) {
+    const QString s = QString::fromUtf8(text);
+    QByteArray out("\xFF\xFE", 2);
+    out.append(reinterpret_cast<const char*>(s.utf16()), s.size() * 2);
+    return out;
+}
+
 QByteArray randomLetters(qsizetype n) {
     QByteArray out(n, Qt::Uninitialized);
     QRandomGenerator rng(42);
@@ -203,6 +211,30 @@ private slots:
                      .isEmpty());
         QCOMPARE(records(file), QStringList{QStringLiteral("second, longer")});
         QVERIFY(!QFile::exists(*before));
+    }
+
+    // A conversion no longer wanted stops and leaves no record file; the next request converts
+    // the file whole.
+    void stoppedConversionLeavesNothing() {
+        QByteArray data;
+        for (int i = 1; i <= 40000; ++i)
+            data += "<row><c t=\"inlineStr\"><is><t>a somewhat longer name " + QByteArray::number(i) +
+                    "</t></is></c><c t=\"inlineStr\"><is><t>and a street of it</t></is></c></row>";
+        const QString file = writeZip(path(QStringLiteral("stopped.xlsx")), workbook(data));
+        QVERIFY(!file.isEmpty());
+        const std::atomic<bool> stop{true};
+        QString error;
+        QVERIFY(!ImportSpool::recordFile(file, QString(), &error, &stop));
+        QVERIFY2(error.contains(QLatin1String("stopped")), qPrintable(error));
+        QVERIFY(!ImportSpool::ready(file, QString()));
+        const std::optional<QString> records = ImportSpool::recordFile(file, QString(), &error);
+        QVERIFY(records);
+        QVERIFY(ImportSpool::ready(file, QString()));
+        QCOMPARE(ImportSpool::sheetNames(file),
+                 (QStringList{QStringLiteral("Data"), QStringLiteral("Other")}));
+        QFile f(*records);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll().count('\n'), 40000);
     }
 
     void sheetsByNameOrNumber_data() {
@@ -305,14 +337,17 @@ private slots:
         const QByteArray shared =
             "<si><t>plain</t></si>"
             "<si><r><t>rich </t></r><r><rPr><b/></rPr><t>text</t></r><rPh><t>PHONETIC</t></rPh></si>"
-            "<si><t xml:space=\"preserve\">two\nlines &amp; more</t></si>";
+            "<si><t xml:space=\"preserve\">two\nlines &amp; more</t></si>"
+            // Written with line breaks and indents between the elements: only <t> holds text.
+            "<si>\n  <r>\n    <t>pretty</t>\n  </r>\n  <r>\n    <t xml:space=\"preserve\"> printed</t>\n  "
+            "</r>\n</si>";
         const QByteArray styles =
             "<numFmts><numFmt numFmtId=\"164\" formatCode=\"dd.mm.yyyy\"/></numFmts>"
             "<cellStyleXfs><xf numFmtId=\"10\"/></cellStyleXfs>"
             "<cellXfs><xf numFmtId=\"0\"/><xf numFmtId=\"4\"/><xf numFmtId=\"164\"/></cellXfs>";
         const QByteArray data =
             "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"s\"><v>1</v></c><c r=\"C1\" "
-            "t=\"s\"><v>2</v></c></row>"
+            "t=\"s\"><v>2</v></c><c r=\"D1\" t=\"s\"><v>3</v></c></row>"
             "<row r=\"2\"><c r=\"A2\" s=\"1\"><v>1234.5</v></c><c r=\"B2\" s=\"2\"><v>45650</v></c><c "
             "r=\"C2\"><v>0.1</v></c>"
             "<c r=\"E2\" t=\"b\"><v>1</v></c></row>"
@@ -333,7 +368,7 @@ private slots:
         const QStringList r = records(file, QString(), &error);
         QCOMPARE(error, QString());
         const QStringList expected = {
-            QStringLiteral("plain|rich text|two\r\nlines & more"),
+            QStringLiteral("plain|rich text|two\r\nlines & more|pretty printed"),
             QStringLiteral("1,234.50|24.12.2024|0.1||TRUE"),
             QStringLiteral("2|plainx||#DIV/0!"),
             QString(),
@@ -394,6 +429,53 @@ private slots:
         QCOMPARE(r, expected);
     }
 
+    // A sheet of many chunks (it is unpacked and parsed ahead on a worker, chunk by chunk): every
+    // row arrives whole and in order, rows that straddle two chunks and gaps between rows too;
+    // a cell written twice keeps its last value.
+    void largeSheetAcrossChunks() {
+        QByteArray shared;
+        for (int i = 0; i < 100; ++i)
+            shared += "<si><t>shared " + QByteArray::number(i) + "</t></si>";
+        QByteArray data;
+        QStringList expected;
+        int row = 0;
+        for (int i = 1; i <= 30000; ++i) {
+            row += i % 1000 == 0 ? 3 : 1; // now and then two rows left out
+            if (i % 1000 == 0)
+                expected << QString() << QString();
+            const QByteArray r = QByteArray::number(row);
+            const QByteArray n = QByteArray::number(i);
+            data += "<row r=\"" + r + "\"><c r=\"A" + r + "\" t=\"inlineStr\"><is><t>name " + n +
+                    "</t></is></c><c r=\"B" + r + "\" t=\"s\"><v>" + QByteArray::number(i % 100) +
+                    "</v></c><c r=\"C" + r + "\"><v>" + n + "</v></c><c r=\"C" + r + "\"><v>" +
+                    QByteArray::number(i * 2) + "</v></c><c r=\"E" + r + "\" t=\"b\"><v>" +
+                    QByteArray::number(i % 2) + "</v></c></row>";
+            expected << QStringLiteral("name %1|shared %2|%3||%4")
+                            .arg(i)
+                            .arg(i % 100)
+                            .arg(i * 2)
+                            .arg(i % 2 ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
+        }
+        QVERIFY(data.size() > 8 * 256 * 1024);
+        const QString file = writeZip(path(QStringLiteral("large.xlsx")), workbook(data, shared));
+        QVERIFY(!file.isEmpty());
+        QString error;
+        const QStringList r = records(file, QString(), &error);
+        QCOMPARE(error, QString());
+        QCOMPARE(r.size(), expected.size());
+        for (qsizetype i = 0; i < r.size(); ++i)
+            QCOMPARE(r[i], expected[i]);
+        // Read only in part: the reader that stops early ends its worker.
+        {
+            ImportSpool::clear();
+            std::unique_ptr<TableReader> reader = TableReader::create(TableReader::Kind::Xlsx);
+            QVERIFY(reader->open(file));
+            QStringList cells;
+            QVERIFY(reader->readRow(cells));
+            QCOMPARE(cells.join(u'|'), expected.front());
+        }
+    }
+
     // A row of 16,384 cells keeps the fields a record has; the rest is read past.
     void wideRows() {
         QByteArray row = "<row r=\"1\">";
@@ -433,6 +515,14 @@ private slots:
                        "<?xml version=\"1.0\"?><!DOCTYPE sst [<!ENTITY a \"aaaaaaaaaa\">"
                        "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">]><sst><si><t>&b;</t></si></sst>"}},
             "declares a document type or entities");
+        // The same in UTF-16, where no "<!" stands in the bytes: the parser refuses the declaration.
+        add("entities in UTF-16", QStringLiteral("laughs16.xlsx"),
+            workbook("<row><c t=\"s\"><v>0</v></c></row>", QByteArray()) +
+                Parts{{QStringLiteral("xl/sharedStrings.xml"),
+                       utf16("<?xml version=\"1.0\" encoding=\"UTF-16\"?><!DOCTYPE sst [<!ENTITY a "
+                             "\"aaaaaaaaaa\"><!ENTITY b "
+                             "\"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">]><sst><si><t>&b;</t></si></sst>")}},
+            "declares a document type");
         add("undeclared entity", QStringLiteral("entity.ods"),
             odsContent("<table:table table:name=\"T\"><table:table-row><table:table-cell><text:p>&x;</text:p>"
                        "</table:table-cell></table:table-row></table:table>"),

@@ -35,10 +35,15 @@ FieldMenu::FieldMenu(QWidget* parent) : QMenu(parent) {
 void FieldMenu::fill(const print::ImportSource& source) {
     clear();
     print::FieldReferences fields;
-    const bool read = fields.read(source.path(), source.header(), source.separator());
+    // A spreadsheet still read on a worker is not waited for: its fields are offered by number.
+    const bool read =
+        !source.reading() && fields.read(source.path(), source.header(), source.separator(), source.sheet());
     const QString file = QFileInfo(source.path()).fileName();
     QString heading;
-    if (source.path().isEmpty())
+    if (source.reading())
+        heading =
+            QCoreApplication::translate("Objects", "%1 is being read: fields by number").arg(menuText(file));
+    else if (source.path().isEmpty())
         heading = QCoreApplication::translate(
             "Objects", "No import file chosen (Print Control, Browse): fields by number");
     else if (!read || fields.count() == 0)

@@ -4,6 +4,7 @@
 // bar code's box, and the drawing compared with the PDF page of the same label.
 
 #include "EditorFixture.h"
+#include "LargeXlsx.h"
 #include "WriteFile.h"
 #include "editor/PrintTrueView.h"
 #include "print/ImportSource.h"
@@ -148,6 +149,27 @@ private slots:
         QCOMPARE(view()->render(QSize(400, 250)), first);
         // The objects stay the design's: the panel edits the reference, not the merged text.
         QCOMPARE(f.doc().text(1)->caption, QStringLiteral("*Import*[Name]"));
+    }
+
+    // A large spreadsheet is read on a worker before it is indexed: meanwhile the stepper says
+    // the count is to come, and the records follow once the read is done.
+    void largeSpreadsheetIndexedOnceRead() {
+        text(QStringLiteral("*Import*[Name]"), 200, 200);
+        const QString big = f.dir.filePath(QStringLiteral("big.xlsx"));
+        QVERIFY(testsupport::writeLargeXlsx(big, 150000));
+        f.action("mnuPreviewData")->trigger();
+        print::ImportSource& source = print::ImportSource::of(f.doc());
+        source.choose(big);
+        QVERIFY(source.reading());
+        QVERIFY(!view()->countComplete());
+        QCOMPARE(stepperChild<QLabel>("RecordCount")->text(), QStringLiteral("of ..."));
+        QVERIFY(!stepperChild<QToolButton>("RecordNext")->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(!source.reading(), 120000);
+        QVERIFY(view()->waitForIndex(120000));
+        QCoreApplication::processEvents();
+        QCOMPARE(view()->recordCount(), 150000);
+        QCOMPARE(stepperChild<QLabel>("RecordCount")->text(), QStringLiteral("of 150000"));
+        QFile::remove(big);
     }
 
     // A named file that is not there: the stepper says so and the canvas shows the design.

@@ -3,6 +3,7 @@
 
 #include "FakeEditorContext.h"
 
+#include "LargeXlsx.h"
 #include "core/Fonts.h"
 #include "editor/objects/CharacterPicker.h"
 #include "editor/objects/FieldMenu.h"
@@ -295,6 +296,26 @@ private slots:
         QVERIFY(menu);
         QCOMPARE(fieldTexts(menu), (QStringList{QStringLiteral("Fields of plain.txt"),
                                                 QStringLiteral("1\tGrace"), QStringLiteral("2\tArlington")}));
+        menu->close();
+        // A large spreadsheet still being read is not waited for: fields by number meanwhile,
+        // its names once the read is done.
+        const QString big = dir.filePath(QStringLiteral("big.xlsx"));
+        QVERIFY(testsupport::writeLargeXlsx(big, 150000));
+        print::ImportSource& source = print::ImportSource::of(ctx.doc);
+        source.choose(big);
+        QVERIFY(source.reading());
+        QTest::mouseClick(ctx.objects->textPanel()->insertFieldButton, Qt::LeftButton);
+        menu = openFieldMenu();
+        QVERIFY(menu);
+        QCOMPARE(fieldTexts(menu).first(), QStringLiteral("big.xlsx is being read: fields by number"));
+        menu->close();
+        QTRY_VERIFY_WITH_TIMEOUT(!source.reading(), 120000);
+        QTest::mouseClick(ctx.objects->textPanel()->insertFieldButton, Qt::LeftButton);
+        menu = openFieldMenu();
+        QVERIFY(menu);
+        QCOMPARE(fieldTexts(menu),
+                 (QStringList{QStringLiteral("Fields of big.xlsx"), QStringLiteral("Name\tName 1"),
+                              QStringLiteral("Town\tTown 1")}));
         menu->close();
     }
 
