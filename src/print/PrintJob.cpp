@@ -502,6 +502,10 @@ void PrintJob::printSheets(PrintSurface& surface, PrintJobHost& host, std::int64
     const core::SheetGeometry geometry(format);
     const int labels = geometry.labelCount();
     std::vector<char> cut(std::size_t(labels) + 1);
+    // A merged image shows the record of its own label: the records pass 1 printed, by place.
+    const bool ownImageRecords = m_importUsed && Renderer(surface, m_doc).mergesImages();
+    std::vector<QString> labelRecords(ownImageRecords ? std::size_t(labels) + 1 : 0);
+    Fields imageFields;
     const int progressSheets = followsFile ? 0 : int(std::min<std::int64_t>(sheetCount, INT32_MAX));
     {
         // A PDF of many sheets is drawn on every core, the sheets in parts joined in order.
@@ -583,6 +587,8 @@ void PrintJob::printSheets(PrintSurface& surface, PrintJobHost& host, std::int64
                     break;
                 }
                 ++m_labelsPrinted;
+                if (ownImageRecords)
+                    labelRecords[std::size_t(n)] = m_record;
                 if (back)
                     m_backLabels.push_back({n, m_labelCounter, m_importUsed ? m_record : QString()});
                 host.setStatus(statusText(sheetNumber, n));
@@ -596,13 +602,26 @@ void PrintJob::printSheets(PrintSurface& surface, PrintJobHost& host, std::int64
             }
             const int last = std::min<std::int64_t>(labels, first - 1 + (m_labelsPrinted - printedBefore));
 
-            // 11.3 Pass 2: the images of every label, on top of everything else.
+            // 11.3 Pass 2: the images of every label, on top of everything else. A merged image
+            // takes its file from the label's own record; a place pass 1 printed no record at
+            // shows none.
             for (int n = first; n <= labels; ++n) {
+                if (ownImageRecords) {
+                    if (n <= last) {
+                        imageFields = m_fields;
+                        splitFields(labelRecords[std::size_t(n)], imageFields,
+                                    QChar::fromLatin1(m_reader.separator()));
+                        renderer.fields = &imageFields;
+                    } else {
+                        renderer.fields = nullptr;
+                    }
+                }
                 surface.beginLabel(renderer.labelOrigin(n), geometry.clip(n));
                 renderer.labelImages(n);
                 if (surface.endLabel())
                     cut[std::size_t(n)] = 1;
             }
+            renderer.fields = &m_fields;
             for (int n = first; n <= last; ++n)
                 m_labelsCut += cut[std::size_t(n)];
 

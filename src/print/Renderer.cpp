@@ -246,6 +246,16 @@ void Renderer::labelImages(int n) {
     });
 }
 
+bool Renderer::mergesImages() const {
+    const int images = m_doc.imageCount();
+    bool merged = false;
+    m_doc.graphicsboxes.forEach([&](int i, const core::ImageElement& e) {
+        if (i <= images && startsWithImportMarker(e.viewer.picture()))
+            merged = true;
+    });
+    return merged;
+}
+
 std::shared_ptr<const EncodedSymbol> Renderer::symbolOf(const core::TextElement& e, const QString& data) {
     SymbolKey key{core::zintOfLinkItem(e.linkItem), e.symbol, data};
     if (auto it = m_symbols.constFind(key); it != m_symbols.constEnd())

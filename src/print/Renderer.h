@@ -72,6 +72,8 @@ public:
     // every label of the page is drawn.
     bool label(int n);
     void labelImages(int n);
+    // True when an image of the form takes its file from the import record.
+    bool mergesImages() const;
 
     // The printer pen width for a border width in screen pixels: (width * 20) div t, at least 1.
     int penWidthFor(int borderWidth) const;
