@@ -976,7 +976,9 @@ bool PrintSurfacePainter::deviceModules(const QImage& grid, const QRectF& rect, 
     // 1-bit grey image (the PDF engine writes a black and white table's bits as they are, Flate,
     // without interpolation), white where the light modules lie, which on bare paper is the picture
     // the rectangles give. Colours and symbols over other drawing keep their rectangles.
-    if (!m_shapeOnce || colour != QColor(Qt::black) || grid.format() != QImage::Format_Mono)
+    // A part of a job drawn on a thread of its own keeps the rectangles: joining the parts copies
+    // each image object once more (30,000 labels: 2.9 s and 317 MB against 1.8 to 2.3 s and 84 MB).
+    if (!m_shapeOnce || m_isPart || colour != QColor(Qt::black) || grid.format() != QImage::Format_Mono)
         return false;
     if (marked(rect.adjusted(-1, -1, 1, 1)))
         return false;
