@@ -345,7 +345,7 @@ bool ParallelSheets::print(std::int64_t sheets) {
     m_nextSheet = m_firstSheet;
     m_counter = j.m_labelCounter;
     const int estimate = estimateSheets();
-    if (estimate < 2 * kMinPartSheets)
+    if (estimate < 2 * kMinPartSheets || estimate > kMaxJoinedSheets)
         return false;
     if (!m_surface.beginParts())
         return false; // the sheets meet the same failure drawn one after another

@@ -41,6 +41,9 @@ public:
     static constexpr int kMinPartSheets = 8;
     // And at most, so that a job of any length keeps only a few parts' records in memory.
     static constexpr int kMaxPartSheets = 200;
+    // The joined document is held whole until it is written (about 20 KB a sheet): a job that
+    // looks longer is drawn sheet after sheet, in the little memory that takes.
+    static constexpr int kMaxJoinedSheets = 2500;
 
     ParallelSheets(PrintJob& job, PrintSurface& surface, PrintJobHost& host, int threads);
     ~ParallelSheets();
