@@ -246,6 +246,19 @@ void Renderer::labelImages(int n) {
     });
 }
 
+void Renderer::labelImages(int n, const QString* record, QChar separator) {
+    const Fields* own = fields;
+    if (record) {
+        m_imageFields = own ? *own : Fields();
+        splitFields(*record, m_imageFields, separator);
+        fields = &m_imageFields;
+    } else {
+        fields = nullptr;
+    }
+    labelImages(n);
+    fields = own;
+}
+
 bool Renderer::mergesImages() const {
     const int images = m_doc.imageCount();
     bool merged = false;
