@@ -240,6 +240,17 @@ bool isBlank(QStringView s) {
 }
 } // namespace
 
+void PrintSurface::confineRects(const QRectF* rects, std::size_t count) {
+    if (!m_label)
+        return;
+    QRectF all;
+    for (std::size_t i = 0; i < count; ++i)
+        if (finite(rects[i]))
+            all |= QRectF(toPage(rects[i].left(), rects[i].top()), rects[i].size()).normalized();
+    if (!all.isNull())
+        confine(all);
+}
+
 double PrintSurface::lineHeight() const {
     return metrics().height();
 }
@@ -382,14 +393,7 @@ void PrintSurface::bars(const QRectF* rects, std::size_t count) {
     const QColor pen = surfaceColour(foreColor);
     const QColor fill = surfaceColour(fillColor);
     const bool filled = fillStyle != 1;
-    if (m_label) {
-        QRectF all;
-        for (std::size_t i = 0; i < count; ++i)
-            if (finite(rects[i]))
-                all |= QRectF(toPage(rects[i].left(), rects[i].top()), rects[i].size()).normalized();
-        if (!all.isNull())
-            confine(all);
-    }
+    confineRects(rects, count);
     const bool outlined = drawStyle != 5;
     if (!outlined && !filled)
         return;
@@ -457,15 +461,7 @@ void PrintSurface::modules(const QImage& grid, const QRectF& area, const QRectF*
     }
     if (count == 0 || !ensurePage())
         return;
-    if (m_label) {
-        // What the rectangles cover, as bars() confines them.
-        QRectF all;
-        for (std::size_t i = 0; i < count; ++i)
-            if (finite(rects[i]))
-                all |= QRectF(toPage(rects[i].left(), rects[i].top()), rects[i].size()).normalized();
-        if (!all.isNull())
-            confine(all);
-    }
+    confineRects(rects, count);
     const QRectF page = QRectF(toPage(area.left(), area.top()), area.size()).normalized();
     if (!deviceModules(grid, page, surfaceColour(fillColor)))
         bars(rects, count);

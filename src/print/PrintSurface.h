@@ -269,6 +269,8 @@ private:
     // Before a primitive that covers pageBounds (page twips) inside a label: clips the device
     // when it reaches out of the unclipped part, and notes when it reaches past the cell.
     void confine(const QRectF& pageBounds);
+    // Confines the bounds of rectangles given in twips of the label (not finite ones left out).
+    void confineRects(const QRectF* rects, std::size_t count);
     bool unclippedContains(const QRectF& pageBounds) const;
     // A figure's rectangle with the half of its outline that lies outside it.
     QRectF outlined(const QRectF& r, const Stroke& stroke) const;
