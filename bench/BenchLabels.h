@@ -131,12 +131,13 @@ inline PrintedJob printToPdf(const document::FormDocument& doc, print::PrintJobH
 
 // Prints doc's job as host sets it up to PNG sheets at dpi (path's name with "-1", "-2", ...) and
 // times the job alone; pdfBytes holds the bytes of all sheets.
-inline PrintedJob printToPng(const document::FormDocument& doc, print::PrintJobHost& host,
-                             const QString& path, std::int64_t labels, int dpi) {
+inline PrintedJob
+printToPng(const document::FormDocument& doc, print::PrintJobHost& host, const QString& path,
+           std::int64_t labels, int dpi,
+           print::PrintSurfacePainter::SheetImages kind = print::PrintSurfacePainter::SheetImages::Png) {
     ScriptedDialogs dialogs;
     print::PrintJob job(doc, dialogs);
-    auto surface = print::PrintSurfacePainter::forImages(path, QPageSize(QPageSize::Letter),
-                                                         print::PrintSurfacePainter::SheetImages::Png, dpi);
+    auto surface = print::PrintSurfacePainter::forImages(path, QPageSize(QPageSize::Letter), kind, dpi);
     PrintedJob r = timeJob(job, *surface, host, labels, dialogs);
     if (r.printed)
         for (const QString& f : surface->writtenFiles())

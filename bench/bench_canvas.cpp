@@ -3,7 +3,10 @@
 // pictures, rotated texts): opens the form in the Form Editor and prints, at 100 % and 400 %,
 // the first paint, a scroll step and a zoom step (the median and the worst of several), and the
 // time from Open to a painted canvas. Meant for a real display (run under Xvfb):
-//   xvfb-run -a -s "-screen 0 1600x1000x24" bench_canvas [spread|page] [runs]
+//   xvfb-run -a -s "-screen 0 1600x1000x24" bench_canvas [spread|page] [runs] [zooms]
+// (a zoom step back to a view just left shows the canvas's kept drawing; the first step in, to a
+// view not shown since the open, draws it all.)
+// (zooms: per cents, comma-separated, 100,400 unless given).
 // spread: the objects over a 22 x 22 in label (a part shows at a time); page: on a Letter page,
 // nearly all of them in view at 100 %.
 //   bench_canvas --write FILE [spread|page]   writes the form only (for bench/startup_time.sh).
@@ -155,6 +158,10 @@ int main(int argc, char** argv) {
     }
     const bool page = !args.isEmpty() && args[0] == QLatin1String("page");
     const int runs = args.size() > 1 ? std::max(1, args[1].toInt()) : 5;
+    std::vector<double> zoomList;
+    for (const QString& z : (args.size() > 2 ? args[2] : QStringLiteral("100,400")).split(u','))
+        if (const int percent = z.toInt(); percent > 0)
+            zoomList.push_back(editor::canvas::ViewTransform::boundZoom(percent / 100.0));
     const QString picture = QStringLiteral(LUMETTA_BENCH_IMAGE);
 
     QTemporaryDir dir;
@@ -220,7 +227,7 @@ int main(int argc, char** argv) {
     std::printf("first open in the process: %.1f ms to painted (%.1f ms painting, longest paint %.1f ms)\n",
                 open.front(), openPaint.front(), firstPaint);
 
-    for (const double zoom : {1.0, 4.0}) {
+    for (const double zoom : zoomList) {
         b.setZoom(zoom);
         QApplication::processEvents();
         // The first paint of the form at this zoom: the longest paint event while the form is
@@ -265,8 +272,10 @@ int main(int argc, char** argv) {
         }
         const double scrollPixels = double(paints.pixels) / std::max<std::size_t>(1, scroll.size());
         const double perStep = double(scrollEvents) / std::max<std::size_t>(1, scroll.size());
-        // A zoom step in and back out.
+        // A zoom step in and back out. The canvas keeps the drawing of the views it last left,
+        // so the first step in (to a view not shown since the form was opened) is timed apart.
         std::vector<double> zooms, zoomPaint;
+        double newView = 0, newViewPaint = 0;
         for (int i = 0; i < runs * 2; ++i) {
             const double to = i % 2 == 0 ? editor::canvas::ViewTransform::zoomIn(zoom) : zoom;
             paints.ms.clear();
@@ -274,6 +283,10 @@ int main(int argc, char** argv) {
             t.start();
             b.setZoom(to);
             QApplication::processEvents();
+            if (i == 0) {
+                newView = t.nsecsElapsed() / 1e6;
+                newViewPaint = sum(paints.ms);
+            }
             if (i % 2 == 1) {
                 zooms.push_back(t.nsecsElapsed() / 1e6);
                 zoomPaint.push_back(sum(paints.ms));
@@ -290,6 +303,8 @@ int main(int argc, char** argv) {
                     100.0 * scrollPixels / (double(b.clientArea()->width()) * b.clientArea()->height()));
         std::printf("  zoom step out: median %6.2f ms, worst %6.2f ms (paint events %6.2f ms)\n", z1.median,
                     z1.worst, z2.median);
+        std::printf("  zoom step in to a view not shown before: %6.2f ms (paint events %6.2f ms)\n", newView,
+                    newViewPaint);
         std::printf("  elements drawn by the last paint: %d\n", canvas->elementsPainted());
     }
     canvas->removeEventFilter(&paints);

@@ -6,6 +6,7 @@
 //   bench_print            runs 1,000 and 30,000 labels, each in a process of its own
 //   bench_print N [dir]    one run of N labels (files in dir, default a temporary directory)
 //   bench_print N dir png  the same labels as PNG sheets at 300 dpi (the bytes of all sheets)
+//   bench_print N dir svg  the same labels as SVG sheets
 
 #include "BenchLabels.h"
 #include "document/FormDocument.h"
@@ -22,7 +23,8 @@ void buildForm(document::FormDocument& doc) {
     bench::buildLabels(doc, QStringLiteral("*Import*[1]\r\n[2]\r\n[3]"), QStringLiteral("*Import*[4]"));
 }
 
-int runOnce(int labels, const QString& dir, bool png = false) {
+int runOnce(int labels, const QString& dir, const QByteArray& images = QByteArray()) {
+    const bool png = images == "png", svg = images == "svg";
     const QString importPath = dir + QStringLiteral("/labels.txt");
     const QString pdfPath = dir + QStringLiteral("/labels.pdf");
     if (!bench::writeImportFile(importPath, labels)) {
@@ -36,11 +38,13 @@ int runOnce(int labels, const QString& dir, bool png = false) {
     controls.path = importPath;
     controls.sheets = QStringLiteral("...");
     const bench::PrintedJob job =
-        png ? bench::printToPng(doc, controls, dir + QStringLiteral("/sheet.png"), labels, 300)
-            : bench::printToPdf(doc, controls, pdfPath, labels);
+        png   ? bench::printToPng(doc, controls, dir + QStringLiteral("/sheet.png"), labels, 300)
+        : svg ? bench::printToPng(doc, controls, dir + QStringLiteral("/sheet.svg"), labels, 300,
+                                  print::PrintSurfacePainter::SheetImages::Svg)
+              : bench::printToPdf(doc, controls, pdfPath, labels);
     if (!job.printed)
         return 1;
-    bench::printFigures(png ? "PNG 300 dpi: " : "", labels, job);
+    bench::printFigures(png ? "PNG 300 dpi: " : svg ? "SVG: " : "", labels, job);
     return 0;
 }
 
@@ -57,7 +61,7 @@ int main(int argc, char** argv) {
         }
         if (argc >= 3)
             return runOnce(labels, QString::fromLocal8Bit(argv[2]),
-                           argc >= 4 && qstrcmp(argv[3], "png") == 0);
+                           argc >= 4 ? QByteArray(argv[3]) : QByteArray());
         QTemporaryDir dir;
         return runOnce(labels, dir.path());
     }

@@ -2,6 +2,8 @@
 #include "core/Numbers.h"
 
 #include <QByteArray>
+#include <charconv>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -61,10 +63,43 @@ qsizetype scanNumber(QStringView t, QByteArray* out) {
 } // namespace
 
 double leadingNumber(QStringView text) {
+    // The common case, a number of a few characters, is read without allocating, and the same
+    // whatever the C library's locale (a decimal comma there would cut "1.5" to 1).
+    {
+        qsizetype i = 0;
+        while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
+            ++i;
+        const qsizetype end = scanNumber(text, nullptr);
+        if (end == 0)
+            return 0.0;
+        if (i < end && text[i] == u'+')
+            ++i;
+        constexpr qsizetype kShort = 64;
+        if (end - i <= kShort) {
+            char buffer[kShort];
+            qsizetype n = 0;
+            for (qsizetype k = i; k < end; ++k) {
+                const char c = char(text[k].unicode());
+                buffer[n++] = c == 'D' ? 'E' : c == 'd' ? 'e' : c;
+            }
+            double v = 0;
+            const auto [ptr, ec] = std::from_chars(buffer, buffer + n, v);
+            if (ec == std::errc())
+                return v;
+            // Out of a double's range: read as below.
+        }
+    }
     QByteArray number;
     if (scanNumber(text, &number) == 0)
         return 0.0;
-    double v = std::strtod(number.constData(), nullptr);
+    double v = 0;
+    const char* from = number.constData() + (number.startsWith('+') ? 1 : 0);
+    if (std::from_chars(from, number.constData() + number.size(), v).ec == std::errc())
+        return v;
+    // Beyond a double's range: strtod says which way, with the C library's decimal point.
+    if (const lconv* conv = std::localeconv(); conv && conv->decimal_point && conv->decimal_point[0])
+        number.replace('.', conv->decimal_point);
+    v = std::strtod(number.constData(), nullptr);
     if (std::isnan(v))
         return 0.0;
     if (std::isinf(v))

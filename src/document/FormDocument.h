@@ -157,6 +157,11 @@ public:
     // or right after clearForm, where the undo history starts afresh): a mutable element,
     // not recorded. Nothing else writes through it.
     template <class T> T* readerElement(int index) { return family<T>().find(index); }
+    // The same reader's placing of an element in front of all others, not announced either.
+    void readerBringToFront(const ElementRef& ref) {
+        if (ElementBase* e = mutableElement(ref))
+            e->stacking = nextStacking();
+    }
 
     // --- values, for the undo history ---
     ElementValue value(const ElementRef& ref) const;

@@ -504,7 +504,7 @@ private:
     // Exception: the stacking order of a file is the order of its records' last lines.
     template <class E> void front(const records::Record<E>& r) {
         if (r.bringsToFront)
-            m_doc.bringToFront({r.family, m_index});
+            m_doc.readerBringToFront({r.family, m_index});
     }
 
     // Exception: an image read from a file shows its picture whole, refreshed, at 100 %.

@@ -214,6 +214,10 @@ qint64 ImportReader::position() const {
     return m_device->pos() - (m_chunk.size() - m_pos);
 }
 
+qint64 ImportReader::size() const {
+    return m_device ? m_device->size() : 0;
+}
+
 bool ImportReader::seek(qint64 offset) {
     if (!m_device || offset < 0 || !m_device->seek(offset))
         return false;

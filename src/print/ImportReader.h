@@ -80,6 +80,8 @@ public:
     // again without reading the file from its start (the separator stays as detected).
     qint64 position() const;
     bool seek(qint64 offset);
+    // The bytes of what is read (the file, or a spreadsheet's records); 0 when closed.
+    qint64 size() const;
 
     // The encoding of the last record read (UTF-8 before the first).
     Encoding encoding() const { return m_encoding; }

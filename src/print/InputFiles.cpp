@@ -45,6 +45,14 @@ void InputFiles::add(const QString& path) {
         m_files.push_back(f);
 }
 
+void InputFiles::add(const InputFiles& other) {
+    for (const File& f : other.m_files)
+        if (!m_paths.contains(f.path)) {
+            m_paths.insert(f.path);
+            m_files.push_back(f);
+        }
+}
+
 QString InputFiles::overwrittenBy(const QString& output) const {
     quint64 device = 0, inode = 0;
     if (m_files.empty() || !identity(output, device, inode))

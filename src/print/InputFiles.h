@@ -27,6 +27,8 @@ public:
 
     // Adds a file read by the job; a path that names no file is left out.
     void add(const QString& path);
+    // Adds the files another list holds (what a part of the job drew).
+    void add(const InputFiles& other);
     bool isEmpty() const { return m_files.empty(); }
 
     // The input that writing output would replace (links followed), or an empty text.

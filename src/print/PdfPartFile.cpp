@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStorageInfo>
 #include <QTemporaryFile>
 #include <algorithm>
@@ -37,7 +38,22 @@ bool pdfComplete(const QString& path) {
     const qint64 xref = tail.mid(at + 9).trimmed().split('\n').value(0).trimmed().toLongLong(&ok);
     if (!ok || xref <= 0 || xref >= size || !f.seek(xref))
         return false;
-    return f.read(4) == "xref";
+    // A cross-reference table, or a cross-reference stream (a document with object streams).
+    const QByteArray table = f.read(256);
+    if (table.startsWith("xref"))
+        return true;
+    static const QRegularExpression object(QStringLiteral("^\\d+\\s+\\d+\\s+obj\\b"));
+    return object.match(QString::fromLatin1(table)).hasMatch() && table.contains("/XRef");
+}
+
+// Why the PDF could not be written whole: the disk's state when it is full.
+QString notWritten(const QString& path) {
+    // The PDF engine keeps its write errors to itself; a full disk is the usual cause.
+    const QStorageInfo storage(QFileInfo(path).absolutePath());
+    const QString why = storage.isValid() && storage.bytesAvailable() < 64 * 1024
+                            ? QStringLiteral(" ") + OutputFile::systemText(ENOSPC) + u'.'
+                            : QString();
+    return QCoreApplication::translate("Print", "Cannot write the PDF file %1.").arg(path) + why;
 }
 
 // The whole PDF at part with the streams of its photos set: written to a second part file beside
@@ -64,6 +80,14 @@ void setPhotoStreams(const QString& part, const QString& target, const PdfImageS
         OutputFile::removePart(mended);
 }
 } // namespace
+
+bool PdfPartFile::isWhole(const QString& path) {
+    return pdfComplete(path);
+}
+
+QString PdfPartFile::check(bool painterOk) const {
+    return painterOk && pdfComplete(m_part) ? QString() : notWritten(m_target);
+}
 
 bool PdfPartFile::open(const QString& output, QString* error) {
     m_target = output;
@@ -106,13 +130,9 @@ QString PdfPartFile::finish(bool painterOk, const InputFiles& inputs, const PdfI
     const QString path = m_target;
     m_part.clear();
     if (!painterOk || !pdfComplete(part)) {
-        // The PDF engine keeps its write errors to itself; a full disk is the usual cause.
-        const QStorageInfo storage(QFileInfo(path).absolutePath());
-        const QString why = storage.isValid() && storage.bytesAvailable() < 64 * 1024
-                                ? QStringLiteral(" ") + OutputFile::systemText(ENOSPC) + u'.'
-                                : QString();
+        const QString why = notWritten(path);
         OutputFile::removePart(part);
-        return QCoreApplication::translate("Print", "Cannot write the PDF file %1.").arg(path) + why;
+        return why;
     }
     if (const QString in = inputs.overwrittenBy(path); !in.isEmpty()) {
         OutputFile::removePart(part);

@@ -27,6 +27,11 @@ public:
     // photos: the streams of the photos drawn, set in the whole PDF before it is moved (a PDF
     // whose streams cannot be set is moved as the engine wrote it).
     QString finish(bool painterOk, const InputFiles& inputs, const PdfImageStreams* photos = nullptr);
+    // The failure's message when the part is not whole (or not painterOk), else an empty text;
+    // the part stays (a part of a document joined from several).
+    QString check(bool painterOk) const;
+    // A PDF file that ends with its trailer and whose cross-reference lies where it says.
+    static bool isWhole(const QString& path);
 
 private:
     QString m_target;

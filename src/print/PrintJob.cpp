@@ -5,6 +5,7 @@
 #include "print/Code39.h"
 #include "print/FieldReferences.h"
 #include "print/Merge.h"
+#include "print/ParallelSheets.h"
 #include "print/Quantity.h"
 
 #include <QCoreApplication>
@@ -241,6 +242,9 @@ PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
     m_sheetsPrinted = 0;
     m_recordsLeft = 0;
     m_labelsPrinted = 0;
+    m_inParts = false;
+    m_parts.clear();
+    m_partPages.clear();
 
     // 1. Pointer and crop marks.
     host.setBusy(true);
@@ -458,6 +462,12 @@ PrintJob::Outcome PrintJob::run(PrintSurface& surface, PrintJobHost& host) {
     // 12. End of the job.
     if (host.importPath().trimmed().isEmpty())
         host.setStatus(QString());
+    if (m_inParts) {
+        surface.finishParts(m_partPages);
+        m_partPages.clear();
+        m_parts.clear();
+        m_inParts = false;
+    }
     surface.endDocument();
     host.setBusy(false);
     host.setSheetsText(QStringLiteral("1"));
@@ -492,7 +502,19 @@ void PrintJob::printSheets(PrintSurface& surface, PrintJobHost& host, std::int64
     const core::SheetGeometry geometry(format);
     const int labels = geometry.labelCount();
     std::vector<char> cut(std::size_t(labels) + 1);
+    // A merged image shows the record of its own label: the records pass 1 printed, by place.
+    const bool ownImageRecords = m_importUsed && Renderer(surface, m_doc).mergesImages();
+    std::vector<QString> labelRecords(ownImageRecords ? std::size_t(labels) + 1 : 0);
+    Fields imageFields;
     const int progressSheets = followsFile ? 0 : int(std::min<std::int64_t>(sheetCount, INT32_MAX));
+    {
+        // A PDF of many sheets is drawn on every core, the sheets in parts joined in order.
+        ParallelSheets parallel(*this, surface, host, ParallelSheets::threadsFor(threads));
+        if (parallel.print(sheets)) {
+            m_inParts = true;
+            return;
+        }
+    }
 
     Renderer renderer(surface, m_doc);
     m_paperHeight = surface.paperHeight();
@@ -503,9 +525,6 @@ void PrintJob::printSheets(PrintSurface& surface, PrintJobHost& host, std::int64
     renderer.yield = [&host] { host.yield(); };
     renderer.beep = beep;
 
-    const int slotTop = m_doc.slotCount();
-    const int rotated = m_doc.rotatedCount();
-    const int images = m_doc.imageCount();
     const std::unique_ptr<Renderer> back = printsBacks() ? backRenderer(surface, host) : nullptr;
 
     const std::int64_t firstSheet = std::max<std::int64_t>(1, startAt.sheet);
@@ -568,6 +587,8 @@ void PrintJob::printSheets(PrintSurface& surface, PrintJobHost& host, std::int64
                     break;
                 }
                 ++m_labelsPrinted;
+                if (ownImageRecords)
+                    labelRecords[std::size_t(n)] = m_record;
                 if (back)
                     m_backLabels.push_back({n, m_labelCounter, m_importUsed ? m_record : QString()});
                 host.setStatus(statusText(sheetNumber, n));
@@ -575,39 +596,32 @@ void PrintJob::printSheets(PrintSurface& surface, PrintJobHost& host, std::int64
                 if (m_printCropMarks == 1)
                     renderer.cropMarks(n);
                 surface.beginLabel(renderer.labelOrigin(n), geometry.clip(n));
-                m_doc.shapeboxes.forEach([&](int i, const core::ShapeElement&) {
-                    if (i <= slotTop)
-                        renderer.shape(i, n);
-                });
-                m_doc.lineboxes.forEach([&](int i, const core::LineElement&) {
-                    if (i <= slotTop)
-                        renderer.line(i, n);
-                });
-                const int leftOutBefore = renderer.symbolsLeftOut;
-                m_doc.textboxes.forEach([&](int i, const core::TextElement&) {
-                    if (i <= slotTop)
-                        renderer.textSlot(i, n);
-                });
-                if (renderer.symbolsLeftOut != leftOutBefore)
+                if (renderer.label(n))
                     ++m_labelsWithoutSymbol;
-                m_doc.rotextboxes.forEach([&](int i, const core::RotatedTextElement&) {
-                    if (i <= rotated)
-                        renderer.rotatedText(i, n);
-                });
                 cut[std::size_t(n)] = surface.endLabel();
             }
             const int last = std::min<std::int64_t>(labels, first - 1 + (m_labelsPrinted - printedBefore));
 
-            // 11.3 Pass 2: the images of every label, on top of everything else.
+            // 11.3 Pass 2: the images of every label, on top of everything else. A merged image
+            // takes its file from the label's own record; a place pass 1 printed no record at
+            // shows none.
             for (int n = first; n <= labels; ++n) {
+                if (ownImageRecords) {
+                    if (n <= last) {
+                        imageFields = m_fields;
+                        splitFields(labelRecords[std::size_t(n)], imageFields,
+                                    QChar::fromLatin1(m_reader.separator()));
+                        renderer.fields = &imageFields;
+                    } else {
+                        renderer.fields = nullptr;
+                    }
+                }
                 surface.beginLabel(renderer.labelOrigin(n), geometry.clip(n));
-                m_doc.graphicsboxes.forEach([&](int i, const core::ImageElement& e) {
-                    if (i <= images && !e.viewer.picture().isEmpty())
-                        renderer.image(i, n);
-                });
+                renderer.labelImages(n);
                 if (surface.endLabel())
                     cut[std::size_t(n)] = 1;
             }
+            renderer.fields = &m_fields;
             for (int n = first; n <= last; ++n)
                 m_labelsCut += cut[std::size_t(n)];
 
@@ -1121,7 +1135,6 @@ bool PrintJob::checkSheetSymbols(Renderer& renderer, int sheetNumber, int labels
 }
 
 bool PrintJob::checkSheet(Renderer& renderer, int sheetNumber, int labels, int first) {
-    const int checked = m_importUsed ? int(m_sheetRecords.size()) : labels - first + 1;
     // The data of every symbol of every label, as the renderer will merge it.
     const auto sheet = sheetSymbolData(renderer, m_sheetRecords, m_labelCounter, labels, first);
     std::vector<std::pair<const core::TextElement*, QString>> all;
@@ -1130,55 +1143,64 @@ bool PrintJob::checkSheet(Renderer& renderer, int sheetNumber, int labels, int f
     renderer.encodeAhead(all);
     if (m_goOnPastSymbols)
         return true;
-    for (int n = 1; n <= checked; ++n) {
-        bool failed = false;
-        for (const auto& [element, data] : sheet[std::size_t(n - 1)]) {
+    const QString failure = firstSymbolFailure(renderer, sheet, sheetNumber, first, m_sheetRecordNumbers);
+    if (failure.isEmpty())
+        return true;
+    m_symbolFailure = failure;
+    return goOnPastSymbols();
+}
+
+QString PrintJob::firstSymbolFailure(
+    Renderer& renderer, const std::vector<std::vector<std::pair<const core::TextElement*, QString>>>& sheet,
+    int sheetNumber, int first, const std::vector<std::int64_t>& recordNumbers) const {
+    for (std::size_t k = 0; k < sheet.size(); ++k) {
+        for (const auto& [element, data] : sheet[k]) {
             const core::TextElement& e = *element;
             const auto symbol = renderer.symbolOf(e, data);
             if (symbol->ok)
                 continue;
-            failed = true;
             const int entry = core::symbologyEntry(core::zintOfLinkItem(e.linkItem), e.symbol.ean8);
             const QString kind = entry >= 0 ? QString::fromLatin1(core::symbologyAt(entry).name)
                                             : QCoreApplication::translate("Print", "bar code");
+            const int label = first + int(k);
             const QString where =
-                m_importUsed ? QCoreApplication::translate("Print", "Label %1 of sheet %2 (record %3)")
-                                   .arg(first + n - 1)
-                                   .arg(sheetNumber)
-                                   .arg(m_sheetRecordNumbers[std::size_t(n - 1)])
-                             : QCoreApplication::translate("Print", "Label %1 of sheet %2")
-                                   .arg(first + n - 1)
-                                   .arg(sheetNumber);
+                m_importUsed && k < recordNumbers.size()
+                    ? QCoreApplication::translate("Print", "Label %1 of sheet %2 (record %3)")
+                          .arg(label)
+                          .arg(sheetNumber)
+                          .arg(recordNumbers[k])
+                    : QCoreApplication::translate("Print", "Label %1 of sheet %2")
+                          .arg(label)
+                          .arg(sheetNumber);
             // Control characters of the data are shown as their pictures: a NUL would end the
             // text where it is written out, and the rest of the message with it.
             QString shown = data.left(60);
             for (QChar& c : shown)
                 if (c.unicode() < 0x20 || c.unicode() == 0x7F)
                     c = QChar(c.unicode() == 0x7F ? 0x2421 : 0x2400 + c.unicode());
-            m_symbolFailure =
-                QCoreApplication::translate("Print", "%1: the %2 data \"%3\" cannot be encoded. %4")
-                    .arg(where, kind, shown, symbol->error);
-            break;
+            return QCoreApplication::translate("Print", "%1: the %2 data \"%3\" cannot be encoded. %4")
+                .arg(where, kind, shown, symbol->error);
         }
-        if (!failed)
-            continue;
-        if (askAboutSymbols) {
-            const core::MsgResult answer = m_dialogs.message(
-                QStringLiteral("%1\r\n\r\n%2")
-                    .arg(m_symbolFailure,
-                         QCoreApplication::translate(
-                             "Print", "Leave out the bar codes that cannot be encoded and go on printing?")),
-                QString(), core::MsgButtons::YesNo, core::MsgIcon::Exclamation);
-            if (answer == core::MsgResult::Yes) {
-                m_goOnPastSymbols = true;
-                return true;
-            }
-        } else {
-            m_dialogs.message(m_symbolFailure, QString(), core::MsgButtons::Ok, core::MsgIcon::Exclamation);
-        }
-        return false;
     }
-    return true;
+    return QString();
+}
+
+bool PrintJob::goOnPastSymbols() {
+    if (askAboutSymbols) {
+        const core::MsgResult answer = m_dialogs.message(
+            QStringLiteral("%1\r\n\r\n%2")
+                .arg(m_symbolFailure,
+                     QCoreApplication::translate(
+                         "Print", "Leave out the bar codes that cannot be encoded and go on printing?")),
+            QString(), core::MsgButtons::YesNo, core::MsgIcon::Exclamation);
+        if (answer == core::MsgResult::Yes) {
+            m_goOnPastSymbols = true;
+            return true;
+        }
+    } else {
+        m_dialogs.message(m_symbolFailure, QString(), core::MsgButtons::Ok, core::MsgIcon::Exclamation);
+    }
+    return false;
 }
 
 } // namespace print

@@ -71,6 +71,9 @@ public:
     // Every record's quantity is checked before anything prints; a caller that ran the same job
     // before with the same file (the preview's next sheet) may leave that pass out.
     bool checkAllQuantities = true;
+    // Threads that draw the sheets of a PDF (0: as many as the machine runs at once, or the
+    // environment's LUMETTA_PRINT_THREADS; 1: every sheet on the job's own thread).
+    int threads = 0;
     // Symbols whose merged data cannot be encoded: left out of their labels (the user chose to go
     // on beforehand), or else the job asks at the first one (askAboutSymbols) or stops there.
     bool leaveOutBadSymbols = false;
@@ -166,6 +169,7 @@ public:
     static QString recordsLeftText(std::int64_t records, std::int64_t sheets);
 
 private:
+    friend class ParallelSheets;
     bool needsImport() const;
     // The form's sheet format as the job prints it: a row or column count below 1 is 1.
     core::SheetFormat jobFormat() const;
@@ -186,6 +190,15 @@ private:
     // first: the sheet's first label printed (startLabel on the first sheet).
     bool checkSheetSymbols(Renderer& renderer, int sheetNumber, int labels, int first, bool nextSheet);
     bool checkSheet(Renderer& renderer, int sheetNumber, int labels, int first);
+    // The message of the first symbol of a sheet (sheetSymbolData) that cannot be encoded, or an
+    // empty text; recordNumbers: the numbers of its labels' records.
+    QString
+    firstSymbolFailure(Renderer& renderer,
+                       const std::vector<std::vector<std::pair<const core::TextElement*, QString>>>& sheet,
+                       int sheetNumber, int first, const std::vector<std::int64_t>& recordNumbers) const;
+    // After m_symbolFailure: asks whether to go on without such symbols (or tells, and stops);
+    // true when the job goes on.
+    bool goOnPastSymbols();
     // Where the labels lie on the surface for the current format (with the shift).
     Renderer::Placement placementFor(const PrintSurface& surface, const core::SheetGeometry& geometry) const;
     // The first label printed on a sheet (startLabel on the first, else 1).
@@ -265,6 +278,11 @@ private:
     std::vector<std::int64_t> m_aheadNumbers;
     bool m_haveAhead = false;
     double m_paperHeight = 0;
+    // A PDF drawn in parts on several threads (ParallelSheets): the parts and the pages of each
+    // that the document takes, joined as the job ends.
+    bool m_inParts = false;
+    std::vector<std::unique_ptr<PrintSurface>> m_parts;
+    std::vector<PrintSurface::PartPages> m_partPages;
 };
 
 } // namespace print

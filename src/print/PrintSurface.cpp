@@ -109,6 +109,30 @@ void PrintSurface::endDocument() {
     m_pageOpen = false;
 }
 
+PrintSurface::DrawingState PrintSurface::drawingState() const {
+    return DrawingState{scaleLeft,  scaleTop,   currentX,     currentY,       foreColor,
+                        drawStyle,  drawWidth,  fillStyle,    fillColor,      m_fontName,
+                        m_fontSize, m_fontBold, m_fontItalic, m_fontUnderline};
+}
+
+void PrintSurface::setDrawingState(const DrawingState& s) {
+    scaleLeft = s.scaleLeft;
+    scaleTop = s.scaleTop;
+    currentX = s.currentX;
+    currentY = s.currentY;
+    foreColor = s.foreColor;
+    drawStyle = s.drawStyle;
+    drawWidth = s.drawWidth;
+    fillStyle = s.fillStyle;
+    fillColor = s.fillColor;
+    m_fontName = s.fontName;
+    m_fontSize = s.fontSize;
+    m_fontBold = s.fontBold;
+    m_fontItalic = s.fontItalic;
+    m_fontUnderline = s.fontUnderline;
+    m_fontDirty = true;
+}
+
 // --- font ---
 
 void PrintSurface::setFontName(const QString& name) {

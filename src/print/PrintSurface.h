@@ -160,6 +160,47 @@ public:
     // Page position of a drawing point.
     QPointF toPage(double x, double y) const { return QPointF(x - scaleLeft, y - scaleTop); }
 
+    // --- the drawing state as a whole ---
+    // Everything the renderers leave behind for the next primitive: a run of sheets drawn on
+    // another surface starts from the state the sheets before left.
+    struct DrawingState {
+        double scaleLeft = 0, scaleTop = 0, currentX = 0, currentY = 0;
+        core::Colour foreColor = core::kBlack;
+        int drawStyle = 0, drawWidth = 1, fillStyle = 1;
+        core::Colour fillColor = core::kBlack;
+        QString fontName;
+        double fontSize = 9;
+        bool fontBold = false, fontItalic = false, fontUnderline = false;
+        bool operator==(const DrawingState&) const = default;
+    };
+    DrawingState drawingState() const;
+    void setDrawingState(const DrawingState& state);
+
+    // --- a document drawn in parts ---
+    // A surface that writes files (a PDF, SVG sheets) may take its pages from parts: runs of sheets, each
+    // drawn on a surface of its own (partSurface(), on any thread), joined in order into the
+    // document by finishParts() in place of endDocument(). False for every other surface (a
+    // system printer takes one document, sheet images and someone else's printer draw their own).
+    virtual bool takesParts() const { return false; }
+    // Begins a document made of parts after beginDocument(): checks its output as the first
+    // primitive would and opens it; false (failed(), errorText()) when it cannot be written.
+    virtual bool beginParts() { return false; }
+    // A surface for one part, alike in paper and resolution, whose first page follows
+    // pagesBefore pages of the document; drawn on, then ended (endDocument()), on one thread.
+    // Null when the surface takes no parts.
+    virtual std::unique_ptr<PrintSurface> partSurface(int pagesBefore) const {
+        (void)pagesBefore;
+        return nullptr;
+    }
+    // The first `pages` pages of each part, in order, become the document; the parts' files go.
+    struct PartPages {
+        PrintSurface* part = nullptr;
+        int pages = 0;
+    };
+    virtual void finishParts(const std::vector<PartPages>& parts) { (void)parts; }
+    // Parts drawn at the same time at most (a part of PNG sheets holds a sheet's pixels).
+    virtual int partsAtOnce() const { return 1 << 16; }
+
 protected:
     // Device primitives, all in page twips. deviceOpen() may fail (sets the error text).
     virtual bool deviceOpen(QString* error) = 0;
@@ -204,6 +245,8 @@ protected:
     }
     Stroke currentStroke(core::Colour colour) const;
     Fill currentFill() const;
+    // A document made of parts: its pages (finishParts).
+    void setPartsPages(int pages) { m_pages = pages; }
 
 private:
     // Opens the device or the next page before a primitive; false when the device failed.

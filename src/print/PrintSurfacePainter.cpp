@@ -5,6 +5,7 @@
 #include "core/Styles.h"
 #include "print/OutputFile.h"
 #include "print/PartFiles.h"
+#include "print/PdfJoin.h"
 #include "print/PrintSystemBound.h"
 #include "print/PrinterCheck.h"
 
@@ -15,11 +16,13 @@
 #include <QLocale>
 #include <QPageLayout>
 #include <QPainterPath>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 namespace print {
 
@@ -147,6 +150,9 @@ PrintSurfacePainter::~PrintSurfacePainter() {
         m_painter.end();
     if (m_images)
         m_images->files.discard();
+    // A part that was never joined (the job stopped or failed) leaves nothing behind.
+    if (m_isPart && m_pdfPart.isOpen())
+        m_pdfPart.discard();
 }
 
 QString PrintSurfacePainter::outputPath() const {
@@ -161,6 +167,8 @@ QString PrintSurfacePainter::printerName() const {
 }
 
 double PrintSurfacePainter::paperWidth() const {
+    if (m_isPart)
+        return m_partPaper.size(QPageSize::Inch).width() * 1440.0;
     if (m_images)
         return m_images->paper.size(QPageSize::Inch).width() * 1440.0;
     return m_printer ? m_printer->pageLayout().fullRect(QPageLayout::Inch).width() * 1440.0 : 12240;
@@ -169,6 +177,8 @@ double PrintSurfacePainter::paperWidth() const {
 double PrintSurfacePainter::paperHeight() const {
     if (m_device)
         return 1e9;
+    if (m_isPart)
+        return m_partPaper.size(QPageSize::Inch).height() * 1440.0;
     if (m_images)
         return m_images->paper.size(QPageSize::Inch).height() * 1440.0;
     return m_printer ? m_printer->pageLayout().fullRect(QPageLayout::Inch).height() * 1440.0 : 15840;
@@ -177,7 +187,7 @@ double PrintSurfacePainter::paperHeight() const {
 double PrintSurfacePainter::resolution() const {
     if (m_device)
         return m_deviceResolution > 0 ? m_deviceResolution : kPdfResolution;
-    if (m_images)
+    if (m_images || m_isPart)
         return kPdfResolution;
     int r = m_printer ? m_printer->resolution() : 0;
     return r > 0 ? r : 600;
@@ -248,7 +258,7 @@ bool PrintSurfacePainter::svgSheetFull(qint64 bytes) {
     reportFailure(QCoreApplication::translate(
                       "Print", "Sheet %1 would make an SVG file of more than %2 MB: print it to a PDF or PNG "
                                "file.")
-                      .arg(m_images->files.count() + 1)
+                      .arg(m_images->files.nextSheet())
                       .arg(kMaxSvgSheetBytes >> 20));
     return true;
 }
@@ -292,8 +302,9 @@ bool PrintSurfacePainter::beginSheetImage(QString* error) {
         sh.device = std::move(svg);
     }
     if (!m_painter.begin(sh.device.get())) {
-        *error = QCoreApplication::translate("Print", "Cannot write the image file %1.")
-                     .arg(sh.files.count() == 0 ? sh.path : sheetImagePath(sh.path, sh.files.count() + 1, 0));
+        *error =
+            QCoreApplication::translate("Print", "Cannot write the image file %1.")
+                .arg(sh.files.nextSheet() == 1 ? sh.path : sheetImagePath(sh.path, sh.files.nextSheet(), 0));
         return false;
     }
     if (sh.kind == SheetImages::Svg) {
@@ -411,7 +422,25 @@ bool PrintSurfacePainter::deviceOpen(QString* error) {
     // raster engine smooths glyph runs a shade differently, and the SVG generator writes text from
     // characters; so does a printer someone else holds (the preview records its pages).
     m_glyphRuns.clear();
-    m_shapeOnce = m_owned && !m_device && !m_images;
+    m_shapeOnce = (m_owned || m_isPart) && !m_device && !m_images;
+    if (m_isPart && !m_images) {
+        if (!m_pdfPart.open(m_partOutput, error))
+            return false;
+        m_pdfWriter = std::make_unique<QPdfWriter>(m_pdfPart.part());
+        m_pdfWriter->setResolution(kPdfResolution);
+        m_pdfWriter->setCreator(QStringLiteral("Sorvane Lumetta"));
+        m_pdfWriter->setPageSize(m_partPaper);
+        m_pdfWriter->setPageOrientation(QPageLayout::Portrait);
+        m_pdfWriter->setPageMargins(QMarginsF(0, 0, 0, 0));
+        if (!m_painter.begin(m_pdfWriter.get())) {
+            m_pdfWriter.reset();
+            m_pdfPart.discard();
+            *error = QCoreApplication::translate("Print", "Cannot write the PDF file %1.").arg(m_partOutput);
+            return false;
+        }
+        setUpPainter();
+        return true;
+    }
     if (m_device) {
         if (!m_painter.begin(m_device)) {
             *error = QCoreApplication::translate("Print", "Cannot draw the label.");
@@ -426,6 +455,9 @@ bool PrintSurfacePainter::deviceOpen(QString* error) {
     }
     if (m_images) {
         m_images->files.clear();
+        // A part's sheets were checked for the whole job (beginParts).
+        if (m_isPart)
+            return beginSheetImage(error);
         if (const QString in = m_inputs.overwrittenBySheets(m_images->path); !in.isEmpty()) {
             *error = OutputFile::overwriteRefusal(m_images->path, in);
             return false;
@@ -488,18 +520,31 @@ void PrintSurfacePainter::deviceNewPage() {
             reportFailure(error);
         return;
     }
-    if (m_printer)
+    if (m_pdfWriter)
+        m_pdfWriter->newPage();
+    else if (m_printer)
         m_printer->newPage();
 }
 
 void PrintSurfacePainter::deviceClose() {
     if (m_images) {
         const bool ok = endSheetImage();
-        finishSheetImages(ok && !failed());
+        // A part's sheets are the job's to rename into place (finishParts).
+        if (!m_isPart)
+            finishSheetImages(ok && !failed());
         return;
     }
     if (!m_painter.isActive())
         return;
+    if (m_isPart) {
+        const bool ok = m_painter.end();
+        m_pdfWriter.reset();
+        if (const QString why = m_pdfPart.check(ok); !why.isEmpty())
+            reportFailure(why);
+        else if (m_partRead && !PdfJoin::readAhead(*m_partRead, m_pdfPart.part()))
+            m_partRead.reset(); // read again, and refused, at the join
+        return;
+    }
     bool ok = false;
     bool unanswered = false;
     {
@@ -521,6 +566,111 @@ void PrintSurfacePainter::deviceClose() {
                           .arg(printerName()));
     else if (!m_pdf && m_printer && m_printer->outputFormat() == QPrinter::NativeFormat)
         checkPrinterJob();
+}
+
+bool PrintSurfacePainter::takesParts() const {
+    if (m_device)
+        return false;
+    if (m_images)
+        return true;
+    return m_printer && m_owned && m_pdf;
+}
+
+int PrintSurfacePainter::partsAtOnce() const {
+    return m_images && m_images->kind == SheetImages::Png ? kPngPartsAtOnce : PrintSurface::partsAtOnce();
+}
+
+bool PrintSurfacePainter::beginParts() {
+    if (!takesParts())
+        return false;
+    QString error;
+    if (m_images) {
+        // What the first sheet checks as it opens, for the parts' sheets together.
+        m_images->files.clear();
+        if (const QString in = m_inputs.overwrittenBySheets(m_images->path); !in.isEmpty()) {
+            reportFailure(OutputFile::overwriteRefusal(m_images->path, in));
+            return false;
+        }
+        PartFiles::removeStale(m_images->path, true);
+        return true;
+    }
+    if (const QString in = m_inputs.overwrittenBy(m_printer->outputFileName()); !in.isEmpty())
+        error = OutputFile::overwriteRefusal(m_printer->outputFileName(), in);
+    else if (openPartFile(&error))
+        return true;
+    reportFailure(error);
+    return false;
+}
+
+std::unique_ptr<PrintSurface> PrintSurfacePainter::partSurface(int pagesBefore) const {
+    if (m_images) {
+        auto s = forImages(m_images->path, m_images->paper, m_images->kind, m_images->dpi);
+        s->m_isPart = true;
+        s->m_partPaper = m_images->paper;
+        s->m_images->files.setFirstSheet(pagesBefore + 1);
+        // Each part encodes its PNG sheets on its own thread: the parts are the job's threads.
+        s->m_images->files.setColour(m_images->files.colour());
+        s->m_images->files.setEncoders(0);
+        return s;
+    }
+    if (!m_pdfPart.isOpen())
+        return nullptr;
+    std::unique_ptr<PrintSurfacePainter> s(new PrintSurfacePainter);
+    s->m_isPart = true;
+    s->m_pdf = true;
+    s->m_partPaper = m_printer->pageLayout().pageSize();
+    s->m_partOutput = m_pdfPart.target();
+    s->m_offset = m_offset;
+    s->m_partRead = PdfJoin::newPart();
+    return s;
+}
+
+void PrintSurfacePainter::finishParts(const std::vector<PartPages>& parts) {
+    std::vector<PdfJoin::Part> pages;
+    QStringList sheets;
+    QString failure;
+    int total = 0;
+    for (const PartPages& p : parts) {
+        auto* part = static_cast<PrintSurfacePainter*>(p.part);
+        m_inputs.add(part->m_inputs);
+        if (part->failed() && failure.isEmpty())
+            failure = part->errorText();
+        if (m_images) {
+            QString why;
+            sheets << part->m_images->files.takeSheets(p.pages, &why);
+            if (!why.isEmpty() && failure.isEmpty())
+                failure = why;
+            total += p.pages;
+        } else if (p.pages > 0 && part->m_pdfPart.isOpen()) {
+            pages.push_back({part->m_pdfPart.part(), p.pages, part->m_partRead});
+            total += p.pages;
+        }
+    }
+    setPartsPages(total);
+    if (m_images) {
+        m_images->files.adopt(sheets);
+        if (!failure.isEmpty())
+            reportFailure(failure);
+        finishSheetImages(failure.isEmpty());
+    } else if (!failure.isEmpty() || total == 0) {
+        // Nothing of a document that drew nothing, or whose part could not be written, is kept.
+        m_printer->setOutputFileName(m_pdfPart.target());
+        m_pdfPart.discard();
+        if (!failure.isEmpty())
+            reportFailure(failure);
+    } else {
+        // The photos each part drew: their streams set in the joined document as it is written.
+        const auto photos = [&parts](QPDF& pdf) {
+            for (const PartPages& p : parts)
+                static_cast<PrintSurfacePainter*>(p.part)->m_photoStreams.apply(pdf);
+        };
+        finishPdf(PdfJoin::write(pages, m_pdfPart.part(), photos));
+    }
+    for (const PartPages& p : parts) {
+        auto* part = static_cast<PrintSurfacePainter*>(p.part);
+        if (part->m_pdfPart.isOpen())
+            part->m_pdfPart.discard();
+    }
 }
 
 void PrintSurfacePainter::checkPrinterJob() {
@@ -791,6 +941,12 @@ void PrintSurfacePainter::deviceImage(const core::Picture& viewer, const QRectF&
             m_photoStreams.addPhoto(drawn, scaled ? QByteArray() : viewer.jpegBytes());
     }
     if (!scaled) {
+        // A vector picture's renderer is the form's, shared by the threads that draw the parts of
+        // a PDF: one draws with it at a time.
+        static std::mutex vectorPictures;
+        std::unique_lock<std::mutex> one(vectorPictures, std::defer_lock);
+        if (viewer.isVector())
+            one.lock();
         viewer.draw(m_painter, rect);
     } else {
         m_painter.save();

@@ -26,6 +26,8 @@
 class QBuffer;
 class QPaintDevice;
 class QPainterPath;
+class QPDF;
+class QPdfWriter;
 class QPrinter;
 
 namespace print {
@@ -109,6 +111,17 @@ public:
     bool beginDocument() override;
     bool setDuplex(int mode) override;
     bool printsOnPaper() const override;
+    // A PDF of our own takes its pages from parts: each a PDF of its own under a hidden name beside
+    // the output, joined into the output when the job ends (PdfJoin), removed on every path. SVG
+    // sheets too: each part writes its sheets' hidden files, renamed into place at the end.
+    bool takesParts() const override;
+    bool beginParts() override;
+    std::unique_ptr<PrintSurface> partSurface(int pagesBefore) const override;
+    void finishParts(const std::vector<PartPages>& parts) override;
+    int partsAtOnce() const override;
+    // PNG sheets drawn at once in parts: each holds its sheet's pixels (34 MB for Letter at 300 dpi)
+    // while it draws and encodes it.
+    static constexpr int kPngPartsAtOnce = 6;
 
 protected:
     bool deviceOpen(QString* error) override;
@@ -160,8 +173,15 @@ private:
     void setUpPainter();
 
     std::unique_ptr<QPrinter> m_owned;
-    PdfPartFile m_pdfPart;          // the PDF being written, under its hidden name
-    PdfImageStreams m_photoStreams; // the photos drawn on it, whose streams are set at its end
+    // A part of a PDF drawn in parts: written through a QPdfWriter of its own (a QPrinter is not
+    // to be made off the window's thread), its paper and its output's name taken from the PDF.
+    bool m_isPart = false;
+    QPageSize m_partPaper;
+    QString m_partOutput;
+    std::unique_ptr<QPdfWriter> m_pdfWriter;
+    std::shared_ptr<QPDF> m_partRead; // the part read back once written, for the join
+    PdfPartFile m_pdfPart;            // the PDF being written, under its hidden name
+    PdfImageStreams m_photoStreams;   // the photos drawn on it, whose streams are set at its end
     QPrinter* m_printer = nullptr;
     QPaintDevice* m_device = nullptr; // instead of a printer
     QPointF m_devicePixelsPerTwip;

@@ -214,6 +214,48 @@ void Renderer::textSlot(int slot, int n) {
     }
 }
 
+bool Renderer::label(int n) {
+    const int slotTop = m_doc.slotCount();
+    const int rotated = m_doc.rotatedCount();
+    m_doc.shapeboxes.forEach([&](int i, const core::ShapeElement&) {
+        if (i <= slotTop)
+            shape(i, n);
+    });
+    m_doc.lineboxes.forEach([&](int i, const core::LineElement&) {
+        if (i <= slotTop)
+            line(i, n);
+    });
+    const int leftOutBefore = symbolsLeftOut;
+    m_doc.textboxes.forEach([&](int i, const core::TextElement&) {
+        if (i <= slotTop)
+            textSlot(i, n);
+    });
+    const bool leftOut = symbolsLeftOut != leftOutBefore;
+    m_doc.rotextboxes.forEach([&](int i, const core::RotatedTextElement&) {
+        if (i <= rotated)
+            rotatedText(i, n);
+    });
+    return leftOut;
+}
+
+void Renderer::labelImages(int n) {
+    const int images = m_doc.imageCount();
+    m_doc.graphicsboxes.forEach([&](int i, const core::ImageElement& e) {
+        if (i <= images && !e.viewer.picture().isEmpty())
+            image(i, n);
+    });
+}
+
+bool Renderer::mergesImages() const {
+    const int images = m_doc.imageCount();
+    bool merged = false;
+    m_doc.graphicsboxes.forEach([&](int i, const core::ImageElement& e) {
+        if (i <= images && startsWithImportMarker(e.viewer.picture()))
+            merged = true;
+    });
+    return merged;
+}
+
 std::shared_ptr<const EncodedSymbol> Renderer::symbolOf(const core::TextElement& e, const QString& data) {
     SymbolKey key{core::zintOfLinkItem(e.linkItem), e.symbol, data};
     if (auto it = m_symbols.constFind(key); it != m_symbols.constEnd())
@@ -224,7 +266,7 @@ std::shared_ptr<const EncodedSymbol> Renderer::symbolOf(const core::TextElement&
             return *it;
     }
     // A few sheets' worth of merged symbols; a job of constant ones keeps them all.
-    if (m_symbols.size() >= 1024)
+    if (m_symbols.size() >= symbolsKept)
         m_symbols.clear();
     auto symbol = encodeSymbolShared(key.zint, key.options, data);
     m_symbols.insert(key, symbol);
@@ -266,7 +308,7 @@ std::vector<std::shared_ptr<const EncodedSymbol>> Renderer::encodeKeys(const std
 
 void Renderer::keep(const std::vector<SymbolKey>& keys,
                     const std::vector<std::shared_ptr<const EncodedSymbol>>& symbols) {
-    if (m_symbols.size() + qsizetype(keys.size()) > 1024)
+    if (m_symbols.size() + qsizetype(keys.size()) > symbolsKept)
         m_symbols.clear();
     for (std::size_t i = 0; i < keys.size(); ++i)
         m_symbols.insert(keys[i], symbols[i]);

@@ -67,6 +67,13 @@ public:
     void textSlot(int slot, int n);
     void rotatedText(int index, int n);
     void image(int index, int n);
+    // Everything of label n but its images, in the job's order (shapes, lines, text slots, rotated
+    // texts); true when a symbol of it was left out. Then the images of label n, drawn on top once
+    // every label of the page is drawn.
+    bool label(int n);
+    void labelImages(int n);
+    // True when an image of the form takes its file from the import record.
+    bool mergesImages() const;
 
     // The printer pen width for a border width in screen pixels: (width * 20) div t, at least 1.
     int penWidthFor(int borderWidth) const;
@@ -82,6 +89,8 @@ public:
     void encodeInBackground(const std::vector<std::pair<const core::TextElement*, QString>>& requests);
     // Symbols left out because their data could not be encoded.
     int symbolsLeftOut = 0;
+    // Encoded symbols kept at most (a few sheets' worth; one renderer of each thread that draws).
+    qsizetype symbolsKept = 1024;
 
 private:
     void doYield() {

@@ -12,6 +12,7 @@
 #include <QStorageInfo>
 #include <QTemporaryFile>
 #include <QThread>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <sys/stat.h>
@@ -35,7 +36,7 @@ QImage SheetImageFiles::spareSheet(const QSize& size, QImage::Format format) {
 }
 
 bool SheetImageFiles::openPart(const QString& path, QTemporaryFile& part, QString& named) const {
-    const int sheet = count() + 1;
+    const int sheet = nextSheet();
     const QString target = sheetPath(path, sheet, 0);
     // Messages name the first sheet by the output's own name: the file of a one-sheet job.
     named = sheet == 1 ? path : target;
@@ -63,7 +64,8 @@ bool SheetImageFiles::writePng(const QString& path, QImage image, QString* failu
     // next sheet or at the end.
     part.close(); // the hidden file is there; the writer fills it
     if (!m_png)
-        m_png = std::make_unique<SheetPngWriter>(QThread::idealThreadCount() - 1);
+        m_png =
+            std::make_unique<SheetPngWriter>(m_encoders >= 0 ? m_encoders : QThread::idealThreadCount() - 1);
     m_parts << part.fileName();
     m_png->write(std::move(image), part.fileName(), named, m_colour);
     const QString why = m_png->failure();
@@ -162,6 +164,17 @@ QString SheetImageFiles::finish(const QString& path, bool ok, const InputFiles& 
     *written = placed;
     m_parts.clear();
     return QString();
+}
+
+QStringList SheetImageFiles::takeSheets(int sheets, QString* failure) {
+    if (m_png) {
+        *failure = m_png->finish();
+        m_png.reset();
+    }
+    QStringList taken = m_parts.mid(0, std::max(0, sheets));
+    m_parts = m_parts.mid(taken.size());
+    discard();
+    return taken;
 }
 
 void SheetImageFiles::discard() {

@@ -28,10 +28,22 @@ public:
 
     // The PNG colour type of the sheets (Auto: the smallest that keeps every pixel).
     void setColour(SheetPngWriter::Colour colour) { m_colour = colour; }
+    SheetPngWriter::Colour colour() const { return m_colour; }
+    // Threads encoding PNG sheets beside the drawing one (-1: all the machine has but one; 0:
+    // each sheet encoded as it is written, on the drawing thread).
+    void setEncoders(int workers) { m_encoders = workers; }
     // The sheets written so far.
     int count() const { return int(m_parts.size()); }
+    // The number of the next sheet written: a part of a job drawn in parts begins further on.
+    int nextSheet() const { return m_first + count(); }
+    void setFirstSheet(int sheet) { m_first = sheet; }
     // Forgets the sheets written (a new job begins).
     void clear() { m_parts.clear(); }
+    // The hidden files of a part's first `sheets` sheets, handed to the job's own files (adopt);
+    // the part's further sheets are removed. A PNG sheet still being encoded is waited for: a
+    // failure is returned in *failure.
+    QStringList takeSheets(int sheets, QString* failure);
+    void adopt(const QStringList& sheets) { m_parts << sheets; }
     // A sheet image an earlier sheet's encoding has done with, or a null image.
     QImage spareSheet(const QSize& size, QImage::Format format);
 
@@ -52,6 +64,8 @@ private:
     // Removes a part file that failed and says why, naming its sheet; false.
     static bool fail(const QTemporaryFile& part, const QString& named, const QString& why, QString* failure);
     QStringList m_parts; // hidden files of the sheets written so far
+    int m_first = 1;
+    int m_encoders = -1;
     SheetPngWriter::Colour m_colour = SheetPngWriter::Colour::Auto;
     std::unique_ptr<SheetPngWriter> m_png; // PNG sheets being encoded
 };

@@ -2,6 +2,7 @@
 #include "core/Numbers.h"
 
 #include <QTest>
+#include <clocale>
 
 using namespace core;
 
@@ -22,11 +23,27 @@ private slots:
         QTest::newRow("exponent") << "1e3" << 1000.0;
         QTest::newRow("huge exponent is finite") << "1e999" << 1.7976931348623157e308;
         QTest::newRow("comma stops") << "12,5" << 12.0;
+        QTest::newRow("plus sign") << "+7.5" << 7.5;
+        QTest::newRow("D exponent") << "2.5D2" << 250.0;
+        QTest::newRow("lower d exponent") << "-4d-1" << -0.4;
+        QTest::newRow("tiny exponent is zero") << "1e-999" << 0.0;
+        QTest::newRow("point without digits after") << "3." << 3.0;
+        QTest::newRow("longer than a short number")
+            << QStringLiteral("0.") + QString(80, u'0') + QStringLiteral("1e81") << 1.0;
+        QTest::newRow("many digits") << QStringLiteral("1") + QString(70, u'0') << 1e70;
     }
     void leadingNumber() {
         QFETCH(QString, text);
         QFETCH(double, expected);
         QCOMPARE(core::leadingNumber(text), expected);
+        // The same under a C library locale whose decimal separator is a comma (a Qt program
+        // takes the desktop's locale).
+        const QByteArray was = setlocale(LC_NUMERIC, nullptr);
+        if (setlocale(LC_NUMERIC, "de_DE.UTF-8") || setlocale(LC_NUMERIC, "de_DE.utf8")) {
+            const double inGerman = core::leadingNumber(text);
+            setlocale(LC_NUMERIC, was.constData());
+            QCOMPARE(inGerman, expected);
+        }
     }
 
     void boolForms_data() {

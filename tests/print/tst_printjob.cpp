@@ -402,6 +402,46 @@ private slots:
         QCOMPARE(fx.job.labelCounter(), 16); // label 6 was begun and saw the flag
     }
 
+    void mergedImagesShowTheirOwnLabelsRecord() {
+        // Each label's picture comes from its own record; the places of the last sheet that no
+        // record reached show no merged picture, while a fixed one still prints on every place.
+        Fixture fx;
+        fx.image(QStringLiteral("*Import*[1]"));
+        fx.image(kDot).left = 400;
+        QStringList pictures;
+        for (const char* name : {"a.png", "b.png", "c.png"}) {
+            QImage img(4, 4, QImage::Format_RGB32);
+            img.fill(Qt::red);
+            pictures << fx.dir.filePath(QString::fromLatin1(name));
+            QVERIFY(img.save(pictures.last()));
+        }
+        const QString file = fx.dir.filePath(QStringLiteral("pictures.txt"));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QStringList expected;
+        for (int i = 0; i < 13; ++i) {
+            expected << pictures[(i * 7) % 3];
+            f.write(("\"" + expected.last() + "\"\r\n").toUtf8());
+        }
+        f.close();
+        fx.controls.path = file;
+        fx.controls.sheets = QStringLiteral("...");
+        QCOMPARE(fx.run(), Outcome::Printed);
+        QCOMPARE(fx.surface.pageCount(), 2);
+        for (int page = 1; page <= 2; ++page) {
+            QStringList merged;
+            int fixed = 0;
+            for (const Primitive& p : fx.surface.of(Primitive::Image, page)) {
+                if (p.text == kDot)
+                    ++fixed;
+                else
+                    merged << p.text;
+            }
+            QCOMPARE(merged, expected.mid((page - 1) * 10, page == 1 ? 10 : 3));
+            QCOMPARE(fixed, 10);
+        }
+    }
+
     void stopIsSeenAtTheNextLabelsYield() {
         Fixture fx;
         fx.text(QStringLiteral("Card"));

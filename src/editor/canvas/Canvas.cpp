@@ -167,10 +167,12 @@ Canvas::Canvas(EditorContext& context, QWidget* parent) : QWidget(parent), m_con
     connect(&doc, &document::FormDocument::elementChanged, this, &Canvas::elementChanged);
     connect(&doc, &document::FormDocument::elementRemoved, this, &Canvas::elementChanged);
     connect(&doc, &document::FormDocument::everythingChanged, this, [this] {
+        m_kept.clear();
         invalidateLayer();
         update();
     });
     connect(&doc, &document::FormDocument::formatChanged, this, [this] {
+        m_kept.clear();
         invalidateLayer();
         update();
     });
@@ -181,6 +183,7 @@ void Canvas::setScreenMetrics(double twipsPerPixelX, double twipsPerPixelY) {
     if (v == m_view)
         return;
     m_view = v;
+    m_kept.clear();
     invalidateLayer();
     update();
 }
@@ -189,13 +192,41 @@ void Canvas::setZoom(double zoom) {
     const ViewTransform v = m_view.withZoom(zoom);
     if (v == m_view)
         return;
+    // The drawing of the view left is kept, should the zoom come back to it.
+    if (!m_layerValid.isEmpty() && !m_grid.isNull() && m_gridKey == gridKey() && !m_printView) {
+        constexpr std::size_t kKeptViews = 2;
+        if (m_kept.size() >= kKeptViews)
+            m_kept.erase(m_kept.begin());
+        m_kept.push_back(
+            KeptView{std::move(m_layer), m_layerOrigin, m_layerValid, m_grid, m_gridOrigin, m_gridKey});
+        m_layer = QImage();
+    }
     m_view = v;
     invalidateLayer();
     update();
     emit zoomChanged(m_view.zoom());
 }
 
+bool Canvas::takeKeptView() {
+    const GridKey key = gridKey();
+    const QRect part = shownPart();
+    for (auto it = m_kept.begin(); it != m_kept.end(); ++it) {
+        if (!(it->key == key) || QRect(it->gridOrigin, it->grid.size()) != part)
+            continue;
+        m_grid = std::move(it->grid);
+        m_gridOrigin = it->gridOrigin;
+        m_gridKey = it->key;
+        m_layer = std::move(it->layer);
+        m_layerOrigin = it->layerOrigin;
+        m_layerValid = it->valid;
+        m_kept.erase(it);
+        return true;
+    }
+    return false;
+}
+
 void Canvas::setElementPainter(core::FamilyId family, ElementPainter painter, ElementAreas areas) {
+    m_kept.clear();
     m_painters[int(family)] = std::move(painter);
     m_areas[int(family)] = std::move(areas);
     invalidateLayer();
@@ -273,39 +304,82 @@ QImage Canvas::makeGrid(const QRect& shown, GridSurface* recorder, const std::fu
     return grid;
 }
 
-void Canvas::takeGrid(QImage grid, const QRect& shown, const GridKey& key) {
-    // The same grid shown from elsewhere: only what was not shown before changes, and the
-    // lines and numbers that ran out of the former image's right and bottom edges.
+QRegion Canvas::movedGridChange(const QRect& before, const QRect& shown) {
+    // Only what was not shown before changes, and the lines and numbers that ran out of the
+    // former image's right and bottom edges.
+    constexpr int kCutNumber = 64;
+    QRegion changed = QRegion(shown) - before;
+    if (shown.right() > before.right())
+        changed += QRect(before.right() - kCutNumber, before.top(), kCutNumber + 1, before.height());
+    if (shown.bottom() > before.bottom())
+        changed += QRect(before.left(), before.bottom() - kCutNumber, before.width(), kCutNumber + 1);
+    return changed;
+}
+
+QRegion Canvas::takeGrid(QImage grid, const QRect& shown, const GridKey& key) {
+    // The same grid shown from elsewhere changes only in part.
     const QRect before = m_grid.isNull() ? QRect() : QRect(m_gridOrigin, m_grid.size());
+    QRegion changed;
     if (key == m_gridKey && !before.isEmpty()) {
-        constexpr int kCutNumber = 64;
-        QRegion changed = QRegion(shown) - before;
-        if (shown.right() > before.right())
-            changed += QRect(before.right() - kCutNumber, before.top(), kCutNumber + 1, before.height());
-        if (shown.bottom() > before.bottom())
-            changed += QRect(before.left(), before.bottom() - kCutNumber, before.width(), kCutNumber + 1);
+        changed = movedGridChange(before, shown);
         invalidateLayer(changed);
     } else {
+        changed = QRegion(rect()) + shown;
         invalidateLayer();
     }
     m_grid = std::move(grid);
     m_gridOrigin = shown.topLeft();
     m_gridKey = key;
+    return changed;
 }
 
 void Canvas::drawGrid() {
     WaitCursor wait;
     const QRect shown = shownPart();
+    const GridKey key = gridKey();
+    // A paint since the view last changed may have made this very image already (a scroll
+    // step paints before its redraw comes here); it is made again only for a recorder.
+    if (!m_recorder && !m_grid.isNull() && key == m_gridKey && shown == QRect(m_gridOrigin, m_grid.size())) {
+        yieldOnce();
+        return;
+    }
+    // Zoomed back to a view just left before any paint: its grid and drawing come back.
+    if (!m_recorder && !m_grid.isNull() && takeKeptView()) {
+        update();
+        yieldOnce();
+        return;
+    }
     // Made aside and shown once it is whole: a repaint while it is being drawn shows the
     // previous one.
-    const GridKey key = gridKey();
     QImage grid = makeGrid(shown, m_recorder, yieldOnce);
-    takeGrid(std::move(grid), shown, key);
-    update();
+    const QRegion changed = takeGrid(std::move(grid), shown, key);
+    update(changed.intersected(rect()));
     yieldOnce();
 }
 
+void Canvas::shownPartMoved() {
+    // Moved or resized under its parent (a scroll step): the paint that shows the new part
+    // also repaints what of the grid changes, so that it is the step's only paint.
+    if (m_grid.isNull() || gridKey() != m_gridKey || m_printView)
+        return;
+    const QRect before(m_gridOrigin, m_grid.size());
+    const QRect shown = shownPart();
+    if (shown != before)
+        update(movedGridChange(before, shown).intersected(rect()));
+}
+
+void Canvas::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    shownPartMoved();
+}
+
+void Canvas::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    shownPartMoved();
+}
+
 void Canvas::elementChanged(const core::ElementRef& ref, const QRectF& before) {
+    m_kept.clear();
     // The old and the new place are repainted, not the space between them.
     const int m = elementMargin(m_view);
     QRegion area(m_view.pixelRect(m_context.document().bounds(ref)).adjusted(-m, -m, m, m));
@@ -421,7 +495,11 @@ void Canvas::paintEvent(QPaintEvent* event) {
     m_visited = 0;
     // The view changed and the grid has not been redrawn yet (the window yields on its way to
     // the redraw): the grid of this view, so that the elements are not drawn twice.
-    if (!m_grid.isNull() && gridKey() != m_gridKey) {
+    // Likewise when the canvas moved under its parent (a scroll step) and the grid image is
+    // still that of the part shown before.
+    // Zoomed back to a view just left: its grid and its drawing come back as they were.
+    if (!m_grid.isNull() && (gridKey() != m_gridKey || shownPart() != QRect(m_gridOrigin, m_grid.size())) &&
+        !takeKeptView()) {
         const QRect part = shownPart();
         takeGrid(makeGrid(part, nullptr, {}), part, gridKey());
     }

@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <vector>
 
 namespace editor {
 class EditorContext;
@@ -103,6 +104,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void elementChanged(const core::ElementRef& ref, const QRectF& before);
@@ -126,7 +129,11 @@ private:
     };
     GridKey gridKey() const;
     QImage makeGrid(const QRect& shown, GridSurface* recorder, const std::function<void()>& yield) const;
-    void takeGrid(QImage grid, const QRect& shown, const GridKey& key);
+    // Takes grid as the image of shown; returns what of the design changes (canvas pixels).
+    QRegion takeGrid(QImage grid, const QRect& shown, const GridKey& key);
+    // What changes when the same grid is shown over shown instead of before.
+    static QRegion movedGridChange(const QRect& before, const QRect& shown);
+    void shownPartMoved();
 
     EditorContext& m_context;
     ViewTransform m_view;
@@ -145,6 +152,19 @@ private:
     QPoint m_layerOrigin;
     QRegion m_layerValid;
     GridKey m_gridKey;
+    // The layers of the last views zoomed away from, with their grids: zoomed back to one of
+    // them (the same view over the same part), the canvas shows it again instead of drawing
+    // it afresh. Any change of the design drops them.
+    struct KeptView {
+        QImage layer;
+        QPoint layerOrigin;
+        QRegion valid;
+        QImage grid;
+        QPoint gridOrigin;
+        GridKey key;
+    };
+    std::vector<KeptView> m_kept;
+    bool takeKeptView();
     QRegion m_lastDecorations;
     QRect m_outline;
     PrintView m_printView;

@@ -100,6 +100,7 @@ void ElementIndex::rebuild() {
         bucket.clear();
     m_where.clear();
     m_always.clear();
+    m_where.reserve(std::size_t(std::max(0, m_doc.elementCount())));
     for (const core::ElementRef& ref : m_doc.stackingOrder())
         insert(ref);
     m_stale = false;

@@ -18,7 +18,9 @@
 #include <QTransform>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 
 namespace editor::canvas {
 
@@ -50,12 +52,85 @@ size_t qHash(const CaptionKey& k, size_t seed = 0) {
 struct TextFont {
     QFont font;
     QFontMetricsF metrics;
+    // The advances of the printable ASCII characters, measured when first asked for (< 0: not
+    // yet).
+    mutable std::array<double, 95> ascii;
+    double asciiAdvance(char16_t c) const {
+        double& a = ascii[c - 0x20];
+        if (a < 0)
+            a = metrics.horizontalAdvance(QChar(c));
+        return a;
+    }
 };
+
+// Of a line cut at limit pixels from its start, what may show: the characters up to two ems
+// past the limit (by their advances alone, which kerning changes by far less). Glyphs are
+// placed from the start of the line, so those left show where the whole line puts them. Only
+// printable ASCII is cut; any other line is kept whole.
+QString visiblePart(const TextFont& f, const QString& line, double limit) {
+    const double stop = limit + 2 * std::max(f.metrics.height(), double(f.font.pixelSize()));
+    double x = 0;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const char16_t c = line[i].unicode();
+        if (c < 0x20 || c > 0x7e)
+            return line;
+        if (x > stop)
+            return line.left(i);
+        x += f.asciiAdvance(c);
+    }
+    return line;
+}
+
+struct CutKey {
+    FontKey font;
+    QString caption;
+    int limit = 0;
+    bool operator==(const CutKey& o) const {
+        return limit == o.limit && font == o.font && caption == o.caption;
+    }
+};
+size_t qHash(const CutKey& k, size_t seed = 0) {
+    return qHashMulti(seed, k.font, k.caption, k.limit);
+}
+// Each measured when first asked for: most captions need only one of them.
 struct CaptionMetrics {
-    double advance = 0;
-    QRectF ink;     // from the start of the base line
-    QRectF rotated; // laid out as core::drawRotatedText does, in an empty rectangle at the origin
+    double advance(const TextFont& f, const QString& caption) {
+        if (!m_advance)
+            m_advance = f.metrics.horizontalAdvance(caption);
+        return *m_advance;
+    }
+    // From the start of the base line.
+    QRectF ink(const TextFont& f, const QString& caption) {
+        if (!m_ink)
+            m_ink = f.metrics.tightBoundingRect(caption);
+        return *m_ink;
+    }
+    // Laid out as core::drawRotatedText does, in an empty rectangle at the origin.
+    QRectF rotated(const TextFont& f, const QString& caption) {
+        if (!m_rotated)
+            m_rotated = f.metrics.boundingRect(
+                QRectF(), int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip), caption);
+        return *m_rotated;
+    }
+    std::optional<double> m_advance;
+    std::optional<QRectF> m_ink, m_rotated;
 };
+
+// A caption of several lines laid out in a box of a size and alignment: the box of its lines
+// from the box's top-left corner.
+struct LinesKey {
+    FontKey font;
+    QString caption;
+    double width = 0, height = 0;
+    int align = 0;
+    bool operator==(const LinesKey& o) const {
+        return width == o.width && height == o.height && align == o.align && font == o.font &&
+               caption == o.caption;
+    }
+};
+size_t qHash(const LinesKey& k, size_t seed = 0) {
+    return qHashMulti(seed, k.font, k.caption, k.width, k.height, k.align);
+}
 
 // Building a font and its metrics (and measuring a caption) for every element on every repaint
 // is most of what a repaint of text costs; the results only depend on the font's make and the
@@ -77,33 +152,80 @@ public:
             if (m_fonts.size() >= kMaxFonts) {
                 m_fonts.clear();
                 m_captions.clear();
+                m_lines.clear();
+                m_cut.clear();
             }
             const QFont f = core::elementFont(name, pointSize, bold, italic, underline);
-            it = m_fonts.insert(key, TextFont{f, QFontMetricsF(f)});
+            TextFont made{f, QFontMetricsF(f), {}};
+            made.ascii.fill(-1);
+            it = m_fonts.insert(key, made);
         }
         if (keyOut)
             *keyOut = key;
         return *it;
     }
-    const CaptionMetrics& caption(const FontKey& fontKey, const TextFont& f, const QString& caption) {
+    CaptionMetrics& caption(const FontKey& fontKey, const QString& caption) {
         CaptionKey key{fontKey, caption};
         auto it = m_captions.find(key);
         if (it == m_captions.end()) {
             if (m_captions.size() >= kMaxCaptions)
                 m_captions.clear();
-            const QRectF rotated = f.metrics.boundingRect(
-                QRectF(), int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip), caption);
-            it = m_captions.insert(key, CaptionMetrics{f.metrics.horizontalAdvance(caption),
-                                                       f.metrics.tightBoundingRect(caption), rotated});
+            it = m_captions.insert(key, CaptionMetrics{});
+        }
+        return *it;
+    }
+    // A caption cut at its box limit pixels from where its lines start, joined by line feeds
+    // (what is drawn of a left-aligned caption that its box cuts).
+    const QString& visibleLines(const FontKey& fontKey, const TextFont& f, const QString& caption,
+                                double limit) {
+        CutKey key{fontKey, caption, int(std::ceil(std::clamp(limit, -1.0, 1e6)))};
+        auto it = m_cut.find(key);
+        if (it == m_cut.end()) {
+            if (m_cut.size() >= kMaxCut)
+                m_cut.clear();
+            QStringList lines = core::captionLines(caption);
+            for (QString& line : lines)
+                line = visiblePart(f, line, key.limit);
+            it = m_cut.insert(key, lines.join(QLatin1Char('\n')));
+        }
+        return *it;
+    }
+    // The lines of a caption (core::captionLines) joined by line feeds.
+    const QString& joinedLines(const QString& caption) {
+        auto it = m_joined.find(caption);
+        if (it == m_joined.end()) {
+            if (m_joined.size() >= kMaxCaptions)
+                m_joined.clear();
+            it = m_joined.insert(caption, core::captionLines(caption).join(QLatin1Char('\n')));
+        }
+        return *it;
+    }
+    // Where the lines of caption lie when drawn in a box of size at its top (h: the horizontal
+    // alignment), from the box's top-left corner.
+    QRectF linesBounds(const FontKey& fontKey, const TextFont& f, const QString& caption, const QSizeF& size,
+                       Qt::Alignment h) {
+        LinesKey key{fontKey, caption, size.width(), size.height(), int(h)};
+        auto it = m_lines.find(key);
+        if (it == m_lines.end()) {
+            if (m_lines.size() >= kMaxCaptions)
+                m_lines.clear();
+            const QRectF laid = f.metrics.boundingRect(QRectF(QPointF(0, 0), size), int(h | Qt::AlignTop),
+                                                       joinedLines(caption));
+            it = m_lines.insert(key, laid);
         }
         return *it;
     }
 
 private:
     static constexpr qsizetype kMaxFonts = 256;
-    static constexpr qsizetype kMaxCaptions = 4096;
+    // Enough for every caption of a large form (10,000 objects); beyond it they are measured afresh.
+    static constexpr qsizetype kMaxCaptions = 32768;
     QHash<FontKey, TextFont> m_fonts;
     QHash<CaptionKey, CaptionMetrics> m_captions;
+    QHash<QString, QString> m_joined;
+    static constexpr qsizetype kMaxCut = 32768;
+    QHash<CutKey, QString> m_cut;
+    QHash<LinesKey, QRectF> m_lines;
 };
 
 const TextFont& elementTextFont(const core::TextElement& e, FontKey* key = nullptr) {
@@ -113,6 +235,11 @@ const TextFont& elementTextFont(const core::TextElement& e, FontKey* key = nullp
 const TextFont& rotatedFont(const core::RotatedTextElement& e, FontKey* key = nullptr) {
     return TextMetricsCache::instance().font(e.fontName, e.fontSize, e.fontBold, e.fontItalic,
                                              e.fontUnderline, key);
+}
+
+// The name in the frame of a picture that is not there.
+const TextFont& placeholderFont() {
+    return TextMetricsCache::instance().font(QStringLiteral("Arial"), 8, false, false, false);
 }
 
 bool isAnchor(const core::TextElement& e) {
@@ -193,7 +320,7 @@ void paintText(QPainter& p, const core::TextElement& e, const QRectF& r) {
     FontKey key;
     const TextFont& tf = elementTextFont(e, &key);
     const QFont& font = tf.font;
-    p.setFont(font);
+    // The font is set by TextRuns where drawText draws; glyph runs carry their own.
     p.setPen(core::toQColor(e.foreColor));
     // A label that sizes itself to its caption holds its text; the others cut it at their edges.
     if (!e.autoSize)
@@ -203,16 +330,24 @@ void paintText(QPainter& p, const core::TextElement& e, const QRectF& r) {
         const QFontMetricsF& fm = tf.metrics;
         double x = textRect.left();
         if (e.alignment == 1 || e.alignment == 2) {
-            const double spare =
-                textRect.width() - TextMetricsCache::instance().caption(key, tf, e.caption).advance;
+            const double spare = textRect.width() -
+                                 TextMetricsCache::instance().caption(key, e.caption).advance(tf, e.caption);
             x += e.alignment == 1 ? spare : spare / 2;
         }
-        TextRuns::drawLine(p, font, QPointF(x, textRect.top() + fm.ascent()), e.caption);
+        // Cut at its box, a left-aligned caption is laid out and drawn only as far as it shows.
+        const bool cut = !e.autoSize && e.alignment == 0;
+        TextRuns::drawLine(p, font, QPointF(x, textRect.top() + fm.ascent()),
+                           cut ? TextMetricsCache::instance().visibleLines(key, tf, e.caption, r.right() - x)
+                               : e.caption);
     } else {
         const Qt::Alignment h = e.alignment == 1   ? Qt::AlignRight
                                 : e.alignment == 2 ? Qt::AlignHCenter
                                                    : Qt::AlignLeft;
-        TextRuns::drawLines(p, font, textRect, h, core::captionLines(e.caption).join(QLatin1Char('\n')));
+        const bool cut = !e.autoSize && e.alignment == 0;
+        TextRuns::drawLines(
+            p, font, textRect, h,
+            cut ? TextMetricsCache::instance().visibleLines(key, tf, e.caption, r.right() - textRect.left())
+                : TextMetricsCache::instance().joinedLines(e.caption));
     }
     p.restore();
 }
@@ -300,11 +435,10 @@ void paintImage(QPainter& p, const core::ImageElement& e, const QRectF& r) {
         p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
         const QString name = e.tag.isEmpty() ? e.viewer.picture() : e.tag;
         if (!name.isEmpty()) {
-            QFont f = core::elementFont(QStringLiteral("Arial"), 8, false, false, false);
-            p.setFont(f);
+            const TextFont& f = placeholderFont();
+            p.setFont(f.font);
             p.setPen(QColor(96, 96, 96));
-            const QString shown =
-                QFontMetricsF(f).elidedText(name, Qt::ElideLeft, std::max(0.0, r.width() - 4));
+            const QString shown = f.metrics.elidedText(name, Qt::ElideLeft, std::max(0.0, r.width() - 4));
             p.drawText(r.adjusted(2, 2, -2, -2), int(Qt::AlignCenter | Qt::TextSingleLine), shown);
         }
     }
@@ -390,23 +524,26 @@ ElementPainter::Area ElementPainter::area(const document::FormDocument& doc,
             const TextFont& tf = elementTextFont(*e, &key);
             const QFontMetricsF& fm = tf.metrics;
             if (oneLine(e->caption)) {
-                const CaptionMetrics& cm = TextMetricsCache::instance().caption(key, tf, e->caption);
+                CaptionMetrics& cm = TextMetricsCache::instance().caption(key, e->caption);
                 double x = textRect.left();
                 if (e->alignment == 1 || e->alignment == 2) {
-                    const double spare = textRect.width() - cm.advance;
+                    const double spare = textRect.width() - cm.advance(tf, e->caption);
                     x += e->alignment == 1 ? spare : spare / 2;
                 }
                 const double baseline = textRect.top() + fm.ascent();
-                QRectF ink = cm.ink.translated(x, baseline);
+                QRectF ink = cm.ink(tf, e->caption).translated(x, baseline);
                 if (e->fontUnderline)
-                    ink |= QRectF(x, baseline, cm.advance, fm.underlinePos() + 2 * fm.lineWidth() + 1);
+                    ink |= QRectF(x, baseline, cm.advance(tf, e->caption),
+                                  fm.underlinePos() + 2 * fm.lineWidth() + 1);
                 a.reach |= touched(ink, 1);
             } else {
                 const Qt::Alignment h = e->alignment == 1   ? Qt::AlignRight
                                         : e->alignment == 2 ? Qt::AlignHCenter
                                                             : Qt::AlignLeft;
-                const QRectF laid = fm.boundingRect(textRect, int(h | Qt::AlignTop),
-                                                    core::captionLines(e->caption).join(QLatin1Char('\n')));
+                // The same layout at every place: measured once for the box's size.
+                const QRectF laid = TextMetricsCache::instance()
+                                        .linesBounds(key, tf, e->caption, textRect.size(), h)
+                                        .translated(textRect.topLeft());
                 // Glyphs may stand out of their lines' boxes by part of an em.
                 a.reach |= touched(laid | textRect, tf.font.pixelSize() / 2 + 3);
             }
@@ -472,8 +609,7 @@ ElementPainter::Area ElementPainter::area(const document::FormDocument& doc,
             // The frame and the name centred in it, which may stand out of a small frame.
             a.reach = touched(r, 2);
             if (!(e->tag.isEmpty() ? e->viewer.picture() : e->tag).isEmpty()) {
-                const QFont f = core::elementFont(QStringLiteral("Arial"), 8, false, false, false);
-                a.reach |= touched(r, int(std::ceil(QFontMetricsF(f).height())) + 2);
+                a.reach |= touched(r, int(std::ceil(placeholderFont().metrics.height())) + 2);
             }
         }
         break;
@@ -491,19 +627,19 @@ ElementPainter::Area ElementPainter::area(const document::FormDocument& doc,
             FontKey key;
             const TextFont& tf = rotatedFont(*e, &key);
             const QFontMetricsF& fm = tf.metrics;
-            const CaptionMetrics& cm = TextMetricsCache::instance().caption(key, tf, e->caption);
+            CaptionMetrics& cm = TextMetricsCache::instance().caption(key, e->caption);
             const int angle = core::quarterAngle(e->angle);
             const bool across = angle == 90 || angle == 270;
             const double w = across ? r.height() : r.width();
             const double h = across ? r.width() : r.height();
             const QRectF local(-w / 2, -h / 2, w, h);
             // Left-aligned and centred across: the same box moved to the rectangle's reading start.
-            const QRectF laid = cm.rotated.translated(local.left(), local.center().y());
+            const QRectF laid = cm.rotated(tf, e->caption).translated(local.left(), local.center().y());
             QRectF ink = laid;
             if (oneLine(e->caption)) {
-                ink |= cm.ink.translated(laid.left(), laid.top() + fm.ascent());
+                ink |= cm.ink(tf, e->caption).translated(laid.left(), laid.top() + fm.ascent());
                 if (e->fontUnderline)
-                    ink |= QRectF(laid.left(), laid.top() + fm.ascent(), cm.advance,
+                    ink |= QRectF(laid.left(), laid.top() + fm.ascent(), cm.advance(tf, e->caption),
                                   fm.underlinePos() + 2 * fm.lineWidth() + 1);
                 // Room for the rounding of where the line falls and for the turned glyphs' outlines.
                 ink.adjust(-1, -1, 1, 1);

@@ -175,6 +175,7 @@ void TextRuns::drawLine(QPainter& p, const QFont& font, const QPointF& baseline,
     k.direction = int(p.layoutDirection());
     const Laid& laid = Cache::instance().get(std::move(k));
     if (laid.plain) {
+        p.setFont(font);
         p.drawText(baseline, text);
         return;
     }
@@ -193,6 +194,7 @@ void TextRuns::drawLines(QPainter& p, const QFont& font, const QRectF& rect, Qt:
     k.align = int(h);
     const Laid& laid = Cache::instance().get(std::move(k));
     if (laid.plain || text.isEmpty()) {
+        p.setFont(font);
         p.drawText(rect, int(h | Qt::AlignTop), text);
         return;
     }

@@ -17,6 +17,8 @@ class QPainter;
 
 namespace editor::canvas {
 
+// The painter's font is set to font only where drawText draws (setting it looks the font
+// engine up again); glyph runs carry their own.
 class TextRuns {
 public:
     // One line, as drawText(baseline, text) draws it.

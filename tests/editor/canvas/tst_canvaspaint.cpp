@@ -148,6 +148,81 @@ private slots:
         QCOMPARE(img.pixelColor(area.width() / 2, area.height() / 2), QColor(255, 0, 0));
     }
 
+    // A scroll step is painted once, the grid of the part it shows included, and the screen
+    // shows what a fresh drawing gives there.
+    void scrollStepPaintsOnce() {
+        document::FormDocument& doc = f.doc();
+        core::SheetFormat fmt = doc.format();
+        fmt.labelWidth = 20000;
+        fmt.labelHeight = 40000;
+        doc.setFormat(fmt);
+        f.b->formatApplied();
+        for (int i = 0; i < 40; ++i)
+            addText(doc, float(300 + (i % 4) * 3000), float(300 + (i / 4) * 1500),
+                    QStringLiteral("Row %1").arg(i));
+        doc.touchAll();
+        flush();
+        struct PaintCounter : QObject {
+            int paints = 0;
+            bool eventFilter(QObject*, QEvent* e) override {
+                paints += e->type() == QEvent::Paint;
+                return false;
+            }
+        } counter;
+        canvas()->installEventFilter(&counter);
+        QScrollBar* bar = f.b->scrollBars()->vertical();
+        QVERIFY(!bar->isHidden());
+        for (const int to : {bar->singleStep(), bar->singleStep() * 2, bar->singleStep()}) {
+            counter.paints = 0;
+            bar->setValue(to);
+            flush();
+            QCOMPARE(counter.paints, 1);
+            const QRect area = shownArea();
+            QCOMPARE(differences(onScreen(area), drawn(area)), 0);
+        }
+        canvas()->removeEventFilter(&counter);
+    }
+
+    // Zoomed back to the view just left, the canvas shows its kept drawing without drawing the
+    // elements again; a change of the form meanwhile is drawn.
+    void zoomBackShowsTheKeptDrawing_data() {
+        QTest::addColumn<bool>("changeWhileZoomed");
+        QTest::newRow("unchanged") << false;
+        QTest::newRow("caption changed while zoomed") << true;
+    }
+    void zoomBackShowsTheKeptDrawing() {
+        QFETCH(bool, changeWhileZoomed);
+        document::FormDocument& doc = f.doc();
+        for (int i = 0; i < 12; ++i)
+            addText(doc, float(300 + (i % 3) * 2000), float(300 + (i / 3) * 900),
+                    QStringLiteral("Text %1").arg(i));
+        doc.touchAll();
+        flush();
+        const QRect area = shownArea();
+        const QImage before = onScreen(area);
+        QCOMPARE(differences(before, drawn(area)), 0);
+        f.b->setZoom(2.0);
+        flush();
+        if (changeWhileZoomed)
+            doc.update<core::TextElement>(
+                1, [](core::TextElement& t) { t.caption = QStringLiteral("Changed meanwhile"); });
+        flush();
+        f.b->setZoom(1.0);
+        flush();
+        QCOMPARE(canvas()->view().zoom(), 1.0);
+        // (Before the fresh drawing below, which draws every element.)
+        const int painted = canvas()->elementsPainted();
+        const QImage after = onScreen(area);
+        QCOMPARE(differences(after, drawn(area)), 0);
+        if (changeWhileZoomed) {
+            QVERIFY(differences(after, before) > 0);
+            QVERIFY(painted > 0);
+        } else {
+            QCOMPARE(differences(after, before), 0);
+            QCOMPARE(painted, 0);
+        }
+    }
+
     // After each kind of change the screen shows what a fresh drawing gives, and it changed.
     void screenShowsTheChangedForm_data() {
         QTest::addColumn<int>("change");
@@ -161,6 +236,8 @@ private slots:
         QTest::newRow("scrolled") << 7;
         QTest::newRow("put back as it was (undo)") << 8;
         QTest::newRow("grid size") << 9;
+        QTest::newRow("scrolled a whole step") << 10;
+        QTest::newRow("scrolled down and back") << 11;
     }
     void screenShowsTheChangedForm() {
         QFETCH(int, change);
@@ -233,6 +310,16 @@ private slots:
             f.state().gridSize = 720;
             f.b->redrawCanvas();
             break;
+        case 10:
+            f.b->scrollBars()->vertical()->setValue(f.b->scrollBars()->vertical()->singleStep());
+            break;
+        case 11: {
+            QScrollBar* bar = f.b->scrollBars()->vertical();
+            bar->setValue(bar->singleStep() * 2);
+            flush();
+            bar->setValue(bar->singleStep());
+            break;
+        }
         }
         flush();
         // Where the window showed area before (the canvas may have moved under it).

@@ -256,6 +256,72 @@ private slots:
         QCOMPARE(QColor(img.pixel(300, 75)) == QColor(0, 255, 0), backStyle == 1);
     }
 
+    // A caption that its box cuts is drawn only as far as it shows: the pixels are those of the
+    // whole caption cut at the box (here a label that sizes itself, so not cut by the painter,
+    // drawn through a clip to the same box), at the first drawing and from the kept runs after
+    // it, at every zoom.
+    void cutCaptionDrawsAsTheWholeOne_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("italic");
+        QTest::addColumn<int>("border");
+        QTest::addColumn<double>("zoom");
+        const QString one = QStringLiteral("WAVY fjord Tiffany AVAWAY Wolf 12345 yyyy");
+        const QString lines = QStringLiteral("Name 4711 WAVY\r\nStreet fjord AVAWAY\r\nTown");
+        for (const double zoom : {1.0, 1.5, 4.0}) {
+            const QString z = QString::number(zoom);
+            QTest::newRow(qPrintable(QStringLiteral("one line, %1").arg(z))) << one << false << 0 << zoom;
+            QTest::newRow(qPrintable(QStringLiteral("one line, italic, border, %1").arg(z)))
+                << one << true << 1 << zoom;
+            QTest::newRow(qPrintable(QStringLiteral("lines, %1").arg(z))) << lines << false << 0 << zoom;
+            QTest::newRow(qPrintable(QStringLiteral("lines, italic, border, %1").arg(z)))
+                << lines << true << 1 << zoom;
+        }
+    }
+    void cutCaptionDrawsAsTheWholeOne() {
+        QFETCH(QString, caption);
+        QFETCH(bool, italic);
+        QFETCH(int, border);
+        QFETCH(double, zoom);
+        auto draw = [&](bool autoSize, float width) {
+            document::FormDocument doc;
+            core::TextElement& e = doc.createText(1);
+            e.tag = QStringLiteral("text");
+            e.caption = caption;
+            e.fontSize = 12;
+            e.fontItalic = italic;
+            e.borderStyle = std::int16_t(border);
+            e.autoSize = autoSize;
+            e.backStyle = 0;
+            e.foreColor = core::kBlack;
+            e.left = 307, e.top = 311, e.width = width, e.height = 1400;
+            QImage img(1200, 400, QImage::Format_RGB32);
+            img.fill(Qt::white);
+            QPainter p(&img);
+            p.scale(zoom, zoom);
+            if (autoSize)
+                p.setClipRect(QRectF(e.left / 15, e.top / 15, e.width / 15, e.height / 15));
+            editor::canvas::ElementPainter(15, 15).paint(p, doc, {FamilyId::Textbox, 1});
+            p.end();
+            return img;
+        };
+        // Box ends that fall inside letters and between them; the same box each time, so that
+        // the kept runs are used from the second drawing on.
+        for (const float width : {1000.f, 1123.f, 1541.f}) {
+            for (int i = 0; i < 3; ++i) {
+                const QImage cut = draw(false, width), expected = draw(true, width);
+                int differ = 0;
+                for (int y = 0; y < cut.height(); ++y)
+                    for (int x = 0; x < cut.width(); ++x)
+                        differ += cut.pixel(x, y) != expected.pixel(x, y);
+                QVERIFY2(differ == 0, qPrintable(QStringLiteral("width %1, drawing %2: %3 pixels differ")
+                                                     .arg(width)
+                                                     .arg(i + 1)
+                                                     .arg(differ)));
+                QVERIFY(inkShare(cut, cut.rect()) > 0);
+            }
+        }
+    }
+
     void anchorsAndHiddenElementsDrawNothing() {
         document::FormDocument doc;
         core::TextElement& a = doc.createText(1);
