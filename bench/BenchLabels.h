@@ -20,6 +20,7 @@
 #include <QGuiApplication>
 #include <QString>
 #include <cstdio>
+#include <ctime>
 
 namespace bench {
 
@@ -90,9 +91,17 @@ inline bool writeImportFile(const QString& path, int labels) {
     return f.flush();
 }
 
+// Processor time of the calling thread so far.
+inline double threadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + t.tv_nsec / 1e9;
+}
+
 struct PrintedJob {
     bool printed = false;
     double seconds = 0;
+    double threadSeconds = 0; // processor time of the job's own thread (figures on a busy machine)
     int sheets = 0;
     qint64 pdfBytes = 0;
 };
@@ -104,9 +113,11 @@ PrintedJob timeJob(print::PrintJob& job, Surface& surface, print::PrintJobHost& 
                    const ScriptedDialogs& dialogs) {
     QElapsedTimer timer;
     timer.start();
+    const double before = threadCpuSeconds();
     const auto outcome = job.run(surface, host);
     PrintedJob r;
     r.seconds = timer.nsecsElapsed() / 1e9;
+    r.threadSeconds = threadCpuSeconds() - before;
     if (outcome != print::PrintJob::Outcome::Printed || job.labelCounter() < labels) {
         std::fprintf(stderr, "the job did not print (%d messages)\n", int(dialogs.calls.size()));
         return r;
@@ -149,9 +160,9 @@ printToPng(const document::FormDocument& doc, print::PrintJobHost& host, const Q
 // memory and PDF bytes, in all and a label.
 inline void printFigures(const char* lead, int labels, const PrintedJob& job) {
     std::printf("%slabels %d  sheets %d  time %.3f s  labels/s %.0f  peak memory %.1f MB  PDF %lld bytes  "
-                "bytes/label %.1f\n",
+                "bytes/label %.1f  job thread cpu %.3f s\n",
                 lead, labels, job.sheets, job.seconds, labels / job.seconds, peakKilobytes() / 1024.0,
-                static_cast<long long>(job.pdfBytes), double(job.pdfBytes) / labels);
+                static_cast<long long>(job.pdfBytes), double(job.pdfBytes) / labels, job.threadSeconds);
 }
 
 } // namespace bench

@@ -38,6 +38,7 @@ int runOnce(int labels, const QString& dir) {
 
     QElapsedTimer timer;
     timer.start();
+    const double cpuBefore = bench::threadCpuSeconds();
     QFile in(importPath);
     if (!in.open(QIODevice::ReadOnly))
         return 1;
@@ -84,12 +85,13 @@ int runOnce(int labels, const QString& dir) {
     }
     p.end();
     const double seconds = timer.nsecsElapsed() / 1e9;
+    const double cpu = bench::threadCpuSeconds() - cpuBefore;
     const qint64 bytes = QFileInfo(pdfPath).size();
     std::printf(
         "engine alone: labels %d  sheets %d  time %.3f s  labels/s %.0f  peak memory %.1f MB  PDF %lld "
-        "bytes  bytes/label %.1f\n",
+        "bytes  bytes/label %.1f  job thread cpu %.3f s\n",
         labels, sheets, seconds, labels / seconds, bench::peakKilobytes() / 1024.0,
-        static_cast<long long>(bytes), double(bytes) / labels);
+        static_cast<long long>(bytes), double(bytes) / labels, cpu);
     return 0;
 }
 

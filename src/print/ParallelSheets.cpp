@@ -208,24 +208,16 @@ void ParallelSheets::drawSheet(PrintSurface& surface, Renderer& renderer, const 
     // A merged image takes its file from the label's own record; a place no record was printed
     // at shows none.
     const bool ownImageRecords = m_job.m_importUsed && renderer.mergesImages();
-    Fields imageFields;
     for (int n = plan.first; n <= m_labels; ++n) {
-        if (ownImageRecords) {
-            const int k = n - plan.first;
-            if (k < labels) {
-                imageFields = fields;
-                splitFields(plan.records[std::size_t(k)], imageFields, m_separator);
-                renderer.fields = &imageFields;
-            } else {
-                renderer.fields = nullptr;
-            }
-        }
+        const int k = n - plan.first;
         surface.beginLabel(renderer.labelOrigin(n), geometry.clip(n));
-        renderer.labelImages(n);
+        if (ownImageRecords)
+            renderer.labelImages(n, k < labels ? &plan.records[std::size_t(k)] : nullptr, m_separator);
+        else
+            renderer.labelImages(n);
         if (surface.endLabel())
             cut[std::size_t(n)] = 1;
     }
-    renderer.fields = &fields;
     for (int n = plan.first; n < plan.first + labels; ++n)
         figures.cut += cut[std::size_t(n)];
     surface.newPage();

@@ -505,7 +505,6 @@ void PrintJob::printSheets(PrintSurface& surface, PrintJobHost& host, std::int64
     // A merged image shows the record of its own label: the records pass 1 printed, by place.
     const bool ownImageRecords = m_importUsed && Renderer(surface, m_doc).mergesImages();
     std::vector<QString> labelRecords(ownImageRecords ? std::size_t(labels) + 1 : 0);
-    Fields imageFields;
     const int progressSheets = followsFile ? 0 : int(std::min<std::int64_t>(sheetCount, INT32_MAX));
     {
         // A PDF of many sheets is drawn on every core, the sheets in parts joined in order.
@@ -606,22 +605,15 @@ void PrintJob::printSheets(PrintSurface& surface, PrintJobHost& host, std::int64
             // takes its file from the label's own record; a place pass 1 printed no record at
             // shows none.
             for (int n = first; n <= labels; ++n) {
-                if (ownImageRecords) {
-                    if (n <= last) {
-                        imageFields = m_fields;
-                        splitFields(labelRecords[std::size_t(n)], imageFields,
-                                    QChar::fromLatin1(m_reader.separator()));
-                        renderer.fields = &imageFields;
-                    } else {
-                        renderer.fields = nullptr;
-                    }
-                }
                 surface.beginLabel(renderer.labelOrigin(n), geometry.clip(n));
-                renderer.labelImages(n);
+                if (ownImageRecords)
+                    renderer.labelImages(n, n <= last ? &labelRecords[std::size_t(n)] : nullptr,
+                                         QChar::fromLatin1(m_reader.separator()));
+                else
+                    renderer.labelImages(n);
                 if (surface.endLabel())
                     cut[std::size_t(n)] = 1;
             }
-            renderer.fields = &m_fields;
             for (int n = first; n <= last; ++n)
                 m_labelsCut += cut[std::size_t(n)];
 

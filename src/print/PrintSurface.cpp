@@ -450,6 +450,27 @@ void PrintSurface::bars(const QRectF* rects, std::size_t count) {
     }
 }
 
+void PrintSurface::modules(const QImage& grid, const QRectF& area, const QRectF* rects, std::size_t count) {
+    if (grid.isNull() || drawStyle != 5 || fillStyle == 1 || !finite(area) || !finite(scaleLeft, scaleTop)) {
+        bars(rects, count);
+        return;
+    }
+    if (count == 0 || !ensurePage())
+        return;
+    if (m_label) {
+        // What the rectangles cover, as bars() confines them.
+        QRectF all;
+        for (std::size_t i = 0; i < count; ++i)
+            if (finite(rects[i]))
+                all |= QRectF(toPage(rects[i].left(), rects[i].top()), rects[i].size()).normalized();
+        if (!all.isNull())
+            confine(all);
+    }
+    const QRectF page = QRectF(toPage(area.left(), area.top()), area.size()).normalized();
+    if (!deviceModules(grid, page, surfaceColour(fillColor)))
+        bars(rects, count);
+}
+
 void PrintSurface::drawImage(const core::Picture& viewer, const QRectF& pageRect) {
     if (finite(pageRect) && ensurePage() && !viewer.isEmpty()) {
         if (m_label)

@@ -143,6 +143,11 @@ public:
     // one when pen and fill have the same colour, never as a stroked path. The rectangles of one
     // colour reach the device as one batch (deviceFillRects) for the whole symbol.
     void bars(const QRectF* rects, std::size_t count);
+    // The modules of a 2-D symbol in the current fill colour, without outline: grid (one pixel a
+    // module, QImage::Format_Mono, index 1 dark) stretched over area, and the same modules as
+    // rects (both in drawing coordinates). A device that can draws the grid in one piece; the
+    // others get the rects through bars().
+    void modules(const QImage& grid, const QRectF& area, const QRectF* rects, std::size_t count);
 
     // --- outside components, in page twips ---
     void drawImage(const core::Picture& viewer, const QRectF& pageRect);
@@ -223,6 +228,15 @@ protected:
     virtual void deviceFillRects(const QRectF* rects, std::size_t count, const QColor& colour) {
         for (std::size_t i = 0; i < count; ++i)
             deviceFillRect(rects[i], colour);
+    }
+    // A module grid (see modules()) over rect in page twips, its dark modules in colour; false
+    // when the device leaves it to the rectangles (the default). A device that draws it keeps the
+    // picture the rectangles give.
+    virtual bool deviceModules(const QImage& grid, const QRectF& rect, const QColor& colour) {
+        Q_UNUSED(grid);
+        Q_UNUSED(rect);
+        Q_UNUSED(colour);
+        return false;
     }
     virtual void deviceImage(const core::Picture& viewer, const QRectF& rect) = 0;
     virtual void deviceRotated(const core::RotatedTextElement& element, const QString& text,

@@ -12,6 +12,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLocale>
 #include <QPageLayout>
@@ -21,6 +22,7 @@
 #include <QPrinterInfo>
 #include <QSvgGenerator>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <mutex>
 
@@ -422,6 +424,9 @@ bool PrintSurfacePainter::deviceOpen(QString* error) {
     // raster engine smooths glyph runs a shade differently, and the SVG generator writes text from
     // characters; so does a printer someone else holds (the preview records its pages).
     m_glyphRuns.clear();
+    m_grids.clear();
+    m_marks.clear();
+    m_markTexts.clear();
     m_shapeOnce = (m_owned || m_isPart) && !m_device && !m_images;
     if (m_isPart && !m_images) {
         if (!m_pdfPart.open(m_partOutput, error))
@@ -524,6 +529,8 @@ void PrintSurfacePainter::deviceNewPage() {
         m_pdfWriter->newPage();
     else if (m_printer)
         m_printer->newPage();
+    m_marks.clear();
+    m_markTexts.clear();
 }
 
 void PrintSurfacePainter::deviceClose() {
@@ -741,6 +748,14 @@ void PrintSurfacePainter::deviceText(const QPointF& topLeft, double ascent, cons
         m_pen = pen;
     }
     const QPointF baseline(topLeft.x(), topLeft.y() + ascent);
+    // The line's width is not measured here: everything right of its start, an em round it,
+    // until a module grid comes near (marked()).
+    if (m_shapeOnce && m_marks.size() <= kMaxMarks) {
+        const double em = font.pixelSize() > 0 ? font.pixelSize() : 240;
+        m_marks.push_back(
+            Mark{QRectF(topLeft.x() - em, topLeft.y() - em, 1e9, ascent + 3 * em), int(m_markTexts.size())});
+        m_markTexts.emplace_back(line, font);
+    }
     // A line drawn before in this font is drawn from its glyph runs: shaped once a job.
     const GlyphRunCache::Shaped* shaped =
         m_shapeOnce ? m_glyphRuns.find(line, font, m_painter.layoutDirection()) : nullptr;
@@ -757,6 +772,8 @@ void PrintSurfacePainter::devicePath(const QPainterPath& path, const Stroke& str
     applyPen(stroke);
     applyBrush(Fill{1, Qt::black});
     m_painter.drawPath(path);
+    const double pen = stroke.widthPixels * twipsPerPixel();
+    mark(path.boundingRect().adjusted(-pen, -pen, pen, pen));
 }
 
 void PrintSurfacePainter::deviceClip(const QPointF& pageCorner, const QRectF& cell,
@@ -818,6 +835,8 @@ void PrintSurfacePainter::deviceLine(const QPointF& a, const QPointF& b, const S
         return;
     applyPen(stroke);
     m_painter.drawLine(a, b);
+    const double pen = stroke.widthPixels * twipsPerPixel();
+    mark(QRectF(a, b).normalized().adjusted(-pen, -pen, pen, pen));
 }
 
 void PrintSurfacePainter::drawHatch(const QPainterPath& area, const Fill& fill) {
@@ -885,12 +904,15 @@ void PrintSurfacePainter::drawShape(const QRectF& rect, const Stroke& stroke, co
         m_painter.drawEllipse(r);
     else
         m_painter.drawRect(r);
+    const double pen = stroke.widthPixels * twipsPerPixel();
+    mark(rect.normalized().adjusted(-pen, -pen, pen, pen));
 }
 
 void PrintSurfacePainter::deviceFillRect(const QRectF& rect, const QColor& colour) {
     if (svgSheetFull(500))
         return;
     m_painter.fillRect(rect, colour);
+    mark(rect.normalized());
 }
 
 void PrintSurfacePainter::deviceFillRects(const QRectF* rects, std::size_t count, const QColor& colour) {
@@ -913,14 +935,102 @@ void PrintSurfacePainter::deviceFillRects(const QRectF* rects, std::size_t count
     // neighbouring modules still share their edge exactly.
     const auto whole = [](double v) { return std::round(v); };
     m_rounded.resize(count);
+    double left = 1e300, top = 1e300, right = -1e300, bottom = -1e300;
     for (std::size_t i = 0; i < count; ++i) {
         const QRectF& r = rects[i];
-        const double x1 = whole(r.left()), y1 = whole(r.top());
-        m_rounded[i] = QRectF(x1, y1, whole(r.right()) - x1, whole(r.bottom()) - y1);
+        const double x1 = whole(r.left()), y1 = whole(r.top()), x2 = whole(r.right()), y2 = whole(r.bottom());
+        m_rounded[i] = QRectF(x1, y1, x2 - x1, y2 - y1);
+        left = std::min({left, x1, x2});
+        right = std::max({right, x1, x2});
+        top = std::min({top, y1, y2});
+        bottom = std::max({bottom, y1, y2});
     }
+    if (count > 0)
+        mark(QRectF(QPointF(left, top), QPointF(right, bottom)));
     constexpr std::size_t kBatch = 1 << 16;
     for (std::size_t i = 0; i < count; i += kBatch)
         m_painter.drawRects(m_rounded.data() + i, int(std::min(kBatch, count - i)));
+}
+
+bool PrintSurfacePainter::marked(const QRectF& rect) {
+    if (m_marks.size() > kMaxMarks)
+        return true;
+    for (Mark& m : m_marks) {
+        if (!m.bounds.intersects(rect))
+            continue;
+        if (m.text < 0)
+            return true;
+        // A line of text near: measured now, an em round its advance.
+        const auto& [text, font] = m_markTexts[std::size_t(m.text)];
+        const double em = font.pixelSize() > 0 ? font.pixelSize() : 240;
+        m.bounds.setWidth(QFontMetricsF(font).horizontalAdvance(text) + 2 * em);
+        m.text = -1;
+        if (m.bounds.intersects(rect))
+            return true;
+    }
+    return false;
+}
+
+bool PrintSurfacePainter::deviceModules(const QImage& grid, const QRectF& rect, const QColor& colour) {
+    // A black symbol on a PDF or a printer of our own, over nothing but paper: the grid becomes one
+    // 1-bit grey image (the PDF engine writes a black and white table's bits as they are, Flate,
+    // without interpolation), white where the light modules lie, which on bare paper is the picture
+    // the rectangles give. Colours and symbols over other drawing keep their rectangles.
+    // A part of a job drawn on a thread of its own keeps the rectangles: joining the parts copies
+    // each image object once more (30,000 labels: 2.9 s and 317 MB against 1.8 to 2.3 s and 84 MB).
+    if (!m_shapeOnce || m_isPart || colour != QColor(Qt::black) || grid.format() != QImage::Format_Mono)
+        return false;
+    if (marked(rect.adjusted(-1, -1, 1, 1)))
+        return false;
+    const QImage* image = nullptr;
+    for (const GridImage& g : m_grids)
+        if (g.grid == grid.cacheKey())
+            image = &g.image;
+    if (!image) {
+        // Three image pixels a module: a reader that smooths an image it enlarges (poppler does
+        // below four times, /Interpolate false or not) blurs a third of a module at most, and the
+        // PDF engine's deflate (most of the time this drawing costs) has little more to do than
+        // for one pixel a module. Each byte of the grid (eight modules) becomes three bytes, each
+        // row three rows.
+        static const auto spread = [] {
+            std::array<quint32, 256> t{};
+            for (int b = 0; b < 256; ++b)
+                for (int bit = 0; bit < 8; ++bit)
+                    if (b & (0x80 >> bit))
+                        t[b] |= 0x7u << (21 - 3 * bit);
+            return t;
+        }();
+        constexpr int kPixels = 3;
+        QImage big(grid.width() * kPixels, grid.height() * kPixels, QImage::Format_Mono);
+        if (big.isNull())
+            return false;
+        big.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)}); // 0 black (dark), 1 white
+        const int bytes = (grid.width() + 7) / 8;
+        const qsizetype out = big.bytesPerLine();
+        for (int y = 0; y < grid.height(); ++y) {
+            const uchar* from = grid.constScanLine(y);
+            uchar* line = big.scanLine(y * kPixels);
+            for (int b = 0; b < bytes; ++b) {
+                // Set bits are white: the dark modules are the clear ones.
+                const quint32 v = ~spread[from[b]];
+                for (int i = 0; i < 3 && 3 * b + i < out; ++i)
+                    line[3 * b + i] = uchar(v >> (16 - 8 * i));
+            }
+            for (int i = 1; i < kPixels; ++i)
+                std::copy(line, line + out, big.scanLine(y * kPixels + i));
+        }
+        // A symbol drawn on every label stays among the last few; merged ones pass through.
+        if (m_grids.size() >= 16)
+            m_grids.erase(m_grids.begin());
+        m_grids.push_back(GridImage{grid.cacheKey(), std::move(big)});
+        image = &m_grids.back().image;
+    }
+    // Outer edges on whole twips, as the rectangles have them.
+    const double x1 = std::round(rect.left()), y1 = std::round(rect.top());
+    const QRectF onPage(x1, y1, std::round(rect.right()) - x1, std::round(rect.bottom()) - y1);
+    m_painter.drawImage(onPage, *image, QRectF(image->rect()));
+    mark(onPage);
+    return true;
 }
 
 void PrintSurfacePainter::deviceImage(const core::Picture& viewer, const QRectF& rect) {
@@ -956,12 +1066,17 @@ void PrintSurfacePainter::deviceImage(const core::Picture& viewer, const QRectF&
     }
     if (photo)
         m_painter.setRenderHint(QPainter::LosslessImageRendering, true);
+    mark(rect.normalized());
 }
 
 void PrintSurfacePainter::deviceRotated(const core::RotatedTextElement& element, const QString& text,
                                         const QRectF& rect, const QFont& font) {
     if (svgSheetFull(500 + 6 * text.size()))
         return;
+    // A rotated text's lines may reach past its box: its box and as much again round it.
+    const QRectF box = rect.normalized();
+    mark(box.adjusted(-box.width() - box.height(), -box.width() - box.height(), box.width() + box.height(),
+                      box.width() + box.height()));
     if (text == element.caption) {
         core::drawRotatedText(m_painter, element, rect, font);
     } else {

@@ -134,6 +134,7 @@ protected:
     void deviceEllipse(const QRectF& rect, const Stroke& stroke, const Fill& fill) override;
     void deviceFillRect(const QRectF& rect, const QColor& colour) override;
     void deviceFillRects(const QRectF* rects, std::size_t count, const QColor& colour) override;
+    bool deviceModules(const QImage& grid, const QRectF& rect, const QColor& colour) override;
     void deviceImage(const core::Picture& viewer, const QRectF& rect) override;
     void deviceRotated(const core::RotatedTextElement& element, const QString& text, const QRectF& rect,
                        const QFont& font) override;
@@ -198,6 +199,30 @@ private:
     std::vector<QRectF> m_rounded; // reused by deviceFillRects
     PrintImages m_scaledImages;    // pictures scaled to what the device needs
     GlyphRunCache m_glyphRuns;     // lines of text that repeat, shaped once a job
+    // Module grids drawn as images, kept while their symbol repeats: the PDF engine writes an
+    // image it has seen before once and refers to it again.
+    struct GridImage {
+        qint64 grid = 0; // the grid's cache key
+        QImage image;
+    };
+    std::vector<GridImage> m_grids;
+    // What the current page holds so far (page twips, generously): a module grid is drawn as an
+    // opaque image only where nothing lies beneath it. A line of text is kept unmeasured (all
+    // right of its start) until a grid comes near it. Past kMaxMarks a page draws its grids as
+    // rectangles.
+    struct Mark {
+        QRectF bounds;
+        int text = -1; // a line not measured yet: its index in m_markTexts
+    };
+    static constexpr std::size_t kMaxMarks = 20000;
+    std::vector<Mark> m_marks;
+    std::vector<std::pair<QString, QFont>> m_markTexts;
+    void mark(const QRectF& pageBounds) {
+        if (m_shapeOnce && m_marks.size() <= kMaxMarks)
+            m_marks.push_back(Mark{pageBounds, -1});
+    }
+    // Whether anything drawn on the page so far reaches into rect.
+    bool marked(const QRectF& rect);
     bool m_shapeOnce = false;
     struct ImageSheets {
         SheetImages kind = SheetImages::Png;

@@ -246,6 +246,19 @@ void Renderer::labelImages(int n) {
     });
 }
 
+void Renderer::labelImages(int n, const QString* record, QChar separator) {
+    const Fields* own = fields;
+    if (record) {
+        m_imageFields = own ? *own : Fields();
+        splitFields(*record, m_imageFields, separator);
+        fields = &m_imageFields;
+    } else {
+        fields = nullptr;
+    }
+    labelImages(n);
+    fields = own;
+}
+
 bool Renderer::mergesImages() const {
     const int images = m_doc.imageCount();
     bool merged = false;
@@ -296,7 +309,7 @@ std::vector<std::shared_ptr<const EncodedSymbol>> Renderer::encodeKeys(const std
     };
     // A few workers at most: encoding is pure computation on data no one else touches meanwhile.
     const std::size_t workers =
-        std::min<std::size_t>({std::max(1u, std::thread::hardware_concurrency()), 4, (keys.size() + 7) / 8});
+        std::min<std::size_t>({std::max(1u, std::thread::hardware_concurrency()), 8, (keys.size() + 3) / 4});
     std::vector<std::thread> threads;
     for (std::size_t w = 1; w < workers; ++w)
         threads.emplace_back(work);

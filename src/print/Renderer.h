@@ -74,6 +74,9 @@ public:
     void labelImages(int n);
     // True when an image of the form takes its file from the import record.
     bool mergesImages() const;
+    // The images of label n with a merged image's file taken from the label's own record (split
+    // with the separator, the fields' names kept); none where no record was printed (null).
+    void labelImages(int n, const QString* record, QChar separator);
 
     // The printer pen width for a border width in screen pixels: (width * 20) div t, at least 1.
     int penWidthFor(int borderWidth) const;
@@ -101,6 +104,7 @@ private:
     PrintSurface& m_surface;
     const document::FormDocument& m_doc;
     Fields m_noFields;
+    Fields m_imageFields; // a label's own record, for its merged images
     BarSymbol m_symbol;
     // The picture of a merged image file, kept while consecutive labels name the same file.
     QString m_mergedPath;

@@ -11,6 +11,8 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <mutex>
+#include <optional>
 
 namespace print {
 
@@ -35,8 +37,9 @@ bool knownSymbology(int zint) {
 }
 
 // Sets up the symbol for our options and encodes; 0..4 is success (4 and below are warnings).
+// vector: with quiet zones, for the vector output (laid out too unless layOut is false).
 int encodeInto(zint_symbol* s, int zint, const core::SymbolOptions& options, const QByteArray& utf8,
-               bool vector) {
+               bool vector, bool layOut = true) {
     s->symbology = zint;
     s->scale = 1;
     s->show_hrt = options.showText ? 1 : 0;
@@ -60,9 +63,146 @@ int encodeInto(zint_symbol* s, int zint, const core::SymbolOptions& options, con
     if (zint == BARCODE_ITF14 && !vector)
         s->border_width = 0; // the bearer bars are no modules
     const auto* data = reinterpret_cast<const unsigned char*>(utf8.constData());
-    if (vector)
+    if (vector && layOut)
         return ZBarcode_Encode_and_Buffer_Vector(s, data, int(utf8.size()), 0);
     return ZBarcode_Encode(s, data, int(utf8.size()));
+}
+
+// The grid of a 2-D symbol's modules from its vector rectangles, in libzint's units: columns two
+// units wide, rows as high as the lowest rectangle (libzint joins the runs of neighbouring rows
+// into taller ones), quiet zones alike on opposite sides. Every rectangle must cover whole cells
+// of that grid, else there is no grid (null): the grid covers exactly what the rectangles cover.
+QImage moduleGrid(const zint_symbol* s, QRectF* area) {
+    const zint_vector* v = s->vector;
+    if (s->rows < 2 || s->width < 2 || !v->rectangles || v->hexagons || v->circles || v->strings)
+        return QImage();
+    double rowHeight = v->rectangles->height;
+    for (const zint_vector_rect* r = v->rectangles; r; r = r->next)
+        rowHeight = std::min<double>(rowHeight, r->height);
+    const double left = (v->width - s->width * kUnitsPerModule) / 2;
+    const double top = (v->height - s->rows * rowHeight) / 2;
+    if (!(rowHeight > 0) || left < -1e-3 || top < -1e-3)
+        return QImage();
+    // n when v lies within a thousandth of a unit of a whole n, else -1.
+    const auto whole = [](double v) {
+        const double n = std::round(v);
+        return std::abs(v - n) < 1e-3 && n >= 0 && n < 1e6 ? int(n) : -1;
+    };
+    QImage grid(s->width, s->rows, QImage::Format_Mono);
+    if (grid.isNull())
+        return QImage();
+    grid.setColorTable({qRgba(255, 255, 255, 0), qRgb(0, 0, 0)});
+    grid.fill(0);
+    for (const zint_vector_rect* r = v->rectangles; r; r = r->next) {
+        const int column = whole((r->x - left) / kUnitsPerModule);
+        const int columns = whole(r->width / kUnitsPerModule);
+        const int row = whole((r->y - top) / rowHeight);
+        const int rows = whole(r->height / rowHeight);
+        if (column < 0 || columns < 1 || row < 0 || rows < 1 || column + columns > s->width ||
+            row + rows > s->rows)
+            return QImage();
+        for (int y = row; y < row + rows; ++y) {
+            uchar* line = grid.scanLine(y);
+            for (int x = column; x < column + columns; ++x)
+                line[x >> 3] |= uchar(0x80 >> (x & 7));
+        }
+    }
+    *area = QRectF(std::max(0.0, left), std::max(0.0, top), s->width * kUnitsPerModule, s->rows * rowHeight);
+    return grid;
+}
+
+// Where the module grid of a 2-D symbol lies in libzint's vector output, in its units: the same
+// for every symbol of one symbology, options, rows and columns.
+struct GridLayout {
+    int zint = 0;
+    core::SymbolOptions options;
+    int rows = 0, columns = 0;
+    double left = 0, top = 0, rowHeight = 0, width = 0, height = 0;
+};
+
+// The layouts of the grids seen so far (a job prints few sizes), shared by the encoding threads.
+class GridLayouts {
+public:
+    std::optional<GridLayout> find(int zint, const core::SymbolOptions& o, int rows, int columns) {
+        std::lock_guard lock(m_mutex);
+        for (const GridLayout& l : m_layouts)
+            if (l.zint == zint && l.options == o && l.rows == rows && l.columns == columns)
+                return l;
+        return std::nullopt;
+    }
+    void keep(const GridLayout& l) {
+        std::lock_guard lock(m_mutex);
+        if (m_layouts.size() >= 64)
+            m_layouts.erase(m_layouts.begin());
+        m_layouts.push_back(l);
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<GridLayout> m_layouts;
+};
+
+GridLayouts& gridLayouts() {
+    static GridLayouts layouts;
+    return layouts;
+}
+
+// A 2-D symbol of a known layout straight from libzint's modules, as its vector output would have
+// it: each row's runs of dark modules as rectangles, a run joined to the same run of the rows
+// below (libzint's order: by the row where a rectangle starts, then left to right). Returns false
+// (out untouched) when the symbol has no layout yet.
+bool fromModules(const zint_symbol* s, int zint, const core::SymbolOptions& options, double k,
+                 EncodedSymbol& out) {
+    const std::optional<GridLayout> l = gridLayouts().find(zint, options, s->rows, s->width);
+    if (!l)
+        return false;
+    QImage grid(s->width, s->rows, QImage::Format_Mono);
+    if (grid.isNull())
+        return false;
+    grid.setColorTable({qRgba(255, 255, 255, 0), qRgb(0, 0, 0)});
+    grid.fill(0);
+    // The rectangle (index into out.rects) that ends in the row above at each column where a run
+    // starts there, with that run's length; -1 where none.
+    std::vector<int> above(s->width, -1), aboveLength(s->width, 0), here(s->width, -1),
+        hereLength(s->width, 0);
+    out.rects.clear();
+    for (int r = 0; r < s->rows; ++r) {
+        std::fill(here.begin(), here.end(), -1);
+        uchar* line = grid.scanLine(r);
+        const unsigned char* data = s->encoded_data[r];
+        const auto dark = [data](int c) { return (data[c >> 3] >> (c & 7)) & 1; };
+        for (int c = 0; c < s->width;) {
+            if (!dark(c)) {
+                ++c;
+                continue;
+            }
+            int end = c + 1;
+            while (end < s->width && dark(end))
+                ++end;
+            const int length = end - c;
+            for (int x = c; x < end; ++x)
+                line[x >> 3] |= uchar(0x80 >> (x & 7));
+            int rect = above[c];
+            if (rect >= 0 && aboveLength[c] == length) {
+                out.rects[std::size_t(rect)].setHeight(out.rects[std::size_t(rect)].height() +
+                                                       l->rowHeight * k);
+            } else {
+                rect = int(out.rects.size());
+                out.rects.emplace_back((l->left + c * kUnitsPerModule) * k, (l->top + r * l->rowHeight) * k,
+                                       length * kUnitsPerModule * k, l->rowHeight * k);
+            }
+            here[c] = rect;
+            hereLength[c] = length;
+            c = end;
+        }
+        above.swap(here);
+        aboveLength.swap(hereLength);
+    }
+    out.size = QSizeF(l->width * k, l->height * k);
+    out.modules = std::move(grid);
+    out.moduleArea =
+        QRectF(l->left * k, l->top * k, s->width * kUnitsPerModule * k, s->rows * l->rowHeight * k);
+    return true;
 }
 
 QString unknownSymbology() {
@@ -77,7 +217,9 @@ double moduleTwips(float moduleMm) {
     return mm * core::kTwipsPerExactMillimetre;
 }
 
-EncodedSymbol encodeSymbol(int zint, const core::SymbolOptions& options, const QString& data) {
+namespace {
+
+EncodedSymbol encode(int zint, const core::SymbolOptions& options, const QString& data, bool quick) {
     EncodedSymbol out;
     if (!knownSymbology(zint)) {
         out.error = unknownSymbology();
@@ -94,7 +236,16 @@ EncodedSymbol encodeSymbol(int zint, const core::SymbolOptions& options, const Q
         out.error = QCoreApplication::translate("Print", "Out of memory");
         return out;
     }
-    const int result = encodeInto(z.s, zint, options, utf8, true);
+    // The modules first; the vector output (the slower half of the work) only for a symbol whose
+    // grid layout is not known yet.
+    int result = encodeInto(z.s, zint, options, utf8, true, false);
+    const double k = moduleTwips(options.moduleMm) / kUnitsPerModule;
+    if (result < ZINT_ERROR && quick && z.s->rows >= 2 && fromModules(z.s, zint, options, k, out)) {
+        out.ok = true;
+        return out;
+    }
+    if (result < ZINT_ERROR)
+        result = ZBarcode_Buffer_Vector(z.s, 0);
     if (result >= ZINT_ERROR || !z.s->vector) {
         out.error = QString::fromUtf8(z.s->errtxt);
         // libzint numbers its messages ("Error 284: "): the number tells a user nothing.
@@ -104,7 +255,6 @@ EncodedSymbol encodeSymbol(int zint, const core::SymbolOptions& options, const Q
             out.error = QCoreApplication::translate("Print", "The data cannot be encoded");
         return out;
     }
-    const double k = moduleTwips(options.moduleMm) / kUnitsPerModule;
     const zint_vector* v = z.s->vector;
     out.size = QSizeF(v->width * k, v->height * k);
     for (const zint_vector_rect* r = v->rectangles; r; r = r->next)
@@ -122,8 +272,34 @@ EncodedSymbol encodeSymbol(int zint, const core::SymbolOptions& options, const Q
         st.text = QString::fromUtf8(reinterpret_cast<const char*>(t->text), t->length);
         out.texts.push_back(st);
     }
+    QRectF area;
+    out.modules = moduleGrid(z.s, &area);
+    if (!out.modules.isNull()) {
+        out.moduleArea = QRectF(area.x() * k, area.y() * k, area.width() * k, area.height() * k);
+        GridLayout l;
+        l.zint = zint;
+        l.options = options;
+        l.rows = z.s->rows;
+        l.columns = z.s->width;
+        l.left = area.x();
+        l.top = area.y();
+        l.rowHeight = area.height() / z.s->rows;
+        l.width = v->width;
+        l.height = v->height;
+        gridLayouts().keep(l);
+    }
     out.ok = true;
     return out;
+}
+
+} // namespace
+
+EncodedSymbol encodeSymbol(int zint, const core::SymbolOptions& options, const QString& data) {
+    return encode(zint, options, data, true);
+}
+
+EncodedSymbol encodeSymbolFromVectors(int zint, const core::SymbolOptions& options, const QString& data) {
+    return encode(zint, options, data, false);
 }
 
 std::shared_ptr<const EncodedSymbol> encodeSymbolShared(int zint, const core::SymbolOptions& options,
@@ -160,14 +336,17 @@ void drawSymbol(PrintSurface& s, const EncodedSymbol& symbol, double scale, core
     s.drawStyle = 5; // no outline: the fills alone
     s.fillStyle = 0;
     s.fillColor = colour;
+    const auto scaledRect = [scale](const QRectF& r) {
+        return QRectF(r.x() * scale, r.y() * scale, r.width() * scale, r.height() * scale);
+    };
     if (scale == 1) {
-        s.bars(symbol.rects.data(), symbol.rects.size());
+        s.modules(symbol.modules, symbol.moduleArea, symbol.rects.data(), symbol.rects.size());
     } else {
         std::vector<QRectF> scaled;
         scaled.reserve(symbol.rects.size());
         for (const QRectF& r : symbol.rects)
-            scaled.emplace_back(r.x() * scale, r.y() * scale, r.width() * scale, r.height() * scale);
-        s.bars(scaled.data(), scaled.size());
+            scaled.push_back(scaledRect(r));
+        s.modules(symbol.modules, scaledRect(symbol.moduleArea), scaled.data(), scaled.size());
     }
 
     // Hexagons (MaxiCode's modules) as horizontal strips one device pixel high.

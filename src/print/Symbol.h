@@ -5,11 +5,14 @@
 // as our own primitives in twips from the symbol's top-left corner (x to the right, y downward):
 // filled rectangles (libzint already merges the dark modules of a row into one rectangle),
 // hexagons, circles and the human-readable text. drawSymbol() puts them on a print surface as
-// plain filled rectangles, discs and text, the same on the page and on the canvas.
+// plain filled rectangles, discs and text, the same on the page and on the canvas. A 2-D symbol
+// whose rectangles all lie on its module grid (QR Code, Data Matrix, PDF417, Aztec) also keeps
+// that grid as a 1-bit image, one pixel a module, which a PDF or a printer draws in one piece.
 
 #include "core/Colour.h"
 #include "core/Symbology.h"
 
+#include <QImage>
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
@@ -50,6 +53,12 @@ struct EncodedSymbol {
     std::vector<SymbolHexagon> hexagons;
     std::vector<SymbolCircle> circles;
     std::vector<SymbolText> texts;
+    // The dark modules as a grid (QImage::Format_Mono, index 1 dark, index 0 light; one pixel a
+    // module, a PDF417 row one pixel high) covering moduleArea (twips from the top-left corner):
+    // exactly what rects cover. Null where the rectangles do not lie on one grid (linear codes,
+    // MaxiCode).
+    QImage modules;
+    QRectF moduleArea;
 };
 
 // Twips of one module at a module size in millimetres (exact millimetres).
@@ -59,6 +68,9 @@ double moduleTwips(float moduleMm);
 // reads GS1 data with its application identifiers in square brackets, or in parentheses when the
 // data starts with "(".
 EncodedSymbol encodeSymbol(int zint, const core::SymbolOptions& options, const QString& data);
+// encodeSymbol through libzint's vector output every time. encodeSymbol lays a 2-D symbol out from
+// its modules once a symbol of its size went through the vectors; both give the same symbol.
+EncodedSymbol encodeSymbolFromVectors(int zint, const core::SymbolOptions& options, const QString& data);
 std::shared_ptr<const EncodedSymbol> encodeSymbolShared(int zint, const core::SymbolOptions& options,
                                                         const QString& data);
 

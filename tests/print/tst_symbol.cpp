@@ -11,6 +11,7 @@
 
 #include <QRegularExpression>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 
 using namespace print;
@@ -148,6 +149,83 @@ private slots:
         for (const QString& r : modules)
             dark += r.count(u'1');
         QVERIFY(qsizetype(e.rects.size()) < dark);
+    }
+
+    // A 2-D symbol laid out from its modules (once a symbol of its size went through libzint's
+    // vector output) is the very symbol of the vector output: size, rectangles in their order and
+    // module grid. The first of each size takes the vector route, the others the quick one.
+    void layoutFromModulesIsTheVectorLayout_data() {
+        QTest::addColumn<int>("zint");
+        QTest::addColumn<float>("moduleMm");
+        QTest::addColumn<int>("qrLevel");
+        QTest::newRow("QR Code") << 58 << 0.25f << 2;
+        QTest::newRow("QR Code, level H, 0.4 mm") << 58 << 0.4f << 4;
+        QTest::newRow("Data Matrix") << 71 << 0.5f << 2;
+        QTest::newRow("PDF417") << 55 << 0.33f << 2;
+        QTest::newRow("Aztec") << 92 << 0.5f << 2;
+    }
+    void layoutFromModulesIsTheVectorLayout() {
+        QFETCH(int, zint);
+        QFETCH(float, moduleMm);
+        QFETCH(int, qrLevel);
+        const core::SymbolOptions o = options(moduleMm, true, qrLevel);
+        // Data of one length, so that the symbols share a size; different bytes, different modules.
+        for (int i = 0; i < 12; ++i) {
+            const QString data = QStringLiteral("https://example.org/t?id=%1&k=%2")
+                                     .arg(i * 7919 + 100000, 7, 10, QLatin1Char('0'))
+                                     .arg(QChar(u'A' + i));
+            const EncodedSymbol quick = encodeSymbol(zint, o, data);
+            const EncodedSymbol vector = encodeSymbolFromVectors(zint, o, data);
+            QVERIFY2(quick.ok && vector.ok, qPrintable(quick.error + vector.error));
+            QCOMPARE(quick.size, vector.size);
+            QCOMPARE(quick.moduleArea, vector.moduleArea);
+            QCOMPARE(quick.modules, vector.modules);
+            QVERIFY(!quick.modules.isNull());
+            QCOMPARE(quick.rects.size(), vector.rects.size());
+            for (std::size_t r = 0; r < quick.rects.size(); ++r)
+                QCOMPARE(quick.rects[r], vector.rects[r]);
+        }
+    }
+
+    // The module grid covers what the rectangles cover and nothing else: its set pixels, stretched
+    // over the module area, are the cells whose centres lie in a rectangle. Linear symbols and
+    // MaxiCode (hexagons) have none.
+    void moduleGridCoversTheRectangles_data() {
+        QTest::addColumn<int>("zint");
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<bool>("grid");
+        QTest::newRow("QR Code") << 58 << "https://example.org/label/000123" << true;
+        QTest::newRow("Data Matrix") << 71 << "Sorvane Lumetta 4.2" << true;
+        QTest::newRow("PDF417") << 55 << "Sorvane Lumetta 4.2 / PDF417" << true;
+        QTest::newRow("Aztec") << 92 << "Sorvane Lumetta 4.2 Aztec" << true;
+        QTest::newRow("Code 128") << 20 << "LOT-0042" << false;
+        QTest::newRow("EAN-13") << 13 << "9501101530003" << false;
+    }
+    void moduleGridCoversTheRectangles() {
+        QFETCH(int, zint);
+        QFETCH(QString, data);
+        QFETCH(bool, grid);
+        const EncodedSymbol e = encodeSymbol(zint, options(0.4f), data);
+        QVERIFY2(e.ok, qPrintable(e.error));
+        QCOMPARE(!e.modules.isNull(), grid);
+        if (!grid)
+            return;
+        QCOMPARE(e.modules.format(), QImage::Format_Mono);
+        const double cw = e.moduleArea.width() / e.modules.width();
+        const double ch = e.moduleArea.height() / e.modules.height();
+        int set = 0;
+        for (int y = 0; y < e.modules.height(); ++y)
+            for (int x = 0; x < e.modules.width(); ++x) {
+                const QPointF centre(e.moduleArea.left() + (x + 0.5) * cw,
+                                     e.moduleArea.top() + (y + 0.5) * ch);
+                const bool covered = std::any_of(e.rects.begin(), e.rects.end(),
+                                                 [&](const QRectF& r) { return r.contains(centre); });
+                QCOMPARE(e.modules.pixelIndex(x, y) == 1, covered);
+                set += covered;
+            }
+        QVERIFY(set > 0);
+        for (const QRectF& r : e.rects)
+            QVERIFY(e.moduleArea.adjusted(-0.01, -0.01, 0.01, 0.01).contains(r));
     }
 
     void moduleSizeSetsTheScale_data() {

@@ -14,7 +14,9 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QProcess>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -224,6 +226,171 @@ private slots:
             printed << line;
         }
         QCOMPARE(printed, modules);
+    }
+
+    // Merged QR Codes of 0.25 mm modules (three pixels at 300 dpi): each goes into the PDF as one
+    // 1-bit grey image, three pixels a module, drawn without interpolation, and every label decodes
+    // at 300 and at 600 dpi.
+    void smallModulesPrintAsOneBitImagesThatDecode() {
+        if (!haveTools({QStringLiteral("pdfimages")}))
+            QSKIP("pdfimages (poppler-utils) is not installed");
+        QTemporaryDir dir;
+        Form form(10, 3, 3600, 1440);
+        core::TextElement& qr = form.symbol(58, QString(60, u'x'), 120, 60, 0.25f);
+        qr.caption = QStringLiteral("*Import*[1]");
+        const QString frm = form.save(dir, QStringLiteral("qr.frm"));
+        QFile txt(dir.filePath(QStringLiteral("qr.txt")));
+        QVERIFY(txt.open(QIODevice::WriteOnly));
+        QStringList expected;
+        for (int i = 1; i <= 30; ++i) {
+            expected << QStringLiteral("https://example.org/track?id=%1&lot=%2&sig=ABCDEFGH")
+                            .arg(i * 7919, 8, 10, QLatin1Char('0'))
+                            .arg(i % 977);
+            txt.write(QStringLiteral("\"%1\"\r\n").arg(expected.last()).toUtf8());
+        }
+        txt.close();
+        expected.sort();
+        const QString pdf = dir.filePath(QStringLiteral("qr.pdf"));
+        const Run r =
+            lumetta({frm, QStringLiteral("--import"), txt.fileName(), QStringLiteral("--output"), pdf});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+
+        const QStringList modules = print::symbolModules(58, qr.symbol, expected.first());
+        const QStringList images = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
+                                       .out.split(u'\n', Qt::SkipEmptyParts)
+                                       .mid(2);
+        QCOMPARE(images.size(), 30);
+        for (const QString& line : images) {
+            // page num type width height color comp bpc enc interp ...
+            const QStringList f = line.split(u' ', Qt::SkipEmptyParts);
+            QVERIFY2(f.size() > 9, qPrintable(line));
+            QCOMPARE(f[2], QStringLiteral("image"));
+            QCOMPARE(f[3].toInt(), 3 * int(modules.size()));
+            QCOMPARE(f[5], QStringLiteral("gray"));
+            QCOMPARE(f[7], QStringLiteral("1"));
+            QCOMPARE(f[8], QStringLiteral("image")); // Flate: lossless
+            QCOMPARE(f[9], QStringLiteral("no"));    // no interpolation
+        }
+        QImageReader::setAllocationLimit(256); // a Letter page at 600 dpi: 134 MB
+        for (int dpi : {300, 600}) {
+            const QImage sheet(rasterise(pdf, dpi, dir.path()));
+            QVERIFY(!sheet.isNull());
+            QStringList labels;
+            for (int n = 0; n < 30; ++n) {
+                const QRect cell(((720 + (n % 3) * 3600) * dpi) / 1440, ((720 + (n / 3) * 1440) * dpi) / 1440,
+                                 3600 * dpi / 1440, 1440 * dpi / 1440);
+                const QString file = dir.filePath(QStringLiteral("label-%1-%2.png").arg(dpi).arg(n));
+                QVERIFY(sheet.copy(cell).save(file));
+                labels << file;
+            }
+            Run z = run(QStringLiteral("zbarimg"),
+                        QStringList{QStringLiteral("-q"), QStringLiteral("--raw")} + labels);
+            QStringList codes = z.out.split(u'\n', Qt::SkipEmptyParts);
+            codes.sort();
+            QCOMPARE(codes, expected);
+        }
+    }
+
+    // The same symbol on every label is one image in the PDF, placed thirty times.
+    void aSymbolOnEveryLabelIsOneImage() {
+        if (!haveTools({QStringLiteral("pdfimages")}))
+            QSKIP("pdfimages (poppler-utils) is not installed");
+        QTemporaryDir dir;
+        Form form(10, 3, 3600, 1440);
+        form.symbol(58, QStringLiteral("https://example.org/shop"), 120, 60, 0.3f);
+        const QString frm = form.save(dir, QStringLiteral("same.frm"));
+        const QString pdf = dir.filePath(QStringLiteral("same.pdf"));
+        const Run r = lumetta({frm, QStringLiteral("--output"), pdf});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        const QStringList images = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
+                                       .out.split(u'\n', Qt::SkipEmptyParts)
+                                       .mid(2);
+        QCOMPARE(images.size(), 30);
+        QSet<QString> objects;
+        for (const QString& line : images)
+            objects.insert(line.split(u' ', Qt::SkipEmptyParts).value(10));
+        QCOMPARE(objects.size(), 1);
+        QCOMPARE(decode(rasterise(pdf, 300, dir.path())).size(), 30);
+    }
+
+    // A symbol in a colour, or one over other drawing, keeps its rectangles: its dark modules in
+    // its colour, its light ones showing what lies beneath (no image that would paint them white).
+    // A black one beside a line of text (on the same rows, left of it) is an image all the same.
+    void symbolsKeepTheirLook_data() {
+        QTest::addColumn<int>("foreColour");
+        QTest::addColumn<QString>("beneath");
+        QTest::addColumn<QColor>("dark");
+        QTest::addColumn<QColor>("light");
+        QTest::addColumn<int>("images");
+        QTest::newRow("red") << int(core::rgbColour(200, 0, 0)) << "" << QColor(200, 0, 0)
+                             << QColor(Qt::white) << 0;
+        QTest::newRow("black over a yellow box")
+            << int(core::kBlack) << "box" << QColor(Qt::black) << QColor(255, 255, 0) << 0;
+        QTest::newRow("black right of a text")
+            << int(core::kBlack) << "text" << QColor(Qt::black) << QColor(Qt::white) << 1;
+    }
+    void symbolsKeepTheirLook() {
+        QFETCH(int, foreColour);
+        QFETCH(QString, beneath);
+        QFETCH(QColor, dark);
+        QFETCH(QColor, light);
+        QFETCH(int, images);
+        if (!haveTools({QStringLiteral("pdfimages")}))
+            QSKIP("pdfimages (poppler-utils) is not installed");
+        QTemporaryDir dir;
+        Form form;
+        if (beneath == QLatin1String("box")) {
+            const int slot = form.doc.nextSlot();
+            form.doc.createText(slot).tag = QStringLiteral("square");
+            core::ShapeElement& box = form.doc.createShape(slot);
+            box.left = 200;
+            box.top = 200;
+            box.width = 2400;
+            box.height = 2400;
+            box.fillStyle = 0;
+            box.fillColor = core::rgbColour(255, 255, 0);
+        } else if (beneath == QLatin1String("text")) {
+            core::TextElement& t = form.doc.createText(form.doc.nextSlot());
+            t.tag = QStringLiteral("text");
+            t.caption = QStringLiteral("Label 42");
+            t.left = 100;
+            t.top = 900;
+            t.fontSize = 8;
+        }
+        const QString data = QStringLiteral("https://example.org/?label=42&name=Lumetta");
+        core::TextElement& e =
+            form.symbol(58, data, beneath == QLatin1String("text") ? 1800 : 300, 300, 0.5f);
+        e.foreColor = core::Colour(foreColour);
+        const QString frm = form.save(dir, QStringLiteral("look.frm"));
+        const QString pdf = dir.filePath(QStringLiteral("look.pdf"));
+        const Run r = lumetta({frm, QStringLiteral("--output"), pdf});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QCOMPARE(run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).out.count(u'\n'),
+                 2 + images);
+        if (beneath == QLatin1String("text"))
+            QVERIFY(run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})
+                        .out.contains(QStringLiteral("Label 42")));
+
+        const int dpi = 300;
+        const QImage page(rasterise(pdf, dpi, dir.path()));
+        QVERIFY(!page.isNull());
+        const QStringList modules = print::symbolModules(58, e.symbol, data);
+        const print::EncodedSymbol s = print::encodeSymbol(58, e.symbol, data);
+        const double module = print::moduleTwips(0.5f);
+        const double q = (s.size.width() - modules.size() * module) / 2;
+        int darkSeen = 0, lightSeen = 0;
+        for (int row = 0; row < modules.size(); ++row)
+            for (int c = 0; c < modules[row].size(); ++c) {
+                const QPoint at(int((720 + e.left + q + (c + 0.5) * module) * dpi / 1440.0),
+                                int((720 + e.top + q + (row + 0.5) * module) * dpi / 1440.0));
+                const QColor want = modules[row][c] == u'1' ? dark : light;
+                const QColor got = page.pixelColor(at);
+                QVERIFY2(std::abs(got.red() - want.red()) < 40 && std::abs(got.green() - want.green()) < 40 &&
+                             std::abs(got.blue() - want.blue()) < 40,
+                         qPrintable(QStringLiteral("module %1,%2: %3").arg(row).arg(c).arg(got.name())));
+                ++(modules[row][c] == u'1' ? darkSeen : lightSeen);
+            }
+        QVERIFY(darkSeen > 0 && lightSeen > 0);
     }
 
     // Record 35 cannot be an EAN-13: the command stops before its sheet (sheet 2), says which
