@@ -2,20 +2,26 @@
 // Fuzz target for spreadsheets as import files (.xlsx, .ods). The first byte chooses what the
 // rest is: bits 0-2 the kind (0: a whole .xlsx file, 1: a whole .ods file, 2: an .xlsx sheet's
 // XML, 3: an .xlsx shared-text table, 4: an .xlsx style sheet, 5: an .ods content part, each of
-// the last four zipped here into an otherwise valid file), bits 3-4 the sheet asked for (the
+// the last four zipped here into an otherwise valid file, 6: an .xlsx sheet's rows, repeated
+// into a sheet of several of the chunks the worker parses ahead, so that rows straddle chunks
+// and the queue fills), bits 3-4 the sheet asked for (the
 // first, "2", "Second", "x"). Whatever the bytes, the reader ends with records or a message;
-// the records split into at most 60 fields, none longer than a record may be; a record read
-// again at a position the reader gave is the same record; and a second read gives the same.
+// the records split into at most 60 fields, none longer than a record may be; the record file
+// they are read from is not much longer than they are; a record read again at a position the
+// reader gave is the same record; and a second read gives the same.
 #include "print/Fields.h"
 #include "print/ImportReader.h"
 #include "print/ImportSpool.h"
 
 #include "FuzzFiles.h"
 
+#include <QFileInfo>
 #include <QList>
 #include <QString>
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 #include <quazip/quazipnewinfo.h>
@@ -129,6 +135,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     {"xl/sharedStrings.xml", kShared},
                     {"xl/styles.xml", rest}});
         break;
+    case 6: {
+        // About 1.5 MiB of sheet: six chunks of the worker's, more than its queue holds.
+        const QByteArray rows = rest.isEmpty() ? QByteArray(" ") : rest;
+        const QByteArray sheet = "<worksheet><sheetData>" +
+                                 rows.repeated(std::max<qsizetype>(1, (qsizetype(3) << 19) / rows.size())) +
+                                 "</sheetData></worksheet>";
+        file = zip({{"xl/workbook.xml", kWorkbook},
+                    {"xl/_rels/workbook.xml.rels", kRels},
+                    {"xl/worksheets/sheet1.xml", sheet},
+                    {"xl/worksheets/sheet2.xml", kSheet},
+                    {"xl/sharedStrings.xml", kShared},
+                    {"xl/styles.xml", kStyles}});
+        break;
+    }
     default:
         file = rest;
         break;
@@ -139,6 +159,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     print::ImportSpool::clear();
     print::ImportSpool::sheetNames(path);
     const QList<QString> first = readAll(path, sheet, true);
+    // The record file it was read from holds little more than what is read of it: no record
+    // much longer than a record may be, however often the file repeats a cell.
+    if (print::ImportSpool::ready(path, sheet)) {
+        const std::optional<QString> spool = print::ImportSpool::recordFile(path, sheet);
+        if (!spool ||
+            QFileInfo(*spool).size() > (first.size() + 1) * (4 * print::ImportReader::kMaxRecordBytes + 16))
+            std::abort();
+    }
     print::ImportSpool::clear();
     if (readAll(path, sheet, false) != first)
         std::abort();

@@ -1521,6 +1521,10 @@ Eine Textzeile, die als Datensatzmarke gelesen wird (etwa *TEXT*), ein Text, der
         <source>The part %1 is larger than %2 MiB: it is too large to be read.</source>
         <translation>Der Teil %1 ist größer als %2 MiB: er ist zu groß zum Lesen.</translation>
     </message>
+    <message>
+        <source>Its records come to more than %1 MiB: it is too large to be read.</source>
+        <translation>Ihre Datensätze ergeben mehr als %1 MiB: sie ist zu groß zum Lesen.</translation>
+    </message>
 </context>
 <context>
     <name>LabelStock</name>

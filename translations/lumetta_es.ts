@@ -1523,6 +1523,10 @@ Una línea de texto que se lee como marca de registro (como *TEXT*), un texto qu
         <source>The part %1 is larger than %2 MiB: it is too large to be read.</source>
         <translation>La parte %1 supera los %2 MiB: es demasiado grande para leerla.</translation>
     </message>
+    <message>
+        <source>Its records come to more than %1 MiB: it is too large to be read.</source>
+        <translation>Sus registros superan los %1 MiB: es demasiado grande para leerlo.</translation>
+    </message>
 </context>
 <context>
     <name>LabelStock</name>

@@ -1526,6 +1526,10 @@ Une ligne de texte qui se lit comme une marque d&apos;enregistrement (comme *TEX
         <source>The part %1 is larger than %2 MiB: it is too large to be read.</source>
         <translation>La partie %1 dépasse %2 Mio : elle est trop grande pour être lue.</translation>
     </message>
+    <message>
+        <source>Its records come to more than %1 MiB: it is too large to be read.</source>
+        <translation>Ses enregistrements dépassent %1 Mio : il est trop grand pour être lu.</translation>
+    </message>
 </context>
 <context>
     <name>LabelStock</name>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/ImportSpool.h"
 
+#include "print/ImportReader.h"
 #include "print/TableReader.h"
 
 #include <QCoreApplication>
@@ -37,17 +38,31 @@ QString keyOf(const QFileInfo& info, const QString& sheet) {
     return fileKeyOf(info) + u'\n' + sheet;
 }
 
-// One record: every field quoted (a quote doubled), a line break as CR LF.
+// What the records of one sheet may come to in all: cells repeated (an .ods row or cell
+// standing many times, an .xlsx shared text named by many cells) would otherwise make a few
+// kilobytes of file into terabytes of records.
+constexpr qint64 kMaxRecordFileBytes = qint64(1) << 30; // 1 GiB
+// A reader may leave out the cells past kMaxRowChars: the record is cut before them anyway.
+static_assert(TableReader::kMaxRowChars >= ImportReader::kMaxRecordBytes);
+
+// One record: every field quoted (a quote doubled), a line break as CR LF. A record is written
+// only up to just past what ImportReader keeps of it (kMaxRecordBytes): the cells and the part
+// of a cell beyond are never read, and a row of sixty cells of a million characters each would
+// take sixty times that.
 void appendRecord(QByteArray& out, const QStringList& cells) {
     if (cells.isEmpty()) {
         out.append("\"\"\n");
         return;
     }
+    const qsizetype recordStart = out.size();
     for (qsizetype i = 0; i < cells.size(); ++i) {
         if (i > 0)
             out.append(',');
         out.append('"');
-        const QString& cell = cells[i];
+        // Each character takes a byte at least: the cell cut one past the room left still
+        // makes the record longer than the reader keeps, so it is cut there as before.
+        const qsizetype room = ImportReader::kMaxRecordBytes - (out.size() - recordStart);
+        const QStringView cell = QStringView(cells[i]).left(std::max<qsizetype>(0, room + 1));
         const qsizetype from = out.size();
         // Appended in place: at most three bytes for each UTF-16 unit.
         out.resize(from + cell.size() * 3);
@@ -72,11 +87,13 @@ void appendRecord(QByteArray& out, const QStringList& cells) {
         } else {
             out.resize(from);
             if (cell.contains(u'"'))
-                out.append(QString(cell).replace(u'"', QLatin1String("\"\"")).toUtf8());
+                out.append(cell.toString().replace(u'"', QLatin1String("\"\"")).toUtf8());
             else
                 out.append(cell.toUtf8());
         }
         out.append('"');
+        if (out.size() - recordStart > ImportReader::kMaxRecordBytes)
+            break;
     }
     out.append('\n');
 }
@@ -93,8 +110,16 @@ QString convert(TableReader& reader, const QString& spool, const std::atomic<boo
     QStringList cells;
     bool written = true;
     bool cancelled = false;
+    bool tooLarge = false;
+    qint64 total = 0;
     while (reader.readRow(cells)) {
+        const qsizetype before = buffer.size();
         appendRecord(buffer, cells);
+        total += buffer.size() - before;
+        if (total > kMaxRecordFileBytes) {
+            tooLarge = true;
+            break;
+        }
         if (buffer.size() >= (1 << 20)) {
             written = out.write(buffer) == buffer.size();
             buffer.truncate(0);
@@ -106,11 +131,15 @@ QString convert(TableReader& reader, const QString& spool, const std::atomic<boo
             }
         }
     }
-    if (written && !cancelled && !buffer.isEmpty())
+    if (written && !cancelled && !tooLarge && !buffer.isEmpty())
         written = out.write(buffer) == buffer.size();
     out.close();
-    if (cancelled || reader.failed() || !written) {
+    if (cancelled || tooLarge || reader.failed() || !written) {
         QFile::remove(spool);
+        if (tooLarge)
+            return QCoreApplication::translate(
+                       "Import", "Its records come to more than %1 MiB: it is too large to be read.")
+                .arg(kMaxRecordFileBytes >> 20);
         return reader.failed() ? reader.error()
                : cancelled     ? QCoreApplication::translate("Import", "The reading was stopped.")
                                : QCoreApplication::translate(

@@ -21,6 +21,9 @@ public:
     static constexpr qint64 kMaxRows = 1 << 20; // 1,048,576, as many as a spreadsheet has
     static constexpr int kMaxColumns = 60;      // the fields of a record
     static constexpr qsizetype kMaxCellChars = qsizetype(1) << 20;
+    // A record keeps no more than this of a row's text (ImportReader::kMaxRecordBytes): a reader
+    // need not make the texts of the cells past it.
+    static constexpr qsizetype kMaxRowChars = qsizetype(1) << 20;
 
     enum class Kind { Text, Ods, Xlsx, Xls, VCard };
     // The kind of an import file, by its name's suffix.

@@ -510,11 +510,15 @@ bool XlsxReader::nextRow(QStringList& cells, qint64& repeat) {
     }
     const RawRow& row = m_current.rows[m_currentRow++];
     repeat = row.repeat;
-    for (qsizetype i = row.first; i < row.first + row.count; ++i) {
+    // Sixty cells may each name a shared text of a million characters: past what a record
+    // keeps, no more texts are made.
+    qsizetype chars = 0;
+    for (qsizetype i = row.first; i < row.first + row.count && chars <= kMaxRowChars; ++i) {
         const RawCell& cell = m_current.cells[std::size_t(i)];
         const QString text = withLineBreaks(cellText(cell, m_current.bytes));
         if (text.isEmpty())
             continue;
+        chars += text.size();
         while (cells.size() < cell.column)
             cells.push_back(QString());
         cells[cell.column - 1] = text;

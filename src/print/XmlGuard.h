@@ -9,7 +9,12 @@
 // - no more than kMaxRunBytes may stand between one "<" and the next: a parser keeps a text or
 //   a tag whole in memory, and this bounds it (a cell of a gigabyte is refused after its first
 //   few megabytes).
+//
+// A part in UTF-16 (a byte order mark, or "<" as its first character, as XML parsers detect it)
+// is checked by its characters, not its bytes: a byte 0x3C stands in many characters there and
+// "<!" in none.
 
+#include <QByteArray>
 #include <QString>
 
 namespace print {
@@ -25,10 +30,17 @@ public:
     QString error() const { return m_error; }
 
 private:
+    // Checks n characters of one byte each; a character stands for unitBytes bytes of the part.
+    bool scanNarrow(const char* data, qint64 n, int unitBytes);
+
     QString m_entry;
     bool m_afterLt = false;
     qint64 m_run = 0;
     QString m_error;
+    // How the part is encoded, known from its first two bytes.
+    enum class Width { Unknown, Narrow, Utf16LE, Utf16BE } m_width = Width::Unknown;
+    int m_pendingByte = -1; // a UTF-16 part's odd byte at the end of the last chunk
+    QByteArray m_narrow;    // a UTF-16 chunk's characters, each as ASCII or 'x'
 };
 
 } // namespace print

@@ -12,6 +12,7 @@
 #include "print/TableReader.h"
 #include "print/ZipArchive.h"
 
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -114,11 +115,13 @@ QStringList records(const QString& path, const QString& sheet = {}, QString* err
 }
 
 // text as UTF-16 (little-endian, with its byte order mark).
-QByteArray utf16(const char* text) {
-    const QString s = QString::fromUtf8(text);
+QByteArray utf16(const QString& s) {
     QByteArray out("\xFF\xFE", 2);
     out.append(reinterpret_cast<const char*>(s.utf16()), s.size() * 2);
     return out;
+}
+QByteArray utf16(const char* text) {
+    return utf16(QString::fromUtf8(text));
 }
 
 QByteArray randomLetters(qsizetype n) {
@@ -380,6 +383,20 @@ private slots:
         QCOMPARE(records(file, QStringLiteral("Other")), QStringList{QStringLiteral("other sheet")});
     }
 
+    // A sheet in UTF-16 is read by its characters: "\u3C41\u4E21" holds the bytes 0x3C 0x21
+    // ("<!" were it one byte a character), and is text like any other.
+    void utf16Sheet() {
+        Parts parts = workbook("");
+        parts[2].second =
+            utf16(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?><worksheet><sheetData><row><c "
+                                 "t=\"inlineStr\"><is><t>\u3C41\u4E21</t></is></c><c><v>2</v></c></row>"
+                                 "</sheetData></worksheet>"));
+        const QString file = writeZip(path(QStringLiteral("utf16.xlsx")), parts);
+        QString error;
+        QCOMPARE(records(file, QString(), &error), QStringList{QStringLiteral("\u3C41\u4E21|2")});
+        QCOMPARE(error, QString());
+    }
+
     // Cells of an .ods: repeated rows and cells, covered (merged) cells, spaces, tabs, breaks.
     void odsCells() {
         const QByteArray table =
@@ -496,6 +513,50 @@ private slots:
         QCOMPARE(f.back(), QStringLiteral("60"));
     }
 
+    // A row of sixty cells that each stand for a million letters (an .xlsx shared text named
+    // sixty times, an .ods cell repeated across sixty columns): each record is read cut as any
+    // over-long record is, and the record file holds little more than what is read of it.
+    void repeatedCellsCutAsTheRecord_data() {
+        QTest::addColumn<QString>("name");
+        const QByteArray letters = randomLetters(1 << 20);
+        QVERIFY(!writeZip(path(QStringLiteral("named.xlsx")),
+                          workbook(QByteArray("<row>" + QByteArray("<c t=\"s\"><v>0</v></c>").repeated(60) +
+                                              "</row>")
+                                       .repeated(8),
+                                   "<si><t>" + letters + "</t></si>"))
+                     .isEmpty());
+        QTest::newRow("shared text") << QStringLiteral("named.xlsx");
+        QVERIFY(
+            !writeZip(path(QStringLiteral("repeated.ods")),
+                      odsContent("<table:table table:name=\"T\"><table:table-row "
+                                 "table:number-rows-repeated=\"8\"><table:table-cell "
+                                 "table:number-columns-repeated=\"60\"><text:p>" +
+                                 letters + "</text:p></table:table-cell></table:table-row></table:table>"))
+                 .isEmpty());
+        QTest::newRow("repeated cell") << QStringLiteral("repeated.ods");
+    }
+    void repeatedCellsCutAsTheRecord() {
+        QFETCH(QString, name);
+        const QString file = path(name);
+        const QByteArray letters = randomLetters(1 << 20);
+        ImportReader reader;
+        QString error;
+        QVERIFY2(reader.open(file, &error), qPrintable(error));
+        QString record;
+        int count = 0;
+        while (reader.readRecord(record)) {
+            ++count;
+            QVERIFY(reader.recordTruncated());
+            QCOMPARE(record.size(), ImportReader::kMaxRecordBytes);
+            QVERIFY(record == u'"' + QString::fromLatin1(letters.left(ImportReader::kMaxRecordBytes - 1)));
+        }
+        QCOMPARE(count, 8);
+        const std::optional<QString> spool = ImportSpool::recordFile(file, QString());
+        QVERIFY(spool);
+        QVERIFY2(QFileInfo(*spool).size() < 8 * (ImportReader::kMaxRecordBytes + 16),
+                 qPrintable(QString::number(QFileInfo(*spool).size())));
+    }
+
     // Hostile files: each is refused with a message, no record is given, nothing is written.
     void hostileFiles_data() {
         QTest::addColumn<QString>("name");
@@ -532,6 +593,19 @@ private slots:
         add("huge cell", QStringLiteral("hugecell.xlsx"),
             workbook("<row><c t=\"inlineStr\"><is><t>" + randomLetters(9 << 20) + "</t></is></c></row>"),
             "more than 8 MiB");
+        // A tag of 10 MiB in UTF-16, of characters whose bytes hold many a 0x3C but no "<".
+        {
+            QString value(5 << 20, Qt::Uninitialized);
+            QRandomGenerator rng(7);
+            for (QChar& ch : value)
+                ch = QChar(char16_t(0x3C00 + 0x22 + rng.bounded(0xDE))); // no byte '!' after 0x3C
+            Parts parts = workbook("");
+            parts[2].second =
+                utf16(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?><worksheet><sheetData>"
+                                     "<row><c t=\"") +
+                      value + QStringLiteral("\"><v>1</v></c></row></sheetData></worksheet>"));
+            add("huge tag in UTF-16", QStringLiteral("hugetag16.xlsx"), parts, "more than 8 MiB");
+        }
         add("long cell", QStringLiteral("longcell.ods"),
             odsContent("<table:table table:name=\"T\"><table:table-row><table:table-cell><text:p>" +
                        randomLetters(2 << 20) +
@@ -557,6 +631,15 @@ private slots:
                     .repeated(2) +
                 "</table:table>"),
             "more than 1,048,576 rows");
+        // A few kilobytes that stand for terabytes of records: a cell of a million characters
+        // (spaces a thousand at a time) across sixty columns and a million rows.
+        add("records of terabytes", QStringLiteral("terabytes.ods"),
+            odsContent("<table:table table:name=\"T\"><table:table-row "
+                       "table:number-rows-repeated=\"1048576\"><table:table-cell "
+                       "table:number-columns-repeated=\"60\"><text:p>a" +
+                       QByteArray("<text:s text:c=\"1000\"/>").repeated(1000) +
+                       "</text:p></table:table-cell></table:table-row></table:table>"),
+            "records come to more than 1024 MiB");
         add("no workbook", QStringLiteral("empty.xlsx"), Parts{{QStringLiteral("a.txt"), "a"}},
             "no Office Open XML workbook");
         add("missing sheet part", QStringLiteral("nosheet.xlsx"), workbook("").mid(0, 2),
