@@ -289,7 +289,9 @@ bool PdfImageStreams::rewrite(const QString& path, const QString& out) const {
         pdf.processFile(QFile::encodeName(path).constData());
         if (apply(pdf) <= 0)
             return false;
-        QPDFWriter writer(pdf, QFile::encodeName(out).constData());
+        // The writer keeps the name's pointer until it writes (it seeds the document's /ID).
+        const QByteArray name = QFile::encodeName(out);
+        QPDFWriter writer(pdf, name.constData());
         writer.setStreamDataMode(qpdf_s_preserve); // every other stream as the engine wrote it
         writer.setObjectStreamMode(qpdf_o_disable);
         writer.write();

@@ -91,7 +91,9 @@ void sharePictures(QPDF& pdf) {
 
 // The finished document is written here, once: every page in its place, the pictures shared.
 void writeDocument(QPDF& pdf, const QString& path) {
-    QPDFWriter writer(pdf, QFile::encodeName(path).constData());
+    // The writer keeps the name's pointer until it writes (it seeds the document's /ID).
+    const QByteArray name = QFile::encodeName(path);
+    QPDFWriter writer(pdf, name.constData());
     // The parts' streams are compressed already: taken over as they are, never inflated and
     // compressed again; the objects' dictionaries go into compressed object streams.
     writer.setDecodeLevel(qpdf_dl_none);

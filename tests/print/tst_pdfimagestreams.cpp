@@ -233,7 +233,8 @@ private slots:
             for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(b).getAllPages())
                 pages.addPage(page, false);
             QCOMPARE(photos.apply(a), 1);
-            QPDFWriter w(a, QFile::encodeName(joined).constData());
+            const QByteArray name = QFile::encodeName(joined); // kept by the writer until it writes
+            QPDFWriter w(a, name.constData());
             w.write();
         }
         const QList<Stream> images = pageImages(joined);
