@@ -434,9 +434,13 @@ bool ParallelSheets::print(std::int64_t sheets) {
         last = tail ? tail->end : part->drawn == pages ? part->end : part->sheets[std::size_t(pages)].start;
         std::unique_ptr<Part> rest;
         if (end == End::None && !part->failure.isEmpty()) {
-            // A symbol of the next sheet cannot be encoded: asked (or told) in its turn.
-            j.m_symbolFailure = part->failure;
-            if (j.m_goOnPastSymbols || j.goOnPastSymbols()) {
+            // A symbol of the next sheet cannot be encoded: asked (or told) in its turn. A part
+            // drawn before the job went on past an earlier one found its own: the job already
+            // goes on, and the failure it tells stays the first.
+            const bool goingOn = j.m_goOnPastSymbols;
+            if (!goingOn)
+                j.m_symbolFailure = part->failure;
+            if (goingOn || j.goOnPastSymbols()) {
                 m_leaveOutSymbols = true;
                 rest = redraw(*part, std::size_t(part->drawn), part->end, false);
             } else {

@@ -39,6 +39,7 @@ enum class Case {
     Symbols,
     FailingSymbolGoOn,
     FailingSymbolStop,
+    TwoFailingSymbolsGoOn,
     StopInsideSheet,
     StopBetweenSheets,
     StopAtOnce,
@@ -232,6 +233,7 @@ private slots:
         QTest::newRow("symbols and a picture") << Case::Symbols;
         QTest::newRow("symbol that cannot be encoded, go on") << Case::FailingSymbolGoOn;
         QTest::newRow("symbol that cannot be encoded, stop") << Case::FailingSymbolStop;
+        QTest::newRow("two symbols that cannot be encoded, go on") << Case::TwoFailingSymbolsGoOn;
         QTest::newRow("stop inside sheet 13") << Case::StopInsideSheet;
         QTest::newRow("stop after sheet 12") << Case::StopBetweenSheets;
         QTest::newRow("stop as the job begins") << Case::StopAtOnce;
@@ -266,18 +268,22 @@ private slots:
             job.picture();
             break;
         case Case::FailingSymbolGoOn:
-        case Case::FailingSymbolStop: {
-            // An EAN-13 of each record's serial and twelve more digits: record 500 holds letters.
+        case Case::FailingSymbolStop:
+        case Case::TwoFailingSymbolsGoOn: {
+            // An EAN-13 of each record's serial and twelve more digits: record 500 holds letters
+            // (and record 800 too, in a later part: the job tells of the first it met).
             job.symbol(13, QStringLiteral("*Import*[4]"));
             QByteArray bytes;
             for (int i = 1; i <= 900; ++i)
                 bytes += QStringLiteral("\"Customer %1\",\"Street\",\"Town\",\"%2\"\r\n")
                              .arg(i)
-                             .arg(i == 500 ? QStringLiteral("ABCDEF") : QString::number(100000 + i))
+                             .arg(i == 500 || (i == 800 && kind == Case::TwoFailingSymbolsGoOn)
+                                      ? QStringLiteral("ABCDEF")
+                                      : QString::number(100000 + i))
                              .toUtf8();
             QVERIFY(!writeFile(import, bytes).isEmpty());
-            job.dialogs.messageAnswers = {kind == Case::FailingSymbolGoOn ? core::MsgResult::Yes
-                                                                          : core::MsgResult::No};
+            job.dialogs.messageAnswers = {kind == Case::FailingSymbolStop ? core::MsgResult::No
+                                                                          : core::MsgResult::Yes};
             break;
         }
         case Case::MergedPicturesStop: {
