@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <sys/types.h>
+
 namespace print {
 
 class OutputFile {
@@ -15,6 +17,10 @@ public:
     static QString overwriteRefusal(const QString& output, const QString& input);
     // The system's text for an error number.
     static QString systemText(int error);
+    // The permissions of a new file (0666 less the process's umask), read without changing the
+    // umask: parts are opened on several threads at once, and a umask set to 0 for a moment (or
+    // left so by two threads that swap it) would give every file made meanwhile 0666.
+    static mode_t newFileMode();
 };
 
 } // namespace print

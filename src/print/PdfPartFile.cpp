@@ -111,9 +111,7 @@ bool PdfPartFile::open(const QString& output, QString* error) {
     if (::stat(QFile::encodeName(target).constData(), &st) == 0) {
         mode = st.st_mode & 07777;
     } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
+        mode = OutputFile::newFileMode();
     }
     ::chmod(QFile::encodeName(m_part).constData(), mode);
     m_target = target;

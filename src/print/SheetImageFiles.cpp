@@ -148,12 +148,11 @@ QString SheetImageFiles::finish(const QString& path, bool ok, const InputFiles& 
             return undo(target, errno);
         moved << target;
     }
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
+    const mode_t mode = OutputFile::newFileMode();
     for (int i = 0; i < sheets; ++i) {
         const QString& target = targets.at(i);
         const QString part = m_parts.at(i);
-        ::chmod(encoded(part).constData(), 0666 & ~mask);
+        ::chmod(encoded(part).constData(), mode);
         if (std::rename(encoded(part).constData(), encoded(target).constData()) != 0)
             return undo(target, errno);
         PartFiles::forget(part);

@@ -12,6 +12,7 @@
 #include "core/Symbology.h"
 #include "document/FormDocument.h"
 #include "formats/StandardFormats.h"
+#include "print/PdfPartFile.h"
 #include "print/PrintJob.h"
 #include "print/PrintJobControls.h"
 #include "print/PrintSurfacePainter.h"
@@ -22,6 +23,14 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using print::PrintJob;
 using testsupport::haveTools;
@@ -437,6 +446,56 @@ private slots:
         QCOMPARE(written[0].size(), stopSheet > 0 ? stopSheet : 24);
         for (const QString& name : written[0].keys())
             QVERIFY2(written[1].value(name) == written[0].value(name), qPrintable(name));
+    }
+
+    // Parts opened on several threads at once for a new file: each gets the permissions of a new
+    // file, and the process's umask is the same after as before.
+    void partsOpenedAtOnceKeepTheUmask() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const mode_t before = ::umask(022);
+        std::atomic<int> wrongMode{0};
+        std::vector<std::thread> threads;
+        for (int t = 0; t < 8; ++t)
+            threads.emplace_back([&dir, &wrongMode, t] {
+                for (int i = 0; i < 200; ++i) {
+                    print::PdfPartFile part;
+                    QString error;
+                    if (!part.open(dir.filePath(QStringLiteral("new-%1-%2.pdf").arg(t).arg(i)), &error)) {
+                        ++wrongMode;
+                        continue;
+                    }
+                    struct stat st {};
+                    if (::stat(QFile::encodeName(part.part()).constData(), &st) != 0 ||
+                        (st.st_mode & 07777) != 0644)
+                        ++wrongMode;
+                    part.discard();
+                }
+            });
+        // Meanwhile a file made elsewhere in the process gets the umask's permissions too.
+        std::atomic<bool> opening{true};
+        std::atomic<int> wrongElsewhere{0};
+        std::thread elsewhere([&] {
+            const QByteArray name = QFile::encodeName(dir.filePath(QStringLiteral("elsewhere")));
+            while (opening) {
+                const int fd = ::open(name.constData(), O_CREAT | O_WRONLY | O_TRUNC, 0666);
+                struct stat st {};
+                if (fd < 0 || ::fstat(fd, &st) != 0 || (st.st_mode & 07777) != 0644)
+                    ++wrongElsewhere;
+                if (fd >= 0)
+                    ::close(fd);
+                ::unlink(name.constData());
+            }
+        });
+        for (std::thread& t : threads)
+            t.join();
+        opening = false;
+        elsewhere.join();
+        QCOMPARE(wrongElsewhere.load(), 0);
+        const mode_t after = ::umask(before);
+        QCOMPARE(after, mode_t(022));
+        QCOMPARE(wrongMode.load(), 0);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
     // A disk that fills while the parts are written: the same message as one thread gives, the
