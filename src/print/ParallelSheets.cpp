@@ -285,7 +285,12 @@ void ParallelSheets::work() {
             part = m_queue.front();
             m_queue.pop_front();
         }
-        draw(*part);
+        try {
+            draw(*part);
+        } catch (...) {
+            // Given to the job's thread as it takes the part, as it would meet it drawn there.
+            part->error = std::current_exception();
+        }
         {
             const std::lock_guard lock(m_mutex);
             part->done = true;
@@ -347,6 +352,11 @@ bool ParallelSheets::print(std::int64_t sheets) {
     m_leaveOutSymbols = j.m_goOnPastSymbols;
 
     std::deque<std::unique_ptr<Part>> planned;
+    // However this ends (an exception too), the workers are done with the parts before they go.
+    struct Joined {
+        ParallelSheets& sheets;
+        ~Joined() { sheets.cancel(); }
+    } joined{*this};
     PrintSurface::DrawingState start = m_surface.drawingState();
     const auto plan = [&] {
         // A few parts ahead of the workers, so that memory holds a few parts' records at most.
@@ -375,6 +385,8 @@ bool ParallelSheets::print(std::int64_t sheets) {
         // A Stop that comes meanwhile is read as the next label is told, as a job drawn sheet
         // after sheet reads it as its next label begins.
         waitFor(*part);
+        if (part->error)
+            std::rethrow_exception(part->error);
         if (!(part->start == last))
             part = redraw(*part, 0, last, part->checkSymbols && !m_leaveOutSymbols);
         int pages = 0;

@@ -24,6 +24,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -81,10 +82,11 @@ private:
         bool checkSymbols = true;
         std::unique_ptr<PrintSurface> surface;
         std::vector<SheetFigures> figures;
-        int drawn = 0;        // sheets drawn
-        QString failure;      // a symbol of sheet `drawn` that cannot be encoded
-        bool done = false;    // under m_mutex
-        bool stopped = false; // cancelled before its end
+        int drawn = 0;            // sheets drawn
+        QString failure;          // a symbol of sheet `drawn` that cannot be encoded
+        bool done = false;        // under m_mutex
+        bool stopped = false;     // cancelled before its end
+        std::exception_ptr error; // what its worker threw
     };
 
     // Plans the next sheet into plan; false at the end of the job (setting what the end is).

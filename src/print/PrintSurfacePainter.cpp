@@ -152,8 +152,9 @@ PrintSurfacePainter::~PrintSurfacePainter() {
         m_painter.end();
     if (m_images)
         m_images->files.discard();
-    // A part that was never joined (the job stopped or failed) leaves nothing behind.
-    if (m_isPart && m_pdfPart.isOpen())
+    // A part that was never joined (the job stopped or failed), or a document never finished (a
+    // job left by an exception), leaves nothing behind.
+    if (m_pdfPart.isOpen())
         m_pdfPart.discard();
 }
 

@@ -25,6 +25,7 @@
 #include <QTest>
 
 #include <atomic>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -446,6 +447,28 @@ private slots:
         QCOMPARE(written[0].size(), stopSheet > 0 ? stopSheet : 24);
         for (const QString& name : written[0].keys())
             QVERIFY2(written[1].value(name) == written[0].value(name), qPrintable(name));
+    }
+
+    // An exception on the job's thread while the workers draw (out of memory, or a host's
+    // callback) reaches the caller with every worker done and nothing left beside the output.
+    void exceptionLeavesNothing() {
+        Job job(QStringLiteral("*Import*[1]\r\n[2]\r\n[3]"), QStringLiteral("*Import*[4]"));
+        job.controls.path = m_dir.filePath(QStringLiteral("exception.txt"));
+        QVERIFY(!writeFile(job.controls.path, records(900, false, false)).isEmpty());
+        job.controls.sheets = QStringLiteral("...");
+        job.hooks = [](PrintJob&, print::PrintJobControls& host) {
+            host.onStatus = [](const QString& s) {
+                if (s == PrintJob::statusText(13, 5))
+                    throw std::runtime_error("out of memory");
+            };
+        };
+        for (int threads : {1, 4}) {
+            QTemporaryDir dir;
+            QVERIFY(dir.isValid());
+            QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                                     job.print(dir.filePath(QStringLiteral("labels.pdf")), threads));
+            QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+        }
     }
 
     // Parts opened on several threads at once for a new file: each gets the permissions of a new
