@@ -462,6 +462,11 @@ void Picture::draw(QPainter& painter, const QRectF& rect) const {
         return;
     painter.save();
     if (m_svg) {
+        // The renderer is shared by every copy of the picture and keeps drawing state of its own
+        // while it draws: the canvas and the threads that print parts of a job draw with it one
+        // at a time.
+        static std::mutex oneAtATime;
+        const std::lock_guard lock(oneAtATime);
         m_svg->render(&painter, target);
     } else {
         painter.setRenderHint(QPainter::SmoothPixmapTransform, true);

@@ -1053,11 +1053,7 @@ void PrintSurfacePainter::deviceImage(const core::Picture& viewer, const QRectF&
     }
     if (!scaled) {
         // A vector picture's renderer is the form's, shared by the threads that draw the parts of
-        // a PDF: one draws with it at a time.
-        static std::mutex vectorPictures;
-        std::unique_lock<std::mutex> one(vectorPictures, std::defer_lock);
-        if (viewer.isVector())
-            one.lock();
+        // a PDF (and the canvas): Picture::draw lets one draw with it at a time.
         viewer.draw(m_painter, rect);
     } else {
         m_painter.save();

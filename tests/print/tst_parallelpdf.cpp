@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -447,6 +448,45 @@ private slots:
         QCOMPARE(written[0].size(), stopSheet > 0 ? stopSheet : 24);
         for (const QString& name : written[0].keys())
             QVERIFY2(written[1].value(name) == written[0].value(name), qPrintable(name));
+    }
+
+    // A vector picture of the form drawn by the parts' workers while the job's thread draws the
+    // same picture (the editor's canvas repaints as the job yields): its renderer is shared, and
+    // one draws with it at a time (a build with -fsanitize=thread sees any overlap).
+    void vectorPictureWhileTheCanvasPaints() {
+        const QString svg = m_dir.filePath(QStringLiteral("shape.svg"));
+        QVERIFY(!writeFile(svg, "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='40'>"
+                                "<g opacity='0.5'><rect x='4' y='4' width='32' height='32' fill='#208'/></g>"
+                                "<circle cx='20' cy='20' r='9' fill='#c40' fill-opacity='0.7'/></svg>")
+                     .isEmpty());
+        Job job(QStringLiteral("*Import*[1]"));
+        job.picture(svg);
+        job.controls.path = m_dir.filePath(QStringLiteral("vector.txt"));
+        QVERIFY(!writeFile(job.controls.path, records(900, false, false)).isEmpty());
+        job.controls.sheets = QStringLiteral("...");
+        const core::Picture* found = nullptr;
+        job.doc.graphicsboxes.forEach([&](int, const core::ImageElement& e) {
+            if (e.tag == svg)
+                found = &e.viewer;
+        });
+        QVERIFY(found && found->isVector());
+        const core::Picture& picture = *found;
+        QImage canvas(64, 64, QImage::Format_ARGB32_Premultiplied);
+        int paints = 0;
+        job.hooks = [&](PrintJob&, print::PrintJobControls& host) {
+            host.onYield = [&] {
+                canvas.fill(Qt::white);
+                QPainter p(&canvas);
+                picture.draw(p, QRectF(0, 0, 64, 64));
+                ++paints;
+            };
+        };
+        const Ran one = job.print(m_dir.filePath(QStringLiteral("vector-one.pdf")), 1);
+        const Ran many = job.print(m_dir.filePath(QStringLiteral("vector-many.pdf")), 4);
+        QCOMPARE(many.counters, one.counters);
+        QVERIFY(paints > 0);
+        compareDocuments(m_dir.filePath(QStringLiteral("vector-one.pdf")),
+                         m_dir.filePath(QStringLiteral("vector-many.pdf")));
     }
 
     // An exception on the job's thread while the workers draw (out of memory, or a host's
