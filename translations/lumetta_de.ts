@@ -1023,7 +1023,7 @@ Eine Textzeile, die als Datensatzmarke gelesen wird (etwa *TEXT*), ein Text, der
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation>&amp;Wiederherstellen</translation>
+        <translation>&amp;Zurücksetzen</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
@@ -2394,11 +2394,11 @@ Eine Textzeile, die als Datensatzmarke gelesen wird (etwa *TEXT*), ein Text, der
     </message>
     <message>
         <source>&amp;Fonts</source>
-        <translation>&amp;Schriften</translation>
+        <translation>&amp;Schrift</translation>
     </message>
     <message>
         <source>&amp;ASCII Char</source>
-        <translation>&amp;ASCII-Zeichen</translation>
+        <translation>&amp;Zeichen</translation>
     </message>
     <message>
         <source>&amp;Numbering</source>
@@ -2438,7 +2438,7 @@ Eine Textzeile, die als Datensatzmarke gelesen wird (etwa *TEXT*), ein Text, der
     </message>
     <message>
         <source>Insert Fiel&amp;d…</source>
-        <translation>Fel&amp;d einfügen…</translation>
+        <translation>&amp;Datenfeld…</translation>
     </message>
     <message>
         <source>Show text</source>
@@ -2558,7 +2558,7 @@ Eine Textzeile, die als Datensatzmarke gelesen wird (etwa *TEXT*), ein Text, der
     </message>
     <message>
         <source>Center</source>
-        <translation>Zentriert</translation>
+        <translation>Mittig</translation>
     </message>
     <message>
         <source>Select only one field.</source>
@@ -3057,7 +3057,7 @@ Eine Textzeile, die als Datensatzmarke gelesen wird (etwa *TEXT*), ein Text, der
     </message>
     <message>
         <source>&amp;Browse</source>
-        <translation>&amp;Suchen…</translation>
+        <translation>&amp;Suchen</translation>
     </message>
     <message>
         <source>Pre&amp;view</source>

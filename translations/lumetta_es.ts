@@ -2396,7 +2396,7 @@ Una línea de texto que se lee como marca de registro (como *TEXT*), un texto qu
     </message>
     <message>
         <source>&amp;Fonts</source>
-        <translation>&amp;Fuentes</translation>
+        <translation>&amp;Fuente</translation>
     </message>
     <message>
         <source>&amp;ASCII Char</source>
@@ -2556,7 +2556,7 @@ Una línea de texto que se lee como marca de registro (como *TEXT*), un texto qu
     </message>
     <message>
         <source>Right</source>
-        <translation>Derecha</translation>
+        <translation>Der.</translation>
     </message>
     <message>
         <source>Center</source>
@@ -3059,7 +3059,7 @@ Una línea de texto que se lee como marca de registro (como *TEXT*), un texto qu
     </message>
     <message>
         <source>&amp;Browse</source>
-        <translation>&amp;Elegir…</translation>
+        <translation>&amp;Elegir</translation>
     </message>
     <message>
         <source>Pre&amp;view</source>

@@ -2543,7 +2543,7 @@ Une ligne de texte qui se lit comme une marque d&apos;enregistrement (comme *TEX
     </message>
     <message>
         <source>&amp;Border Color</source>
-        <translation>Couleur de &amp;bordure</translation>
+        <translation>Couleur du &amp;bord</translation>
     </message>
     <message>
         <source>&amp;Fill Color</source>
@@ -3062,7 +3062,7 @@ Une ligne de texte qui se lit comme une marque d&apos;enregistrement (comme *TEX
     </message>
     <message>
         <source>&amp;Browse</source>
-        <translation>&amp;Choisir…</translation>
+        <translation>&amp;Choisir</translation>
     </message>
     <message>
         <source>Pre&amp;view</source>
@@ -3130,7 +3130,7 @@ Une ligne de texte qui se lit comme une marque d&apos;enregistrement (comme *TEX
     </message>
     <message>
         <source>&amp;Test Sheet</source>
-        <translation>Planche de &amp;test</translation>
+        <translation>Planche &amp;test</translation>
     </message>
     <message>
         <source>C&amp;alibrate…</source>
@@ -3272,7 +3272,7 @@ Une ligne de texte qui se lit comme une marque d&apos;enregistrement (comme *TEX
     <message>
         <source>Printer Set&amp;up</source>
         <comment>button</comment>
-        <translation>Config&amp;uration</translation>
+        <translation>Imprimant&amp;e…</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,7 @@
 #include <QLocale>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -104,10 +105,14 @@ protected:
                 p.drawRect(toPixels(QRect(left, top, 675, 360)).adjusted(0, 0, -1, -1)); // Shape2
         QFont f = font();
         f.setPointSizeF(7);
+        //: The one label named in the drawing of a sheet (a blank before it).
+        const QString name = QCoreApplication::translate("Formats", " Label");
+        const QRect cell = toPixels(QRect(540, 600, 675, 360));
+        // A translated name longer than the cell gets a smaller type, so that it keeps a margin.
+        while (f.pointSizeF() > 5 && QFontMetrics(f).horizontalAdvance(name) > cell.width() - 4)
+            f.setPointSizeF(f.pointSizeF() - 0.5);
         p.setFont(f);
-        p.drawText(toPixels(QRect(540, 600, 675, 360)), Qt::AlignLeft | Qt::AlignVCenter,
-                   //: The one label named in the drawing of a sheet (a blank before it).
-                   QCoreApplication::translate("Formats", " Label"));
+        p.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter, name);
         if (!m_bar->isNull()) {
             p.setPen(Qt::NoPen);
             p.setBrush(QColor(255, 0, 0));

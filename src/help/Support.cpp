@@ -4,6 +4,7 @@
 #include "core/Fonts.h"
 #include "core/ScreenMetrics.h"
 #include "core/Settings.h"
+#include "widgets/TextRoom.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -70,6 +71,7 @@ Support::Support(const Contact& contact, QWidget* parent) : QWidget(parent) {
     m_close = new QPushButton(QCoreApplication::translate("Help", "Close"), this);
     m_close->setObjectName(QStringLiteral("Command1"));
     m_close->setGeometry(twipsRect(3960, 3870, 915, 405));
+    widgets::TextRoom::keepRoom(m_close, "Close", widgets::TextRoom::Grow::AboutCentre);
     connect(m_close, &QPushButton::clicked, this, [this] {
         // As a child of the main frame the sub-window closes with it.
         if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))

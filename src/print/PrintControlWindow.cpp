@@ -13,6 +13,7 @@
 #include "print/PrinterCheck.h"
 #include "print/SheetMap.h"
 #include "widgets/MenuKeys.h"
+#include "widgets/TextRoom.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -187,6 +188,7 @@ void PrintControlWindow::build() {
     // The buttons are narrow: their texts may be shorter than the menu's.
     m_previewButton = new QPushButton(QCoreApplication::translate("PrintControl", "Pre&view", "button"));
     place(m_previewButton, "Previewbutton", 4320, 870, 795, 315);
+    widgets::TextRoom::keepRoom(m_previewButton, "Pre&view", widgets::TextRoom::Grow::Right);
 
     m_sheetsLabel = new QLabel(QCoreApplication::translate("PrintControl", "Number of Sheets"));
     m_sheetsLabel->setWordWrap(true);

@@ -2,16 +2,23 @@
 // The Form Editor in the user's language, through its real widgets: the side tabs, the welcome
 // hint, the Edit menu's Undo naming its step, the two "Solid" entries that mean different things
 // in the Line and Shape panels, the removal question and the context menu's entry that names
-// the object's kind; English stays as it was.
+// the object's kind; English stays as it was. The buttons of the object panels, whose layout is
+// fixed, keep their captions whole with a margin in every language.
 
 #include "../editor/canvas/EditorFixture.h"
 #include "core/Translation.h"
+#include "editor/objects/GraphicsPanel.h"
 #include "editor/objects/LinePanel.h"
+#include "editor/objects/RotatedTextPanel.h"
 #include "editor/objects/ShapePanel.h"
+#include "editor/objects/SymbolPanel.h"
+#include "editor/objects/TextPanel.h"
 
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTranslator>
 
@@ -42,6 +49,42 @@ private slots:
         for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
             QCoreApplication::removeTranslator(t);
             delete t;
+        }
+    }
+
+    void panelButtonsKeepTheirCaptions_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("German") << "de_DE";
+        QTest::newRow("French") << "fr_FR";
+        QTest::newRow("Spanish") << "es_ES";
+        QTest::newRow("English") << "en_US";
+    }
+
+    // A caption that fills its button to the edge reads as cut: each keeps a few pixels free on
+    // both sides.
+    void panelButtonsKeepTheirCaptions() {
+        QFETCH(QString, locale);
+        core::installTranslations(QCoreApplication::applicationDirPath(), QLocale(locale));
+        QVERIFY(f.open());
+        for (const char* item : {"mnuText", "mnuRotated", "mnuLine", "mnuSquare", "mnuSymbol0"})
+            f.create(item);
+        auto* objects = f.objects();
+        const QList<QWidget*> panels = {objects->textPanel(),     objects->rotatedTextPanel(),
+                                        objects->graphicsPanel(), objects->linePanel(),
+                                        objects->shapePanel(),    objects->symbolPanel()};
+        QVERIFY(objects->textPanel() && objects->symbolPanel() && objects->shapePanel());
+        for (QWidget* panel : panels) {
+            if (!panel)
+                continue;
+            for (const QPushButton* b : panel->findChildren<QPushButton*>()) {
+                QString shown = b->text();
+                shown.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+                const int needed = b->fontMetrics().horizontalAdvance(shown) + 2 * 3;
+                QVERIFY2(needed <= b->width(), qPrintable(QStringLiteral("%1 (%2): %3 pixels for %4")
+                                                              .arg(b->objectName(), shown)
+                                                              .arg(b->width())
+                                                              .arg(needed)));
+            }
         }
     }
 
