@@ -3133,7 +3133,7 @@ Eine Textzeile, die als Datensatzmarke gelesen wird (etwa *TEXT*), ein Text, der
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation>&amp;Drucken</translation>
+        <translation>D&amp;rucken</translation>
     </message>
     <message>
         <source>Printer Set&amp;up</source>

@@ -3131,7 +3131,7 @@ Una línea de texto que se lee como marca de registro (como *TEXT*), un texto qu
     </message>
     <message>
         <source>C&amp;alibrate…</source>
-        <translation>C&amp;alibrar…</translation>
+        <translation>Cali&amp;brar…</translation>
     </message>
     <message>
         <source>&amp;Print</source>

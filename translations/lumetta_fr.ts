@@ -3090,7 +3090,7 @@ Une ligne de texte qui se lit comme une marque d&apos;enregistrement (comme *TEX
     </message>
     <message>
         <source>S&amp;heet</source>
-        <translation>&amp;Feuille</translation>
+        <translation>Fe&amp;uille</translation>
     </message>
     <message>
         <source>The sheet of the spreadsheet whose rows are the records</source>
