@@ -205,13 +205,10 @@ void ParallelSheets::drawSheet(PrintSurface& surface, Renderer& renderer, const 
         if (m_job.m_importUsed && labels < int(plan.records.size()))
             splitFields(plan.records[std::size_t(labels)], fields, m_separator);
     }
-    // A merged image takes its file from the label's own record; a place no record was printed
-    // at shows none.
-    const bool ownImageRecords = m_job.m_importUsed && renderer.mergesImages();
     for (int n = plan.first; n <= m_labels; ++n) {
         const int k = n - plan.first;
         surface.beginLabel(renderer.labelOrigin(n), geometry.clip(n));
-        if (ownImageRecords)
+        if (m_ownImageRecords)
             renderer.labelImages(n, k < labels ? &plan.records[std::size_t(k)] : nullptr, m_separator);
         else
             renderer.labelImages(n);
@@ -348,6 +345,7 @@ bool ParallelSheets::print(std::int64_t sheets) {
         return false; // the sheets meet the same failure drawn one after another
     m_partSheets = std::clamp((estimate + m_threads - 1) / m_threads, kMinPartSheets, kMaxPartSheets);
     m_names = j.m_fields;
+    m_ownImageRecords = j.m_importUsed && Renderer::mergesImages(j.m_doc);
     m_separator = QChar::fromLatin1(j.m_reader.separator());
     m_leaveOutSymbols = j.m_goOnPastSymbols;
 

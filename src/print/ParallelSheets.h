@@ -118,6 +118,8 @@ private:
     int m_labels = 0;
     int m_progressSheets = 0;
     int m_partSheets = kMinPartSheets;
+    // A merged image takes its file from the label's own record; a place no record reached shows none.
+    bool m_ownImageRecords = false;
     std::int64_t m_counter = 0; // the label counter after the sheets planned
     bool m_planEnded = false;
     bool m_fileEnded = false; // no record was left for the next sheet

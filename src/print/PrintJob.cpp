@@ -503,7 +503,7 @@ void PrintJob::printSheets(PrintSurface& surface, PrintJobHost& host, std::int64
     const int labels = geometry.labelCount();
     std::vector<char> cut(std::size_t(labels) + 1);
     // A merged image shows the record of its own label: the records pass 1 printed, by place.
-    const bool ownImageRecords = m_importUsed && Renderer(surface, m_doc).mergesImages();
+    const bool ownImageRecords = m_importUsed && Renderer::mergesImages(m_doc);
     std::vector<QString> labelRecords(ownImageRecords ? std::size_t(labels) + 1 : 0);
     const int progressSheets = followsFile ? 0 : int(std::min<std::int64_t>(sheetCount, INT32_MAX));
     {

@@ -259,10 +259,10 @@ void Renderer::labelImages(int n, const QString* record, QChar separator) {
     fields = own;
 }
 
-bool Renderer::mergesImages() const {
-    const int images = m_doc.imageCount();
+bool Renderer::mergesImages(const document::FormDocument& document) {
+    const int images = document.imageCount();
     bool merged = false;
-    m_doc.graphicsboxes.forEach([&](int i, const core::ImageElement& e) {
+    document.graphicsboxes.forEach([&](int i, const core::ImageElement& e) {
         if (i <= images && startsWithImportMarker(e.viewer.picture()))
             merged = true;
     });

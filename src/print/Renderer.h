@@ -73,7 +73,7 @@ public:
     bool label(int n);
     void labelImages(int n);
     // True when an image of the form takes its file from the import record.
-    bool mergesImages() const;
+    static bool mergesImages(const document::FormDocument& document);
     // The images of label n with a merged image's file taken from the label's own record (split
     // with the separator, the fields' names kept); none where no record was printed (null).
     void labelImages(int n, const QString* record, QChar separator);
