@@ -81,10 +81,6 @@ void setPhotoStreams(const QString& part, const QString& target, const PdfImageS
 }
 } // namespace
 
-bool PdfPartFile::isWhole(const QString& path) {
-    return pdfComplete(path);
-}
-
 QString PdfPartFile::check(bool painterOk) const {
     return painterOk && pdfComplete(m_part) ? QString() : notWritten(m_target);
 }
@@ -124,13 +120,13 @@ void PdfPartFile::discard() {
 }
 
 QString PdfPartFile::finish(bool painterOk, const InputFiles& inputs, const PdfImageStreams* photos) {
+    const QString unwritten = check(painterOk);
     const QString part = m_part;
     const QString path = m_target;
     m_part.clear();
-    if (!painterOk || !pdfComplete(part)) {
-        const QString why = notWritten(path);
+    if (!unwritten.isEmpty()) {
         OutputFile::removePart(part);
-        return why;
+        return unwritten;
     }
     if (const QString in = inputs.overwrittenBy(path); !in.isEmpty()) {
         OutputFile::removePart(part);

@@ -30,8 +30,6 @@ public:
     // The failure's message when the part is not whole (or not painterOk), else an empty text;
     // the part stays (a part of a document joined from several).
     QString check(bool painterOk) const;
-    // A PDF file that ends with its trailer and whose cross-reference lies where it says.
-    static bool isWhole(const QString& path);
 
 private:
     QString m_target;

@@ -502,9 +502,6 @@ void PrintJob::printSheets(PrintSurface& surface, PrintJobHost& host, std::int64
     const core::SheetGeometry geometry(format);
     const int labels = geometry.labelCount();
     std::vector<char> cut(std::size_t(labels) + 1);
-    // A merged image shows the record of its own label: the records pass 1 printed, by place.
-    const bool ownImageRecords = m_importUsed && Renderer::mergesImages(m_doc);
-    std::vector<QString> labelRecords(ownImageRecords ? std::size_t(labels) + 1 : 0);
     const int progressSheets = followsFile ? 0 : int(std::min<std::int64_t>(sheetCount, INT32_MAX));
     {
         // A PDF of many sheets is drawn on every core, the sheets in parts joined in order.
@@ -515,6 +512,9 @@ void PrintJob::printSheets(PrintSurface& surface, PrintJobHost& host, std::int64
         }
     }
 
+    // A merged image shows the record of its own label: the records pass 1 printed, by place.
+    const bool ownImageRecords = m_importUsed && Renderer::mergesImages(m_doc);
+    std::vector<QString> labelRecords(ownImageRecords ? std::size_t(labels) + 1 : 0);
     Renderer renderer(surface, m_doc);
     m_paperHeight = surface.paperHeight();
     renderer.placement = m_placement;

@@ -429,6 +429,7 @@ bool PrintSurfacePainter::deviceOpen(QString* error) {
     m_marks.clear();
     m_markTexts.clear();
     m_shapeOnce = (m_owned || m_isPart) && !m_device && !m_images;
+    m_marking = m_shapeOnce && !m_isPart;
     if (m_isPart && !m_images) {
         if (!m_pdfPart.open(m_partOutput, error))
             return false;
@@ -630,6 +631,7 @@ std::unique_ptr<PrintSurface> PrintSurfacePainter::partSurface(int pagesBefore) 
     s->m_partOutput = m_pdfPart.target();
     s->m_offset = m_offset;
     s->m_partRead = PdfJoin::newPart();
+    s->m_photoSink = &m_photoStreams;
     return s;
 }
 
@@ -667,12 +669,12 @@ void PrintSurfacePainter::finishParts(const std::vector<PartPages>& parts) {
         if (!failure.isEmpty())
             reportFailure(failure);
     } else {
-        // The photos each part drew: their streams set in the joined document as it is written.
-        const auto photos = [&parts](QPDF& pdf) {
-            for (const PartPages& p : parts)
-                static_cast<PrintSurfacePainter*>(p.part)->m_photoStreams.apply(pdf);
-        };
-        finishPdf(PdfJoin::write(pages, m_pdfPart.part(), photos));
+        // The photos the parts drew: their streams set in the joined document as it is written,
+        // not again once it is.
+        const bool written =
+            PdfJoin::write(pages, m_pdfPart.part(), [this](QPDF& pdf) { m_photoStreams.apply(pdf); });
+        m_photoStreams.clear();
+        finishPdf(written);
     }
     for (const PartPages& p : parts) {
         auto* part = static_cast<PrintSurfacePainter*>(p.part);
@@ -751,7 +753,7 @@ void PrintSurfacePainter::deviceText(const QPointF& topLeft, double ascent, cons
     const QPointF baseline(topLeft.x(), topLeft.y() + ascent);
     // The line's width is not measured here: everything right of its start, an em round it,
     // until a module grid comes near (marked()).
-    if (m_shapeOnce && m_marks.size() <= kMaxMarks) {
+    if (m_marking && m_marks.size() <= kMaxMarks) {
         const double em = font.pixelSize() > 0 ? font.pixelSize() : 240;
         m_marks.push_back(
             Mark{QRectF(topLeft.x() - em, topLeft.y() - em, 1e9, ascent + 3 * em), int(m_markTexts.size())});
@@ -979,7 +981,7 @@ bool PrintSurfacePainter::deviceModules(const QImage& grid, const QRectF& rect, 
     // the rectangles give. Colours and symbols over other drawing keep their rectangles.
     // A part of a job drawn on a thread of its own keeps the rectangles: joining the parts copies
     // each image object once more (30,000 labels: 2.9 s and 317 MB against 1.8 to 2.3 s and 84 MB).
-    if (!m_shapeOnce || m_isPart || colour != QColor(Qt::black) || grid.format() != QImage::Format_Mono)
+    if (!m_marking || colour != QColor(Qt::black) || grid.format() != QImage::Format_Mono)
         return false;
     if (marked(rect.adjusted(-1, -1, 1, 1)))
         return false;
@@ -1049,7 +1051,8 @@ void PrintSurfacePainter::deviceImage(const core::Picture& viewer, const QRectF&
     if (photo) {
         m_painter.setRenderHint(QPainter::LosslessImageRendering, false);
         if (m_pdfPart.isOpen())
-            m_photoStreams.addPhoto(drawn, scaled ? QByteArray() : viewer.jpegBytes());
+            (m_photoSink ? *m_photoSink : m_photoStreams)
+                .addPhoto(drawn, scaled ? QByteArray() : viewer.jpegBytes());
     }
     if (!scaled) {
         // A vector picture's renderer is the form's, shared by the threads that draw the parts of

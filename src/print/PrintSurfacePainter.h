@@ -182,7 +182,9 @@ private:
     std::unique_ptr<QPdfWriter> m_pdfWriter;
     std::shared_ptr<QPDF> m_partRead; // the part read back once written, for the join
     PdfPartFile m_pdfPart;            // the PDF being written, under its hidden name
-    PdfImageStreams m_photoStreams;   // the photos drawn on it, whose streams are set at its end
+    // The photos drawn on it, whose streams are set at its end; its parts record theirs here too.
+    mutable PdfImageStreams m_photoStreams;
+    PdfImageStreams* m_photoSink = nullptr; // a part's: the job's surface's
     QPrinter* m_printer = nullptr;
     QPaintDevice* m_device = nullptr; // instead of a printer
     QPointF m_devicePixelsPerTwip;
@@ -218,12 +220,14 @@ private:
     std::vector<Mark> m_marks;
     std::vector<std::pair<QString, QFont>> m_markTexts;
     void mark(const QRectF& pageBounds) {
-        if (m_shapeOnce && m_marks.size() <= kMaxMarks)
+        if (m_marking && m_marks.size() <= kMaxMarks)
             m_marks.push_back(Mark{pageBounds, -1});
     }
     // Whether anything drawn on the page so far reaches into rect.
     bool marked(const QRectF& rect);
     bool m_shapeOnce = false;
+    // What the page has drawn is noted for the symbols drawn as one image (not in a part).
+    bool m_marking = false;
     struct ImageSheets {
         SheetImages kind = SheetImages::Png;
         int dpi = 300;

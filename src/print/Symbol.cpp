@@ -37,9 +37,9 @@ bool knownSymbology(int zint) {
 }
 
 // Sets up the symbol for our options and encodes; 0..4 is success (4 and below are warnings).
-// vector: with quiet zones, for the vector output (laid out too unless layOut is false).
+// vector: with quiet zones, for the vector output (ZBarcode_Buffer_Vector lays it out after).
 int encodeInto(zint_symbol* s, int zint, const core::SymbolOptions& options, const QByteArray& utf8,
-               bool vector, bool layOut = true) {
+               bool vector) {
     s->symbology = zint;
     s->scale = 1;
     s->show_hrt = options.showText ? 1 : 0;
@@ -63,8 +63,6 @@ int encodeInto(zint_symbol* s, int zint, const core::SymbolOptions& options, con
     if (zint == BARCODE_ITF14 && !vector)
         s->border_width = 0; // the bearer bars are no modules
     const auto* data = reinterpret_cast<const unsigned char*>(utf8.constData());
-    if (vector && layOut)
-        return ZBarcode_Encode_and_Buffer_Vector(s, data, int(utf8.size()), 0);
     return ZBarcode_Encode(s, data, int(utf8.size()));
 }
 
@@ -238,7 +236,7 @@ EncodedSymbol encode(int zint, const core::SymbolOptions& options, const QString
     }
     // The modules first; the vector output (the slower half of the work) only for a symbol whose
     // grid layout is not known yet.
-    int result = encodeInto(z.s, zint, options, utf8, true, false);
+    int result = encodeInto(z.s, zint, options, utf8, true);
     const double k = moduleTwips(options.moduleMm) / kUnitsPerModule;
     if (result < ZINT_ERROR && quick && z.s->rows >= 2 && fromModules(z.s, zint, options, k, out)) {
         out.ok = true;
