@@ -207,8 +207,10 @@ std::optional<QString> ImportSpool::recordFile(const QString& path, const QStrin
              (!sheet.trimmed().isEmpty() && !reader->selectSheet(sheet)))
         failure = reader->error();
     else {
-        if (TableReader::kindOf(path) == TableReader::Kind::Xlsx)
-            sheets = reader->sheetNames(); // known from the workbook (an .ods reads its whole part for them)
+        // Known from the workbook, or once a sheet was chosen by name (an .ods reads its whole
+        // part for them otherwise).
+        if (TableReader::kindOf(path) == TableReader::Kind::Xlsx || !sheet.trimmed().isEmpty())
+            sheets = reader->sheetNames();
         failure = convert(*reader, spool, cancel);
     }
 

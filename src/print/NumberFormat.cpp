@@ -178,7 +178,7 @@ bool formatPlainNumber(double value, const QList<Token>& parts, QString& out) {
     return true;
 }
 
-QString formatDate(double value, const QString& section, bool date1904) {
+QString formatDate(double value, const QList<Token>& parts, bool date1904) {
     // Day numbers count from 1899-12-30 (so that 60, the 29th of February 1900 that never was,
     // falls as spreadsheets place it for every later date), or from 1904-01-01.
     if (!std::isfinite(value) || value < 0 || value > 2958465.0)
@@ -198,7 +198,6 @@ QString formatDate(double value, const QString& section, bool date1904) {
     const QTime time = QTime(0, 0).addMSecs(int(ms));
     const QLocale english(QLocale::English, QLocale::UnitedStates);
 
-    const QList<Token> parts = tokens(section);
     QString pattern;
     for (const Token& t : parts)
         if (!t.literal)
@@ -406,7 +405,7 @@ QString NumberFormat::format(double value, const QString& code, bool date1904) {
         at = 2;
     }
     if (compiled.isDate[at])
-        return formatDate(value, parts[at], date1904);
+        return formatDate(value, compiled.tokens[at], date1904);
     QString out;
     if (!formatPlainNumber(value, compiled.tokens[at], out))
         return shortest(value);

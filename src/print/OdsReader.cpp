@@ -182,7 +182,7 @@ bool OdsReader::nextRow(QStringList& cells, qint64& repeat) {
                 continue;
             const bool covered = x.name() == u"covered-table-cell";
             if (!covered && x.name() != u"table-cell") {
-                m_content.elementText(text, 0, nullptr);
+                m_content.skipElement();
                 continue;
             }
             const qint64 n = repeatOf(x.attributes(), QLatin1String("table:number-columns-repeated"));

@@ -309,7 +309,6 @@ bool XlsxReader::selectSheet(const QString& name) {
 }
 
 void XlsxReader::startSheetWorker() {
-    m_workerStarted = true;
     m_produced = false;
     m_produceError.clear();
     m_stopWorker = false;
@@ -329,7 +328,6 @@ void XlsxReader::stopSheetWorker() {
     m_produced = false;
     m_produceError.clear();
     m_stopWorker = false;
-    m_workerStarted = false;
 }
 
 void XlsxReader::produceRows() {
@@ -495,7 +493,7 @@ bool XlsxReader::nextRow(QStringList& cells, qint64& repeat) {
     cells.clear();
     if (failed())
         return false;
-    if (!m_workerStarted)
+    if (!m_worker.joinable())
         startSheetWorker();
     while (m_currentRow >= m_current.rows.size()) {
         std::unique_lock<std::mutex> lock(m_queueMutex);

@@ -108,7 +108,6 @@ private:
     int m_textDepth = 0;
     int m_skipDepth = 0;
     int m_tDepth = 0;
-    bool m_textTooLong = false;
 
     // The sheet, on the worker: the batch being filled, the row and the cell being read.
     Batch m_batch;
@@ -145,7 +144,6 @@ private:
     // The reading thread's batch.
     Batch m_current;
     std::size_t m_currentRow = 0;
-    bool m_workerStarted = false;
 };
 
 } // namespace print

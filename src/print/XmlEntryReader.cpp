@@ -93,37 +93,16 @@ QXmlStreamReader::TokenType XmlEntryReader::next() {
     }
 }
 
-bool XmlEntryReader::elementText(QString& out, qsizetype maxChars, bool* truncated, QStringView skip) {
-    out.resize(0);
+bool XmlEntryReader::skipElement() {
     int depth = 1;
-    int skipDepth = 0;
     while (depth > 0) {
         const QXmlStreamReader::TokenType t = next();
-        switch (t) {
-        case QXmlStreamReader::NoToken:
+        if (t == QXmlStreamReader::NoToken)
             return false;
-        case QXmlStreamReader::StartElement:
+        if (t == QXmlStreamReader::StartElement)
             ++depth;
-            if (skipDepth == 0 && !skip.isEmpty() && m_xml.name() == skip)
-                skipDepth = depth;
-            break;
-        case QXmlStreamReader::EndElement:
-            if (skipDepth == depth)
-                skipDepth = 0;
+        else if (t == QXmlStreamReader::EndElement)
             --depth;
-            break;
-        case QXmlStreamReader::Characters:
-            if (skipDepth == 0) {
-                const QStringView text = m_xml.text();
-                const qsizetype room = maxChars - out.size();
-                if (text.size() > room && truncated)
-                    *truncated = true;
-                out.append(text.left(std::max<qsizetype>(0, room)));
-            }
-            break;
-        default:
-            break;
-        }
     }
     return true;
 }

@@ -16,8 +16,6 @@ class ZipArchive;
 
 class XmlEntryReader {
 public:
-    static constexpr qint64 kMaxRunBytes = XmlGuard::kMaxRunBytes;
-
     // Reads entry of zip (which must stay open while this reads); false with a message when the
     // entry cannot be opened.
     bool start(ZipArchive& zip, const QString& entry);
@@ -29,10 +27,8 @@ public:
     QXmlStreamReader& xml() { return m_xml; }
     bool failed() const { return !m_error.isEmpty(); }
     QString error() const { return m_error; }
-    // The text of the element just started, all of its descendants' text joined, the text of
-    // elements named skip (e.g. phonetic runs) left out; ends at the element's end. false on an
-    // error. The text is cut at maxChars (truncated set).
-    bool elementText(QString& out, qsizetype maxChars, bool* truncated, QStringView skip = {});
+    // Reads past the element just started, to its end; false on an error.
+    bool skipElement();
 
 private:
     bool feed();

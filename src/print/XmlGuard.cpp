@@ -57,16 +57,9 @@ bool XmlGuard::scanNarrow(const char* data, qint64 n, int unitBytes) {
             m_afterLt = false;
             if (*p == '!') {
                 const QByteArray rest(p, std::min<qint64>(8, end - p));
-                m_error =
-                    rest.startsWith("!DOCTYPE") || rest.startsWith("!ENTITY")
-                        ? QCoreApplication::translate(
-                              "Import", "Its part %1 declares a document type or entities: it is refused "
-                                        "before they are read.")
-                              .arg(m_entry)
-                        : QCoreApplication::translate(
-                              "Import", "Its part %1 holds a comment or CDATA section, which no "
-                                        "spreadsheet writes: it is refused.")
-                              .arg(m_entry);
+                m_error = rest.startsWith("!DOCTYPE") || rest.startsWith("!ENTITY")
+                              ? declarationRefusal(m_entry)
+                              : commentRefusal(m_entry);
                 return false;
             }
         }
@@ -88,6 +81,20 @@ bool XmlGuard::scanNarrow(const char* data, qint64 n, int unitBytes) {
         m_afterLt = true;
     }
     return true;
+}
+
+QString XmlGuard::declarationRefusal(const QString& entry) {
+    return QCoreApplication::translate(
+               "Import",
+               "Its part %1 declares a document type or entities: it is refused before they are read.")
+        .arg(entry);
+}
+
+QString XmlGuard::commentRefusal(const QString& entry) {
+    return QCoreApplication::translate(
+               "Import",
+               "Its part %1 holds a comment or CDATA section, which no spreadsheet writes: it is refused.")
+        .arg(entry);
 }
 
 } // namespace print

@@ -28,6 +28,9 @@ public:
     // The next n bytes of the part; false with a message (error()) when they are refused.
     bool scan(const char* data, qint64 n);
     QString error() const { return m_error; }
+    // The refusals of part entry: a document type or entity declaration; a comment or CDATA section.
+    static QString declarationRefusal(const QString& entry);
+    static QString commentRefusal(const QString& entry);
 
 private:
     // Checks n characters of one byte each; a character stands for unitBytes bytes of the part.

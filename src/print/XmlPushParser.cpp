@@ -49,10 +49,12 @@ void XmlPushParser::onText(void* self, const char* text, int length) {
 
 void XmlPushParser::onRefused(void* self) {
     auto* p = static_cast<XmlPushParser*>(self);
-    p->refuse(QCoreApplication::translate(
-                  "Import", "Its part %1 declares a document type or entities: it is refused before "
-                            "they are read.")
-                  .arg(p->m_entry));
+    p->refuse(XmlGuard::declarationRefusal(p->m_entry));
+}
+
+void XmlPushParser::onComment(void* self) {
+    auto* p = static_cast<XmlPushParser*>(self);
+    p->refuse(XmlGuard::commentRefusal(p->m_entry));
 }
 
 void XmlPushParser::refuse(const QString& message) {
@@ -88,20 +90,8 @@ bool XmlPushParser::start(ZipArchive& zip, const QString& entry, Handler& handle
         m_parser, [](void* self, const char*, const char*, const char*, int) { onRefused(self); });
     XML_SetEntityDeclHandler(m_parser, [](void* self, const char*, int, const char*, int, const char*,
                                           const char*, const char*, const char*) { onRefused(self); });
-    XML_SetCommentHandler(m_parser, [](void* self, const char*) {
-        auto* p = static_cast<XmlPushParser*>(self);
-        p->refuse(QCoreApplication::translate(
-                      "Import", "Its part %1 holds a comment or CDATA section, which no spreadsheet "
-                                "writes: it is refused.")
-                      .arg(p->m_entry));
-    });
-    XML_SetStartCdataSectionHandler(m_parser, [](void* self) {
-        auto* p = static_cast<XmlPushParser*>(self);
-        p->refuse(QCoreApplication::translate(
-                      "Import", "Its part %1 holds a comment or CDATA section, which no spreadsheet "
-                                "writes: it is refused.")
-                      .arg(p->m_entry));
-    });
+    XML_SetCommentHandler(m_parser, [](void* self, const char*) { onComment(self); });
+    XML_SetStartCdataSectionHandler(m_parser, &XmlPushParser::onComment);
     // No external entity is ever loaded.
     XML_SetParamEntityParsing(m_parser, XML_PARAM_ENTITY_PARSING_NEVER);
     if (!zip.openEntry(entry)) {

@@ -3,9 +3,9 @@
 // A large XML part of a spreadsheet file (a sheet, the shared texts) parsed by expat as it is
 // unpacked, chunk by chunk, each chunk handed to a Handler's calls: several times faster than a
 // pull reader for the parts that hold a sheet's hundreds of thousands of cells. The bytes pass
-// XmlGuard first (no declarations, no over-long runs); expat is told to refuse a document type,
-// an entity declaration, a comment and a CDATA section as well, should one come through in an
-// encoding the guard does not see into (UTF-16).
+// XmlGuard first (no declarations, no over-long runs, in UTF-8 and UTF-16 alike); expat is told to
+// refuse a document type, an entity declaration, a comment and a CDATA section as well, a second
+// check that costs nothing.
 //
 // Names are local names (a prefix before ':' dropped); attributes are looked up by the name the
 // file writes. Texts are UTF-8, a text of one element possibly in several calls.
@@ -59,6 +59,7 @@ private:
     static void onEnd(void* self, const char* name);
     static void onText(void* self, const char* text, int length);
     static void onRefused(void* self);
+    static void onComment(void* self);
     void refuse(const QString& message);
 
     XML_ParserStruct* m_parser = nullptr;
