@@ -166,16 +166,8 @@ Canvas::Canvas(EditorContext& context, QWidget* parent) : QWidget(parent), m_con
     m_index = new ElementIndex(doc, this);
     connect(&doc, &document::FormDocument::elementChanged, this, &Canvas::elementChanged);
     connect(&doc, &document::FormDocument::elementRemoved, this, &Canvas::elementChanged);
-    connect(&doc, &document::FormDocument::everythingChanged, this, [this] {
-        m_kept.clear();
-        invalidateLayer();
-        update();
-    });
-    connect(&doc, &document::FormDocument::formatChanged, this, [this] {
-        m_kept.clear();
-        invalidateLayer();
-        update();
-    });
+    connect(&doc, &document::FormDocument::everythingChanged, this, [this] { redrawAll(); });
+    connect(&doc, &document::FormDocument::formatChanged, this, [this] { redrawAll(); });
 }
 
 void Canvas::setScreenMetrics(double twipsPerPixelX, double twipsPerPixelY) {
@@ -183,6 +175,10 @@ void Canvas::setScreenMetrics(double twipsPerPixelX, double twipsPerPixelY) {
     if (v == m_view)
         return;
     m_view = v;
+    redrawAll();
+}
+
+void Canvas::redrawAll() {
     m_kept.clear();
     invalidateLayer();
     update();
@@ -318,7 +314,7 @@ QRegion Canvas::movedGridChange(const QRect& before, const QRect& shown) {
 
 QRegion Canvas::takeGrid(QImage grid, const QRect& shown, const GridKey& key) {
     // The same grid shown from elsewhere changes only in part.
-    const QRect before = m_grid.isNull() ? QRect() : QRect(m_gridOrigin, m_grid.size());
+    const QRect before = gridRect();
     QRegion changed;
     if (key == m_gridKey && !before.isEmpty()) {
         changed = movedGridChange(before, shown);
@@ -339,7 +335,7 @@ void Canvas::drawGrid() {
     const GridKey key = gridKey();
     // A paint since the view last changed may have made this very image already (a scroll
     // step paints before its redraw comes here); it is made again only for a recorder.
-    if (!m_recorder && !m_grid.isNull() && key == m_gridKey && shown == QRect(m_gridOrigin, m_grid.size())) {
+    if (!m_recorder && !m_grid.isNull() && key == m_gridKey && shown == gridRect()) {
         yieldOnce();
         return;
     }
@@ -498,8 +494,7 @@ void Canvas::paintEvent(QPaintEvent* event) {
     // Likewise when the canvas moved under its parent (a scroll step) and the grid image is
     // still that of the part shown before.
     // Zoomed back to a view just left: its grid and its drawing come back as they were.
-    if (!m_grid.isNull() && (gridKey() != m_gridKey || shownPart() != QRect(m_gridOrigin, m_grid.size())) &&
-        !takeKeptView()) {
+    if (!m_grid.isNull() && (gridKey() != m_gridKey || shownPart() != gridRect()) && !takeKeptView()) {
         const QRect part = shownPart();
         takeGrid(makeGrid(part, nullptr, {}), part, gridKey());
     }
@@ -509,7 +504,7 @@ void Canvas::paintEvent(QPaintEvent* event) {
     const bool onScreen = store && p.paintEngine() &&
                           p.paintEngine()->paintDevice() == store->paintDevice() &&
                           store->paintDevice()->devType() == QInternal::Image && devicePixelRatioF() == 1.0;
-    const QRect shown = m_grid.isNull() ? QRect() : QRect(m_gridOrigin, m_grid.size());
+    const QRect shown = gridRect();
     if (!onScreen || shown.isEmpty()) {
         paintDesign(p, event->region());
         paintDecorations(p);
@@ -562,11 +557,11 @@ void Canvas::invalidateLayer() {
 void Canvas::paintDesign(QPainter& p, const QRegion& dirty) {
     // The grid image is opaque: white only where it does not reach, and of the image only the
     // part to repaint.
-    const QRect gridRect = m_grid.isNull() ? QRect() : QRect(m_gridOrigin, m_grid.size());
+    const QRect grid = gridRect();
     const QRect dirtyBounds = dirty.boundingRect();
-    for (const QRect& r : QRegion(dirtyBounds).subtracted(QRegion(gridRect)))
+    for (const QRect& r : QRegion(dirtyBounds).subtracted(QRegion(grid)))
         p.fillRect(r, Qt::white);
-    if (const QRect part = dirtyBounds & gridRect; !part.isEmpty())
+    if (const QRect part = dirtyBounds & grid; !part.isEmpty())
         p.drawImage(part.topLeft(), m_grid, part.translated(-m_gridOrigin));
 
     const document::FormDocument& doc = m_context.document();

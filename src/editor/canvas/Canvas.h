@@ -114,6 +114,10 @@ private:
     // The layer's pixels in area (canvas pixels), or all of them, are to be drawn again.
     void invalidateLayer(const QRegion& area);
     void invalidateLayer();
+    // Everything drawn again: the layer, and no kept drawing of another view.
+    void redrawAll();
+    // Where the grid image lies (empty without one).
+    QRect gridRect() const { return m_grid.isNull() ? QRect() : QRect(m_gridOrigin, m_grid.size()); }
     void paintDecorations(QPainter& p);
     QRegion decorationArea() const;
     QRect decorationRect(const QRectF& twips) const;
