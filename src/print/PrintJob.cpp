@@ -676,10 +676,6 @@ std::unique_ptr<Renderer> PrintJob::backRenderer(PrintSurface& surface, PrintJob
 
 void PrintJob::printBackPage(PrintSurface& surface, Renderer& renderer, const std::vector<BackLabel>& labels,
                              const core::SheetGeometry& geometry) {
-    const document::FormDocument& back = m_doc.design(document::Side::Back);
-    const int slotTop = back.slotCount();
-    const int rotated = back.rotatedCount();
-    const int images = back.imageCount();
     const QChar separator = QChar::fromLatin1(m_reader.separator());
     // The page begins even when nothing of the back falls on it.
     surface.setFontBold(true);
@@ -706,25 +702,8 @@ void PrintJob::printBackPage(PrintSurface& surface, Renderer& renderer, const st
             renderer.cropMarks(label.n);
         // Clipped to the label as the front is, at the label's place on the back.
         surface.beginLabel(renderer.labelOrigin(label.n), geometry.clip(label.n));
-        back.shapeboxes.forEach([&](int i, const core::ShapeElement&) {
-            if (i <= slotTop)
-                renderer.shape(i, label.n);
-        });
-        back.lineboxes.forEach([&](int i, const core::LineElement&) {
-            if (i <= slotTop)
-                renderer.line(i, label.n);
-        });
-        const int leftOutBefore = renderer.symbolsLeftOut;
-        back.textboxes.forEach([&](int i, const core::TextElement&) {
-            if (i <= slotTop)
-                renderer.textSlot(i, label.n);
-        });
-        if (renderer.symbolsLeftOut != leftOutBefore)
+        if (renderer.label(label.n))
             ++m_labelsWithoutSymbol;
-        back.rotextboxes.forEach([&](int i, const core::RotatedTextElement&) {
-            if (i <= rotated)
-                renderer.rotatedText(i, label.n);
-        });
         surface.endLabel();
     }
     // The images on top, as on the front.
@@ -733,10 +712,7 @@ void PrintJob::printBackPage(PrintSurface& surface, Renderer& renderer, const st
             splitFields(label.record, m_backFields, separator);
         renderer.labelCounter = label.counter;
         surface.beginLabel(renderer.labelOrigin(label.n), geometry.clip(label.n));
-        back.graphicsboxes.forEach([&](int i, const core::ImageElement& e) {
-            if (i <= images && !e.viewer.picture().isEmpty())
-                renderer.image(i, label.n);
-        });
+        renderer.labelImages(label.n);
         surface.endLabel();
     }
     surface.newPage();
