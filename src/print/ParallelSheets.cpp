@@ -11,6 +11,10 @@
 #include <climits>
 #include <cmath>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace print {
 
 namespace {
@@ -239,33 +243,37 @@ void ParallelSheets::draw(Part& part) {
     PrintSurface& surface = *part.surface;
     surface.setDrawingState(part.start);
     surface.beginDocument();
-    Renderer renderer(surface, job.m_doc);
-    Fields fields;
-    int beeps = 0;
-    setUp(renderer, fields, beeps);
-    part.figures.assign(part.sheets.size(), SheetFigures{});
-    for (std::size_t i = 0; i < part.sheets.size(); ++i) {
-        if (m_cancel) {
-            part.stopped = true;
-            break;
-        }
-        SheetPlan& plan = part.sheets[i];
-        if (part.checkSymbols && !m_leaveOutSymbols) {
-            // As the job checks a sheet before it begins: a symbol that cannot be encoded stops
-            // the part before its sheet, and the job's thread asks about it in its turn.
-            const auto symbols =
-                job.sheetSymbolData(renderer, plan.records, plan.counterBefore, m_labels, plan.first);
-            part.failure =
-                job.firstSymbolFailure(renderer, symbols, int(std::min<std::int64_t>(plan.sheet, INT32_MAX)),
-                                       plan.first, plan.numbers);
-            if (!part.failure.isEmpty())
+    {
+        // The renderer (and the symbols it keeps) goes before the part is ended: what ending it
+        // reads for the join (PdfJoin::readAhead) takes that memory.
+        Renderer renderer(surface, job.m_doc);
+        Fields fields;
+        int beeps = 0;
+        setUp(renderer, fields, beeps);
+        part.figures.assign(part.sheets.size(), SheetFigures{});
+        for (std::size_t i = 0; i < part.sheets.size(); ++i) {
+            if (m_cancel) {
+                part.stopped = true;
                 break;
+            }
+            SheetPlan& plan = part.sheets[i];
+            if (part.checkSymbols && !m_leaveOutSymbols) {
+                // As the job checks a sheet before it begins: a symbol that cannot be encoded stops
+                // the part before its sheet, and the job's thread asks about it in its turn.
+                const auto symbols =
+                    job.sheetSymbolData(renderer, plan.records, plan.counterBefore, m_labels, plan.first);
+                part.failure = job.firstSymbolFailure(renderer, symbols,
+                                                      int(std::min<std::int64_t>(plan.sheet, INT32_MAX)),
+                                                      plan.first, plan.numbers);
+                if (!part.failure.isEmpty())
+                    break;
+            }
+            plan.start = surface.drawingState();
+            beeps = 0;
+            drawSheet(surface, renderer, plan, plan.count, part.figures[i], fields);
+            part.figures[i].beeps = beeps;
+            part.drawn = int(i) + 1;
         }
-        plan.start = surface.drawingState();
-        beeps = 0;
-        drawSheet(surface, renderer, plan, plan.count, part.figures[i], fields);
-        part.figures[i].beeps = beeps;
-        part.drawn = int(i) + 1;
     }
     part.end = surface.drawingState();
     surface.endDocument();
@@ -288,6 +296,12 @@ void ParallelSheets::work() {
             // Given to the job's thread as it takes the part, as it would meet it drawn there.
             part->error = std::current_exception();
         }
+#if defined(__GLIBC__)
+        // What drawing the part took (each thread allocates from a heap of its own) goes back to
+        // the system: of the 100 MB that 15 threads' heaps held after a job of 30,000 QR Codes,
+        // 9 MB were in use.
+        malloc_trim(0);
+#endif
         {
             const std::lock_guard lock(m_mutex);
             part->done = true;

@@ -4,6 +4,8 @@
 #include <QFile>
 
 #include <qpdf/Buffer.hh>
+#include <qpdf/Pl_Buffer.hh>
+#include <qpdf/Pl_Flate.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
@@ -21,6 +23,173 @@
 namespace print {
 
 namespace {
+
+// The image dictionary's keys as an inline image spells them; any other key keeps the image an
+// object of its own.
+const std::map<std::string, std::string>& inlineKeys() {
+    static const std::map<std::string, std::string> keys{
+        {"/Width", "/W"},       {"/Height", "/H"}, {"/BitsPerComponent", "/BPC"},
+        {"/ColorSpace", "/CS"}, {"/Decode", "/D"}, {"/ImageMask", "/IM"},
+        {"/Interpolate", "/I"}, {"/Type", ""},     {"/Subtype", ""},
+        {"/Length", ""},        {"/Filter", ""},
+    };
+    return keys;
+}
+
+// A picture of black and white pixels as an inline image of the content stream ("BI ... ID ...
+// EI"), or an empty text when it must stay an object: colour or grey pictures (photos keep their
+// streams, see PdfImageStreams), masks of their own, other filters, and pictures past the 4 KB
+// that inline image data may take. The data is written in hexadecimal (the Flate data as the
+// engine compressed it, or the plain bytes): no byte of it can be taken for the end of the image.
+std::string inlineImage(QPDFObjectHandle image) {
+    constexpr std::size_t kMaxInlineBytes = 4096;
+    QPDFObjectHandle dict = image.getDict();
+    if (!dict.getKey("/BitsPerComponent").isInteger() || dict.getKey("/BitsPerComponent").getIntValue() != 1)
+        return {};
+    std::string text = "BI";
+    for (const std::string& key : dict.getKeys()) {
+        const auto it = inlineKeys().find(key);
+        if (it == inlineKeys().end())
+            return {};
+        if (it->second.empty())
+            continue;
+        QPDFObjectHandle value = dict.getKey(key);
+        if (key == "/ColorSpace") {
+            if (!value.isNameAndEquals("/DeviceGray"))
+                return {};
+            value = QPDFObjectHandle::newName("/G");
+        }
+        if (value.isIndirect() || !(value.isScalar() || value.isArray()))
+            return {};
+        text += ' ' + it->second + ' ' + value.unparse();
+    }
+    QPDFObjectHandle filter = dict.getKey("/Filter");
+    if (filter.isArray() && filter.getArrayNItems() == 1)
+        filter = filter.getArrayItem(0);
+    const bool compressed = filter.isNameAndEquals("/FlateDecode");
+    if (!(compressed || filter.isNull()) || dict.hasKey("/DecodeParms"))
+        return {};
+    // The plain bytes when they fit (the page's own compression does better with them than with
+    // the picture's), else the picture's Flate data.
+    std::shared_ptr<Buffer> data = image.getStreamData(qpdf_dl_generalized);
+    bool flate = false;
+    if (2 * data->getSize() + 1 > kMaxInlineBytes && compressed) {
+        data = image.getRawStreamData();
+        flate = true;
+    }
+    if (2 * data->getSize() + 1 > kMaxInlineBytes)
+        return {};
+    text += flate ? " /F [/AHx /Fl] ID\n" : " /F /AHx ID\n";
+    static const char hex[] = "0123456789abcdef";
+    const unsigned char* bytes = data->getBuffer();
+    for (std::size_t i = 0; i < data->getSize(); ++i) {
+        text += hex[bytes[i] >> 4];
+        text += hex[bytes[i] & 15];
+        if (i % 64 == 63)
+            text += '\n';
+    }
+    text += ">\nEI";
+    return text;
+}
+
+// A page's content with each "/Name Do" of the images given drawn as its inline image instead.
+class InlineImages : public QPDFObjectHandle::TokenFilter {
+public:
+    explicit InlineImages(const std::map<std::string, std::string>& images) : m_images(images) {}
+    void handleToken(const QPDFTokenizer::Token& token) override {
+        if (!m_held.empty()) {
+            if (token.getType() == QPDFTokenizer::tt_space) {
+                m_held.push_back(token);
+                return;
+            }
+            if (token.getType() == QPDFTokenizer::tt_word && token.getValue() == "Do") {
+                write(m_images.at(m_held.front().getValue()));
+                m_held.clear();
+                return;
+            }
+            release();
+        }
+        if (token.getType() == QPDFTokenizer::tt_name && m_images.count(token.getValue())) {
+            m_held.push_back(token);
+            return;
+        }
+        writeToken(token);
+    }
+    void handleEOF() override { release(); }
+
+private:
+    void release() {
+        for (const QPDFTokenizer::Token& t : m_held)
+            writeToken(t);
+        m_held.clear();
+    }
+    const std::map<std::string, std::string>& m_images;
+    std::vector<QPDFTokenizer::Token> m_held; // a name of one of them, and the space after it
+};
+
+// The pictures of black and white pixels that only one page of a part draws (a merged symbol of
+// its own on each label) go into that page's content as inline images, on the thread that wrote
+// the part: the join then copies a page and its content, not one object a picture (30,000 labels
+// of a merged QR Code: 60,000 objects less to parse, copy, compare and write on the job's thread).
+// The objects they leave are dropped. A picture that several pages draw stays an object, shared.
+int inlineOwnImages(QPDF& pdf) {
+    int inlined = 0;
+    std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(pdf).getAllPages();
+    // The pages whose resources name each object, counted without reading the objects: each is
+    // read, and dropped, as its page is taken, so that few of them are held at a time.
+    std::map<QPDFObjGen, int> users;
+    for (QPDFPageObjectHelper& page : pages) {
+        QPDFObjectHandle xobjects = page.getAttribute("/Resources", false).getKey("/XObject");
+        if (!xobjects.isDictionary())
+            continue;
+        // (getDictAsMap, not getKeys: that reads every value to leave out the nulls)
+        std::set<QPDFObjGen> own;
+        for (const auto& [name, x] : xobjects.getDictAsMap())
+            if (x.isIndirect() && own.insert(x.getObjGen()).second)
+                ++users[x.getObjGen()];
+    }
+    for (QPDFPageObjectHelper& page : pages) {
+        QPDFObjectHandle resources = page.getAttribute("/Resources", false);
+        QPDFObjectHandle xobjects = resources.getKey("/XObject");
+        if (!xobjects.isDictionary())
+            continue;
+        std::map<std::string, std::string> images;
+        std::vector<QPDFObjGen> dropped;
+        for (auto [name, x] : xobjects.getDictAsMap()) {
+            if (!x.isIndirect() || users[x.getObjGen()] != 1 || !x.isStream() ||
+                !x.getDict().getKey("/Subtype").isNameAndEquals("/Image"))
+                continue;
+            std::string text = inlineImage(x);
+            if (text.empty())
+                continue;
+            images.emplace(name, std::move(text));
+            dropped.push_back(x.getObjGen());
+            if (QPDFObjectHandle length = x.getDict().getKey("/Length"); length.isIndirect())
+                dropped.push_back(length.getObjGen());
+        }
+        // The content stream takes its new data in place (a new object would have qpdf read
+        // every object of the file first, to number it).
+        QPDFObjectHandle content = page.getObjectHandle().getKey("/Contents");
+        if (images.empty() || !content.isStream())
+            continue;
+        Pl_Buffer buffer("page content");
+        Pl_Flate deflate("page content", &buffer, Pl_Flate::a_deflate);
+        InlineImages filter(images);
+        page.filterContents(&filter, &deflate);
+        content.replaceStreamData(buffer.getBufferSharedPointer(), QPDFObjectHandle::newName("/FlateDecode"),
+                                  QPDFObjectHandle::newNull());
+        QPDFObjectHandle ownResources = resources.shallowCopy();
+        QPDFObjectHandle ownXObjects = xobjects.shallowCopy();
+        for (const auto& [name, text] : images)
+            ownXObjects.removeKey(name);
+        ownResources.replaceKey("/XObject", ownXObjects);
+        page.getObjectHandle().replaceKey("/Resources", ownResources);
+        for (const QPDFObjGen& og : dropped)
+            pdf.replaceObject(og, QPDFObjectHandle::newNull());
+        inlined += int(images.size());
+    }
+    return inlined;
+}
 
 // A PDF read as it is (a damaged part is refused, never pieced together), every object parsed,
 // each page holding what it inherited.
@@ -112,6 +281,29 @@ std::shared_ptr<QPDF> PdfJoin::newPart() {
 bool PdfJoin::readAhead(QPDF& pdf, const QString& path) {
     try {
         readPart(pdf, path);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool PdfJoin::inlinePictures(QPDF& scratch, const QString& from, const QString& to) {
+    try {
+        scratch.setSuppressWarnings(true);
+        scratch.setAttemptRecovery(false);
+        scratch.processFile(QFile::encodeName(from).constData());
+        QPDFPageDocumentHelper(scratch).pushInheritedAttributesToPage();
+        if (inlineOwnImages(scratch) == 0)
+            return false;
+        const QByteArray name = QFile::encodeName(to);
+        QPDFWriter writer(scratch, name.constData());
+        // As the join writes (the pages' new content is compressed already); the objects plain,
+        // for the join reads them once more.
+        writer.setDecodeLevel(qpdf_dl_none);
+        writer.setCompressStreams(true);
+        writer.setRecompressFlate(false);
+        writer.setObjectStreamMode(qpdf_o_disable);
+        writer.write();
         return true;
     } catch (const std::exception&) {
         return false;

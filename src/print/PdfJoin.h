@@ -29,6 +29,13 @@ public:
     // documents apart by a number each gets as it is made). False when the file cannot be read.
     static std::shared_ptr<QPDF> newPart();
     static bool readAhead(QPDF& pdf, const QString& path);
+    // Before that, on the same thread: the pictures of black and white pixels that only one page
+    // of the part at from draws (a merged symbol of its own on each label) become inline images
+    // of that page, and the part without their objects is written to to, through scratch (a
+    // document from newPart, used once). The join then copies a page and its content, not one
+    // object a picture. False, and nothing written, when the part has no such picture or cannot
+    // be read or written.
+    static bool inlinePictures(QPDF& scratch, const QString& from, const QString& to);
 
     // Writes the pages of parts, in order, as one PDF to path; mend, when given, is done to the
     // joined document just before it is written (the photos' streams set). False, with qpdf's

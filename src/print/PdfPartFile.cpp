@@ -56,30 +56,41 @@ QString notWritten(const QString& path) {
     return QCoreApplication::translate("Print", "Cannot write the PDF file %1.").arg(path) + why;
 }
 
-// The whole PDF at part with the streams of its photos set: written to a second part file beside
-// target and renamed onto part only when that is whole too. Any failure leaves part as it was.
-void setPhotoStreams(const QString& part, const QString& target, const PdfImageStreams& photos) {
-    if (photos.isEmpty())
-        return;
+// The whole PDF at part written anew by write(part, spare) to a second part file beside target
+// and renamed onto part only when that is whole too. Any failure leaves part as it was.
+bool rewritePart(const QString& part, const QString& target,
+                 const std::function<bool(const QString&, const QString&)>& write) {
     const QFileInfo fi(target);
     QTemporaryFile file(fi.absolutePath() + QStringLiteral("/.") + fi.fileName() + QStringLiteral(".XXXXXX"));
     file.setAutoRemove(false);
     if (!PartFiles::open(file))
-        return;
+        return false;
     const QString mended = file.fileName();
     file.close();
     struct stat st {};
     const bool ok =
-        photos.rewrite(part, mended) && pdfComplete(mended) &&
-        ::stat(QFile::encodeName(part).constData(), &st) == 0 &&
+        write(part, mended) && pdfComplete(mended) && ::stat(QFile::encodeName(part).constData(), &st) == 0 &&
         ::chmod(QFile::encodeName(mended).constData(), st.st_mode & 07777) == 0 &&
         std::rename(QFile::encodeName(mended).constData(), QFile::encodeName(part).constData()) == 0;
     if (ok)
         PartFiles::forget(mended);
     else
         OutputFile::removePart(mended);
+    return ok;
+}
+
+// The whole PDF at part with the streams of its photos set.
+void setPhotoStreams(const QString& part, const QString& target, const PdfImageStreams& photos) {
+    if (photos.isEmpty())
+        return;
+    rewritePart(part, target,
+                [&photos](const QString& from, const QString& to) { return photos.rewrite(from, to); });
 }
 } // namespace
+
+bool PdfPartFile::rewrite(const std::function<bool(const QString&, const QString&)>& write) {
+    return isOpen() && rewritePart(m_part, m_target, write);
+}
 
 QString PdfPartFile::check(bool painterOk) const {
     return painterOk && pdfComplete(m_part) ? QString() : notWritten(m_target);

@@ -4,6 +4,7 @@
 // was written whole, so a full disk or a failed job never leaves a cut file under the name.
 
 #include <QString>
+#include <functional>
 
 namespace print {
 
@@ -30,6 +31,10 @@ public:
     // The failure's message when the part is not whole (or not painterOk), else an empty text;
     // the part stays (a part of a document joined from several).
     QString check(bool painterOk) const;
+    // The part written anew: write(part, spare) writes it to spare, a second part file beside it,
+    // which then takes the part's place when it is whole. False, and the part as it was, when
+    // write fails or the file is not whole.
+    bool rewrite(const std::function<bool(const QString& from, const QString& to)>& write);
 
 private:
     QString m_target;

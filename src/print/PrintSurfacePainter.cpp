@@ -429,7 +429,7 @@ bool PrintSurfacePainter::deviceOpen(QString* error) {
     m_marks.clear();
     m_markTexts.clear();
     m_shapeOnce = (m_owned || m_isPart) && !m_device && !m_images;
-    m_marking = m_shapeOnce && !m_isPart;
+    m_marking = m_shapeOnce;
     if (m_isPart && !m_images) {
         if (!m_pdfPart.open(m_partOutput, error))
             return false;
@@ -550,8 +550,16 @@ void PrintSurfacePainter::deviceClose() {
         m_pdfWriter.reset();
         if (const QString why = m_pdfPart.check(ok); !why.isEmpty())
             reportFailure(why);
-        else if (m_partRead && !PdfJoin::readAhead(*m_partRead, m_pdfPart.part()))
-            m_partRead.reset(); // read again, and refused, at the join
+        else {
+            // A part whose pictures cannot be made inline is joined as the engine wrote it.
+            if (m_partScratch)
+                m_pdfPart.rewrite([this](const QString& from, const QString& to) {
+                    return PdfJoin::inlinePictures(*m_partScratch, from, to);
+                });
+            m_partScratch.reset();
+            if (m_partRead && !PdfJoin::readAhead(*m_partRead, m_pdfPart.part()))
+                m_partRead.reset(); // read again, and refused, at the join
+        }
         return;
     }
     bool ok = false;
@@ -631,6 +639,7 @@ std::unique_ptr<PrintSurface> PrintSurfacePainter::partSurface(int pagesBefore) 
     s->m_partOutput = m_pdfPart.target();
     s->m_offset = m_offset;
     s->m_partRead = PdfJoin::newPart();
+    s->m_partScratch = PdfJoin::newPart();
     s->m_photoSink = &m_photoStreams;
     return s;
 }
@@ -979,8 +988,8 @@ bool PrintSurfacePainter::deviceModules(const QImage& grid, const QRectF& rect, 
     // 1-bit grey image (the PDF engine writes a black and white table's bits as they are, Flate,
     // without interpolation), white where the light modules lie, which on bare paper is the picture
     // the rectangles give. Colours and symbols over other drawing keep their rectangles.
-    // A part of a job drawn on a thread of its own keeps the rectangles: joining the parts copies
-    // each image object once more (30,000 labels: 2.9 s and 317 MB against 1.8 to 2.3 s and 84 MB).
+    // A part of a job drawn on a thread of its own draws its grids so too: the join makes the
+    // images that one page alone draws inline images of that page (PdfJoin).
     if (!m_marking || colour != QColor(Qt::black) || grid.format() != QImage::Format_Mono)
         return false;
     if (marked(rect.adjusted(-1, -1, 1, 1)))

@@ -180,8 +180,9 @@ private:
     QPageSize m_partPaper;
     QString m_partOutput;
     std::unique_ptr<QPdfWriter> m_pdfWriter;
-    std::shared_ptr<QPDF> m_partRead; // the part read back once written, for the join
-    PdfPartFile m_pdfPart;            // the PDF being written, under its hidden name
+    std::shared_ptr<QPDF> m_partRead;    // the part read back once written, for the join
+    std::shared_ptr<QPDF> m_partScratch; // where its pictures are made inline before (PdfJoin)
+    PdfPartFile m_pdfPart;               // the PDF being written, under its hidden name
     // The photos drawn on it, whose streams are set at its end; its parts record theirs here too.
     mutable PdfImageStreams m_photoStreams;
     PdfImageStreams* m_photoSink = nullptr; // a part's: the job's surface's
@@ -226,7 +227,7 @@ private:
     // Whether anything drawn on the page so far reaches into rect.
     bool marked(const QRectF& rect);
     bool m_shapeOnce = false;
-    // What the page has drawn is noted for the symbols drawn as one image (not in a part).
+    // What the page has drawn is noted for the symbols drawn as one image.
     bool m_marking = false;
     struct ImageSheets {
         SheetImages kind = SheetImages::Png;

@@ -56,6 +56,7 @@ enum class Case {
     StopAtOnce,
     RecordsLeft,
     MergedPicturesStop,
+    MergedQrCodes,
 };
 
 // What a run of the job did, as the host and the job tell it.
@@ -74,11 +75,19 @@ struct Job {
     std::int64_t fileSheetLimit = PrintJob::kFileSheetLimit;
     std::function<void(PrintJob&, print::PrintJobControls&)> hooks;
 
-    // Small Labels (3 x 10 a sheet) with a frame, a merged or numbered text and a Code 39 bar code.
-    explicit Job(const QString& text, const QString& barcode = QString()) {
+    // Small Labels (3 x 10 a sheet) with a frame (or none), a merged or numbered text and a Code 39
+    // bar code.
+    explicit Job(const QString& text, const QString& barcode = QString(), bool framed = true) {
         core::SheetFormat f = doc.format();
         formats::applyStandardFormat(3, f);
         doc.setFormat(f);
+        if (framed)
+            addFrame();
+        add(QStringLiteral("text"), text, 150, 120);
+        if (!barcode.isEmpty())
+            add(QStringLiteral("barcode"), barcode, 300, 820);
+    }
+    void addFrame() {
         const int frame = doc.nextSlot();
         core::TextElement& anchor = doc.createText(frame);
         anchor.tag = QStringLiteral("square");
@@ -88,9 +97,6 @@ struct Job {
         box.top = 60;
         box.width = 3660;
         box.height = 1320;
-        add(QStringLiteral("text"), text, 150, 120);
-        if (!barcode.isEmpty())
-            add(QStringLiteral("barcode"), barcode, 300, 820);
     }
     core::TextElement& add(const QString& tag, const QString& caption, float left, float top) {
         core::TextElement& t = doc.createText(doc.nextSlot());
@@ -231,8 +237,8 @@ class TestParallelPdf : public QObject {
 private slots:
     void initTestCase() {
         if (!haveTools({QStringLiteral("pdfinfo"), QStringLiteral("pdftotext"), QStringLiteral("pdftoppm"),
-                        QStringLiteral("pdffonts"), QStringLiteral("pdfimages")}))
-            QSKIP("Poppler's tools (poppler-utils) are not installed");
+                        QStringLiteral("pdffonts"), QStringLiteral("pdfimages"), QStringLiteral("zbarimg")}))
+            QSKIP("Poppler's tools (poppler-utils) or zbarimg (zbar-tools) are not installed");
     }
 
     void sameAsOneThread_data() {
@@ -250,6 +256,7 @@ private slots:
         QTest::newRow("stop as the job begins") << Case::StopAtOnce;
         QTest::newRow("records left past the sheet limit") << Case::RecordsLeft;
         QTest::newRow("merged pictures, stop inside sheet 13") << Case::MergedPicturesStop;
+        QTest::newRow("merged QR Codes on bare paper") << Case::MergedQrCodes;
     }
     void sameAsOneThread() {
         QFETCH(Case, kind);
@@ -257,7 +264,10 @@ private slots:
         const QString import = m_dir.filePath(tag + QStringLiteral(".txt"));
         const bool merged = kind != Case::Serials;
         Job job(merged ? QStringLiteral("*Import*[1]\r\n[2]\r\n[3]") : QStringLiteral("*Numbering* 000001"),
-                merged ? QStringLiteral("*Import*[4]") : QStringLiteral("*Numbering* 900001"));
+                kind == Case::MergedQrCodes ? QString()
+                : merged                    ? QStringLiteral("*Import*[4]")
+                                            : QStringLiteral("*Numbering* 900001"),
+                kind != Case::MergedQrCodes);
         if (merged) {
             QVERIFY(!writeFile(import, records(kind == Case::Copies ? 400 : 900,
                                                kind == Case::QuotedLineBreaks, kind == Case::Copies))
@@ -277,6 +287,11 @@ private slots:
         case Case::Symbols:
             job.symbol(58, QStringLiteral("*Import*[1] *Import*[4]"));
             job.picture();
+            break;
+        case Case::MergedQrCodes:
+            // A QR Code of its own on every label, over nothing else (no frame, no bar code for the
+            // decoder to take it for): each is drawn as a picture.
+            job.symbol(58, QStringLiteral("*Import*[1] [4]"));
             break;
         case Case::FailingSymbolGoOn:
         case Case::FailingSymbolStop:
@@ -380,6 +395,43 @@ private slots:
                 images.insert(row.simplified().section(u' ', 10, 11));
             QCOMPARE(rows.size(), a.counters[2]);
             QCOMPARE(images.size(), 1);
+        }
+        if (kind == Case::MergedQrCodes) {
+            // Every symbol a picture, on one thread and on several; each decodes to its own record.
+            const QStringList list = {QStringLiteral("-list"), one};
+            QCOMPARE(tableRows(QStringLiteral("pdfimages"), list).size(), a.counters[2]);
+            const QStringList rows = tableRows(QStringLiteral("pdfimages"), {QStringLiteral("-list"), many});
+            QCOMPARE(rows.size(), a.counters[2]);
+            // In the parts each is part of its page's content: the join copies no object a label.
+            for (const QString& row : rows)
+                QVERIFY2(row.contains(QStringLiteral("[inline]")), qPrintable(row));
+            for (int page : {1, 13, 30}) {
+                const QString png = many + QStringLiteral(".qr");
+                run(QStringLiteral("pdftoppm"),
+                    {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-gray"),
+                     QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
+                     QStringLiteral("-singlefile"), many, png});
+                // Each label on its own (Small Labels at 300 dpi: 2.625 x 1 in, 2.75 in apart, from
+                // 0.1875 in and 0.5 in): a decoder looking at the whole sheet misses a few.
+                const QImage sheet(png + QStringLiteral(".pgm"));
+                QVERIFY(!sheet.isNull());
+                QStringList cells;
+                for (int row = 0; row < 10; ++row)
+                    for (int column = 0; column < 3; ++column) {
+                        cells << png + QStringLiteral("-%1-%2.png").arg(row).arg(column);
+                        QVERIFY(sheet.copy(56 + 825 * column, 150 + 300 * row, 787, 300).save(cells.last()));
+                    }
+                QStringList decoded = run(QStringLiteral("zbarimg"),
+                                          QStringList{QStringLiteral("-q"), QStringLiteral("--raw")} + cells)
+                                          .out.split(u'\n', Qt::SkipEmptyParts);
+                QStringList wanted;
+                for (int i = 30 * (page - 1) + 1; i <= 30 * page; ++i)
+                    wanted << QStringLiteral("Customer %1 %2").arg(i).arg(100000 + i);
+                decoded.sort();
+                wanted.sort();
+                QVERIFY2(decoded == wanted,
+                         qPrintable(QStringLiteral("page %1: %2").arg(page).arg(decoded.join(u','))));
+            }
         }
     }
 
