@@ -252,7 +252,7 @@ void ParallelSheets::draw(Part& part) {
         setUp(renderer, fields, beeps);
         part.figures.assign(part.sheets.size(), SheetFigures{});
         for (std::size_t i = 0; i < part.sheets.size(); ++i) {
-            if (m_cancel) {
+            if (m_cancel || m_failing || surface.failed()) {
                 part.stopped = true;
                 break;
             }
@@ -284,8 +284,8 @@ void ParallelSheets::work() {
         Part* part = nullptr;
         {
             std::unique_lock lock(m_mutex);
-            m_changed.wait(lock, [this] { return m_cancel || !m_queue.empty(); });
-            if (m_cancel)
+            m_changed.wait(lock, [this] { return m_cancel || m_failing || !m_queue.empty(); });
+            if (m_cancel || m_failing)
                 return;
             part = m_queue.front();
             m_queue.pop_front();
@@ -305,17 +305,28 @@ void ParallelSheets::work() {
         {
             const std::lock_guard lock(m_mutex);
             part->done = true;
+            if (!m_failed && !part->error && part->surface && part->surface->failed()) {
+                m_failed = part;
+                m_failing = true;
+            }
         }
         m_changed.notify_all();
     }
 }
 
+ParallelSheets::Part* ParallelSheets::failedPart() {
+    const std::lock_guard lock(m_mutex);
+    return m_failed;
+}
+
 void ParallelSheets::waitFor(Part& part) {
     // The window stays alive meanwhile: Stop is read as the next label is told.
+    // A part of the job that failed meanwhile ends the waiting too.
     std::unique_lock lock(m_mutex);
-    while (!part.done) {
-        m_changed.wait_for(lock, std::chrono::milliseconds(20), [&part] { return part.done; });
-        if (part.done)
+    while (!part.done && !m_failed) {
+        m_changed.wait_for(lock, std::chrono::milliseconds(20),
+                           [this, &part] { return part.done || m_failed; });
+        if (part.done || m_failed)
             break;
         lock.unlock();
         m_host.yield();
@@ -389,7 +400,7 @@ bool ParallelSheets::print(std::int64_t sheets) {
     for (int t = 0; t < m_threads; ++t)
         m_workers.emplace_back(&ParallelSheets::work, this);
 
-    enum class End { None, Stop, Symbol } end = End::None;
+    enum class End { None, Stop, Symbol, Failed } end = End::None;
     PrintSurface::DrawingState last = start;
     while (!planned.empty() && end == End::None) {
         std::unique_ptr<Part> part = std::move(planned.front());
@@ -399,6 +410,25 @@ bool ParallelSheets::print(std::int64_t sheets) {
         waitFor(*part);
         if (part->error)
             std::rethrow_exception(part->error);
+        if (Part* failed = failedPart()) {
+            // The job's output cannot be written: nothing more is drawn, and the job ends with
+            // the part that found it (its surface tells why, as the job's file would).
+            std::unique_ptr<Part> found;
+            if (failed == part.get())
+                found = std::move(part);
+            for (std::unique_ptr<Part>& p : planned)
+                if (p.get() == failed)
+                    found = std::move(p);
+            if (found) {
+                j.m_parts.push_back(std::move(found->surface));
+                j.m_partPages.push_back({j.m_parts.back().get(), 0});
+            }
+            // A part still being drawn stays until its worker is done with it.
+            if (part)
+                planned.push_front(std::move(part));
+            end = End::Failed;
+            break;
+        }
         if (!(part->start == last))
             part = redraw(*part, 0, last, part->checkSymbols && !m_leaveOutSymbols);
         int pages = 0;
@@ -486,7 +516,7 @@ bool ParallelSheets::print(std::int64_t sheets) {
     }
     cancel();
     m_surface.setDrawingState(last);
-    if (end == End::Symbol)
+    if (end == End::Symbol || end == End::Failed)
         return true;
     // 11.5 Early end.
     if (end == End::None && m_fileEnded)

@@ -104,6 +104,7 @@ private:
     std::unique_ptr<Part> redraw(const Part& part, std::size_t from, const PrintSurface::DrawingState& start,
                                  bool checkSymbols);
     void waitFor(Part& part);
+    Part* failedPart();
     void cancel();
 
     PrintJob& m_job;
@@ -132,6 +133,11 @@ private:
     std::condition_variable m_changed;
     std::deque<Part*> m_queue; // parts waiting for a worker
     std::atomic<bool> m_cancel{false};
+    // The first part drawn whose output could not be written (a full disk), under m_mutex: no
+    // further part is begun, the parts being drawn stop at their next sheet, and the job ends
+    // with it (its surface tells the failure). Set together with m_failing.
+    Part* m_failed = nullptr;
+    std::atomic<bool> m_failing{false};
     std::atomic<bool> m_leaveOutSymbols{false};
     std::vector<std::thread> m_workers;
 };

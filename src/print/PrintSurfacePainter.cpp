@@ -11,6 +11,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImage>
@@ -433,7 +434,16 @@ bool PrintSurfacePainter::deviceOpen(QString* error) {
     if (m_isPart && !m_images) {
         if (!m_pdfPart.open(m_partOutput, error))
             return false;
-        m_pdfWriter = std::make_unique<QPdfWriter>(m_pdfPart.part());
+        // Through a file of ours, whose write errors the engine would keep to itself: a part that
+        // cannot be written (a full disk) fails as its next page begins, not once it is drawn.
+        m_partFile = std::make_unique<QFile>(m_pdfPart.part());
+        if (!m_partFile->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            m_partFile.reset();
+            m_pdfPart.discard();
+            *error = QCoreApplication::translate("Print", "Cannot write the PDF file %1.").arg(m_partOutput);
+            return false;
+        }
+        m_pdfWriter = std::make_unique<QPdfWriter>(m_partFile.get());
         m_pdfWriter->setResolution(kPdfResolution);
         m_pdfWriter->setCreator(QStringLiteral("Sorvane Lumetta"));
         m_pdfWriter->setPageSize(m_partPaper);
@@ -441,6 +451,7 @@ bool PrintSurfacePainter::deviceOpen(QString* error) {
         m_pdfWriter->setPageMargins(QMarginsF(0, 0, 0, 0));
         if (!m_painter.begin(m_pdfWriter.get())) {
             m_pdfWriter.reset();
+            m_partFile.reset();
             m_pdfPart.discard();
             *error = QCoreApplication::translate("Print", "Cannot write the PDF file %1.").arg(m_partOutput);
             return false;
@@ -527,9 +538,11 @@ void PrintSurfacePainter::deviceNewPage() {
             reportFailure(error);
         return;
     }
-    if (m_pdfWriter)
+    if (m_pdfWriter) {
         m_pdfWriter->newPage();
-    else if (m_printer)
+        if (m_partFile->error() != QFileDevice::NoError)
+            reportFailure(m_pdfPart.check(false));
+    } else if (m_printer)
         m_printer->newPage();
     m_marks.clear();
     m_markTexts.clear();
@@ -546,8 +559,11 @@ void PrintSurfacePainter::deviceClose() {
     if (!m_painter.isActive())
         return;
     if (m_isPart) {
-        const bool ok = m_painter.end();
+        bool ok = m_painter.end();
         m_pdfWriter.reset();
+        m_partFile->close();
+        ok = ok && m_partFile->error() == QFileDevice::NoError;
+        m_partFile.reset();
         if (const QString why = m_pdfPart.check(ok); !why.isEmpty())
             reportFailure(why);
         else {

@@ -24,6 +24,7 @@
 #include <vector>
 
 class QBuffer;
+class QFile;
 class QPaintDevice;
 class QPainterPath;
 class QPDF;
@@ -179,6 +180,7 @@ private:
     bool m_isPart = false;
     QPageSize m_partPaper;
     QString m_partOutput;
+    std::unique_ptr<QFile> m_partFile; // what it writes to
     std::unique_ptr<QPdfWriter> m_pdfWriter;
     std::shared_ptr<QPDF> m_partRead;    // the part read back once written, for the join
     std::shared_ptr<QPDF> m_partScratch; // where its pictures are made inline before (PdfJoin)

@@ -614,14 +614,15 @@ private slots:
     }
 
     // A disk that fills while the parts are written: the same message as one thread gives, the
-    // earlier file kept, and no part left behind.
+    // earlier file kept, and no part left behind; on several threads the job ends once a part
+    // finds the disk full, far before its 200 sheets.
     void fullDisk() {
         testsupport::FullDisk disk(QStringLiteral("8m"));
         if (!disk.mounted())
             QSKIP(qPrintable(disk.why()));
         Job job(QStringLiteral("*Import*[1]\r\n[2]\r\n[3]"), QStringLiteral("*Import*[4]"));
         job.controls.path = m_dir.filePath(QStringLiteral("full.txt"));
-        QVERIFY(!writeFile(job.controls.path, records(3000, false, false)).isEmpty());
+        QVERIFY(!writeFile(job.controls.path, records(6000, false, false)).isEmpty());
         job.controls.sheets = QStringLiteral("...");
         const QString pdf = disk.filePath(QStringLiteral("labels.pdf"));
         QVERIFY(!writeFile(pdf, "the previous PDF").isEmpty());
@@ -631,6 +632,8 @@ private slots:
             const Ran ran = job.print(pdf, threads);
             QCOMPARE(ran.outcome, PrintJob::Outcome::DeviceFailed);
             messages << ran.told.filter(QStringLiteral("message ")).join(u'\n');
+            if (threads > 1)
+                QVERIFY2(ran.counters[0] < 100, qPrintable(QStringLiteral("%1 sheets").arg(ran.counters[0])));
             QFile now(pdf);
             QVERIFY(now.open(QIODevice::ReadOnly));
             QCOMPARE(now.readAll(), QByteArray("the previous PDF"));
