@@ -175,8 +175,9 @@ void ParallelSheets::setUp(Renderer& renderer, Fields& fields, int& beeps) const
     renderer.fields = &fields;
     renderer.screenTwipsPerPixel = m_job.screenTwipsPerPixel;
     renderer.code39 = Code39Geometry::forBarcodeSize(m_job.barcodeSize);
-    // A sheet's symbols and a few more: every thread keeps its own.
-    renderer.symbolsKept = std::max(128, 2 * m_labels);
+    // Two sheets' symbols (a sheet's are checked, then drawn): every thread keeps its own, and
+    // keeping more only holds memory (a QR Code's rectangles take about 16 KB).
+    renderer.symbolsKept = std::max(16, 2 * m_labels * std::max(1, m_symbolsPerLabel));
     // Beeps are counted here and given on the job's thread as their sheets are told.
     renderer.beep = [&beeps] { ++beeps; };
 }
@@ -371,6 +372,11 @@ bool ParallelSheets::print(std::int64_t sheets) {
     m_partSheets = std::clamp((estimate + m_threads - 1) / m_threads, kMinPartSheets, kMaxPartSheets);
     m_names = j.m_fields;
     m_ownImageRecords = j.m_importUsed && Renderer::mergesImages(j.m_doc);
+    m_symbolsPerLabel = 0;
+    j.m_doc.textboxes.forEach([&](int i, const core::TextElement& e) {
+        if (i <= j.m_doc.slotCount() && e.tag.compare(QLatin1String("symbol"), Qt::CaseInsensitive) == 0)
+            ++m_symbolsPerLabel;
+    });
     m_separator = QChar::fromLatin1(j.m_reader.separator());
     m_leaveOutSymbols = j.m_goOnPastSymbols;
 

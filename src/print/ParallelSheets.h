@@ -121,6 +121,7 @@ private:
     int m_partSheets = kMinPartSheets;
     // A merged image takes its file from the label's own record; a place no record reached shows none.
     bool m_ownImageRecords = false;
+    int m_symbolsPerLabel = 0;  // symbol objects of the form
     std::int64_t m_counter = 0; // the label counter after the sheets planned
     bool m_planEnded = false;
     bool m_fileEnded = false; // no record was left for the next sheet

@@ -57,6 +57,7 @@ enum class Case {
     RecordsLeft,
     MergedPicturesStop,
     MergedQrCodes,
+    ConstantQrCode,
 };
 
 // What a run of the job did, as the host and the job tell it.
@@ -257,6 +258,7 @@ private slots:
         QTest::newRow("records left past the sheet limit") << Case::RecordsLeft;
         QTest::newRow("merged pictures, stop inside sheet 13") << Case::MergedPicturesStop;
         QTest::newRow("merged QR Codes on bare paper") << Case::MergedQrCodes;
+        QTest::newRow("one QR Code on every label") << Case::ConstantQrCode;
     }
     void sameAsOneThread() {
         QFETCH(Case, kind);
@@ -264,10 +266,10 @@ private slots:
         const QString import = m_dir.filePath(tag + QStringLiteral(".txt"));
         const bool merged = kind != Case::Serials;
         Job job(merged ? QStringLiteral("*Import*[1]\r\n[2]\r\n[3]") : QStringLiteral("*Numbering* 000001"),
-                kind == Case::MergedQrCodes ? QString()
-                : merged                    ? QStringLiteral("*Import*[4]")
-                                            : QStringLiteral("*Numbering* 900001"),
-                kind != Case::MergedQrCodes);
+                kind == Case::MergedQrCodes || kind == Case::ConstantQrCode ? QString()
+                : merged                                                    ? QStringLiteral("*Import*[4]")
+                         : QStringLiteral("*Numbering* 900001"),
+                kind != Case::MergedQrCodes && kind != Case::ConstantQrCode);
         if (merged) {
             QVERIFY(!writeFile(import, records(kind == Case::Copies ? 400 : 900,
                                                kind == Case::QuotedLineBreaks, kind == Case::Copies))
@@ -292,6 +294,9 @@ private slots:
             // A QR Code of its own on every label, over nothing else (no frame, no bar code for the
             // decoder to take it for): each is drawn as a picture.
             job.symbol(58, QStringLiteral("*Import*[1] [4]"));
+            break;
+        case Case::ConstantQrCode:
+            job.symbol(58, QStringLiteral("https://example.org/lumetta"));
             break;
         case Case::FailingSymbolGoOn:
         case Case::FailingSymbolStop:
@@ -395,6 +400,17 @@ private slots:
                 images.insert(row.simplified().section(u' ', 10, 11));
             QCOMPARE(rows.size(), a.counters[2]);
             QCOMPARE(images.size(), 1);
+        }
+        if (kind == Case::ConstantQrCode) {
+            // Drawn on every page of every part: one picture object in the whole document.
+            const QStringList rows = tableRows(QStringLiteral("pdfimages"), {QStringLiteral("-list"), many});
+            QSet<QString> objects;
+            for (const QString& row : rows) {
+                QVERIFY2(!row.contains(QStringLiteral("[inline]")), qPrintable(row));
+                objects.insert(row.simplified().section(u' ', 10, 11));
+            }
+            QCOMPARE(rows.size(), a.counters[2]);
+            QCOMPARE(objects.size(), 1);
         }
         if (kind == Case::MergedQrCodes) {
             // Every symbol a picture, on one thread and on several; each decodes to its own record.
