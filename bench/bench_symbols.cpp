@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Prints QR Code labels to a PDF through the print job: Small Labels (3 x 10 a sheet), each label
 // a QR Code of 100 characters merged from a generated import file, different on every label.
-// Prints labels per second, peak memory and PDF bytes per label, then runs bench_print's job of
-// as many labels (merged text, Code 39, a box) for comparison and prints the ratio of the times.
+// Prints labels per second, peak memory and PDF bytes per label and what encoding the symbols
+// alone costs on one thread, then runs bench_print's job of as many labels (merged text, Code 39,
+// a box) for comparison and prints the ratio of the times.
 //
 //   bench_symbols            30,000 labels, then bench_print 30000 (when it lies beside this one)
 //   bench_symbols N [dir]    one run of N labels (files in dir, default a temporary directory)
@@ -13,11 +14,13 @@
 #include "print/PrintJobControls.h"
 #include "print/Symbol.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -69,6 +72,20 @@ int runOnce(int labels, const QString& dir) {
     if (!job.printed)
         return 1;
     bench::printFigures("QR ", labels, job);
+    // What encoding the symbols alone takes (libzint, on this thread), the floor of the job on
+    // every core: labels x this / cores.
+    core::SymbolOptions options;
+    doc.textboxes.forEach([&options](int, const core::TextElement& e) { options = e.symbol; });
+    const int sample = std::min(labels, 2000);
+    QElapsedTimer clock;
+    clock.start();
+    int encoded = 0;
+    for (int i = 1; i <= sample; ++i)
+        encoded += print::encodeSymbol(58, options, record(i)).ok ? 1 : 0;
+    const double each = double(clock.nsecsElapsed()) / 1000.0 / sample;
+    std::printf("QR encoding alone: %.0f us a symbol on one thread (%d of %d encoded), %.2f s of CPU for "
+                "%d labels\n",
+                each, encoded, sample, each * labels / 1e6, labels);
     std::fflush(stdout);
     return 0;
 }
