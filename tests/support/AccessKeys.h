@@ -80,7 +80,8 @@ inline Clashes menuClashes(QMenu* menu, const QString& where, QSet<QMenu*>& seen
         menu->popup(QPoint(0, 0));
         (void)QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000);
     }
-    const QString here = where + QStringLiteral(" > ") + QString(menu->title()).remove(u'&');
+    const QString title = QString(menu->title()).remove(u'&');
+    const QString here = title.isEmpty() ? where : where + QStringLiteral(" > ") + title;
     out << clashes(here, entriesOf(menu->actions()));
     QList<QMenu*> subs;
     for (QAction* a : menu->actions())
