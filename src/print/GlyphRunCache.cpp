@@ -6,9 +6,11 @@
 
 namespace print {
 
-namespace {
-GlyphRunCache::Shaped shape(const QString& text, const QFont& font, Qt::LayoutDirection direction) {
+GlyphRunCache::Shaped GlyphRunCache::shape(const QString& text, const QFont& font,
+                                           Qt::LayoutDirection direction) {
     QTextLayout layout(text, font);
+    // Kept past endLayout(): glyphRuns() would shape the line again otherwise.
+    layout.setCacheEnabled(true);
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     option.setTextDirection(direction);
@@ -25,7 +27,6 @@ GlyphRunCache::Shaped shape(const QString& text, const QFont& font, Qt::LayoutDi
     }
     return shaped;
 }
-} // namespace
 
 const GlyphRunCache::Shaped* GlyphRunCache::find(const QString& line, const QFont& font,
                                                  Qt::LayoutDirection direction) {

@@ -25,9 +25,12 @@ public:
         double ascent = 0;     // from the top of the line to its base line
     };
 
-    // The shaped line of text in font, or nullptr the first time the line is seen (draw it as
-    // text then). direction: the painter's layout direction, as its own text drawing uses it.
+    // The shaped line of text in font, or nullptr the first time the line is seen (shape it once
+    // with shape() then, or draw it as text). direction: the painter's layout direction, as its
+    // own text drawing uses it.
     const Shaped* find(const QString& line, const QFont& font, Qt::LayoutDirection direction);
+    // A line shaped as the painter's own text drawing shapes it, not kept.
+    static Shaped shape(const QString& line, const QFont& font, Qt::LayoutDirection direction);
     void clear();
     qsizetype lines() const { return m_count; }
 
