@@ -82,7 +82,7 @@ std::unique_ptr<PrintSurfacePainter> PrintSurfacePainter::forPdf(const QString& 
     s->m_owned = std::make_unique<QPrinter>(QPrinter::HighResolution);
     QPrinter* p = s->m_owned.get();
     p->setOutputFormat(QPrinter::PdfFormat);
-    p->setResolution(kPdfResolution);
+    p->setResolution(kPdfDeviceResolution);
     p->setCreator(QStringLiteral("Sorvane Lumetta"));
     p->setPageSize(paper.isValid() ? paper : QPageSize(QPageSize::Letter));
     p->setPageOrientation(QPageLayout::Portrait);
@@ -190,7 +190,7 @@ double PrintSurfacePainter::paperHeight() const {
 double PrintSurfacePainter::resolution() const {
     if (m_device)
         return m_deviceResolution > 0 ? m_deviceResolution : kPdfResolution;
-    if (m_images || m_isPart)
+    if (m_images || m_isPart || (m_owned && m_pdf))
         return kPdfResolution;
     int r = m_printer ? m_printer->resolution() : 0;
     return r > 0 ? r : 600;
@@ -198,6 +198,16 @@ double PrintSurfacePainter::resolution() const {
 
 double PrintSurfacePainter::deviceDpi() const {
     return m_images ? m_images->dpi : resolution();
+}
+
+double PrintSurfacePainter::painterDpi() const {
+    if (m_images)
+        return m_images->dpi;
+    if (m_pdfWriter)
+        return m_pdfWriter->resolution();
+    if (m_owned && m_pdf)
+        return kPdfDeviceResolution;
+    return resolution();
 }
 
 std::unique_ptr<PrintSurfacePainter>
@@ -436,7 +446,7 @@ bool PrintSurfacePainter::deviceOpen(QString* error) {
         if (!m_pdfPart.open(m_partOutput, error))
             return false;
         m_pdfWriter = std::make_unique<QPdfWriter>(m_pdfPart.part());
-        m_pdfWriter->setResolution(kPdfResolution);
+        m_pdfWriter->setResolution(kPdfDeviceResolution);
         m_pdfWriter->setCreator(QStringLiteral("Sorvane Lumetta"));
         m_pdfWriter->setPageSize(m_partPaper);
         m_pdfWriter->setPageOrientation(QPageLayout::Portrait);
@@ -512,7 +522,7 @@ bool PrintSurfacePainter::deviceOpen(QString* error) {
 }
 
 void PrintSurfacePainter::setUpPainter() {
-    m_painter.scale(deviceDpi() / 1440.0, deviceDpi() / 1440.0);
+    m_painter.scale(painterDpi() / 1440.0, painterDpi() / 1440.0);
     m_painter.translate(m_offset);
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     // Logos and scanned bar codes keep their exact pixels in a PDF (no JPEG re-encoding).

@@ -38,8 +38,12 @@ class PrintSurfacePainter : public PrintSurface {
 public:
     // The fixed printable-area offset of PDF output, twips.
     static constexpr double kPdfOffset = 360;
-    // Printer pixels of a PDF: the resolution DrawWidth counts in.
+    // Printer pixels of a PDF: the resolution DrawWidth counts in, and photos are scaled to.
     static constexpr int kPdfResolution = 600;
+    // The PDF engine's own unit in a PDF of ours: a twip. Its page matrix (72/1440) and every
+    // transform the painter adds (1/64 for text) are then exact in the nine decimals it writes,
+    // so that text and bars land exactly where they are meant to.
+    static constexpr int kPdfDeviceResolution = 1440;
 
     // The paper of a stock chosen from the catalogue as a page size (a standard size when it is
     // one, within Qt's tolerance); invalid when the format has none.
@@ -172,8 +176,10 @@ private:
     bool svgSheetFull(qint64 bytes);
     // SVG sheets: ends the piece being drawn and starts the next, clipped to clip (or not).
     void nextSvgPiece(const QString& clip, bool evenOdd);
-    // The dots per inch the painter draws at (the device's; for sheet images the chosen dpi).
+    // The dots per inch pictures are drawn for (the device's; for sheet images the chosen dpi).
     double deviceDpi() const;
+    // The dots per inch of the painter's device (a PDF of ours: kPdfDeviceResolution).
+    double painterDpi() const;
     void setUpPainter();
 
     std::unique_ptr<QPrinter> m_owned;
