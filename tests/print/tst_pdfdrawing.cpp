@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A PDF's text, frames and bars land where Qt's painter puts them when it draws the same things
-// itself (drawText, drawRect, fillRect on a QPdfWriter), however the print surface writes them:
-// every glyph at the same place, size and colour, every rectangle at the same edges, the same
-// text for pdftotext and the same pixels, within one pixel, for pdftoppm.
+// A PDF's text, frames and bars (also cut at a label's edge) land where Qt's painter puts them when it draws
+// the same things itself (drawText, drawRect, fillRect on a QPdfWriter), however the print surface writes
+// them: every glyph at the same place, size and colour, every rectangle at the same edges, the same text for
+// pdftotext and the same pixels, within one pixel, for pdftoppm.
 
 #include "core/Fonts.h"
 #include "core/Styles.h"
@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTransform>
@@ -32,14 +33,15 @@ namespace {
 
 // One thing drawn, in page twips from the printable area's corner.
 struct Step {
-    enum Kind { Text, Frame, Bars } kind = Text;
+    // Label: what follows is confined to a cell of size at at (its clip), until End.
+    enum Kind { Text, Frame, Bars, Label, End } kind = Text;
     QPointF at;
     QString text; // Text: lines split at CR LF
     QString family = QStringLiteral("Arial");
     double points = 8;
     bool bold = false, underline = false;
     QColor colour = Qt::black;
-    QSizeF size;        // Frame
+    QSizeF size;        // Frame, Label
     int penPixels = 1;  // Frame: 600-dpi pixels
     QList<QRectF> bars; // Bars: whole twips, from at
 };
@@ -63,6 +65,15 @@ bool drawOnSurface(const Drawing& drawing, const QString& pdf) {
     if (!s->beginDocument())
         return false;
     for (const Step& step : drawing) {
+        if (step.kind == Step::Label) {
+            const QRectF cell(QPointF(0, 0), step.size);
+            s->beginLabel(step.at, core::LabelClip{cell, cell.adjusted(100, 100, -100, -100), nullptr});
+            continue;
+        }
+        if (step.kind == Step::End) {
+            s->endLabel();
+            continue;
+        }
         s->setOrigin(step.at.x(), step.at.y());
         s->currentX = 0;
         s->currentY = 0;
@@ -95,7 +106,11 @@ bool drawWithPainter(const Drawing& drawing, const QString& pdf) {
     QPainter p(&writer);
     p.translate(PrintSurfacePainter::kPdfOffset, PrintSurfacePainter::kPdfOffset);
     for (const Step& step : drawing) {
-        if (step.kind == Step::Text) {
+        if (step.kind == Step::Label) {
+            p.setClipRect(QRectF(step.at, step.size));
+        } else if (step.kind == Step::End) {
+            p.setClipping(false);
+        } else if (step.kind == Step::Text) {
             const QFont font = fontOf(step);
             const QFontMetricsF metrics(font);
             p.setFont(font);
@@ -245,6 +260,17 @@ int pixelsApart(const QImage& a, const QImage& b) {
     return apart;
 }
 
+// pdftotext's layout of the page, with runs of empty lines as one: where two lines lie a whole
+// number of font sizes apart, pdftotext counts the empty lines between them from a quotient that a
+// rounding in the last bit of its arithmetic can put either side of the whole number (glyph
+// places are held to a thousandth of a point above).
+QString layoutText(const QString& pdf) {
+    QString text =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}).out;
+    static const QRegularExpression emptyLines(QStringLiteral("\n{3,}"));
+    return text.replace(emptyLines, QStringLiteral("\n\n"));
+}
+
 QImage rendered(const QString& pdf) {
     run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"),
                                      QStringLiteral("-singlefile"), pdf, pdf});
@@ -283,6 +309,8 @@ private slots:
 
     void samePlacesAsThePainter_data() {
         QTest::addColumn<Drawing>("drawing");
+        QTest::newRow("lines with empty lines between")
+            << Drawing{text({150, 120}, QStringLiteral("First\r\n\r\n\r\nFourth\r\n\r\nSixth"))};
         QTest::newRow("lines of one text")
             << Drawing{text({150, 120}, QStringLiteral("Customer 12\r\n7 Long Street\r\nSpringfield 10007"))};
         Step red = text({150, 120}, QStringLiteral("Red line"));
@@ -327,6 +355,21 @@ private slots:
         redFrame.penPixels = 3;
         Step greenBars = bars;
         greenBars.colour = QColor(0, 128, 0);
+        Step label;
+        label.kind = Step::Label;
+        label.at = {0, 0};
+        label.size = {3840, 1440};
+        Step end;
+        end.kind = Step::End;
+        Step wide = text({150, 120}, QString(40, u'W'));
+        QTest::newRow("text cut at its label's edge")
+            << Drawing{label,
+                       frame,
+                       wide,
+                       text({150, 600}, QStringLiteral("inside")),
+                       bars,
+                       end,
+                       text({4000, 600}, QStringLiteral("outside"))};
         QTest::newRow("text inside a frame and beside bars of other colours")
             << Drawing{redFrame, text({150, 120}, QStringLiteral("Black in red")), greenBars,
                        text({150, 1400}, QStringLiteral("after the bars"))};
@@ -384,9 +427,7 @@ private slots:
         // Lines that follow one another in one font and colour are one text object.
         QVERIFY2(a.textObjects <= b.textObjects, qPrintable(QString::number(a.textObjects)));
 
-        QCOMPARE(
-            run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), ours, QStringLiteral("-")}).out,
-            run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), theirs, QStringLiteral("-")}).out);
+        QCOMPARE(layoutText(ours), layoutText(theirs));
         const QImage x = rendered(ours), y = rendered(theirs);
         QVERIFY(!x.isNull());
         QCOMPARE(x.size(), y.size());
