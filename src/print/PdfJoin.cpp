@@ -18,6 +18,7 @@
 #include <exception>
 #include <map>
 #include <memory>
+#include <semaphore>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -380,6 +381,15 @@ bool PdfJoin::readAhead(QPDF& pdf, const QString& path) {
 }
 
 bool PdfJoin::inlinePictures(QPDF& scratch, const QString& from, const QString& to) {
+    // A few parts at a time: the parts of a job end at about the same time, and each holds about
+    // 2 MB meanwhile (30,000 QR Codes on 15 threads: 96 to 102 MB at the peak all at once, 80 to
+    // 83 MB eight at a time, as fast).
+    static std::counting_semaphore<kPartsInlineAtOnce> parts(kPartsInlineAtOnce);
+    parts.acquire();
+    struct Release {
+        std::counting_semaphore<kPartsInlineAtOnce>& parts;
+        ~Release() { parts.release(); }
+    } release{parts};
     try {
         scratch.setSuppressWarnings(true);
         scratch.setAttemptRecovery(false);

@@ -36,6 +36,8 @@ public:
     // object a picture. False, and nothing written, when the part has no such picture or cannot
     // be read or written.
     static bool inlinePictures(QPDF& scratch, const QString& from, const QString& to);
+    // Parts made inline at the same time at most (the others wait their turn).
+    static constexpr int kPartsInlineAtOnce = 8;
 
     // Writes the pages of parts, in order, as one PDF to path; mend, when given, is done to the
     // joined document just before it is written (the photos' streams set). False, with qpdf's
