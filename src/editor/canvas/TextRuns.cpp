@@ -18,6 +18,8 @@ namespace {
 
 struct Key {
     QFont font;
+    // The font's number in the cache's list: compared and hashed in its place.
+    int fontId = -1;
     QString text;
     bool lines = false;
     int direction = 0;
@@ -26,11 +28,11 @@ struct Key {
     int flags = 0;
     bool operator==(const Key& o) const {
         return lines == o.lines && direction == o.direction && width == o.width && height == o.height &&
-               flags == o.flags && text == o.text && font == o.font;
+               flags == o.flags && fontId == o.fontId && text == o.text;
     }
 };
 size_t qHash(const Key& k, size_t seed = 0) {
-    return qHashMulti(seed, k.font, k.text, k.lines, k.direction, k.width, k.height, k.flags);
+    return qHashMulti(seed, k.fontId, k.text, k.lines, k.direction, k.width, k.height, k.flags);
 }
 
 struct Laid {
@@ -141,6 +143,7 @@ public:
     // A text drawn for the first time is drawn with drawText (laying it out and keeping the
     // runs costs more than that); from its second drawing on it comes from its runs.
     const Laid& get(Key&& k) {
+        k.fontId = fontId(k.font);
         auto it = m_laid.find(k);
         if (it == m_laid.end()) {
             if (m_laid.size() >= kMax)
@@ -157,6 +160,24 @@ public:
     int size() const { return int(m_laid.size()); }
 
 private:
+    // The canvas draws with a few fonts, each one QFont shared by its elements: a copy is known
+    // at once, another font of the same make by comparing. The layouts go with a full list.
+    int fontId(const QFont& font) {
+        for (std::size_t i = 0; i < m_fonts.size(); ++i)
+            if (m_fonts[i].isCopyOf(font))
+                return int(i);
+        for (std::size_t i = 0; i < m_fonts.size(); ++i)
+            if (m_fonts[i] == font)
+                return int(i);
+        constexpr std::size_t kMaxFonts = 64;
+        if (m_fonts.size() >= kMaxFonts) {
+            m_fonts.clear();
+            m_laid.clear();
+        }
+        m_fonts.push_back(font);
+        return int(m_fonts.size()) - 1;
+    }
+    std::vector<QFont> m_fonts;
     // Enough for every caption of a large form; beyond it the layouts are made afresh.
     static constexpr qsizetype kMax = 32768;
     QHash<Key, Laid> m_laid;
