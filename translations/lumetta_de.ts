@@ -1079,7 +1079,7 @@ Eine Textzeile, die als Datensatzmarke gelesen wird (etwa *TEXT*), ein Text, der
     </message>
     <message>
         <source>&amp;Large Labels (2&apos;&apos; x 4&apos;&apos;)</source>
-        <translation>&amp;Große Etiketten (2&apos;&apos; x 4&apos;&apos;)</translation>
+        <translation>G&amp;roße Etiketten (2&apos;&apos; x 4&apos;&apos;)</translation>
     </message>
     <message>
         <source>Form Editor (Large Labels 2&apos;&apos; x 4&apos;&apos;,  2 c, 5 r) </source>
@@ -1903,7 +1903,7 @@ Eine Textzeile, die als Datensatzmarke gelesen wird (etwa *TEXT*), ein Text, der
         <translation>Etikett &amp;einpassen</translation>
     </message>
     <message>
-        <source>&amp;Front</source>
+        <source>F&amp;ront</source>
         <translation>&amp;Vorderseite</translation>
     </message>
     <message>
@@ -2047,7 +2047,7 @@ Eine Textzeile, die als Datensatzmarke gelesen wird (etwa *TEXT*), ein Text, der
         <translation>In den &amp;Hintergrund</translation>
     </message>
     <message>
-        <source>Bring &amp;Forward</source>
+        <source>Bring F&amp;orward</source>
         <translation>Eine Ebene nach vo&amp;rne</translation>
     </message>
     <message>
@@ -2059,7 +2059,7 @@ Eine Textzeile, die als Datensatzmarke gelesen wird (etwa *TEXT*), ein Text, der
         <translation>Ausr&amp;ichten</translation>
     </message>
     <message>
-        <source>O&amp;rder</source>
+        <source>Ord&amp;er</source>
         <translation>Rei&amp;henfolge</translation>
     </message>
     <message>
@@ -2109,7 +2109,7 @@ Eine Textzeile, die als Datensatzmarke gelesen wird (etwa *TEXT*), ein Text, der
         <translation>&amp;Löschen</translation>
     </message>
     <message>
-        <source>%1 &amp;Properties</source>
+        <source>%1 P&amp;roperties</source>
         <extracomment>Context menu entry that goes to the object&apos;s panel; %1 is the kind of object (Text, Line, ...)</extracomment>
         <translation>Eigen&amp;schaften (%1)</translation>
     </message>
@@ -2194,7 +2194,7 @@ Eine Textzeile, die als Datensatzmarke gelesen wird (etwa *TEXT*), ein Text, der
     </message>
     <message>
         <source>R&amp;otate</source>
-        <translation>&amp;Drehen</translation>
+        <translation>Dr&amp;ehen</translation>
     </message>
     <message>
         <source>Only raster images (not vector images) can be rotated.</source>
@@ -2206,7 +2206,7 @@ Eine Textzeile, die als Datensatzmarke gelesen wird (etwa *TEXT*), ein Text, der
     </message>
     <message>
         <source>&amp;OK Import</source>
-        <translation>&amp;OK Import</translation>
+        <translation>OK &amp;Import</translation>
     </message>
     <message>
         <source>Enter the starting number.  The incrementing serial number may be a prefix, a suffix or it may be embedded.</source>
@@ -2426,7 +2426,7 @@ Eine Textzeile, die als Datensatzmarke gelesen wird (etwa *TEXT*), ein Text, der
     </message>
     <message>
         <source>&amp;Color</source>
-        <translation>Far&amp;be</translation>
+        <translation>Farb&amp;e</translation>
     </message>
     <message>
         <source>Symbology</source>
@@ -2438,7 +2438,7 @@ Eine Textzeile, die als Datensatzmarke gelesen wird (etwa *TEXT*), ein Text, der
     </message>
     <message>
         <source>Insert Fiel&amp;d…</source>
-        <translation>&amp;Datenfeld…</translation>
+        <translation>Da&amp;tenfeld…</translation>
     </message>
     <message>
         <source>Show text</source>
@@ -2538,7 +2538,7 @@ Eine Textzeile, die als Datensatzmarke gelesen wird (etwa *TEXT*), ein Text, der
     </message>
     <message>
         <source>&amp;Border Color</source>
-        <translation>Ra&amp;hmenfarbe</translation>
+        <translation>Rahm&amp;enfarbe</translation>
     </message>
     <message>
         <source>&amp;Fill Color</source>
@@ -3084,7 +3084,7 @@ Eine Textzeile, die als Datensatzmarke gelesen wird (etwa *TEXT*), ein Text, der
         <translation>Jeden Datensatz auf so viele Etiketten drucken, wie dieses Feld sagt</translation>
     </message>
     <message>
-        <source>S&amp;heet</source>
+        <source>Sh&amp;eet</source>
         <translation>&amp;Blatt</translation>
     </message>
     <message>

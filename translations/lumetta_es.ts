@@ -1021,7 +1021,7 @@ Una línea de texto que se lee como marca de registro (como *TEXT*), un texto qu
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation>&amp;Aceptar</translation>
+        <translation>Ac&amp;eptar</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
@@ -1905,7 +1905,7 @@ Una línea de texto que se lee como marca de registro (como *TEXT*), un texto qu
         <translation>A&amp;justar etiqueta</translation>
     </message>
     <message>
-        <source>&amp;Front</source>
+        <source>F&amp;ront</source>
         <translation>A&amp;nverso</translation>
     </message>
     <message>
@@ -2049,7 +2049,7 @@ Una línea de texto que se lee como marca de registro (como *TEXT*), un texto qu
         <translation>Enviar al f&amp;ondo</translation>
     </message>
     <message>
-        <source>Bring &amp;Forward</source>
+        <source>Bring F&amp;orward</source>
         <translation>Traer &amp;adelante</translation>
     </message>
     <message>
@@ -2061,7 +2061,7 @@ Una línea de texto que se lee como marca de registro (como *TEXT*), un texto qu
         <translation>&amp;Alinear</translation>
     </message>
     <message>
-        <source>O&amp;rder</source>
+        <source>Ord&amp;er</source>
         <translation>Or&amp;den</translation>
     </message>
     <message>
@@ -2111,7 +2111,7 @@ Una línea de texto que se lee como marca de registro (como *TEXT*), un texto qu
         <translation>&amp;Eliminar</translation>
     </message>
     <message>
-        <source>%1 &amp;Properties</source>
+        <source>%1 P&amp;roperties</source>
         <extracomment>Context menu entry that goes to the object&apos;s panel; %1 is the kind of object (Text, Line, ...)</extracomment>
         <translation>P&amp;ropiedades (%1)</translation>
     </message>
@@ -2188,7 +2188,7 @@ Una línea de texto que se lee como marca de registro (como *TEXT*), un texto qu
     </message>
     <message>
         <source>Snap-to-&amp;Grid</source>
-        <translation>Cuadríc&amp;ula</translation>
+        <translation>Cua&amp;drícula</translation>
     </message>
     <message>
         <source>Re&amp;proportion</source>
@@ -2376,7 +2376,7 @@ Una línea de texto que se lee como marca de registro (como *TEXT*), un texto qu
     </message>
     <message>
         <source>&amp;Bold</source>
-        <translation>&amp;Negrita</translation>
+        <translation>Ne&amp;grita</translation>
     </message>
     <message>
         <source>&amp;Underline</source>
@@ -2400,11 +2400,11 @@ Una línea de texto que se lee como marca de registro (como *TEXT*), un texto qu
     </message>
     <message>
         <source>&amp;ASCII Char</source>
-        <translation>Car. &amp;ASCII</translation>
+        <translation>Ca&amp;r. ASCII</translation>
     </message>
     <message>
         <source>&amp;Numbering</source>
-        <translation>Númer&amp;os</translation>
+        <translation>&amp;Números</translation>
     </message>
     <message>
         <source>Rotation</source>
@@ -2440,7 +2440,7 @@ Una línea de texto que se lee como marca de registro (como *TEXT*), un texto qu
     </message>
     <message>
         <source>Insert Fiel&amp;d…</source>
-        <translation>Ca&amp;mpo…</translation>
+        <translation>Cam&amp;po…</translation>
     </message>
     <message>
         <source>Show text</source>
@@ -3086,7 +3086,7 @@ Una línea de texto que se lee como marca de registro (como *TEXT*), un texto qu
         <translation>Imprimir cada registro en tantas etiquetas como diga este campo</translation>
     </message>
     <message>
-        <source>S&amp;heet</source>
+        <source>Sh&amp;eet</source>
         <translation>&amp;Hoja</translation>
     </message>
     <message>
@@ -3269,7 +3269,7 @@ Una línea de texto que se lee como marca de registro (como *TEXT*), un texto qu
     <message>
         <source>Printer Set&amp;up</source>
         <comment>button</comment>
-        <translation>Config&amp;urar…</translation>
+        <translation>Con&amp;figurar…</translation>
     </message>
 </context>
 <context>

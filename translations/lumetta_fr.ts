@@ -1036,7 +1036,7 @@ Une ligne de texte qui se lit comme une marque d&apos;enregistrement (comme *TEX
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Fermer</translation>
+        <translation>Fer&amp;mer</translation>
     </message>
     <message>
         <source>Missing data</source>
@@ -1084,7 +1084,7 @@ Une ligne de texte qui se lit comme une marque d&apos;enregistrement (comme *TEX
     </message>
     <message>
         <source>&amp;Large Labels (2&apos;&apos; x 4&apos;&apos;)</source>
-        <translation>&amp;Grandes étiquettes (2&apos;&apos; x 4&apos;&apos;)</translation>
+        <translation>G&amp;randes étiquettes (2&apos;&apos; x 4&apos;&apos;)</translation>
     </message>
     <message>
         <source>Form Editor (Large Labels 2&apos;&apos; x 4&apos;&apos;,  2 c, 5 r) </source>
@@ -1612,7 +1612,7 @@ Une ligne de texte qui se lit comme une marque d&apos;enregistrement (comme *TEX
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Fermer</translation>
+        <translation>Fer&amp;mer</translation>
     </message>
     <message>
         <source>No stock matches &quot;%1&quot;.</source>
@@ -1908,7 +1908,7 @@ Une ligne de texte qui se lit comme une marque d&apos;enregistrement (comme *TEX
         <translation>A&amp;juster à l&apos;étiquette</translation>
     </message>
     <message>
-        <source>&amp;Front</source>
+        <source>F&amp;ront</source>
         <translation>R&amp;ecto</translation>
     </message>
     <message>
@@ -2052,7 +2052,7 @@ Une ligne de texte qui se lit comme une marque d&apos;enregistrement (comme *TEX
         <translation>Mettre à l&apos;&amp;arrière-plan</translation>
     </message>
     <message>
-        <source>Bring &amp;Forward</source>
+        <source>Bring F&amp;orward</source>
         <translation>A&amp;vancer</translation>
     </message>
     <message>
@@ -2064,7 +2064,7 @@ Une ligne de texte qui se lit comme une marque d&apos;enregistrement (comme *TEX
         <translation>Aligne&amp;r</translation>
     </message>
     <message>
-        <source>O&amp;rder</source>
+        <source>Ord&amp;er</source>
         <translation>Or&amp;dre</translation>
     </message>
     <message>
@@ -2114,7 +2114,7 @@ Une ligne de texte qui se lit comme une marque d&apos;enregistrement (comme *TEX
         <translation>&amp;Supprimer</translation>
     </message>
     <message>
-        <source>%1 &amp;Properties</source>
+        <source>%1 P&amp;roperties</source>
         <extracomment>Context menu entry that goes to the object&apos;s panel; %1 is the kind of object (Text, Line, ...)</extracomment>
         <translation>Proprié&amp;tés (%1)</translation>
     </message>
@@ -2187,7 +2187,7 @@ Une ligne de texte qui se lit comme une marque d&apos;enregistrement (comme *TEX
     </message>
     <message>
         <source>&amp;Import </source>
-        <translation>I&amp;mporter </translation>
+        <translation>Impor&amp;ter </translation>
     </message>
     <message>
         <source>Snap-to-&amp;Grid</source>
@@ -2207,11 +2207,11 @@ Une ligne de texte qui se lit comme une marque d&apos;enregistrement (comme *TEX
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation>&amp;Importer</translation>
+        <translation>Impor&amp;ter</translation>
     </message>
     <message>
         <source>&amp;OK Import</source>
-        <translation>&amp;OK Importer</translation>
+        <translation>OK Impor&amp;ter</translation>
     </message>
     <message>
         <source>Enter the starting number.  The incrementing serial number may be a prefix, a suffix or it may be embedded.</source>
@@ -2387,7 +2387,7 @@ Une ligne de texte qui se lit comme une marque d&apos;enregistrement (comme *TEX
     </message>
     <message>
         <source>&amp;Italic</source>
-        <translation>&amp;Italique</translation>
+        <translation>Ita&amp;lique</translation>
     </message>
     <message>
         <source>Rotated Text Panel</source>
@@ -2403,7 +2403,7 @@ Une ligne de texte qui se lit comme une marque d&apos;enregistrement (comme *TEX
     </message>
     <message>
         <source>&amp;ASCII Char</source>
-        <translation>Car. &amp;ASCII</translation>
+        <translation>&amp;Car. ASCII</translation>
     </message>
     <message>
         <source>&amp;Numbering</source>
@@ -2431,7 +2431,7 @@ Une ligne de texte qui se lit comme une marque d&apos;enregistrement (comme *TEX
     </message>
     <message>
         <source>&amp;Color</source>
-        <translation>&amp;Couleur</translation>
+        <translation>Coul&amp;eur</translation>
     </message>
     <message>
         <source>Symbology</source>
@@ -2547,7 +2547,7 @@ Une ligne de texte qui se lit comme une marque d&apos;enregistrement (comme *TEX
     </message>
     <message>
         <source>&amp;Fill Color</source>
-        <translation>Couleur de &amp;fond</translation>
+        <translation>&amp;Couleur de fond</translation>
     </message>
     <message>
         <source>Alignment</source>
@@ -2645,7 +2645,7 @@ Une ligne de texte qui se lit comme une marque d&apos;enregistrement (comme *TEX
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Fermer</translation>
+        <translation>Fer&amp;mer</translation>
     </message>
     <message>
         <source>The file cannot be read.</source>
@@ -3089,7 +3089,7 @@ Une ligne de texte qui se lit comme une marque d&apos;enregistrement (comme *TEX
         <translation>Imprimer chaque enregistrement sur autant d&apos;étiquettes que l&apos;indique ce champ</translation>
     </message>
     <message>
-        <source>S&amp;heet</source>
+        <source>Sh&amp;eet</source>
         <translation>Fe&amp;uille</translation>
     </message>
     <message>
@@ -3130,7 +3130,7 @@ Une ligne de texte qui se lit comme une marque d&apos;enregistrement (comme *TEX
     </message>
     <message>
         <source>&amp;Test Sheet</source>
-        <translation>Planche &amp;test</translation>
+        <translation>Planc&amp;he test</translation>
     </message>
     <message>
         <source>C&amp;alibrate…</source>
@@ -3138,7 +3138,7 @@ Une ligne de texte qui se lit comme une marque d&apos;enregistrement (comme *TEX
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation>&amp;Imprimer</translation>
+        <translation>Im&amp;primer</translation>
     </message>
     <message>
         <source>Printer Set&amp;up</source>
@@ -3272,7 +3272,7 @@ Une ligne de texte qui se lit comme une marque d&apos;enregistrement (comme *TEX
     <message>
         <source>Printer Set&amp;up</source>
         <comment>button</comment>
-        <translation>Imprimant&amp;e…</translation>
+        <translation>Impriman&amp;te…</translation>
     </message>
 </context>
 <context>

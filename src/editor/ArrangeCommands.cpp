@@ -46,7 +46,7 @@ struct OrderEntry {
 constexpr OrderEntry kOrder[] = {
     {"mnuFront", QT_TRANSLATE_NOOP("Menus", "Bring to &Front"), document::Order::Front},
     {"mnuBack", QT_TRANSLATE_NOOP("Menus", "Send to &Back"), document::Order::Back},
-    {"mnuForward", QT_TRANSLATE_NOOP("Menus", "Bring &Forward"), document::Order::Forward},
+    {"mnuForward", QT_TRANSLATE_NOOP("Menus", "Bring F&orward"), document::Order::Forward},
     {"mnuBackward", QT_TRANSLATE_NOOP("Menus", "Send Back&ward"), document::Order::Backward},
 };
 
@@ -74,7 +74,7 @@ ArrangeCommands::ArrangeCommands(FormEditorWindow& window) : QObject(&window), m
         return;
     m_align = new QMenu(QCoreApplication::translate("Menus", "&Align"), objects);
     m_align->setObjectName(QStringLiteral("mnuAlign"));
-    m_order = new QMenu(QCoreApplication::translate("Menus", "O&rder"), objects);
+    m_order = new QMenu(QCoreApplication::translate("Menus", "Ord&er"), objects);
     m_order->setObjectName(QStringLiteral("mnuOrder"));
     EditorContext& ctx = window;
 

@@ -91,7 +91,7 @@ QMenu* ContextMenu::menuFor(const QPoint& pixel) {
         const QString kind = core::kindName(ctx.document().objectKind(*ctx.state().currentObject));
         add("ctxPanel", //: Context menu entry that goes to the object's panel; %1 is the kind of object
                         //: (Text, Line, ...)
-            QCoreApplication::translate("Menus", "%1 &Properties").arg(kind), true, [this] {
+            QCoreApplication::translate("Menus", "%1 P&roperties").arg(kind), true, [this] {
                 for (PanelId p : {PanelId::Text, PanelId::RotatedText, PanelId::Graphics, PanelId::Line,
                                   PanelId::Shape}) {
                     QWidget* frame = m_window.panelFrame(p);

@@ -111,7 +111,7 @@ EditorMenus::Built EditorMenus::build(FormEditorWindow& window) {
     // The two sides of the form: the canvas, the panels and undo work on the side shown.
     view->addSeparator();
     built.frontItem = addItem(view, QStringLiteral("mnuFront"),
-                              QCoreApplication::translate("Menus", "&Front"), QKeySequence(), true);
+                              QCoreApplication::translate("Menus", "F&ront"), QKeySequence(), true);
     built.backItem = addItem(view, QStringLiteral("mnuBack"), QCoreApplication::translate("Menus", "&Back"),
                              QKeySequence(), true);
     auto* sides = new QActionGroup(view);

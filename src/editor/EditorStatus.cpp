@@ -2,6 +2,7 @@
 #include "editor/EditorStatus.h"
 
 #include "core/ScreenMetrics.h"
+#include "core/ShownNumbers.h"
 #include "core/Symbology.h"
 #include "core/Units.h"
 #include "document/Arrange.h"
@@ -100,11 +101,13 @@ void EditorStatus::pointerViewChanged() {
 }
 
 QString EditorStatus::lengthText(double twips) const {
-    // The window's unit: inches with three decimals, millimetres with one.
+    // The window's unit: inches with three decimals, millimetres with one, written as the user's
+    // locale writes numbers (as Position and Size shows them).
     if (m_window.document().format().mmUnits)
-        return QStringLiteral("%1 mm").arg(twips / core::kTwipsPerMillimetre, 0, 'f', 1);
+        return QStringLiteral("%1 mm").arg(core::shownNumber(twips / core::kTwipsPerMillimetre, 'f', 1));
     //: A length in inches in the status bar
-    return QCoreApplication::translate("Editor", "%1 in").arg(twips / core::kTwipsPerInch, 0, 'f', 3);
+    return QCoreApplication::translate("Editor", "%1 in")
+        .arg(core::shownNumber(twips / core::kTwipsPerInch, 'f', 3));
 }
 
 void EditorStatus::updatePointer() {

@@ -3,6 +3,7 @@
 
 #include "core/Numbers.h"
 #include "core/ScreenMetrics.h"
+#include "core/ShownNumbers.h"
 #include "core/Units.h"
 #include "core/UserState.h"
 #include "document/Format.h"
@@ -16,6 +17,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -23,7 +25,6 @@
 #include <QLocale>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QFontMetrics>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -69,14 +70,20 @@ QRect toPixels(const QRect& twips) {
     return QRect(px(twips.left()), py(twips.top()), px(twips.width()), py(twips.height()));
 }
 
+// A length as a field shows it: two decimals, in the user's locale (0,50 in German).
 QString twoDecimals(double v) {
-    return QString::number(v, 'f', 2);
+    return core::shownNumber(v, 'f', 2);
+}
+
+// A field's text with the locale's decimal separator as a point: the fields take either.
+QString plainText(const QString& text) {
+    return core::withDecimalPoint(text);
 }
 
 // A field's text as a number, the whole text (blanks around allowed); nullopt when it is none.
 std::optional<double> fieldNumber(const QString& text) {
     bool ok = false;
-    const double v = QLocale::c().toDouble(text.trimmed(), &ok);
+    const double v = QLocale::c().toDouble(plainText(text).trimmed(), &ok);
     if (!ok || !std::isfinite(v))
         return std::nullopt;
     return v;
@@ -308,7 +315,7 @@ void FormatControl::fillFields(bool withCropMarks) {
 }
 
 void FormatControl::convertForUnit(bool inches, QString fields[kFieldCount]) {
-    auto number = [&](int i) { return core::leadingNumber(fields[i]); };
+    auto number = [&](int i) { return core::leadingNumber(plainText(fields[i])); };
     const double width = number(2), height = number(3);
     double scale = 0;
     if (inches && (width > 12 || height > 12))
@@ -318,7 +325,7 @@ void FormatControl::convertForUnit(bool inches, QString fields[kFieldCount]) {
     if (scale == 0)
         return;
     for (int i = 0; i < kFieldCount; ++i)
-        if (isLengthField(i) && core::hasLeadingNumber(fields[i]))
+        if (isLengthField(i) && core::hasLeadingNumber(plainText(fields[i])))
             fields[i] = twoDecimals(number(i) * scale);
 }
 
@@ -334,7 +341,7 @@ std::optional<double> FormatControl::fieldTwips(int i, bool leadingOnly) const {
     if (m_exact[i])
         return m_exact[i];
     if (leadingOnly)
-        return factor() * core::leadingNumber(text);
+        return factor() * core::leadingNumber(plainText(text));
     if (const auto v = fieldNumber(text))
         return *v * factor();
     return std::nullopt;
@@ -494,7 +501,7 @@ void FormatControl::fileSaveAs() {
         if (answer != core::MsgResult::Yes)
             return;
     }
-    auto lead = [&](int i) { return core::leadingNumber(m_fields[i]->text()); };
+    auto lead = [&](int i) { return core::leadingNumber(plainText(m_fields[i]->text())); };
     auto twips = [&](int i) { return core::finiteFloat(*fieldTwips(i, true), kMaxSheetLength); };
     core::SheetFormat t;
     t.inchUnits = m_inches->isChecked();
@@ -583,12 +590,13 @@ bool FormatControl::eventFilter(QObject* watched, QEvent* e) {
                 focusNextChild();
                 return true;
             }
-            // Characters: only digits, the point and Backspace; control keys and shortcuts pass.
+            // Characters: only digits, the point (or the locale's decimal separator, which the
+            // fields show) and Backspace; control keys and shortcuts pass.
             const QString t = k->text();
             if (!t.isEmpty() && t.at(0).isPrint() &&
                 !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
                 const QChar c = t.at(0);
-                if (!((c >= u'0' && c <= u'9') || c == u'.'))
+                if (!((c >= u'0' && c <= u'9') || c == u'.' || c == core::shownDecimalSeparator()))
                     return true;
             }
         }

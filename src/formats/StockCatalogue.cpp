@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/StockCatalogue.h"
 
+#include "core/ShownNumbers.h"
 #include "core/Units.h"
 #include "formats/FormatTemplate.h"
 
@@ -195,10 +196,13 @@ void Stock::applyTo(core::SheetFormat& f) const {
     f.moreLayouts = moreLayouts;
 }
 
-QString Stock::labelSizeText() const {
+QString Stock::labelSizeText(bool usersLocale) const {
     const double k = metric ? core::kTwipsPerMillimetre : core::kTwipsPerInch;
     const QString unit = metric ? QStringLiteral("mm") : QStringLiteral("in");
-    auto n = [&](double twips) { return QString::number(twips / k, 'g', metric ? 5 : 6); };
+    auto n = [&](double twips) {
+        return usersLocale ? core::shownNumber(twips / k, 'g', metric ? 5 : 6)
+                           : QString::number(twips / k, 'g', metric ? 5 : 6);
+    };
     if (shape == Shape::Round)
         return QCoreApplication::translate("LabelStock", "%1 %2 round").arg(n(labelWidth), unit);
     if (shape == Shape::Disc)
@@ -212,7 +216,7 @@ QString Stock::labelSizeText() const {
 QString Stock::shapeText() const {
     const double k = metric ? core::kTwipsPerMillimetre : core::kTwipsPerInch;
     const QString unit = metric ? QStringLiteral("mm") : QStringLiteral("in");
-    auto n = [&](double twips) { return QString::number(twips / k, 'g', metric ? 5 : 6); };
+    auto n = [&](double twips) { return core::shownNumber(twips / k, 'g', metric ? 5 : 6); };
     const QString size = QStringLiteral("%1 x %2 %3").arg(n(labelWidth), n(labelHeight), unit);
     switch (shape) {
     case Shape::Round:
@@ -260,7 +264,7 @@ QString Stock::editorCaption() const {
 QString Stock::listingLine() const {
     QString paper = paperName.isEmpty() ? paperId : paperName;
     QString line = QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6")
-                       .arg(brand, part, description, labelSizeText(), layoutText(), paper);
+                       .arg(brand, part, description, labelSizeText(false), layoutText(), paper);
     if (!equivalentOf.isEmpty())
         line += QStringLiteral("\t(as %1 %2)").arg(brand, equivalentOf);
     if (!usable())

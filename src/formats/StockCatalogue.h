@@ -81,10 +81,11 @@ struct Stock {
     // The stock written into a sheet format: margins, label size, rows, columns, gaps, units,
     // its paper, the labels' shape and the further layouts. cropMarks is kept.
     void applyTo(core::SheetFormat& format) const;
-    // "2.625 x 1 in", "99.1 x 38.1 mm", "2 in round", "CD/DVD 117 mm, hole 41 mm"
-    QString labelSizeText() const;
+    // "2.625 x 1 in", "99.1 x 38.1 mm", "2 in round", "CD/DVD 117 mm, hole 41 mm"; the numbers in
+    // the user's locale ("99,1 x 38,1 mm" in German), or with a point for the command line's listing.
+    QString labelSizeText(bool usersLocale = true) const;
     // What the label is: "rectangle, 2.625 x 1 in", "rounded rectangle, ...", "round, 2 in",
-    // "oval, 2 x 1 in", "CD/DVD 117 mm, hole 41 mm".
+    // "oval, 2 x 1 in", "CD/DVD 117 mm, hole 41 mm"; the numbers in the user's locale.
     QString shapeText() const;
     // Labels on one sheet over all layouts.
     int labelsPerSheet() const;

@@ -49,6 +49,7 @@ bool ImportReader::open(const QString& path, QString* error) {
             return false;
         }
         m_device = std::move(file);
+        m_recordFile = true;
         const char forced = m_forcedSeparator;
         m_forcedSeparator = ',';
         start();
@@ -98,6 +99,7 @@ void ImportReader::setData(const QByteArray& bytes) {
 
 void ImportReader::close() {
     m_device.reset();
+    m_recordFile = false;
     m_chunk.clear();
     m_pos = 0;
     m_eof = true;
@@ -300,7 +302,11 @@ bool ImportReader::readRecord(QString& record) {
             }
         }
         // Only a quoted field still open carries the record on, and only to a line that exists.
-        const bool carry = lineEnded && state == Quoted && last != '"';
+        // In an import file a line that ends with a quote ends the record, whatever that quote
+        // is; in a record file a field's opening quote or a doubled quote may end a line (a cell
+        // that begins with a line break, or whose line ends in a quoted word) and the field goes
+        // on.
+        const bool carry = lineEnded && state == Quoted && (m_recordFile || last != '"');
         if (!carry)
             break;
         if (m_afterCR) {

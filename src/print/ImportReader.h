@@ -104,6 +104,9 @@ private:
     QByteArray m_record;
     bool m_truncated = false;
     char m_forcedSeparator = 0;
+    // Reading the record file of a spreadsheet or address book: its own writer doubles every
+    // quote, so only the quote state says whether a line ends inside a field.
+    bool m_recordFile = false;
     QString m_sheet;
     char m_separator = ',';
     Encoding m_encoding = Encoding::Utf8;

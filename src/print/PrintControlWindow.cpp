@@ -212,7 +212,7 @@ void PrintControlWindow::build() {
     place(m_copies, "Copiesbox", 5400, 2430, 1335, 300);
     m_copiesLabel->setBuddy(m_copies);
     // A spreadsheet's sheet that the records come from (the list is empty for other files).
-    m_sheetLabel = new QLabel(QCoreApplication::translate("PrintControl", "S&heet"));
+    m_sheetLabel = new QLabel(QCoreApplication::translate("PrintControl", "Sh&eet"));
     place(m_sheetLabel, "Sheetlabel", 300, 2820, 900, 255);
     m_sheetBox = new QComboBox;
     m_sheetBox->setFont(QFont(font().family(), -1, QFont::Normal));

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/Numbers.h"
+#include "core/ShownNumbers.h"
 
 #include <QTest>
 #include <clocale>
@@ -134,6 +135,51 @@ private slots:
     void singleTextReadsBack() {
         for (float v : {0.1f, 1440.5f, 446.4f, 57.6f, 16387.0f, 3.14159f})
             QCOMPARE(float(core::leadingNumber(core::singleText(v))), v);
+    }
+
+    // The windows' numbers in the user's locale, never with group separators, and read back
+    // through the plain decimal readers; a text in the other form is left as it is.
+    void shownNumbers_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<char>("format");
+        QTest::addColumn<int>("precision");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("typed");   // what a user types there
+        QTest::addColumn<QString>("asPoint"); // typed, for the plain decimal readers
+        QTest::newRow("C") << "C" << 1234.5 << 'f' << 2 << "1234.50"
+                           << "0,5"
+                           << "0,5";
+        QTest::newRow("English") << "en_US" << 1234.5 << 'f' << 2 << "1234.50"
+                                 << "0,5"
+                                 << "0,5";
+        QTest::newRow("German") << "de_DE" << 1234.5 << 'f' << 2 << "1234,50"
+                                << "0,5"
+                                << "0.5";
+        QTest::newRow("German, g") << "de_DE" << 0.3125 << 'g' << 6 << "0,3125"
+                                   << "1.25"
+                                   << "1.25";
+        QTest::newRow("French, negative") << "fr_FR" << -12.26 << 'f' << 1 << "-12,3"
+                                          << "12,25"
+                                          << "12.25";
+        QTest::newRow("Spanish") << "es_ES" << 5040.0 << 'f' << 3 << "5040,000"
+                                 << "3,5"
+                                 << "3.5";
+    }
+    void shownNumbers() {
+        QFETCH(QString, locale);
+        QFETCH(double, value);
+        QFETCH(char, format);
+        QFETCH(int, precision);
+        QFETCH(QString, shown);
+        QFETCH(QString, typed);
+        QFETCH(QString, asPoint);
+        QLocale::setDefault(QLocale(locale));
+        QCOMPARE(core::shownNumber(value, format, precision), shown);
+        QCOMPARE(core::withDecimalPoint(typed), asPoint);
+        QCOMPARE(core::leadingNumber(core::withDecimalPoint(shown)),
+                 QLocale::c().toDouble(shown.replace(u',', u'.')));
+        QLocale::setDefault(QLocale::c());
     }
 };
 

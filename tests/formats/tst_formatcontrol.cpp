@@ -90,6 +90,7 @@ class TestFormatControl : public QObject {
 private slots:
     void initTestCase() { ScreenMetrics::instance().setFixed(15, 15); }
     void cleanup() {
+        QLocale::setDefault(QLocale::c());
         m_editor.reset();
         QDir(m_dir.path()).removeRecursively();
         QDir().mkpath(m_dir.path());
@@ -374,6 +375,53 @@ private slots:
         QVERIFY(w->field(1)->hasFocus());
         QCOMPARE(f->text(), QStringLiteral("12."));
         QCOMPARE(w->field(4)->maxLength(), 2);
+    }
+
+    // In a German locale the fields show a decimal comma, as the program's other number fields
+    // do, and take a typed comma or point; what is applied and written to a template is the same
+    // as in English, its numbers with a point.
+    void germanFieldsTakeTheDecimalComma() {
+        QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+        FormatControl* w = open(inches());
+        QVERIFY(w);
+        QCOMPARE(texts(w), (QStringList{"0,28", "0,50", "1,75", "0,50", "20", "4", "0,31", "0,00"}));
+        QLineEdit* gap = w->field(6);
+        QTest::mouseClick(gap, Qt::LeftButton);
+        gap->selectAll();
+        QTest::keyClicks(gap, QStringLiteral("0,3;1"));
+        QCOMPARE(gap->text(), QStringLiteral("0,31"));
+        QLineEdit* left = w->field(0);
+        QTest::mouseClick(left, Qt::LeftButton);
+        left->selectAll();
+        QTest::keyClicks(left, QStringLiteral("0.2"));
+        w->ok();
+        QCOMPARE(m_editor->document().format().columnGap, 446.4f); // 0,31 x 1440
+        QCOMPARE(m_editor->document().format().leftMargin, 288.0f);
+        QCOMPARE(m_editor->document().format().labelWidth, 2520.0f);
+
+        // The other unit converts the comma's numbers: 1,75 in is 44,45 mm.
+        QTest::mouseClick(w->millimetresOption(), Qt::LeftButton, {},
+                          QPoint(5, w->millimetresOption()->height() / 2));
+        QCOMPARE(w->field(2)->text(), QStringLiteral("44,45"));
+        QTest::mouseClick(w->inchesOption(), Qt::LeftButton, {}, QPoint(5, w->inchesOption()->height() / 2));
+        QCOMPARE(w->field(2)->text(), QStringLiteral("1,75"));
+
+        m_dialogs.fileAnswers << path(QStringLiteral("de.fmt"));
+        w->findChild<QAction*>(QStringLiteral("mnuFormatSaveAs"))->trigger();
+        QFile file(path(QStringLiteral("de.fmt")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        QVERIFY(lines.size() >= 11);
+        QCOMPARE(lines[2], QByteArray("288\r"));  // the left margin, 0.2 x 1440
+        QCOMPARE(lines[4], QByteArray("2520\r")); // the label's width, as it was
+        QVERIFY2(lines[9].startsWith("446.") && !lines[9].contains(','), lines[9].constData());
+
+        // Opened again, the template shows in the fields with commas.
+        w->findChild<QAction*>(QStringLiteral("mnuFormatNew"))->trigger();
+        m_dialogs.fileAnswers << path(QStringLiteral("de.fmt"));
+        w->findChild<QAction*>(QStringLiteral("mnuFormatOpen"))->trigger();
+        QCOMPARE(texts(w), (QStringList{"0,20", "0,50", "1,75", "0,50", "20", "4", "0,31", "0,00"}));
+        QLocale::setDefault(QLocale::c());
     }
 
     // Ctrl+A in a field selects its text, as in every text field, and what is typed replaces

@@ -83,6 +83,7 @@ private slots:
         qputenv("XDG_DATA_HOME", m_home.path().toLocal8Bit());
     }
     void cleanup() {
+        QLocale::setDefault(QLocale::c());
         m_editor.reset();
         QDir(m_home.path()).removeRecursively();
         QDir().mkpath(m_home.path());
@@ -200,6 +201,26 @@ private slots:
                  QStringLiteral("Form Editor (Testa E7163 Address Labels 99.1 x 38.1 mm, 2 c, 7 r)"));
         QVERIFY(!formats::FormatCommands::of(*m_editor)->isFormatControlOpen());
         QVERIFY(!m_editor->state().changed());
+    }
+
+    // In a German locale the sizes in the list, the caption and the editor's caption have a
+    // decimal comma; the command line's listing keeps the point.
+    void sizesInTheUsersLocale() {
+        QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+        LabelStockWindow* w = open();
+        QVERIFY2(w, "the Label Stock window did not open");
+        QTest::keyClicks(w->searchBox(), QStringLiteral("R7163"));
+        QCOMPARE(nameOf(w), QStringLiteral("Testa R7163"));
+        const QAbstractItemModel* list = w->list()->model();
+        QCOMPARE(list->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Label"));
+        QCOMPARE(list->index(0, 3).data().toString(), QStringLiteral("99,1 x 38,1 mm"));
+        QVERIFY2(w->captionText().contains(QStringLiteral("rounded rectangle, 99,1 x 38,1 mm")),
+                 qPrintable(w->captionText()));
+        QVERIFY(w->current()->listingLine().contains(QStringLiteral("\t99.1 x 38.1 mm\t")));
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("Applybutton")), Qt::LeftButton);
+        QVERIFY2(m_editor->windowTitle().contains(QStringLiteral(" 99,1 x 38,1 mm, 2 c, 7 r)")),
+                 qPrintable(m_editor->windowTitle()));
+        QLocale::setDefault(QLocale::c());
     }
 
     // The caption that names a stock goes when the stock is undone and comes back with redo;

@@ -703,6 +703,54 @@ private slots:
         QVERIFY2(zip.error().contains(QLatin1String("more than 5 MiB")), qPrintable(zip.error()));
     }
 
+    // A cell whose line ends in a quote (its opening quote, or a quoted word) goes on past the
+    // line break in the record file: the record is not cut there and the cells after it stay.
+    void lineEndingInAQuote_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList cells{QStringLiteral("a|Say \"yes\"\r\nplease|\r\nbelow|z")};
+        QTest::newRow("xlsx") << QStringLiteral("quote.xlsx") << cells;
+        QTest::newRow("ods") << QStringLiteral("quote.ods") << cells;
+        QTest::newRow("vcf") << QStringLiteral("quote.vcf")
+                             << QStringList{QStringLiteral("FN|N.family|N.given|ORG|ADR.street|ADR.locality|"
+                                                           "ADR.region|ADR.code|ADR.country|TEL|EMAIL"),
+                                            QStringLiteral("Ann \"Nan\"\r\nSmith||||||||||"
+                                                           "ann@example.org")};
+    }
+    void lineEndingInAQuote() {
+        QFETCH(QString, name);
+        QFETCH(QStringList, expected);
+        QString file = path(name);
+        if (name.endsWith(QLatin1String(".xlsx"))) {
+            file = writeZip(file,
+                            workbook("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>a</t></is></c>"
+                                     "<c r=\"B1\" t=\"inlineStr\"><is><t>Say \"yes\"\nplease</t></is></c>"
+                                     "<c r=\"C1\" t=\"inlineStr\"><is><t xml:space=\"preserve\">\nbelow</t>"
+                                     "</is></c><c r=\"D1\" t=\"inlineStr\"><is><t>z</t></is></c></row>"));
+        } else if (name.endsWith(QLatin1String(".ods"))) {
+            file = writeZip(
+                file,
+                odsContent(
+                    "<table:table table:name=\"T\"><table:table-row>"
+                    "<table:table-cell office:value-type=\"string\"><text:p>a</text:p></table:table-cell>"
+                    "<table:table-cell office:value-type=\"string\"><text:p>Say \"yes\"</text:p>"
+                    "<text:p>please</text:p></table:table-cell>"
+                    "<table:table-cell office:value-type=\"string\"><text:p/><text:p>below</text:p>"
+                    "</table:table-cell>"
+                    "<table:table-cell office:value-type=\"string\"><text:p>z</text:p></table:table-cell>"
+                    "</table:table-row></table:table>"));
+        } else {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ann \"Nan\"\\nSmith\r\n"
+                    "EMAIL:ann@example.org\r\nEND:VCARD\r\n");
+        }
+        QVERIFY(!file.isEmpty());
+        QString error;
+        QCOMPARE(records(file, QString(), &error), expected);
+        QCOMPARE(error, QString());
+    }
+
     // Address books: 20 cards of versions 2.1, 3.0 and 4.0.
     void vcards() {
         QString error;

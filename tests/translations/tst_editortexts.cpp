@@ -133,7 +133,7 @@ private slots:
                                  << "Solid"
                                  << "Solid"
                                  << "Are you sure you want to delete this Square/Rectangle object?"
-                                 << "Rectangle &Properties";
+                                 << "Rectangle P&roperties";
     }
 
     void editorSpeaksTheLanguage() {

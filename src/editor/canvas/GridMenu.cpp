@@ -2,6 +2,7 @@
 #include "editor/canvas/GridMenu.h"
 
 #include "core/Numbers.h"
+#include "core/ShownNumbers.h"
 #include "core/Units.h"
 #include "editor/EditorContext.h"
 
@@ -74,10 +75,12 @@ std::optional<int> GridMenu::customSize(const QString& answer, double twipsPerUn
     const QString text = answer.trimmed();
     if (text.isEmpty())
         return std::nullopt;
+    // A point, or the user's locale's decimal separator (0,125 in German); never a group
+    // separator, which would read 0,125 as 125.
+    QLocale plain = QLocale::c();
+    plain.setNumberOptions(QLocale::RejectGroupSeparator);
     bool ok = false;
-    double v = QLocale::c().toDouble(text, &ok);
-    if (!ok)
-        v = QLocale().toDouble(text, &ok);
+    const double v = plain.toDouble(core::withDecimalPoint(text), &ok);
     if (!ok || !std::isfinite(v))
         return std::nullopt;
     const double twips = v * twipsPerUnit;

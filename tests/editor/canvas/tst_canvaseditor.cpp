@@ -368,12 +368,25 @@ private slots:
         QTest::newRow("cancel") << 12 << "" << true << 360;
         QTest::newRow("infinity") << 11 << "inf" << false << 360;
         QTest::newRow("nan") << 11 << "nan" << false << 360;
+        // In a German locale the decimal comma and the point both read as decimals; a group
+        // separator never does.
+        QTest::newRow("German comma") << 11 << "de_DE:0,125" << false << 180;
+        QTest::newRow("German point") << 12 << "de_DE:1.25" << false << 720;
+        QTest::newRow("German thousands") << 11 << "de_DE:1.000,5" << false << 360;
+        QTest::newRow("English comma is no decimal") << 11 << "en_US:0,125" << false << 360;
     }
     void customEntries() {
         QFETCH(int, entry);
         QFETCH(QString, answer);
         QFETCH(bool, cancel);
         QFETCH(int, size);
+        struct LocaleBack {
+            ~LocaleBack() { QLocale::setDefault(QLocale::c()); }
+        } localeBack;
+        if (const qsizetype colon = answer.indexOf(u':'); colon > 0) {
+            QLocale::setDefault(QLocale(answer.left(colon)));
+            answer = answer.mid(colon + 1);
+        }
         auto b = makeEditor();
         if (cancel)
             m_dialogs.inputAnswers << std::nullopt;

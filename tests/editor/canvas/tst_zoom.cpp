@@ -96,7 +96,7 @@ private slots:
             items << a->text();
         QCOMPARE(items, (QStringList{QStringLiteral("Zoom &In"), QStringLiteral("Zoom &Out"),
                                      QStringLiteral("&Actual Size"), QStringLiteral("&Fit Label"), QString(),
-                                     QStringLiteral("&Front"), QStringLiteral("&Back"), QString(),
+                                     QStringLiteral("F&ront"), QStringLiteral("&Back"), QString(),
                                      QStringLiteral("Preview &Data")}));
     }
 
