@@ -22,6 +22,7 @@
 #include "files/FormFile.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QElapsedTimer>
 #include <QPaintEvent>
 #include <QScrollBar>
@@ -253,6 +254,15 @@ int main(int argc, char** argv) {
                                      .arg(shots, QLatin1String(page ? "page" : "spread"))
                                      .arg(int(zoom * 100));
             canvas->grab().save(name + QStringLiteral(".png"));
+            // And what the screen shows there (the canvas's kept drawing of the design).
+            if (QBackingStore* store = canvas->backingStore();
+                store && store->paintDevice()->devType() == QInternal::Image) {
+                const QImage& buffer = *static_cast<const QImage*>(store->paintDevice());
+                const QRect shown = canvas->rect() & QRect(canvas->mapFromParent(QPoint(0, 0)),
+                                                           canvas->parentWidget()->size());
+                buffer.copy(shown.translated(canvas->mapTo(canvas->window(), QPoint(0, 0))))
+                    .save(name + QStringLiteral("-screen.png"));
+            }
             QScrollBar* v = b.scrollBars()->vertical();
             QScrollBar* h = b.scrollBars()->horizontal();
             v->setValue(v->maximum());
