@@ -214,9 +214,8 @@ void drawInBox(QPainter& p, const QFont& font, const QRectF& rect, int flags, co
                bool onGrid) {
     constexpr int kKept = Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter | Qt::AlignTop |
                           Qt::AlignVCenter | Qt::TextDontClip;
-    Key k;
-    k.font = font;
-    k.text = text;
+    // Made from the font: a default font would be the application's, fetched under a lock.
+    Key k{font, -1, text};
     k.lines = true;
     k.direction = int(p.layoutDirection());
     k.width = rect.width();
@@ -248,9 +247,8 @@ void drawInBox(QPainter& p, const QFont& font, const QRectF& rect, int flags, co
 } // namespace
 
 void TextRuns::drawLine(QPainter& p, const QFont& font, const QPointF& baseline, const QString& text) {
-    Key k;
-    k.font = font;
-    k.text = text;
+    // Made from the font: a default font would be the application's, fetched under a lock.
+    Key k{font, -1, text};
     k.direction = int(p.layoutDirection());
     const Laid& laid = Cache::instance().get(std::move(k));
     if (laid.plain) {
