@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/CalibrationQuestions.h"
 
+#include "core/ShownNumbers.h"
 #include "print/Calibration.h"
 
 #include <QCoreApplication>
@@ -11,10 +12,12 @@ CalibrationQuestions::CalibrationQuestions(core::Dialogs& dialogs) : m_dialogs(d
 
 std::optional<double> CalibrationQuestions::askMm(const QString& prompt, double current) {
     const std::optional<QString> answer = m_dialogs.input(
-        prompt, QCoreApplication::translate("Calibrate", "Calibrate"), QString::number(current));
+        prompt, QCoreApplication::translate("Calibrate", "Calibrate"), core::shownNumber(current, 'g', 6));
     if (!answer)
         return std::nullopt;
-    const auto mm = Calibration::parseMm(answer->isEmpty() ? QStringLiteral("0") : *answer);
+    // Typed as the box showed it: in the user's locale, or with a point.
+    const auto mm =
+        Calibration::parseMm(answer->isEmpty() ? QStringLiteral("0") : core::withDecimalPoint(*answer));
     if (!mm)
         m_dialogs.message(
             QCoreApplication::translate("Calibrate", "\"%1\" is no offset: enter millimetres from -20 to 20.")
@@ -40,7 +43,7 @@ std::optional<QString> CalibrationQuestions::ask(const QString& printer, bool tw
     Calibration::setOffsetMm(printer, QPointF(*dx, *dy));
     QString status =
         QCoreApplication::translate("Calibrate", "Printer %1 is shifted by %2 mm right and %3 mm down")
-            .arg(printer, QString::number(*dx), QString::number(*dy));
+            .arg(printer, core::shownNumber(*dx, 'g', 6), core::shownNumber(*dy, 'g', 6));
     if (twoSides) {
         // Two sides: the page printed on the back too; its crosses may lie elsewhere.
         const QPointF back = Calibration::backOffsetMm(printer).value_or(QPointF(*dx, *dy));
@@ -60,7 +63,7 @@ std::optional<QString> CalibrationQuestions::ask(const QString& printer, bool tw
             return std::nullopt;
         Calibration::setBackOffsetMm(printer, QPointF(*bx, *by));
         status = QCoreApplication::translate("Calibrate", "%1, its back pages by %2 mm right and %3 mm down")
-                     .arg(status, QString::number(*bx), QString::number(*by));
+                     .arg(status, core::shownNumber(*bx, 'g', 6), core::shownNumber(*by, 'g', 6));
     }
     return status;
 }

@@ -6,9 +6,11 @@
 
 namespace print {
 
-namespace {
-GlyphRunCache::Shaped shape(const QString& text, const QFont& font, Qt::LayoutDirection direction) {
+GlyphRunCache::Shaped GlyphRunCache::shape(const QString& text, const QFont& font,
+                                           Qt::LayoutDirection direction) {
     QTextLayout layout(text, font);
+    // Kept past endLayout(): glyphRuns() would shape the line again otherwise.
+    layout.setCacheEnabled(true);
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     option.setTextDirection(direction);
@@ -25,7 +27,6 @@ GlyphRunCache::Shaped shape(const QString& text, const QFont& font, Qt::LayoutDi
     }
     return shaped;
 }
-} // namespace
 
 const GlyphRunCache::Shaped* GlyphRunCache::find(const QString& line, const QFont& font,
                                                  Qt::LayoutDirection direction) {
@@ -39,33 +40,39 @@ const GlyphRunCache::Shaped* GlyphRunCache::find(const QString& line, const QFon
             if (m_fonts.size() >= 16)
                 clear();
             m_last = m_fonts.size();
-            m_fonts.push_back(FontLines{font, direction, {}});
+            m_fonts.push_back(FontLines{font, direction, {}, {}});
         }
     }
-    QHash<QString, Entry>& lines = m_fonts[m_last].lines;
-    auto it = lines.find(line);
-    if (it == lines.end()) {
-        if (m_count >= kMaxLines) {
-            const FontLines keep{font, direction, {}};
-            clear();
-            m_fonts.push_back(keep);
-            m_last = 0;
+    FontLines& lines = m_fonts[m_last];
+    if (auto it = lines.shaped.constFind(line); it != lines.shaped.constEnd())
+        return &*it;
+    if (!lines.seen.contains(line)) {
+        if (m_seenCount >= kMaxLines) {
+            for (FontLines& f : m_fonts)
+                f.seen.clear();
+            m_seenCount = 0;
         }
-        m_fonts[m_last].lines.insert(line, Entry{});
-        ++m_count;
+        lines.seen.insert(line);
+        ++m_seenCount;
         return nullptr;
     }
-    if (!it->shaped) {
-        it->shape = shape(line, font, direction);
-        it->shaped = true;
+    // Seen before: shaped now and kept.
+    lines.seen.remove(line);
+    --m_seenCount;
+    if (m_shapedCount >= kMaxLines) {
+        for (FontLines& f : m_fonts)
+            f.shaped.clear();
+        m_shapedCount = 0;
     }
-    return &it->shape;
+    ++m_shapedCount;
+    return &*lines.shaped.insert(line, shape(line, font, direction));
 }
 
 void GlyphRunCache::clear() {
     m_fonts.clear();
     m_last = 0;
-    m_count = 0;
+    m_seenCount = 0;
+    m_shapedCount = 0;
 }
 
 } // namespace print

@@ -82,7 +82,7 @@ std::unique_ptr<PrintSurfacePainter> PrintSurfacePainter::forPdf(const QString& 
     s->m_owned = std::make_unique<QPrinter>(QPrinter::HighResolution);
     QPrinter* p = s->m_owned.get();
     p->setOutputFormat(QPrinter::PdfFormat);
-    p->setResolution(kPdfResolution);
+    p->setResolution(kPdfDeviceResolution);
     p->setCreator(QStringLiteral("Sorvane Lumetta"));
     p->setPageSize(paper.isValid() ? paper : QPageSize(QPageSize::Letter));
     p->setPageOrientation(QPageLayout::Portrait);
@@ -190,7 +190,7 @@ double PrintSurfacePainter::paperHeight() const {
 double PrintSurfacePainter::resolution() const {
     if (m_device)
         return m_deviceResolution > 0 ? m_deviceResolution : kPdfResolution;
-    if (m_images || m_isPart)
+    if (m_images || m_isPart || (m_owned && m_pdf))
         return kPdfResolution;
     int r = m_printer ? m_printer->resolution() : 0;
     return r > 0 ? r : 600;
@@ -198,6 +198,16 @@ double PrintSurfacePainter::resolution() const {
 
 double PrintSurfacePainter::deviceDpi() const {
     return m_images ? m_images->dpi : resolution();
+}
+
+double PrintSurfacePainter::painterDpi() const {
+    if (m_images)
+        return m_images->dpi;
+    if (m_pdfWriter)
+        return m_pdfWriter->resolution();
+    if (m_owned && m_pdf)
+        return kPdfDeviceResolution;
+    return resolution();
 }
 
 std::unique_ptr<PrintSurfacePainter>
@@ -425,6 +435,8 @@ bool PrintSurfacePainter::deviceOpen(QString* error) {
     // raster engine smooths glyph runs a shade differently, and the SVG generator writes text from
     // characters; so does a printer someone else holds (the preview records its pages).
     m_glyphRuns.clear();
+    m_textFonts.clear();
+    m_space = Space::Page;
     m_grids.clear();
     m_marks.clear();
     m_markTexts.clear();
@@ -434,7 +446,7 @@ bool PrintSurfacePainter::deviceOpen(QString* error) {
         if (!m_pdfPart.open(m_partOutput, error))
             return false;
         m_pdfWriter = std::make_unique<QPdfWriter>(m_pdfPart.part());
-        m_pdfWriter->setResolution(kPdfResolution);
+        m_pdfWriter->setResolution(kPdfDeviceResolution);
         m_pdfWriter->setCreator(QStringLiteral("Sorvane Lumetta"));
         m_pdfWriter->setPageSize(m_partPaper);
         m_pdfWriter->setPageOrientation(QPageLayout::Portrait);
@@ -510,7 +522,7 @@ bool PrintSurfacePainter::deviceOpen(QString* error) {
 }
 
 void PrintSurfacePainter::setUpPainter() {
-    m_painter.scale(deviceDpi() / 1440.0, deviceDpi() / 1440.0);
+    m_painter.scale(painterDpi() / 1440.0, painterDpi() / 1440.0);
     m_painter.translate(m_offset);
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     // Logos and scanned bar codes keep their exact pixels in a PDF (no JPEG re-encoding).
@@ -518,9 +530,14 @@ void PrintSurfacePainter::setUpPainter() {
     m_fontSet = false;
     m_pen = m_painter.pen();
     m_brush = m_painter.brush();
+    m_pageTransform = m_painter.worldTransform();
+    m_space = Space::Page;
+    m_text.glyphs.clear();
+    m_text.positions.clear();
 }
 
 void PrintSurfacePainter::deviceNewPage() {
+    settle();
     if (m_images) {
         QString error;
         if (endSheetImage() && !beginSheetImage(&error))
@@ -536,6 +553,7 @@ void PrintSurfacePainter::deviceNewPage() {
 }
 
 void PrintSurfacePainter::deviceClose() {
+    settle();
     if (m_images) {
         const bool ok = endSheetImage();
         // A part's sheets are the job's to rename into place (finishParts).
@@ -717,8 +735,15 @@ QPen PrintSurfacePainter::penFor(const Stroke& stroke) const {
     return pen;
 }
 
-void PrintSurfacePainter::applyPen(const Stroke& stroke) {
+void PrintSurfacePainter::applyPen(const Stroke& stroke, double scale) {
     QPen pen = penFor(stroke);
+    // Dash patterns count pen widths: they scale with it.
+    if (scale != 1 && pen.style() != Qt::NoPen)
+        pen.setWidthF(pen.widthF() * scale);
+    usePen(pen);
+}
+
+void PrintSurfacePainter::usePen(const QPen& pen) {
     if (pen != m_pen) {
         m_painter.setPen(pen);
         m_pen = pen;
@@ -740,16 +765,6 @@ void PrintSurfacePainter::deviceText(const QPointF& topLeft, double ascent, cons
                                      const QFont& font, const QColor& colour) {
     if (svgSheetFull(500 + 6 * line.size()))
         return;
-    if (!m_fontSet || font != m_painterFont) {
-        m_painter.setFont(font);
-        m_painterFont = font;
-        m_fontSet = true;
-    }
-    QPen pen(colour);
-    if (pen != m_pen) {
-        m_painter.setPen(pen);
-        m_pen = pen;
-    }
     const QPointF baseline(topLeft.x(), topLeft.y() + ascent);
     // The line's width is not measured here: everything right of its start, an em round it,
     // until a module grid comes near (marked()).
@@ -759,28 +774,129 @@ void PrintSurfacePainter::deviceText(const QPointF& topLeft, double ascent, cons
             Mark{QRectF(topLeft.x() - em, topLeft.y() - em, 1e9, ascent + 3 * em), int(m_markTexts.size())});
         m_markTexts.emplace_back(line, font);
     }
-    // A line drawn before in this font is drawn from its glyph runs: shaped once a job.
-    const GlyphRunCache::Shaped* shaped =
-        m_shapeOnce ? m_glyphRuns.find(line, font, m_painter.layoutDirection()) : nullptr;
-    if (!shaped) {
+    if (!m_shapeOnce) {
+        if (!m_fontSet || font != m_painterFont) {
+            m_painter.setFont(font);
+            m_painterFont = font;
+            m_fontSet = true;
+        }
+        usePen(QPen(colour));
         m_painter.drawText(baseline, line);
         return;
     }
+    // The PDF engine: the line as glyph runs, shaped once a job when it repeats.
+    const GlyphRunCache::Shaped* shaped = m_glyphRuns.find(line, font, m_painter.layoutDirection());
+    GlyphRunCache::Shaped once;
+    if (!shaped) {
+        once = GlyphRunCache::shape(line, font, m_painter.layoutDirection());
+        shaped = &once;
+    }
     const QPointF origin(baseline.x(), baseline.y() - shaped->ascent);
     for (const QGlyphRun& run : shaped->runs)
+        addText(origin, run, colour);
+}
+
+const QRawFont* PrintSurfacePainter::textFont(const QRawFont& font) {
+    for (const auto& [line, text] : m_textFonts)
+        if (line == font)
+            return text.isValid() ? &text : nullptr;
+    // Few fonts a job; a font engine past what the font system sizes well keeps page space.
+    if (m_textFonts.size() >= 32)
+        m_textFonts.clear();
+    QRawFont text;
+    if (font.isValid() && font.pixelSize() > 0 && font.pixelSize() * kTextUnits <= 32768) {
+        text = font;
+        text.setPixelSize(font.pixelSize() * kTextUnits);
+        if (!text.isValid() || text.pixelSize() != font.pixelSize() * kTextUnits)
+            text = QRawFont();
+    }
+    m_textFonts.emplace_back(font, text);
+    return m_textFonts.back().second.isValid() ? &m_textFonts.back().second : nullptr;
+}
+
+void PrintSurfacePainter::addText(const QPointF& origin, const QGlyphRun& run, const QColor& colour) {
+    // A run with lines of its own (underline, strike-out) is drawn as it is: its lines span the run.
+    const bool decorated = run.underline() || run.overline() || run.strikeOut();
+    const QRawFont* font = decorated ? nullptr : textFont(run.rawFont());
+    if (!font) {
+        settle();
+        usePen(QPen(colour));
         m_painter.drawGlyphRun(origin, run);
+        return;
+    }
+    if (m_text.glyphs.isEmpty() || m_text.colour != colour || m_text.font != *font) {
+        flushText();
+        m_text.font = *font;
+        m_text.colour = colour;
+    }
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    const qsizetype n = std::min(glyphs.size(), positions.size());
+    // Where the painter puts a glyph of a run: its position in 1/64 twip, cut towards zero.
+    for (qsizetype i = 0; i < n; ++i) {
+        const QPointF at = origin + positions[i];
+        m_text.glyphs.push_back(glyphs[i]);
+        m_text.positions.push_back(QPointF(std::trunc(at.x() * kTextUnits), std::trunc(at.y() * kTextUnits)));
+    }
+}
+
+void PrintSurfacePainter::flushText() {
+    if (m_text.glyphs.isEmpty())
+        return;
+    useSpace(Space::Text);
+    // The PDF engine fills glyphs with the pen's brush alone: a solid pen of the colour (a
+    // frame's, of any width) serves as it is, and no pen change is written.
+    if (m_pen.style() == Qt::NoPen || m_pen.brush() != QBrush(m_text.colour))
+        usePen(QPen(m_text.colour));
+    QGlyphRun run;
+    run.setRawFont(m_text.font);
+    run.setGlyphIndexes(m_text.glyphs);
+    run.setPositions(m_text.positions);
+    m_painter.drawGlyphRun(QPointF(0, 0), run);
+    m_text.glyphs.clear();
+    m_text.positions.clear();
+}
+
+void PrintSurfacePainter::settle() {
+    if (!m_shapeOnce)
+        return;
+    flushText();
+    useSpace(Space::Page);
+}
+
+void PrintSurfacePainter::useSpace(Space space, const QTransform& local) {
+    if (space == m_space && space != Space::Local)
+        return;
+    m_space = space;
+    if (space == Space::Page)
+        m_painter.setWorldTransform(m_pageTransform);
+    else if (space == Space::Text)
+        m_painter.setWorldTransform(QTransform::fromScale(1.0 / kTextUnits, 1.0 / kTextUnits) *
+                                    m_pageTransform);
+    else
+        m_painter.setWorldTransform(local * m_pageTransform);
+}
+
+double PrintSurfacePainter::strokeSpace() {
+    if (!m_shapeOnce)
+        return 1;
+    flushText();
+    useSpace(Space::Text);
+    return kTextUnits;
 }
 
 void PrintSurfacePainter::devicePath(const QPainterPath& path, const Stroke& stroke) {
-    applyPen(stroke);
+    const double k = strokeSpace();
+    applyPen(stroke, k);
     applyBrush(Fill{1, Qt::black});
-    m_painter.drawPath(path);
+    m_painter.drawPath(k == 1 ? path : QTransform::fromScale(k, k).map(path));
     const double pen = stroke.widthPixels * twipsPerPixel();
     mark(path.boundingRect().adjusted(-pen, -pen, pen, pen));
 }
 
 void PrintSurfacePainter::deviceClip(const QPointF& pageCorner, const QRectF& cell,
                                      const QPainterPath* area) {
+    settle();
     // A cell's open sides reach far past the paper: the device gets them cut at a margin round it.
     const QRectF around(-m_offset.x() - 1440, -m_offset.y() - 1440, paperWidth() + 2880,
                         paperHeight() + 2880);
@@ -802,6 +918,7 @@ void PrintSurfacePainter::deviceClip(const QPointF& pageCorner, const QRectF& ce
 }
 
 void PrintSurfacePainter::deviceUnclip() {
+    settle();
     if (m_images && m_images->kind == SheetImages::Svg) {
         nextSvgPiece(QString(), false);
         return;
@@ -836,8 +953,9 @@ void PrintSurfacePainter::nextSvgPiece(const QString& clip, bool evenOdd) {
 void PrintSurfacePainter::deviceLine(const QPointF& a, const QPointF& b, const Stroke& stroke) {
     if (svgSheetFull(500))
         return;
-    applyPen(stroke);
-    m_painter.drawLine(a, b);
+    const double k = strokeSpace();
+    applyPen(stroke, k);
+    m_painter.drawLine(a * k, b * k);
     const double pen = stroke.widthPixels * twipsPerPixel();
     mark(QRectF(a, b).normalized().adjusted(-pen, -pen, pen, pen));
 }
@@ -896,13 +1014,17 @@ void PrintSurfacePainter::drawShape(const QRectF& rect, const Stroke& stroke, co
             area.addEllipse(rect);
         else
             area.addRect(rect);
+        settle();
         drawHatch(area, fill);
     }
-    applyPen(stroke);
+    const double k = strokeSpace();
+    applyPen(stroke, k);
     applyBrush(fill);
     QRectF r = rect;
     if (stroke.drawStyle == 6)
         r = core::insideStrokeRect(rect, stroke.widthPixels * twipsPerPixel());
+    if (k != 1)
+        r = QRectF(r.topLeft() * k, r.size() * k);
     if (ellipse)
         m_painter.drawEllipse(r);
     else
@@ -912,6 +1034,7 @@ void PrintSurfacePainter::drawShape(const QRectF& rect, const Stroke& stroke, co
 }
 
 void PrintSurfacePainter::deviceFillRect(const QRectF& rect, const QColor& colour) {
+    settle();
     if (svgSheetFull(500))
         return;
     m_painter.fillRect(rect, colour);
@@ -921,6 +1044,7 @@ void PrintSurfacePainter::deviceFillRect(const QRectF& rect, const QColor& colou
 void PrintSurfacePainter::deviceFillRects(const QRectF* rects, std::size_t count, const QColor& colour) {
     if (svgSheetFull(500 + 100 * qint64(count)))
         return;
+    settle();
     // One fill of many rectangles: a PDF gets one colour setting and a list of rectangles
     // instead of a saved state per rectangle.
     const QPen none(Qt::NoPen);
@@ -950,6 +1074,20 @@ void PrintSurfacePainter::deviceFillRects(const QRectF* rects, std::size_t count
     }
     if (count > 0)
         mark(QRectF(QPointF(left, top), QPointF(right, bottom)));
+    if (m_shapeOnce && count > 0) {
+        // The PDF engine writes every rectangle of a fill without pen as it gets it: from the
+        // batch's own top-left corner, bars of one height one unit high, the numbers are short.
+        double height = m_rounded[0].height();
+        bool oneHeight = height > 0;
+        for (std::size_t i = 1; i < count && oneHeight; ++i)
+            oneHeight = m_rounded[i].top() == top && m_rounded[i].height() == height;
+        oneHeight = oneHeight && m_rounded[0].top() == top;
+        if (!oneHeight)
+            height = 1;
+        for (QRectF& r : m_rounded)
+            r = QRectF(r.left() - left, oneHeight ? 0 : r.top() - top, r.width(), oneHeight ? 1 : r.height());
+        useSpace(Space::Local, QTransform(1, 0, 0, height, left, top));
+    }
     constexpr std::size_t kBatch = 1 << 16;
     for (std::size_t i = 0; i < count; i += kBatch)
         m_painter.drawRects(m_rounded.data() + i, int(std::min(kBatch, count - i)));
@@ -985,6 +1123,7 @@ bool PrintSurfacePainter::deviceModules(const QImage& grid, const QRectF& rect, 
         return false;
     if (marked(rect.adjusted(-1, -1, 1, 1)))
         return false;
+    settle();
     const QImage* image = nullptr;
     for (const GridImage& g : m_grids)
         if (g.grid == grid.cacheKey())
@@ -1037,6 +1176,7 @@ bool PrintSurfacePainter::deviceModules(const QImage& grid, const QRectF& rect, 
 }
 
 void PrintSurfacePainter::deviceImage(const core::Picture& viewer, const QRectF& rect) {
+    settle();
     m_inputs.add(viewer.picture());
     const QImage* scaled =
         viewer.isVector() ? nullptr : m_scaledImages.scaledFor(viewer.image(), rect, deviceDpi());
@@ -1058,6 +1198,13 @@ void PrintSurfacePainter::deviceImage(const core::Picture& viewer, const QRectF&
         // A vector picture's renderer is the form's, shared by the threads that draw the parts of
         // a PDF (and the canvas): Picture::draw lets one draw with it at a time.
         viewer.draw(m_painter, rect);
+        if (viewer.isVector() && m_shapeOnce) {
+            // A picture drawn at an opacity leaves the PDF engine taking the pen for one it cannot
+            // stroke as it is (lines become filled outlines) until the pen changes. The drawing
+            // that follows may keep the pen it had (text does): the pen is given again.
+            m_painter.setPen(Qt::NoPen);
+            m_painter.setPen(m_pen);
+        }
     } else {
         m_painter.save();
         m_painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
@@ -1071,6 +1218,7 @@ void PrintSurfacePainter::deviceImage(const core::Picture& viewer, const QRectF&
 
 void PrintSurfacePainter::deviceRotated(const core::RotatedTextElement& element, const QString& text,
                                         const QRectF& rect, const QFont& font) {
+    settle();
     if (svgSheetFull(500 + 6 * text.size()))
         return;
     // A rotated text's lines may reach past its box: its box and as much again round it.

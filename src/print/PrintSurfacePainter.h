@@ -17,7 +17,9 @@
 
 #include <QPageSize>
 #include <QPainter>
+#include <QRawFont>
 #include <QStringList>
+#include <QTransform>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -36,8 +38,12 @@ class PrintSurfacePainter : public PrintSurface {
 public:
     // The fixed printable-area offset of PDF output, twips.
     static constexpr double kPdfOffset = 360;
-    // Printer pixels of a PDF: the resolution DrawWidth counts in.
+    // Printer pixels of a PDF: the resolution DrawWidth counts in, and photos are scaled to.
     static constexpr int kPdfResolution = 600;
+    // The PDF engine's own unit in a PDF of ours: a twip. Its page matrix (72/1440) and every
+    // transform the painter adds (1/64 for text) are then exact in the nine decimals it writes,
+    // so that text and bars land exactly where they are meant to.
+    static constexpr int kPdfDeviceResolution = 1440;
 
     // The paper of a stock chosen from the catalogue as a page size (a standard size when it is
     // one, within Qt's tolerance); invalid when the format has none.
@@ -148,7 +154,8 @@ private:
     void drawShape(const QRectF& rect, const Stroke& stroke, const Fill& fill, bool ellipse);
     // Fills area with the hatch lines of a fill pattern (styles 2 to 7).
     void drawHatch(const QPainterPath& area, const Fill& fill);
-    void applyPen(const Stroke& stroke);
+    // stroke's pen for drawing at scale units a twip.
+    void applyPen(const Stroke& stroke, double scale = 1);
     void applyBrush(const Fill& fill);
     QPen penFor(const Stroke& stroke) const;
 
@@ -169,8 +176,10 @@ private:
     bool svgSheetFull(qint64 bytes);
     // SVG sheets: ends the piece being drawn and starts the next, clipped to clip (or not).
     void nextSvgPiece(const QString& clip, bool evenOdd);
-    // The dots per inch the painter draws at (the device's; for sheet images the chosen dpi).
+    // The dots per inch pictures are drawn for (the device's; for sheet images the chosen dpi).
     double deviceDpi() const;
+    // The dots per inch of the painter's device (a PDF of ours: kPdfDeviceResolution).
+    double painterDpi() const;
     void setUpPainter();
 
     std::unique_ptr<QPrinter> m_owned;
@@ -201,6 +210,44 @@ private:
     std::vector<QRectF> m_rounded; // reused by deviceFillRects
     PrintImages m_scaledImages;    // pictures scaled to what the device needs
     GlyphRunCache m_glyphRuns;     // lines of text that repeat, shaped once a job
+
+    // The PDF engine writes every glyph as its offset from the one before, each number with nine
+    // digits unless it is whole, and every change of transform, pen or text object as commands of
+    // their own; what it writes is then compressed. Text and bars are therefore drawn in spaces
+    // of their own, where those numbers come out short:
+    //  - text in 1/kTextUnits twip (the engine's own 1/64 of a unit, so every glyph position is a
+    //    whole number), the lines that follow one another in one font and colour gathered into
+    //    one glyph run (one text object) and drawn when anything else is drawn;
+    //  - lines, boxes, ellipses and outlines in text space too, so that a label's frame and its
+    //    text need no change of transform between them;
+    //  - a batch of bars from its own top-left corner, one unit its height when all bars share it.
+    // The glyphs and edges land where they land in page space; only the numbers differ.
+    static constexpr int kTextUnits = 64;
+    enum class Space { Page, Text, Local };
+    Space m_space = Space::Page;
+    QTransform m_pageTransform; // the painter's transform for page twips
+    // Glyphs waiting to be drawn, in text units.
+    struct PendingText {
+        QRawFont font; // at kTextUnits times the size of the lines'
+        QColor colour;
+        QList<quint32> glyphs;
+        QList<QPointF> positions;
+    };
+    PendingText m_text;
+    // Fonts of lines and the same at kTextUnits times their size (an invalid one where that
+    // size cannot be had: such a line is drawn in page space).
+    std::vector<std::pair<QRawFont, QRawFont>> m_textFonts;
+    const QRawFont* textFont(const QRawFont& font);
+    // One run of a line whose glyph run starts at origin (page twips), gathered or drawn.
+    void addText(const QPointF& origin, const QGlyphRun& run, const QColor& colour);
+    void flushText();
+    // Before anything but text is drawn: the gathered text drawn, page space again.
+    void settle();
+    // Before a line, box, ellipse or outline: the gathered text drawn; strokes are drawn in text
+    // space (a pen change between them and the text writes no transform). The units a twip.
+    double strokeSpace();
+    void useSpace(Space space, const QTransform& local = QTransform());
+    void usePen(const QPen& pen);
     // Module grids drawn as images, kept while their symbol repeats: the PDF engine writes an
     // image it has seen before once and refers to it again.
     struct GridImage {

@@ -3,7 +3,11 @@
 // what a user types (the boxes of Calibrate, --offset).
 
 #include "print/Calibration.h"
+#include "print/CalibrationQuestions.h"
 
+#include "ScriptedDialogs.h"
+
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -70,6 +74,46 @@ private slots:
         QCOMPARE(v.has_value(), ok);
         if (ok)
             QCOMPARE(*v, mm);
+    }
+
+    // The questions show the offset kept and take the answer in the user's locale: a decimal
+    // comma in German, a point in English; the settings keep the point.
+    void questionsInTheUsersLocale_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("English") << "en_US"
+                                 << "1.5"
+                                 << "0.25"
+                                 << "Printer Desk is shifted by 1.5 mm right and -2 mm down";
+        QTest::newRow("German") << "de_DE"
+                                << "1,5"
+                                << "0,25"
+                                << "Printer Desk is shifted by 1,5 mm right and -2 mm down";
+        QTest::newRow("German, typed with a point")
+            << "de_DE"
+            << "1.5"
+            << "0,25"
+            << "Printer Desk is shifted by 1,5 mm right and -2 mm down";
+    }
+    void questionsInTheUsersLocale() {
+        QFETCH(QString, locale);
+        QFETCH(QString, answer);
+        QFETCH(QString, shown);
+        QFETCH(QString, status);
+        const QString printer = QStringLiteral("Desk");
+        Calibration::setOffsetMm(printer, QPointF(0.25, 0));
+        QLocale::setDefault(QLocale(locale));
+        ScriptedDialogs dialogs;
+        dialogs.inputAnswers = {answer, QStringLiteral("-2")};
+        const std::optional<QString> said = print::CalibrationQuestions(dialogs).ask(printer, false);
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(dialogs.count(QStringLiteral("message")), 0);
+        QCOMPARE(dialogs.calls.value(0).kind, QStringLiteral("input"));
+        QCOMPARE(dialogs.calls.value(0).initial, shown);
+        QCOMPARE(said, std::optional<QString>(status));
+        QCOMPARE(Calibration::offsetMm(printer), QPointF(1.5, -2));
     }
 
     void millimetresToTwips() { QCOMPARE(Calibration::toTwips(QPointF(25.4, -12.7)), QPointF(1440, -720)); }

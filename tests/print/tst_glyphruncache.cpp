@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The cache of shaped lines: a line is shaped from its second sighting in one font, the runs hold
-// the line's glyphs where the painter's own layout puts them, and the cache stays bounded.
+// the line's glyphs where the painter's own layout puts them, and the cache stays bounded without
+// lines that never repeat pushing out those that do.
 
 #include "core/Fonts.h"
 #include "print/GlyphRunCache.h"
@@ -70,6 +71,25 @@ private slots:
         for (int px = 100; px < 140; ++px)
             cache.find(QStringLiteral("x"), printerFont(QStringLiteral("Arial"), px), Qt::LeftToRight);
         QVERIFY(cache.lines() <= GlyphRunCache::kMaxLines);
+    }
+
+    // Lines that never repeat (names, serial numbers) pass by the thousand between two labels of
+    // one town: the town's line stays shaped, and one-off lines are still not kept shaped.
+    void repeatedLineOutlastsOneOffLines() {
+        GlyphRunCache cache;
+        const QFont arial = printerFont(QStringLiteral("Arial"), 200);
+        const QString town = QStringLiteral("Springfield");
+        QVERIFY(!cache.find(town, arial, Qt::LeftToRight));
+        QVERIFY(cache.find(town, arial, Qt::LeftToRight));
+        for (qsizetype i = 0; i < 3 * GlyphRunCache::kMaxLines; ++i) {
+            QVERIFY(!cache.find(QStringLiteral("Customer %1").arg(i), arial, Qt::LeftToRight));
+            QVERIFY(cache.lines() <= 2 * GlyphRunCache::kMaxLines);
+        }
+        const GlyphRunCache::Shaped* shaped = cache.find(town, arial, Qt::LeftToRight);
+        QVERIFY(shaped);
+        QCOMPARE(glyphCount(*shaped), town.size());
+        // A line seen once, then again after the noted lines started afresh, counts as new.
+        QVERIFY(!cache.find(QStringLiteral("Customer 0"), arial, Qt::LeftToRight));
     }
 
     void emptyLine() {

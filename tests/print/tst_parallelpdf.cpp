@@ -573,7 +573,7 @@ private slots:
         job.controls.sheets = QStringLiteral("...");
         const QString pdf = disk.filePath(QStringLiteral("labels.pdf"));
         QVERIFY(!writeFile(pdf, "the previous PDF").isEmpty());
-        disk.fill(300 * 1024);
+        disk.fill(100 * 1024); // the 3,000 labels make about 250 KB
         QStringList messages;
         for (int threads : {1, 4}) {
             const Ran ran = job.print(pdf, threads);

@@ -44,6 +44,7 @@ std::optional<QString> ScriptedDialogs::input(const QString& prompt, const QStri
     c.kind = QStringLiteral("input");
     c.text = prompt;
     c.title = title;
+    c.initial = initial;
     calls.append(c);
     if (!inputAnswers.isEmpty())
         return inputAnswers.takeFirst();

@@ -15,6 +15,7 @@ struct DialogCall {
     QString kind; // "message", "input", "open", "save", "font", "colour", "printSetup"
     QString text; // message text, input prompt or file dialog title
     QString title;
+    QString initial; // the text an input box starts with
     core::MsgButtons buttons = core::MsgButtons::Ok;
     core::MsgIcon icon = core::MsgIcon::None;
     core::FileRequest file;
