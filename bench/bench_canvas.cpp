@@ -22,6 +22,7 @@
 #include "files/FormFile.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QElapsedTimer>
 #include <QPaintEvent>
 #include <QScrollBar>
@@ -246,10 +247,32 @@ int main(int argc, char** argv) {
         if (canvas->view().zoom() != zoom)
             std::printf("(the form opened at %d %%)\n", canvas->view().zoomPercent());
         // LUMETTA_BENCH_SHOTS=DIR keeps what the canvas shows, to compare builds pixel by pixel.
-        if (const QString shots = qEnvironmentVariable("LUMETTA_BENCH_SHOTS"); !shots.isEmpty())
-            canvas->grab().save(QStringLiteral("%1/%2-%3.png")
-                                    .arg(shots, QLatin1String(page ? "page" : "spread"))
-                                    .arg(int(zoom * 100)));
+        // With both bars at their ends the canvas spans the whole label (what lies off the
+        // screen has no grid): the "-whole" image shows every object at this zoom.
+        if (const QString shots = qEnvironmentVariable("LUMETTA_BENCH_SHOTS"); !shots.isEmpty()) {
+            const QString name = QStringLiteral("%1/%2-%3")
+                                     .arg(shots, QLatin1String(page ? "page" : "spread"))
+                                     .arg(int(zoom * 100));
+            canvas->grab().save(name + QStringLiteral(".png"));
+            // And what the screen shows there (the canvas's kept drawing of the design).
+            if (QBackingStore* store = canvas->backingStore();
+                store && store->paintDevice()->devType() == QInternal::Image) {
+                const QImage& buffer = *static_cast<const QImage*>(store->paintDevice());
+                const QRect shown = canvas->rect() & QRect(canvas->mapFromParent(QPoint(0, 0)),
+                                                           canvas->parentWidget()->size());
+                buffer.copy(shown.translated(canvas->mapTo(canvas->window(), QPoint(0, 0))))
+                    .save(name + QStringLiteral("-screen.png"));
+            }
+            QScrollBar* v = b.scrollBars()->vertical();
+            QScrollBar* h = b.scrollBars()->horizontal();
+            v->setValue(v->maximum());
+            h->setValue(h->maximum());
+            QApplication::processEvents();
+            canvas->grab().save(name + QStringLiteral("-whole.png"));
+            v->setValue(0);
+            h->setValue(0);
+            QApplication::processEvents();
+        }
         // Scroll steps: one click on the vertical and the horizontal bar's arrow, down and back.
         std::vector<double> scroll, scrollPaint;
         std::size_t scrollEvents = 0;

@@ -5,6 +5,7 @@
 // one printed in English.
 
 #include "ScriptedDialogs.h"
+#include "Translators.h"
 #include "core/Fonts.h"
 #include "core/ScreenMetrics.h"
 #include "core/Translation.h"
@@ -103,12 +104,7 @@ private slots:
         ImportSource::setMemoryFile(m_dir.filePath(QStringLiteral("import-files.ini")));
     }
 
-    void cleanup() {
-        for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
-            QCoreApplication::removeTranslator(t);
-            delete t;
-        }
-    }
+    void cleanup() { testsupport::removeTranslators(); }
 
     void windowAndJobInTheLanguage_data() {
         QTest::addColumn<QString>("locale");

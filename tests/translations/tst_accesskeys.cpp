@@ -8,6 +8,7 @@
 
 #include "../editor/canvas/EditorFixture.h"
 #include "AccessKeys.h"
+#include "Translators.h"
 #include "core/Translation.h"
 #include "formats/FormatCommands.h"
 #include "formats/FormatControl.h"
@@ -92,10 +93,7 @@ private slots:
             if (w != f.b.get() && w->isVisible())
                 w->close();
         f.close();
-        for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
-            QCoreApplication::removeTranslator(t);
-            delete t;
-        }
+        testsupport::removeTranslators();
     }
 
     void noTwoEntriesShareALetter_data() {

@@ -6,6 +6,7 @@
 // fixed, keep their captions whole with a margin in every language.
 
 #include "../editor/canvas/EditorFixture.h"
+#include "Translators.h"
 #include "core/Translation.h"
 #include "editor/objects/GraphicsPanel.h"
 #include "editor/objects/LinePanel.h"
@@ -46,10 +47,7 @@ class TestEditorTexts : public QObject {
 private slots:
     void cleanup() {
         f.close();
-        for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
-            QCoreApplication::removeTranslator(t);
-            delete t;
-        }
+        testsupport::removeTranslators();
     }
 
     void panelButtonsKeepTheirCaptions_data() {

@@ -3,6 +3,7 @@
 // the shipped .qm files, and stay English for English: an undo step named in the Edit menu, the
 // name of a new object's step, an import file's message and the Technical Info text.
 
+#include "Translators.h"
 #include "core/ObjectKind.h"
 #include "core/ProgramValues.h"
 #include "core/Translation.h"
@@ -53,12 +54,7 @@ class TestTranslation : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() {
-        for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
-            QCoreApplication::removeTranslator(t);
-            delete t;
-        }
-    }
+    void cleanup() { testsupport::removeTranslators(); }
 
     void textsComeInTheLanguage_data() {
         QTest::addColumn<QString>("locale");

@@ -7,6 +7,7 @@
 
 #include "ScriptedDialogs.h"
 #include "TestEditor.h"
+#include "Translators.h"
 #include "app/Recovery.h"
 #include "core/EditorState.h"
 #include "core/Translation.h"
@@ -84,12 +85,7 @@ class TestWindowTexts : public QObject {
     ScriptedDialogs m_dialogs;
 
 private slots:
-    void cleanup() {
-        for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
-            QCoreApplication::removeTranslator(t);
-            delete t;
-        }
-    }
+    void cleanup() { testsupport::removeTranslators(); }
 
     void windowsComeInTheLanguage_data() {
         QTest::addColumn<QString>("locale");

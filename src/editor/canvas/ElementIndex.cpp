@@ -3,6 +3,7 @@
 
 #include "document/FormDocument.h"
 
+#include <QtNumeric>
 #include <algorithm>
 #include <cmath>
 
@@ -41,9 +42,28 @@ ElementIndex::Cells ElementIndex::cellsOf(const QRectF& b) {
     return c;
 }
 
-void ElementIndex::insert(const core::ElementRef& ref) {
-    const Cells c = cellsOf(m_doc.bounds(ref));
-    m_where[key(ref)] = c;
+ElementIndex::Cells* ElementIndex::where(const core::ElementRef& ref, bool grow) {
+    const int f = int(ref.family);
+    if (f < 0 || f >= 5 || ref.index <= 0)
+        return nullptr;
+    std::vector<Cells>& family = m_where[f];
+    if (std::size_t(ref.index) >= family.size()) {
+        if (!grow)
+            return nullptr;
+        family.resize(std::size_t(ref.index) + 1);
+    }
+    return &family[std::size_t(ref.index)];
+}
+
+void ElementIndex::insert(const core::ElementRef& ref, const QRectF& bounds) {
+    Cells* w = where(ref, true);
+    if (!w)
+        return;
+    Cells c = cellsOf(bounds);
+    c.indexed = true;
+    if (!w->indexed)
+        ++m_indexed;
+    *w = c;
     if (c.everywhere) {
         m_always[key(ref)] = ref;
         return;
@@ -54,11 +74,12 @@ void ElementIndex::insert(const core::ElementRef& ref) {
 }
 
 void ElementIndex::take(const core::ElementRef& ref) {
-    const auto it = m_where.find(key(ref));
-    if (it == m_where.end())
+    Cells* w = where(ref, false);
+    if (!w || !w->indexed)
         return;
-    const Cells c = it->second;
-    m_where.erase(it);
+    const Cells c = *w;
+    *w = Cells{};
+    --m_indexed;
     m_always.erase(key(ref));
     if (c.everywhere)
         return;
@@ -81,13 +102,10 @@ void ElementIndex::changed(const core::ElementRef& ref, const QRectF& before) {
         return;
     if (before.isNull()) {
         // Just created: its creator may still be placing it.
-        Cells c;
-        c.everywhere = true;
-        m_where[key(ref)] = c;
-        m_always[key(ref)] = ref;
+        insert(ref, QRectF(0, 0, qInf(), qInf()));
         return;
     }
-    insert(ref);
+    insert(ref, m_doc.bounds(ref));
 }
 
 void ElementIndex::removed(const core::ElementRef& ref) {
@@ -98,16 +116,32 @@ void ElementIndex::removed(const core::ElementRef& ref) {
 void ElementIndex::rebuild() {
     for (auto& bucket : m_buckets)
         bucket.clear();
-    m_where.clear();
     m_always.clear();
-    m_where.reserve(std::size_t(std::max(0, m_doc.elementCount())));
-    for (const core::ElementRef& ref : m_doc.stackingOrder())
-        insert(ref);
+    m_indexed = 0;
+    // Family by family: the order within a bucket does not matter, near() sorts what it finds.
+    auto add = [this](auto& family, core::FamilyId id) {
+        std::vector<Cells>& w = m_where[int(id)];
+        w.assign(std::size_t(std::max(1, family.extent())), Cells{});
+        family.forEach([this, id](int i, const core::ElementBase& e) {
+            insert(core::ElementRef{id, i}, QRectF(e.left, e.top, e.width, e.height));
+        });
+    };
+    add(m_doc.textboxes, core::FamilyId::Textbox);
+    add(m_doc.shapeboxes, core::FamilyId::Shapebox);
+    add(m_doc.graphicsboxes, core::FamilyId::Graphicsbox);
+    add(m_doc.rotextboxes, core::FamilyId::Rotextbox);
+    // A line's bounds are those of its two ends.
+    std::vector<Cells>& lines = m_where[int(core::FamilyId::Linebox)];
+    lines.assign(std::size_t(std::max(1, m_doc.lineboxes.extent())), Cells{});
+    m_doc.lineboxes.forEach([this](int i, const core::LineElement& l) {
+        insert(core::ElementRef{core::FamilyId::Linebox, i},
+               QRectF(QPointF(l.x1, l.y1), QPointF(l.x2, l.y2)).normalized());
+    });
     m_stale = false;
 }
 
 std::vector<core::ElementRef> ElementIndex::near(const QRectF& area, double marginX, double marginY) {
-    if (m_stale || m_where.size() != std::size_t(m_doc.elementCount()))
+    if (m_stale || m_indexed != std::size_t(m_doc.elementCount()))
         rebuild();
     std::vector<std::pair<std::uint64_t, std::uint64_t>> found; // stacking, key
     auto add = [this, &found](const core::ElementRef& ref) {

@@ -42,6 +42,7 @@ private:
     struct Cells {
         int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
         bool everywhere = false;
+        bool indexed = false;
     };
     static std::uint64_t key(const core::ElementRef& ref) {
         return (std::uint64_t(ref.family) << 32) | std::uint32_t(ref.index);
@@ -51,13 +52,17 @@ private:
 
     void changed(const core::ElementRef& ref, const QRectF& before);
     void removed(const core::ElementRef& ref);
-    void insert(const core::ElementRef& ref);
+    void insert(const core::ElementRef& ref, const QRectF& bounds);
     void take(const core::ElementRef& ref);
     void rebuild();
+    // Where the index holds ref (grown as needed; families address their elements densely).
+    Cells* where(const core::ElementRef& ref, bool grow);
 
     const document::FormDocument& m_doc;
     std::vector<std::vector<core::ElementRef>> m_buckets;
-    std::unordered_map<std::uint64_t, Cells> m_where;
+    // Per family, by element index.
+    std::vector<Cells> m_where[5];
+    std::size_t m_indexed = 0;
     // Looked at by every query: new elements and those of unbounded extent.
     std::unordered_map<std::uint64_t, core::ElementRef> m_always;
     bool m_stale = true;

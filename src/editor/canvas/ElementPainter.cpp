@@ -388,6 +388,28 @@ void paintShape(QPainter& p, const core::ShapeElement& s, const QRectF& r) {
     p.restore();
 }
 
+// A rotated text as core::drawRotatedText draws it; a caption of one line from its kept glyph
+// runs, turned with the painter.
+void paintRotated(QPainter& p, const core::RotatedTextElement& e, const QRectF& rect, const QFont& font) {
+    if (!oneLine(e.caption)) {
+        core::drawRotatedText(p, e, rect, font);
+        return;
+    }
+    p.save();
+    if (e.backStyle != 0)
+        p.fillRect(rect, core::toQColor(e.backColor));
+    p.setPen(core::toQColor(e.foreColor));
+    const int a = core::quarterAngle(e.angle);
+    p.translate(rect.center());
+    p.rotate(-a);
+    const bool across = a == 90 || a == 270;
+    const double w = across ? rect.height() : rect.width();
+    const double h = across ? rect.width() : rect.height();
+    TextRuns::drawText(p, font, QRectF(-w / 2.0, -h / 2.0, w, h),
+                       int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip), e.caption);
+    p.restore();
+}
+
 // Raster pictures scaled to the size they are shown at, so that a repaint copies pixels instead of
 // scaling the whole picture again. Keyed by the picture's identity (a rotation or another file
 // gives a new one) and the shown size; the cost is counted in kilobytes.
@@ -489,7 +511,7 @@ void ElementPainter::paint(QPainter& p, const document::FormDocument& doc,
     case core::FamilyId::Rotextbox:
         if (const auto* e = doc.rotextboxes.find(ref.index); e && e->visible) {
             const QRectF r = toPixels(QRectF(e->left, e->top, e->width, e->height));
-            core::drawRotatedText(p, *e, r, rotatedFont(*e).font);
+            paintRotated(p, *e, r, rotatedFont(*e).font);
         }
         break;
     }

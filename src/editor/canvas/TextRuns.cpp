@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPainter>
 #include <QTextLayout>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -17,19 +18,21 @@ namespace {
 
 struct Key {
     QFont font;
+    // The font's number in the cache's list: compared and hashed in its place.
+    int fontId = -1;
     QString text;
     bool lines = false;
     int direction = 0;
-    // Only for lines: the box's size and the alignment (which lines fit, where each goes).
+    // Only for lines: the box's size and the drawText flags (which lines fit, where each goes).
     double width = 0, height = 0;
-    int align = 0;
+    int flags = 0;
     bool operator==(const Key& o) const {
         return lines == o.lines && direction == o.direction && width == o.width && height == o.height &&
-               align == o.align && text == o.text && font == o.font;
+               flags == o.flags && fontId == o.fontId && text == o.text;
     }
 };
 size_t qHash(const Key& k, size_t seed = 0) {
-    return qHashMulti(seed, k.font, k.text, k.lines, k.direction, k.width, k.height, k.align);
+    return qHashMulti(seed, k.fontId, k.text, k.lines, k.direction, k.width, k.height, k.flags);
 }
 
 struct Laid {
@@ -40,8 +43,8 @@ struct Laid {
         QPointF offset;
     };
     QList<Run> runs;
-    // Lines: the box of the lines from the top-left corner of the rectangle; drawText cuts the
-    // text at the rectangle when this does not fit in it.
+    // Lines: the box of the lines from the top-left corner of the rectangle, where they start
+    // at its top; drawText cuts the text at the rectangle when this does not fit in it.
     QRectF bounds;
 };
 
@@ -49,7 +52,7 @@ bool needsDrawText(const QFont& font, const QString& text) {
     if (font.underline() || font.strikeOut() || font.overline())
         return true;
     for (const QChar c : text) {
-        if (c == u'\t')
+        if (c == u'\t' || c == u'\r')
             return true;
         switch (c.direction()) {
         case QChar::DirR:
@@ -102,7 +105,7 @@ Laid layOut(const Key& k) {
             l.setPosition(QPointF(0, 0));
         }
         placed.emplace_back(l, 0.0);
-        if (k.lines && height >= k.height)
+        if (k.lines && !(k.flags & Qt::TextDontClip) && height >= k.height)
             break;
     }
     layout.endLayout();
@@ -110,17 +113,17 @@ Laid layOut(const Key& k) {
     for (const auto& pl : placed)
         width = std::max(width, pl.first.naturalTextWidth());
     double left = 0;
-    if (k.align & Qt::AlignRight)
+    if (k.flags & Qt::AlignRight)
         left = k.width - width;
-    else if (k.align & Qt::AlignHCenter)
+    else if (k.flags & Qt::AlignHCenter)
         left = (k.width - width) / 2;
     out.bounds = QRectF(left, 0, width, height);
     for (auto& [line, x] : placed) {
         if (k.lines) {
             const double advance = line.horizontalAdvance();
-            if (k.align & Qt::AlignRight)
+            if (k.flags & Qt::AlignRight)
                 x = k.width - advance;
-            else if (k.align & Qt::AlignHCenter)
+            else if (k.flags & Qt::AlignHCenter)
                 x = (k.width - advance) / 2;
         }
         // Single lines are drawn from their baseline.
@@ -140,6 +143,7 @@ public:
     // A text drawn for the first time is drawn with drawText (laying it out and keeping the
     // runs costs more than that); from its second drawing on it comes from its runs.
     const Laid& get(Key&& k) {
+        k.fontId = fontId(k.font);
         auto it = m_laid.find(k);
         if (it == m_laid.end()) {
             if (m_laid.size() >= kMax)
@@ -156,22 +160,95 @@ public:
     int size() const { return int(m_laid.size()); }
 
 private:
+    // The canvas draws with a few fonts, each one QFont shared by its elements: a copy is known
+    // at once, another font of the same make by comparing. The layouts go with a full list.
+    int fontId(const QFont& font) {
+        for (std::size_t i = 0; i < m_fonts.size(); ++i)
+            if (m_fonts[i].isCopyOf(font))
+                return int(i);
+        for (std::size_t i = 0; i < m_fonts.size(); ++i)
+            if (m_fonts[i] == font)
+                return int(i);
+        constexpr std::size_t kMaxFonts = 64;
+        if (m_fonts.size() >= kMaxFonts) {
+            m_fonts.clear();
+            m_laid.clear();
+        }
+        m_fonts.push_back(font);
+        return int(m_fonts.size()) - 1;
+    }
+    std::vector<QFont> m_fonts;
     // Enough for every caption of a large form; beyond it the layouts are made afresh.
     static constexpr qsizetype kMax = 32768;
     QHash<Key, Laid> m_laid;
 };
+
+// What is drawn with drawText as it stands.
+const Laid& plainText() {
+    static const Laid plain{true, false, {}, {}};
+    return plain;
+}
 
 void drawRuns(QPainter& p, const Laid& laid, const QPointF& at) {
     for (const Laid::Run& r : laid.runs)
         p.drawGlyphRun(at + r.offset, r.run);
 }
 
+// A number on the text engine's grid of 1/64 pixel, as it takes it there (cut towards zero).
+double onTextGrid(double v) {
+    return std::trunc(v * 64) / 64;
+}
+
+// Lines as drawText(rect) draws them: it puts where each line starts across on the text
+// engine's grid before it adds the glyphs' places; so do these, or a glyph may land a pixel
+// away from where drawText puts it.
+void drawGridRuns(QPainter& p, const Laid& laid, const QPointF& at) {
+    for (const Laid::Run& r : laid.runs)
+        p.drawGlyphRun(QPointF(onTextGrid(at.x() + r.offset.x()), at.y() + r.offset.y()), r.run);
+}
+
+// Lines in a box, aligned by flags; onGrid: where each line starts across on the text engine's
+// grid, as drawText puts it (the canvas's captions are drawn from where their runs lie as they
+// always were, the turned texts as drawText drew them).
+void drawInBox(QPainter& p, const QFont& font, const QRectF& rect, int flags, const QString& text,
+               bool onGrid) {
+    constexpr int kKept = Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter | Qt::AlignTop |
+                          Qt::AlignVCenter | Qt::TextDontClip;
+    // Made from the font: a default font would be the application's, fetched under a lock.
+    Key k{font, -1, text};
+    k.lines = true;
+    k.direction = int(p.layoutDirection());
+    k.width = rect.width();
+    k.height = rect.height();
+    k.flags = flags;
+    const Laid& laid = (flags & ~kKept) == 0 ? Cache::instance().get(std::move(k)) : plainText();
+    if (laid.plain || text.isEmpty()) {
+        p.setFont(font);
+        p.drawText(rect, flags, text);
+        return;
+    }
+    // Centred, the lines move down by half the room they leave (or up by half what they lack).
+    const double down = flags & Qt::AlignVCenter ? (rect.height() - laid.bounds.height()) / 2 : 0.0;
+    const QPointF at = rect.topLeft() + QPointF(0, down);
+    const bool cut =
+        !(flags & Qt::TextDontClip) && !rect.contains(QRectF(at + laid.bounds.topLeft(), laid.bounds.size()));
+    if (cut) {
+        p.save();
+        p.setClipRect(rect, Qt::IntersectClip);
+    }
+    if (onGrid)
+        drawGridRuns(p, laid, at);
+    else
+        drawRuns(p, laid, at);
+    if (cut)
+        p.restore();
+}
+
 } // namespace
 
 void TextRuns::drawLine(QPainter& p, const QFont& font, const QPointF& baseline, const QString& text) {
-    Key k;
-    k.font = font;
-    k.text = text;
+    // Made from the font: a default font would be the application's, fetched under a lock.
+    Key k{font, -1, text};
     k.direction = int(p.layoutDirection());
     const Laid& laid = Cache::instance().get(std::move(k));
     if (laid.plain) {
@@ -184,28 +261,11 @@ void TextRuns::drawLine(QPainter& p, const QFont& font, const QPointF& baseline,
 
 void TextRuns::drawLines(QPainter& p, const QFont& font, const QRectF& rect, Qt::Alignment h,
                          const QString& text) {
-    Key k;
-    k.font = font;
-    k.text = text;
-    k.lines = true;
-    k.direction = int(p.layoutDirection());
-    k.width = rect.width();
-    k.height = rect.height();
-    k.align = int(h);
-    const Laid& laid = Cache::instance().get(std::move(k));
-    if (laid.plain || text.isEmpty()) {
-        p.setFont(font);
-        p.drawText(rect, int(h | Qt::AlignTop), text);
-        return;
-    }
-    const bool cut = !rect.contains(QRectF(rect.topLeft() + laid.bounds.topLeft(), laid.bounds.size()));
-    if (cut) {
-        p.save();
-        p.setClipRect(rect, Qt::IntersectClip);
-    }
-    drawRuns(p, laid, rect.topLeft());
-    if (cut)
-        p.restore();
+    drawInBox(p, font, rect, int(h | Qt::AlignTop), text, false);
+}
+
+void TextRuns::drawText(QPainter& p, const QFont& font, const QRectF& rect, int flags, const QString& text) {
+    drawInBox(p, font, rect, flags, text, true);
 }
 
 int TextRuns::cachedLayouts() {

@@ -27,6 +27,9 @@ public:
     // Qt::AlignTop, text) draws them.
     static void drawLines(QPainter& p, const QFont& font, const QRectF& rect, Qt::Alignment h,
                           const QString& text);
+    // As drawText(rect, flags, text) draws it, for flags of a horizontal alignment, Qt::AlignTop
+    // or Qt::AlignVCenter and Qt::TextDontClip (other flags: drawText itself draws).
+    static void drawText(QPainter& p, const QFont& font, const QRectF& rect, int flags, const QString& text);
     // How many layouts are kept (tests).
     static int cachedLayouts();
 };

@@ -132,6 +132,58 @@ private slots:
         QCOMPARE(painted, QSet<int>{2});
     }
 
+    // A form opened as a whole is indexed family by family: a repaint of the area of an element
+    // of any family draws that element, and a line by the box of its two ends.
+    void repaintFindsEveryFamily() {
+        document::FormDocument& doc = f.doc();
+        core::TextElement& t = addText(doc, 600, 600, QStringLiteral("Text"));
+        const int s = doc.nextSlot();
+        doc.createText(s).tag = QStringLiteral("square");
+        core::ShapeElement& sh = doc.createShape(s);
+        sh.left = 3000, sh.top = 600, sh.width = 600, sh.height = 600;
+        const int l = doc.nextSlot();
+        doc.createText(l).tag = QStringLiteral("line");
+        core::LineElement& line = doc.createLine(l);
+        line.x1 = 6600, line.y1 = 1200, line.x2 = 6000, line.y2 = 600;
+        core::ImageElement& g = doc.createImage(doc.nextImage());
+        g.tag = QStringLiteral("picture");
+        g.left = 600, g.top = 3000, g.width = 600, g.height = 600;
+        core::RotatedTextElement& r = doc.createRotated(doc.nextRotated());
+        r.caption = QStringLiteral("Turned");
+        r.angle = 90;
+        r.left = 3000, r.top = 3000, r.width = 300, r.height = 1200;
+        doc.touchAll();
+        QList<core::ElementRef> painted;
+        const editor::canvas::ElementPainter painter(15, 15);
+        for (core::FamilyId family :
+             {core::FamilyId::Textbox, core::FamilyId::Shapebox, core::FamilyId::Linebox,
+              core::FamilyId::Graphicsbox, core::FamilyId::Rotextbox})
+            canvas()->setElementPainter(family,
+                                        [&painted, painter](QPainter& p, const document::FormDocument& d,
+                                                            const core::ElementRef& ref) {
+                                            painted.append(ref);
+                                            painter.paint(p, d, ref);
+                                        });
+        const struct {
+            core::ElementRef ref;
+            QRectF twips;
+        } wanted[] = {
+            {{core::FamilyId::Textbox, 1}, QRectF(t.left, t.top, t.width, t.height)},
+            {{core::FamilyId::Shapebox, s}, QRectF(sh.left, sh.top, sh.width, sh.height)},
+            {{core::FamilyId::Linebox, l}, QRectF(6000, 600, 600, 600)},
+            {{core::FamilyId::Graphicsbox, 1}, QRectF(g.left, g.top, g.width, g.height)},
+            {{core::FamilyId::Rotextbox, 1}, QRectF(r.left, r.top, r.width, r.height)},
+        };
+        QImage part(canvas()->size(), QImage::Format_RGB32);
+        for (const auto& w : wanted) {
+            const QRect area = canvas()->view().pixelRect(w.twips).adjusted(4, 4, -4, -4);
+            painted.clear();
+            canvas()->render(&part, area.topLeft(), QRegion(area), QWidget::DrawChildren);
+            QVERIFY2(painted.contains(w.ref), qPrintable(QStringLiteral("family %1").arg(int(w.ref.family))));
+            QVERIFY(painted.size() < 5);
+        }
+    }
+
     // An element is announced when it is made and set up afterwards (the step that makes it
     // announces it again at its end): the repaint finds it where it was placed.
     void elementPlacedAfterItsCreationIsDrawn() {
