@@ -443,6 +443,7 @@ bool PrintSurfacePainter::deviceOpen(QString* error) {
     m_markTexts.clear();
     m_shapeOnce = (m_owned || m_isPart) && !m_device && !m_images;
     m_marking = m_shapeOnce;
+    m_drewPictures = false;
     if (m_isPart && !m_images) {
         if (!m_pdfPart.open(m_partOutput, error))
             return false;
@@ -586,7 +587,7 @@ void PrintSurfacePainter::deviceClose() {
             reportFailure(why);
         else {
             // A part whose pictures cannot be made inline is joined as the engine wrote it.
-            if (m_partScratch)
+            if (m_partScratch && m_drewPictures)
                 m_pdfPart.rewrite([this](const QString& from, const QString& to) {
                     return PdfJoin::inlinePictures(*m_partScratch, from, to);
                 });
@@ -1196,11 +1197,13 @@ bool PrintSurfacePainter::deviceModules(const QImage& grid, const QRectF& rect, 
     const double x1 = std::round(rect.left()), y1 = std::round(rect.top());
     const QRectF onPage(x1, y1, std::round(rect.right()) - x1, std::round(rect.bottom()) - y1);
     m_painter.drawImage(onPage, *image, QRectF(image->rect()));
+    m_drewPictures = true;
     mark(onPage);
     return true;
 }
 
 void PrintSurfacePainter::deviceImage(const core::Picture& viewer, const QRectF& rect) {
+    m_drewPictures = true;
     settle();
     m_inputs.add(viewer.picture());
     const QImage* scaled =

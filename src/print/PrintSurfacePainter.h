@@ -193,6 +193,7 @@ private:
     std::unique_ptr<QPdfWriter> m_pdfWriter;
     std::shared_ptr<QPDF> m_partRead;    // the part read back once written, for the join
     std::shared_ptr<QPDF> m_partScratch; // where its pictures are made inline before (PdfJoin)
+    bool m_drewPictures = false;         // the document holds pictures (some may be made inline)
     PdfPartFile m_pdfPart;               // the PDF being written, under its hidden name
     // The photos drawn on it, whose streams are set at its end; its parts record theirs here too.
     mutable PdfImageStreams m_photoStreams;
