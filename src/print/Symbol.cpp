@@ -3,6 +3,7 @@
 
 #include "core/Units.h"
 #include "print/PrintSurface.h"
+#include "print/QrMask.h"
 
 #include <QCoreApplication>
 #include <zint.h>
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 namespace print {
 
@@ -36,10 +38,9 @@ bool knownSymbology(int zint) {
     return core::symbologyEntry(zint) >= 0;
 }
 
-// Sets up the symbol for our options and encodes; 0..4 is success (4 and below are warnings).
-// vector: with quiet zones, for the vector output (ZBarcode_Buffer_Vector lays it out after).
-int encodeInto(zint_symbol* s, int zint, const core::SymbolOptions& options, const QByteArray& utf8,
-               bool vector) {
+// Sets up the symbol for our options (before each encoding: libzint may write back what it chose).
+void setUp(zint_symbol* s, int zint, const core::SymbolOptions& options, const QByteArray& utf8,
+           bool vector) {
     s->symbology = zint;
     s->scale = 1;
     s->show_hrt = options.showText ? 1 : 0;
@@ -62,7 +63,43 @@ int encodeInto(zint_symbol* s, int zint, const core::SymbolOptions& options, con
         s->option_1 = std::clamp(options.qrLevel, 1, 4);
     if (zint == BARCODE_ITF14 && !vector)
         s->border_width = 0; // the bearer bars are no modules
+}
+
+// libzint's option_3 for QR Code with the mask forced.
+int forcedMask(int mask) {
+    return (mask + 1) << 8;
+}
+
+// Sets up the symbol for our options and encodes; 0..4 is success (4 and below are warnings).
+// vector: with quiet zones, for the vector output (ZBarcode_Buffer_Vector lays it out after).
+//
+// A QR Code is encoded with mask 0 and its penalties for all eight masks scored from those modules
+// (qrBestMask); a symbol whose best mask is another is encoded again with that one. libzint would
+// choose the same mask, but lays out and scores the symbol eight times to do so, which is most of
+// the cost of a QR Code; libzint still builds every symbol, we only tell it the mask.
+int encodeInto(zint_symbol* s, int zint, const core::SymbolOptions& options, const QByteArray& utf8,
+               bool vector) {
+    setUp(s, zint, options, utf8, vector);
     const auto* data = reinterpret_cast<const unsigned char*>(utf8.constData());
+    if (zint != BARCODE_QRCODE)
+        return ZBarcode_Encode(s, data, int(utf8.size()));
+    const int option2 = s->option_2;
+    s->option_3 = forcedMask(0);
+    const int result = ZBarcode_Encode(s, data, int(utf8.size()));
+    if (result >= ZINT_ERROR || s->rows != s->width || s->rows < 21)
+        return result;
+    const int n = s->rows;
+    std::vector<std::uint8_t> modules(std::size_t(n) * std::size_t(n));
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < n; ++c)
+            modules[std::size_t(r * n + c)] = (s->encoded_data[r][c >> 3] >> (c & 7)) & 1;
+    const int best = qrBestMask(modules.data(), n);
+    if (best <= 0)
+        return result;
+    ZBarcode_Clear(s);
+    setUp(s, zint, options, utf8, vector);
+    s->option_2 = option2;
+    s->option_3 = forcedMask(best);
     return ZBarcode_Encode(s, data, int(utf8.size()));
 }
 

@@ -6,13 +6,17 @@
 #include "document/FormDocument.h"
 #include "print/Fields.h"
 #include "print/PrintSurfaceRecorder.h"
+#include "print/QrMask.h"
 #include "print/Renderer.h"
 #include "print/Symbol.h"
 
 #include <QRegularExpression>
 #include <QTest>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
+#include <zint.h>
 
 using namespace print;
 
@@ -47,11 +51,180 @@ QStringList drawnModules(const EncodedSymbol& s, int rows, int columns, double m
     return out;
 }
 
+// A QR Code's modules (row-major, 1 dark) as libzint encodes the data by itself (mask -1) or with
+// a mask forced, set up as the print code sets it up (UTF-8, ECI 26 beyond ASCII, the level).
+struct QrGrid {
+    int size = 0;
+    std::vector<std::uint8_t> modules;
+    bool operator==(const QrGrid&) const = default;
+};
+QrGrid libzintQr(const QByteArray& utf8, int level, int mask) {
+    zint_symbol* s = ZBarcode_Create();
+    s->symbology = BARCODE_QRCODE;
+    s->input_mode = UNICODE_MODE;
+    if (std::any_of(utf8.begin(), utf8.end(), [](char c) { return uchar(c) >= 0x80; }))
+        s->eci = 26;
+    s->option_1 = level;
+    if (mask >= 0)
+        s->option_3 = (mask + 1) << 8;
+    QrGrid g;
+    if (ZBarcode_Encode(s, reinterpret_cast<const unsigned char*>(utf8.constData()), int(utf8.size())) <
+        ZINT_ERROR) {
+        g.size = s->rows;
+        for (int r = 0; r < s->rows; ++r)
+            for (int c = 0; c < s->width; ++c)
+                g.modules.push_back((s->encoded_data[r][c / 8] >> (c % 8)) & 1);
+    }
+    ZBarcode_Delete(s);
+    return g;
+}
+
+// The penalty rules as plainly as they can be written, module by module.
+int referencePenalty(const QrGrid& g) {
+    const int n = g.size;
+    // Line i's module k: rows first, then columns.
+    const auto at = [&](int line, int k) {
+        return line < n ? int(g.modules[std::size_t(line * n + k)])
+                        : int(g.modules[std::size_t(k * n + line - n)]);
+    };
+    int score = 0;
+    for (int line = 0; line < 2 * n; ++line) {
+        // N1: each run of five or more alike.
+        int k = 0;
+        while (k < n) {
+            int end = k;
+            while (end < n && at(line, end) == at(line, k))
+                ++end;
+            if (end - k >= 5)
+                score += 3 + (end - k - 5);
+            k = end;
+        }
+        // N3: 1011101 with four light modules (or the edge) on one side at least.
+        static const int pattern[7] = {1, 0, 1, 1, 1, 0, 1};
+        for (int i = 0; i + 7 <= n; ++i) {
+            bool match = true;
+            for (int j = 0; j < 7; ++j)
+                match = match && at(line, i + j) == pattern[j];
+            if (!match)
+                continue;
+            bool lightBefore = true, lightAfter = true;
+            for (int j = 1; j <= 4; ++j) {
+                if (i - j >= 0 && at(line, i - j))
+                    lightBefore = false;
+                if (i + 6 + j < n && at(line, i + 6 + j))
+                    lightAfter = false;
+            }
+            if (lightBefore || lightAfter)
+                score += 40;
+        }
+    }
+    // N2: every 2 x 2 block of one colour.
+    for (int r = 0; r + 1 < n; ++r)
+        for (int c = 0; c + 1 < n; ++c) {
+            const int v = g.modules[std::size_t(r * n + c)];
+            if (g.modules[std::size_t(r * n + c + 1)] == v && g.modules[std::size_t((r + 1) * n + c)] == v &&
+                g.modules[std::size_t((r + 1) * n + c + 1)] == v)
+                score += 3;
+        }
+    // N4: the dark share.
+    const double dark = double(std::count(g.modules.begin(), g.modules.end(), 1));
+    const double percent = 100.0 * dark / (double(n) * n);
+    score += 10 * int(std::abs(percent - 50.0) / 5.0);
+    return score;
+}
+
 } // namespace
 
 class TestSymbol : public QObject {
     Q_OBJECT
 private slots:
+    // QR Code's mask is scored by our own rules from one encoding: for every level and versions 1
+    // to 40 (numeric, alphanumeric, ASCII and UTF-8 data), the penalty of each mask is the plain
+    // rules' penalty of libzint's symbol with that mask, read from a symbol of mask 0 or another,
+    // and the symbol printed is exactly the one libzint chooses by itself.
+    void qrMaskIsTheOneOfTheLowestPenalty_data() {
+        QTest::addColumn<QByteArray>("utf8");
+        QTest::addColumn<int>("level");
+        static const char* const alphabets[] = {"0123456789", "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ $%*+-./:",
+                                                "abcdefghijklmnopqrstuvwxyz0123456789-_.~/?=&",
+                                                "a\u00e4\u00f6\u00fc\u00df \u00e9\u00f1\u20ac\u03a9\u0416e1"};
+        static const char* const names[] = {"numeric", "alphanumeric", "bytes", "UTF-8"};
+        const int lengths[] = {1, 2, 3, 5, 8, 13, 21, 34, 55, 89, 144, 233, 300};
+        unsigned seed = 12345;
+        const auto next = [&seed] {
+            seed = seed * 1103515245u + 12345u;
+            return (seed >> 16) & 0x7fff;
+        };
+        const auto text = [&](int alphabet, int length) {
+            const QString letters = QString::fromUtf8(alphabets[alphabet]);
+            QString t;
+            for (int i = 0; i < length; ++i)
+                t += letters[int(next() % unsigned(letters.size()))];
+            return t.toUtf8();
+        };
+        for (int alphabet = 0; alphabet < 4; ++alphabet)
+            for (int length : lengths)
+                for (int level = 1; level <= 4; ++level)
+                    QTest::addRow("%s, %d, level %d", names[alphabet], length, level)
+                        << text(alphabet, length) << level;
+        // Bytes filling each version (1 to 40) at each level in turn: the longest data of one
+        // text that libzint still puts into that version.
+        const QByteArray bytes = text(2, 3000);
+        for (int version = 1; version <= 40; ++version) {
+            const int level = 1 + version % 4;
+            int fits = 1, over = int(bytes.size());
+            while (over - fits > 1) {
+                const int mid = (fits + over) / 2;
+                const int size = libzintQr(bytes.left(mid), level, 0).size;
+                (size > 0 && size <= 17 + 4 * version ? fits : over) = mid;
+            }
+            QTest::addRow("bytes filling version %d, level %d", version, level) << bytes.left(fits) << level;
+        }
+        // The largest versions.
+        QTest::newRow("numeric, version 40") << text(0, 7000) << 1;
+        QTest::newRow("alphanumeric, large") << text(1, 1800) << 2;
+        QTest::newRow("bytes, version 40") << text(2, 1270) << 4;
+        QTest::newRow("bytes, large, level Q") << text(2, 1500) << 3;
+        QTest::newRow("UTF-8, large") << text(3, 1000) << 1;
+    }
+    void qrMaskIsTheOneOfTheLowestPenalty() {
+        QFETCH(QByteArray, utf8);
+        QFETCH(int, level);
+        std::array<QrGrid, 8> masked;
+        std::array<int, 8> reference{};
+        for (int m = 0; m < 8; ++m) {
+            masked[std::size_t(m)] = libzintQr(utf8, level, m);
+            QVERIFY(masked[std::size_t(m)].size >= 21);
+            reference[std::size_t(m)] = referencePenalty(masked[std::size_t(m)]);
+        }
+        const int other = 1 + int(qHash(utf8) % 7);
+        for (int drawn : {0, other}) {
+            const std::optional<std::array<int, 8>> ours =
+                qrMaskPenalties(masked[std::size_t(drawn)].modules.data(), masked[std::size_t(drawn)].size);
+            QVERIFY(ours);
+            QCOMPARE(*ours, reference);
+        }
+        const int best = int(std::min_element(reference.begin(), reference.end()) - reference.begin());
+        QCOMPARE(qrBestMask(masked[0].modules.data(), masked[0].size), best);
+        const QrGrid chosen = libzintQr(utf8, level, -1);
+        QVERIFY2(chosen == masked[std::size_t(best)], "libzint chose another mask");
+        // What we print: libzint's own choice, module for module.
+        const QStringList printed = symbolModules(58, options(0.5f, true, level), QString::fromUtf8(utf8));
+        QCOMPARE(printed.size(), chosen.size);
+        for (int r = 0; r < chosen.size; ++r)
+            for (int c = 0; c < chosen.size; ++c)
+                QVERIFY(printed[r][c] == (chosen.modules[std::size_t(r * chosen.size + c)] ? u'1' : u'0'));
+    }
+
+    // Modules that are no QR Code symbol score nothing, and nothing reads outside them.
+    void qrMaskOfNoQrCode() {
+        std::vector<std::uint8_t> blank(25 * 25, 0);
+        QCOMPARE(qrBestMask(blank.data(), 25), -1); // no valid format information
+        QCOMPARE(qrBestMask(blank.data(), 24), -1); // no QR Code size
+        QCOMPARE(qrBestMask(nullptr, 21), -1);
+        QCOMPARE(qrBestMask(blank.data(), 16), -1);
+    }
+
     void everySymbologyEncodesItsSample_data() {
         QTest::addColumn<int>("entry");
         for (int i = 0; i < core::symbologyCount(); ++i)

@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -113,6 +114,11 @@ private slots:
                                 << "15400141288763";
         QTest::newRow("QR Code") << 58 << false << "https://example.org/?label=42&name=Lumetta"
                                  << "https://example.org/?label=42&name=Lumetta";
+        // 150 characters: version 7 or more, with its version information.
+        const QString longer =
+            QStringLiteral("https://example.org/track?lot=%1&sig=").arg(977) +
+            QString(113, u'Q').replace(QRegularExpression(QStringLiteral("Q{7}")), QStringLiteral("a7Zq-3x"));
+        QTest::newRow("QR Code, version 7 and up") << 58 << false << longer << longer;
         // Accented data is UTF-8 with its mark, so a reader gives back the same letters.
         QTest::newRow("QR Code, accented")
             << 58 << false << QStringLiteral("M\u00e1laga") << QStringLiteral("M\u00e1laga");
