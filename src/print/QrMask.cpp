@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/QrMask.h"
 
+#include <algorithm>
 #include <mutex>
 #include <vector>
 
@@ -30,6 +31,16 @@ std::vector<int> alignmentCentres(int version) {
     return centres;
 }
 
+// The 15 format information bits (BCH code, mask 0x5412) of an error correction level indicator
+// (the symbol's two bits: 1 L, 0 M, 3 Q, 2 H) and a mask 0..7.
+std::uint16_t qrFormatBits(int levelIndicator, int mask) {
+    const unsigned data = unsigned((levelIndicator & 3) << 3 | (mask & 7));
+    unsigned rem = data;
+    for (int i = 0; i < 10; ++i)
+        rem = (rem << 1) ^ ((rem >> 9) * 0x537u);
+    return std::uint16_t(((data << 10) | (rem & 0x3ff)) ^ 0x5412u);
+}
+
 bool maskFlips(int mask, int r, int c) {
     switch (mask) {
     case 0:
@@ -51,10 +62,18 @@ bool maskFlips(int mask, int r, int c) {
     }
 }
 
-// For each module of a version's symbol, bit m set when mask m inverts it: the data and error
-// correction modules only, never a function pattern (finders with their separators, timing,
-// alignment patterns, format and version information, the dark module).
-std::vector<std::uint8_t> buildFlips(int version) {
+// The words of one row or column of modules as bits (bit c of word c / 64 for module c).
+constexpr int kMaxWords = 3;
+
+// For one version, bit c of row r (and bit r of column c) set when mask m inverts that module: the
+// data and error correction modules only, never a function pattern (finders with their separators,
+// timing, alignment patterns, format and version information, the dark module).
+struct Flips {
+    int words = 1;
+    std::vector<std::uint64_t> rows[8], columns[8]; // n lines of `words` words each
+};
+
+Flips buildFlips(int version) {
     const int n = sizeOf(version);
     std::vector<std::uint8_t> function(std::size_t(n * n), 0);
     const auto mark = [&](int r0, int c0, int rows, int columns) {
@@ -83,23 +102,24 @@ std::vector<std::uint8_t> buildFlips(int version) {
         mark(0, n - 11, 6, 3);
         mark(n - 11, 0, 3, 6);
     }
-    std::vector<std::uint8_t> flips(std::size_t(n * n), 0);
-    for (int r = 0; r < n; ++r)
-        for (int c = 0; c < n; ++c) {
-            if (function[std::size_t(r * n + c)])
-                continue;
-            std::uint8_t bits = 0;
-            for (int m = 0; m < 8; ++m)
-                if (maskFlips(m, r, c))
-                    bits |= std::uint8_t(1 << m);
-            flips[std::size_t(r * n + c)] = bits;
-        }
-    return flips;
+    Flips f;
+    f.words = (n + 63) / 64;
+    for (int m = 0; m < 8; ++m) {
+        f.rows[m].assign(std::size_t(n * f.words), 0);
+        f.columns[m].assign(std::size_t(n * f.words), 0);
+        for (int r = 0; r < n; ++r)
+            for (int c = 0; c < n; ++c)
+                if (!function[std::size_t(r * n + c)] && maskFlips(m, r, c)) {
+                    f.rows[m][std::size_t(r * f.words + c / 64)] |= std::uint64_t(1) << (c % 64);
+                    f.columns[m][std::size_t(c * f.words + r / 64)] |= std::uint64_t(1) << (r % 64);
+                }
+    }
+    return f;
 }
 
-const std::vector<std::uint8_t>& flipsOf(int version) {
+const Flips& flipsOf(int version) {
     static std::once_flag once[kMaxVersion + 1];
-    static std::vector<std::uint8_t> flips[kMaxVersion + 1];
+    static Flips flips[kMaxVersion + 1];
     std::call_once(once[version], [version] { flips[version] = buildFlips(version); });
     return flips[version];
 }
@@ -120,77 +140,135 @@ void formatPlaces(int n, Place first[15], Place second[15]) {
     }
 }
 
-// Scores one row or column for N1 and N3.
-int lineScore(const std::uint8_t* l, int n) {
-    int score = 0;
-    int run = 1;
-    for (int i = 1; i < n; ++i) {
-        if (l[i] == l[i - 1]) {
-            ++run;
-        } else {
-            if (run >= 5)
-                score += run - 2;
-            run = 1;
-        }
+// Lines of W words: bit i of the result is bit i + k (right) or i - k (left) of the line, zero past
+// either end, k 1..63.
+template <int W> struct Line {
+    std::uint64_t w[W];
+    Line right(int k) const {
+        Line out;
+        for (int i = 0; i < W; ++i)
+            out.w[i] = (w[i] >> k) | (i + 1 < W ? w[i + 1] << (64 - k) : 0);
+        return out;
     }
-    if (run >= 5)
-        score += run - 2;
-    for (int i = 0; i + 7 <= n; ++i) {
-        if (!l[i] || l[i + 1] || !l[i + 2] || !l[i + 3] || !l[i + 4] || l[i + 5] || !l[i + 6])
-            continue;
-        bool before = true;
-        for (int b = i - 1; b >= i - 4 && b >= 0; --b)
-            before = before && !l[b];
-        bool after = true;
-        for (int a = i + 7; a <= i + 10 && a < n; ++a)
-            after = after && !l[a];
-        if (before || after)
-            score += 40;
+    Line left(int k) const {
+        Line out;
+        for (int i = 0; i < W; ++i)
+            out.w[i] = (w[i] << k) | (i > 0 ? w[i - 1] >> (64 - k) : 0);
+        return out;
     }
-    return score;
+};
+#define LINE_OP(op)                                                                                          \
+    template <int W> Line<W> operator op(const Line<W>& a, const Line<W>& b) {                               \
+        Line<W> out;                                                                                         \
+        for (int i = 0; i < W; ++i)                                                                          \
+            out.w[i] = a.w[i] op b.w[i];                                                                     \
+        return out;                                                                                          \
+    }
+LINE_OP(&)
+LINE_OP(|)
+LINE_OP(^)
+#undef LINE_OP
+template <int W> Line<W> operator~(const Line<W>& a) {
+    Line<W> out;
+    for (int i = 0; i < W; ++i)
+        out.w[i] = ~a.w[i];
+    return out;
+}
+template <int W> int count(const Line<W>& a) {
+    int n = 0;
+    for (int i = 0; i < W; ++i)
+        n += __builtin_popcountll(a.w[i]);
+    return n;
+}
+// Bits 0 .. count - 1 set.
+template <int W> Line<W> firstBits(int count) {
+    Line<W> out;
+    for (int i = 0; i < W; ++i) {
+        const int bits = std::clamp(count - 64 * i, 0, 64);
+        out.w[i] = bits == 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << bits) - 1;
+    }
+    return out;
 }
 
-int penalty(const std::uint8_t* g, int n, std::uint8_t* transposed) {
-    int score = 0;
-    int dark = 0;
-    for (int r = 0; r < n; ++r) {
-        const std::uint8_t* row = g + r * n;
-        score += lineScore(row, n);
-        for (int c = 0; c < n; ++c) {
-            dark += row[c];
-            transposed[c * n + r] = row[c];
-        }
-        if (r + 1 < n) {
-            const std::uint8_t* next = row + n;
-            for (int c = 0; c + 1 < n; ++c)
-                if (row[c] == row[c + 1] && row[c] == next[c] && row[c] == next[c + 1])
-                    score += 3;
+// N1 and N3 of one row or column (modules past its end light). N1: the windows of five alike,
+// one for each module of a run past four, and two more for each run (3 + run - 5 in all).
+// N3: 1011101 starting at i with modules i - 4 .. i - 1 or i + 7 .. i + 10 light (or past an end).
+template <int W> int lineScore(const Line<W>& a, const Line<W>& fives) {
+    const Line<W> a1 = a.right(1), a2 = a.right(2), a3 = a.right(3), a4 = a.right(4);
+    const Line<W> alike = ~(a ^ a1) & ~(a1 ^ a2) & ~(a2 ^ a3) & ~(a3 ^ a4) & fives;
+    const Line<W> starts = alike & ~alike.left(1);
+    const Line<W> pattern = a & ~a1 & a2 & a3 & a4 & ~a.right(5) & a.right(6);
+    const Line<W> before = ~(a.left(1) | a.left(2) | a.left(3) | a.left(4));
+    const Line<W> after = ~(a.right(7) | a.right(8) | a.right(9) | a.right(10));
+    return count(alike) + 2 * count(starts) + 40 * count(pattern & (before | after));
+}
+
+// The penalty of a symbol given as its rows and its columns (n lines each).
+template <int W> int penalty(const Line<W>* rows, const Line<W>* columns, int n) {
+    const Line<W> fives = firstBits<W>(n - 4), pairs = firstBits<W>(n - 1);
+    int score = 0, dark = 0, blocks = 0;
+    for (int i = 0; i < n; ++i) {
+        score += lineScore(rows[i], fives) + lineScore(columns[i], fives);
+        dark += count(rows[i]);
+        if (i + 1 < n) {
+            const Line<W>& a = rows[i];
+            const Line<W>& b = rows[i + 1];
+            blocks += count(~(a ^ b) & ~(a ^ a.right(1)) & ~(b ^ b.right(1)) & pairs);
         }
     }
-    for (int c = 0; c < n; ++c)
-        score += lineScore(transposed + c * n, n);
     const int total = n * n;
     const int away = 20 * dark - 10 * total; // (dark share - 50 %) / 5 %, times total
-    score += 10 * ((away < 0 ? -away : away) / total);
-    return score;
+    return score + 3 * blocks + 10 * ((away < 0 ? -away : away) / total);
+}
+
+template <int W>
+std::array<int, 8> maskPenalties(const std::uint8_t* modules, int n, const Flips& flips, int level, int drawn,
+                                 const Place* first, const Place* second) {
+    // The symbol without its mask and format information, as rows and columns.
+    Line<W> baseRows[kMaxWords * 64], baseColumns[kMaxWords * 64], rows[kMaxWords * 64],
+        columns[kMaxWords * 64];
+    for (int i = 0; i < n; ++i)
+        for (int k = 0; k < W; ++k) {
+            baseRows[i].w[k] = 0;
+            baseColumns[i].w[k] = 0;
+        }
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < n; ++c)
+            if (modules[r * n + c]) {
+                baseRows[r].w[c / 64] |= std::uint64_t(1) << (c % 64);
+                baseColumns[c].w[r / 64] |= std::uint64_t(1) << (r % 64);
+            }
+    const auto flip = [&](Line<W>* lines, const std::vector<std::uint64_t>& by) {
+        for (int i = 0; i < n; ++i)
+            for (int k = 0; k < W; ++k)
+                lines[i].w[k] ^= by[std::size_t(i * W + k)];
+    };
+    const auto put = [&](Line<W>* rowLines, Line<W>* columnLines, Place p, bool dark) {
+        const std::uint64_t column = std::uint64_t(1) << (p.c % 64), row = std::uint64_t(1) << (p.r % 64);
+        rowLines[p.r].w[p.c / 64] =
+            dark ? rowLines[p.r].w[p.c / 64] | column : rowLines[p.r].w[p.c / 64] & ~column;
+        columnLines[p.c].w[p.r / 64] =
+            dark ? columnLines[p.c].w[p.r / 64] | row : columnLines[p.c].w[p.r / 64] & ~row;
+    };
+    flip(baseRows, flips.rows[drawn]);
+    flip(baseColumns, flips.columns[drawn]);
+    std::array<int, 8> scores{};
+    for (int m = 0; m < 8; ++m) {
+        std::copy(baseRows, baseRows + n, rows);
+        std::copy(baseColumns, baseColumns + n, columns);
+        flip(rows, flips.rows[m]);
+        flip(columns, flips.columns[m]);
+        const unsigned format = qrFormatBits(level, m);
+        for (int i = 0; i < 15; ++i) {
+            put(rows, columns, first[i], (format >> i) & 1);
+            put(rows, columns, second[i], (format >> i) & 1);
+        }
+        scores[std::size_t(m)] = penalty<W>(rows, columns, n);
+    }
+    return scores;
 }
 
 } // namespace
-
-int qrPenalty(const std::uint8_t* modules, int size) {
-    if (!modules || size < 1)
-        return 0;
-    std::vector<std::uint8_t> transposed(std::size_t(size * size));
-    return penalty(modules, size, transposed.data());
-}
-
-std::uint16_t qrFormatBits(int levelIndicator, int mask) {
-    const unsigned data = unsigned((levelIndicator & 3) << 3 | (mask & 7));
-    unsigned rem = data;
-    for (int i = 0; i < 10; ++i)
-        rem = (rem << 1) ^ ((rem >> 9) * 0x537u);
-    return std::uint16_t(((data << 10) | (rem & 0x3ff)) ^ 0x5412u);
-}
 
 std::optional<std::array<int, 8>> qrMaskPenalties(const std::uint8_t* modules, int size) {
     if (!modules || size < sizeOf(1) || size > sizeOf(kMaxVersion) || (size - 17) % 4 != 0)
@@ -215,22 +293,15 @@ std::optional<std::array<int, 8>> qrMaskPenalties(const std::uint8_t* modules, i
     }
     if (drawn < 0)
         return std::nullopt;
-    const std::vector<std::uint8_t>& flips = flipsOf((n - 17) / 4);
-    const std::size_t total = std::size_t(n * n);
-    std::vector<std::uint8_t> plane(total), transposed(total);
-    std::array<int, 8> scores{};
-    for (int m = 0; m < 8; ++m) {
-        for (std::size_t k = 0; k < total; ++k)
-            plane[k] = modules[k] ^ (((flips[k] >> drawn) ^ (flips[k] >> m)) & 1);
-        const unsigned format = qrFormatBits(level, m);
-        for (int i = 0; i < 15; ++i) {
-            const std::uint8_t bit = (format >> i) & 1;
-            plane[std::size_t(first[i].r * n + first[i].c)] = bit;
-            plane[std::size_t(second[i].r * n + second[i].c)] = bit;
-        }
-        scores[std::size_t(m)] = penalty(plane.data(), n, transposed.data());
+    const Flips& flips = flipsOf((n - 17) / 4);
+    switch (flips.words) {
+    case 1:
+        return maskPenalties<1>(modules, n, flips, level, drawn, first, second);
+    case 2:
+        return maskPenalties<2>(modules, n, flips, level, drawn, first, second);
+    default:
+        return maskPenalties<3>(modules, n, flips, level, drawn, first, second);
     }
-    return scores;
 }
 
 int qrBestMask(const std::uint8_t* modules, int size) {
