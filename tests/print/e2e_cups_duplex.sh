@@ -45,32 +45,37 @@ ppd="$work/etc/duplex.ppd"
   skip "cannot add a cups-pdf queue: $(cat "$work/log/lpadmin.out")"
 lpstat -p "$queue" >/dev/null 2>&1 || skip "the queue $queue did not appear"
 
-# The job's control file holds its attributes; the highest numbered is the job just sent (cupsd
-# may still be writing an earlier job's file as it completes, so not the newest by time).
-sides_of_last_job() {
-  local control
-  control=$("${asroot[@]}" sh -c 'ls "$1"/c* 2>/dev/null | sort | tail -1' sh "$work/spool")
-  [ -n "$control" ] || return 1
-  "${asroot[@]}" strings "$control" | grep -oE '(one-sided|two-sided-long-edge|two-sided-short-edge)' | head -1
+# The job's control file holds its attributes: c followed by the job's number. cupsd rewrites an
+# earlier job's file as that job completes, through a temporary file of a longer name beside it,
+# so only names of exactly that form count, and the job just sent is the one numbered above every
+# job before it.
+last_job_number() {
+  "${asroot[@]}" sh -c 'ls "$1" 2>/dev/null' sh "$work/spool" | sed -n 's/^c0*\([0-9][0-9]*\)$/\1/p' |
+    sort -n | tail -1
+}
+sides_of_job() {
+  "${asroot[@]}" strings "$(printf '%s/c%05d' "$work/spool" "$1")" 2>/dev/null |
+    grep -oE '(one-sided|two-sided-long-edge|two-sided-short-edge)' | head -1
 }
 checked=
 for case in "long two-sided-long-edge" "short two-sided-short-edge" "one one-sided"; do
   set -- $case
-  before=$("${asroot[@]}" sh -c 'ls "$1"/c* 2>/dev/null | wc -l' sh "$work/spool")
+  before=$(last_job_number)
+  before=${before:-0}
   "$lumetta" print "$examples/two-sided-card.frm" --import "$examples/two-sided-card.txt" --sides "$1" \
     --printer "$queue" --paper letter >"$work/log/lumetta-$1.out" 2>&1 ||
     fail "lumetta print --sides $1 exited with $?: $(cat "$work/log/lumetta-$1.out")"
   # The job has arrived once its control file is there and written (its sides attribute read).
   new_job() {
-    [ "$("${asroot[@]}" sh -c 'ls "$1"/c* 2>/dev/null | wc -l' sh "$work/spool")" -gt "$before" ] &&
-      got=$(sides_of_last_job) && [ -n "$got" ]
+    job=$(last_job_number)
+    [ -n "$job" ] && [ "$job" -gt "$before" ] && got=$(sides_of_job "$job") && [ -n "$got" ]
   }
   got=
   e2e_wait 30 new_job || fail "no job with a sides attribute arrived for --sides $1"
   if [ "$2" = one-sided ]; then
     [ "$got" = one-sided ] || fail "--sides one sent sides=$got"
   else
-    [ "$got" = "$2" ] || fail "--sides $1 sent sides='$got', not $2 (job attributes: $("${asroot[@]}" sh -c 'strings $(ls "$1"/c* | sort | tail -1)' sh "$work/spool" | tr "\n" " "))"
+    [ "$got" = "$2" ] || fail "--sides $1 sent sides='$got', not $2 (job $job's attributes: $("${asroot[@]}" strings "$(printf '%s/c%05d' "$work/spool" "$job")" | tr "\n" " "))"
   fi
   checked="$checked --sides $1: sides=${got:-none};"
 done
