@@ -591,10 +591,11 @@ bool FormatControl::eventFilter(QObject* watched, QEvent* e) {
                 return true;
             }
             // Characters: only digits, the point (or the locale's decimal separator, which the
-            // fields show) and Backspace; control keys and shortcuts pass.
+            // fields show) and Backspace; control keys and Ctrl shortcuts pass. A letter with Alt
+            // that reaches the field (no access key took it) would be typed into it: dropped.
             const QString t = k->text();
             if (!t.isEmpty() && t.at(0).isPrint() &&
-                !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+                !(k->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) {
                 const QChar c = t.at(0);
                 if (!((c >= u'0' && c <= u'9') || c == u'.' || c == core::shownDecimalSeparator()))
                     return true;

@@ -369,6 +369,10 @@ private slots:
         f->clear();
         QTest::keyClicks(f, QStringLiteral("1a2,-.5 e"));
         QCOMPARE(f->text(), QStringLiteral("12.5"));
+        // A letter typed with Alt that no access key takes is dropped as well.
+        QTest::keyClick(f, Qt::Key_M, Qt::AltModifier);
+        QTest::keyClick(f, Qt::Key_Z, Qt::AltModifier | Qt::ShiftModifier);
+        QCOMPARE(f->text(), QStringLiteral("12.5"));
         QTest::keyClick(f, Qt::Key_Backspace);
         QCOMPARE(f->text(), QStringLiteral("12."));
         QTest::keyClick(f, Qt::Key_Return);
