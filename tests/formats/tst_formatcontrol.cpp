@@ -373,6 +373,11 @@ private slots:
         QTest::keyClick(f, Qt::Key_M, Qt::AltModifier);
         QTest::keyClick(f, Qt::Key_Z, Qt::AltModifier | Qt::ShiftModifier);
         QCOMPARE(f->text(), QStringLiteral("12.5"));
+        // A button's access key still works from inside a field: Alt+L is Clear.
+        QApplication::setActiveWindow(f->window());
+        QTest::keyClick(f, Qt::Key_L, Qt::AltModifier);
+        QTRY_COMPARE(f->text(), QString());
+        QTest::keyClicks(f, QStringLiteral("12.5"));
         QTest::keyClick(f, Qt::Key_Backspace);
         QCOMPARE(f->text(), QStringLiteral("12."));
         QTest::keyClick(f, Qt::Key_Return);
