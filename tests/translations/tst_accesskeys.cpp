@@ -27,7 +27,7 @@ using accesskeys::menuBarClashes;
 
 namespace {
 
-// Texts of the program's specification that share their letter in English and stay as they are
+// English captions that share their letter and keep it: they are the program's established texts
 // (a clash of exactly such texts is allowed in English only; the translations move their '&').
 const QList<QSet<QString>> kEnglishClashesKept = {
     {QStringLiteral("&Rotated Text"), QStringLiteral("&Remove  Object")},               // Objects menu
