@@ -75,15 +75,11 @@ QString twoDecimals(double v) {
     return core::shownNumber(v, 'f', 2);
 }
 
-// A field's text with the locale's decimal separator as a point: the fields take either.
-QString plainText(const QString& text) {
-    return core::withDecimalPoint(text);
-}
-
 // A field's text as a number, the whole text (blanks around allowed); nullopt when it is none.
+// The fields take the locale's decimal separator or a point.
 std::optional<double> fieldNumber(const QString& text) {
     bool ok = false;
-    const double v = QLocale::c().toDouble(plainText(text).trimmed(), &ok);
+    const double v = QLocale::c().toDouble(core::withDecimalPoint(text).trimmed(), &ok);
     if (!ok || !std::isfinite(v))
         return std::nullopt;
     return v;
@@ -315,7 +311,7 @@ void FormatControl::fillFields(bool withCropMarks) {
 }
 
 void FormatControl::convertForUnit(bool inches, QString fields[kFieldCount]) {
-    auto number = [&](int i) { return core::leadingNumber(plainText(fields[i])); };
+    auto number = [&](int i) { return core::leadingNumber(core::withDecimalPoint(fields[i])); };
     const double width = number(2), height = number(3);
     double scale = 0;
     if (inches && (width > 12 || height > 12))
@@ -325,7 +321,7 @@ void FormatControl::convertForUnit(bool inches, QString fields[kFieldCount]) {
     if (scale == 0)
         return;
     for (int i = 0; i < kFieldCount; ++i)
-        if (isLengthField(i) && core::hasLeadingNumber(plainText(fields[i])))
+        if (isLengthField(i) && core::hasLeadingNumber(core::withDecimalPoint(fields[i])))
             fields[i] = twoDecimals(number(i) * scale);
 }
 
@@ -341,7 +337,7 @@ std::optional<double> FormatControl::fieldTwips(int i, bool leadingOnly) const {
     if (m_exact[i])
         return m_exact[i];
     if (leadingOnly)
-        return factor() * core::leadingNumber(plainText(text));
+        return factor() * core::leadingNumber(core::withDecimalPoint(text));
     if (const auto v = fieldNumber(text))
         return *v * factor();
     return std::nullopt;
@@ -501,7 +497,7 @@ void FormatControl::fileSaveAs() {
         if (answer != core::MsgResult::Yes)
             return;
     }
-    auto lead = [&](int i) { return core::leadingNumber(plainText(m_fields[i]->text())); };
+    auto lead = [&](int i) { return core::leadingNumber(core::withDecimalPoint(m_fields[i]->text())); };
     auto twips = [&](int i) { return core::finiteFloat(*fieldTwips(i, true), kMaxSheetLength); };
     core::SheetFormat t;
     t.inchUnits = m_inches->isChecked();

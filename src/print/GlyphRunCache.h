@@ -4,7 +4,7 @@
 // serial's prefix, the same town, a caption without merge fields); shaping them again on every
 // label costs more than drawing them. A line seen a second time in one font is laid out once into
 // glyph runs and kept; a line seen once only is noted, not kept shaped, so a job of texts that all
-// differ pays no more than a lookup. Lines seen once and lines kept shaped are bounded apart: each
+// differ keeps no more than their keys. Lines seen once and lines kept shaped are bounded apart: each
 // starts afresh when it holds kMaxLines lines, so a stream of lines that never repeat (names,
 // serial numbers) does not push out the lines that do (the towns).
 
@@ -28,7 +28,7 @@ public:
     };
 
     // The shaped line of text in font, or nullptr the first time the line is seen (shape it once
-    // with shape() then, or draw it as text). direction: the painter's layout direction, as its
+    // with shape() then). direction: the painter's layout direction, as its
     // own text drawing uses it.
     const Shaped* find(const QString& line, const QFont& font, Qt::LayoutDirection direction);
     // A line shaped as the painter's own text drawing shapes it, not kept.

@@ -284,13 +284,18 @@ private:
     std::size_t m_next = 0;
 };
 
-// A PDF read as it is (a damaged part is refused, never pieced together), every object parsed,
-// each page holding what it inherited.
-void readPart(QPDF& pdf, const QString& path) {
+// A part opened as it is (a damaged part is refused, never pieced together), each page holding
+// what it inherited.
+void openPart(QPDF& pdf, const QString& path) {
     pdf.setSuppressWarnings(true);
     pdf.setAttemptRecovery(false);
-    pdf.processFile(QFile::encodeName(path).constData());
+    pdf.processInputSource(std::make_shared<BlockFile>(path));
     QPDFPageDocumentHelper(pdf).pushInheritedAttributesToPage();
+}
+
+// A part opened with every object parsed.
+void readPart(QPDF& pdf, const QString& path) {
+    openPart(pdf, path);
     for (QPDFObjectHandle& object : pdf.getAllObjects())
         if (object.isDictionary())
             (void)object.getKeys();
@@ -391,10 +396,7 @@ bool PdfJoin::inlinePictures(QPDF& scratch, const QString& from, const QString& 
         ~Release() { parts.release(); }
     } release{parts};
     try {
-        scratch.setSuppressWarnings(true);
-        scratch.setAttemptRecovery(false);
-        scratch.processInputSource(std::make_shared<BlockFile>(from));
-        QPDFPageDocumentHelper(scratch).pushInheritedAttributesToPage();
+        openPart(scratch, from);
         if (inlineOwnImages(scratch) == 0)
             return false;
         const QByteArray name = QFile::encodeName(to);

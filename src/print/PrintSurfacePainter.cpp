@@ -442,7 +442,6 @@ bool PrintSurfacePainter::deviceOpen(QString* error) {
     m_marks.clear();
     m_markTexts.clear();
     m_shapeOnce = (m_owned || m_isPart) && !m_device && !m_images;
-    m_marking = m_shapeOnce;
     m_drewPictures = false;
     if (m_isPart && !m_images) {
         if (!m_pdfPart.open(m_partOutput, error))
@@ -794,7 +793,7 @@ void PrintSurfacePainter::deviceText(const QPointF& topLeft, double ascent, cons
     const QPointF baseline(topLeft.x(), topLeft.y() + ascent);
     // The line's width is not measured here: everything right of its start, an em round it,
     // until a module grid comes near (marked()).
-    if (m_marking && m_marks.size() <= kMaxMarks) {
+    if (m_shapeOnce && m_marks.size() <= kMaxMarks) {
         const double em = font.pixelSize() > 0 ? font.pixelSize() : 240;
         m_marks.push_back(
             Mark{QRectF(topLeft.x() - em, topLeft.y() - em, 1e9, ascent + 3 * em), int(m_markTexts.size())});
@@ -1145,7 +1144,7 @@ bool PrintSurfacePainter::deviceModules(const QImage& grid, const QRectF& rect, 
     // the rectangles give. Colours and symbols over other drawing keep their rectangles.
     // A part of a job drawn on a thread of its own draws its grids so too: the join makes the
     // images that one page alone draws inline images of that page (PdfJoin).
-    if (!m_marking || colour != QColor(Qt::black) || grid.format() != QImage::Format_Mono)
+    if (!m_shapeOnce || colour != QColor(Qt::black) || grid.format() != QImage::Format_Mono)
         return false;
     if (marked(rect.adjusted(-1, -1, 1, 1)))
         return false;

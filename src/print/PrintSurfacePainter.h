@@ -271,14 +271,14 @@ private:
     std::vector<Mark> m_marks;
     std::vector<std::pair<QString, QFont>> m_markTexts;
     void mark(const QRectF& pageBounds) {
-        if (m_marking && m_marks.size() <= kMaxMarks)
+        if (m_shapeOnce && m_marks.size() <= kMaxMarks)
             m_marks.push_back(Mark{pageBounds, -1});
     }
     // Whether anything drawn on the page so far reaches into rect.
     bool marked(const QRectF& rect);
+    // Text shaped once per job, and what the page has drawn noted for the symbols drawn as one
+    // image.
     bool m_shapeOnce = false;
-    // What the page has drawn is noted for the symbols drawn as one image.
-    bool m_marking = false;
     struct ImageSheets {
         SheetImages kind = SheetImages::Png;
         int dpi = 300;

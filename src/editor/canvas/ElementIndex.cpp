@@ -122,21 +122,16 @@ void ElementIndex::rebuild() {
     auto add = [this](auto& family, core::FamilyId id) {
         std::vector<Cells>& w = m_where[int(id)];
         w.assign(std::size_t(std::max(1, family.extent())), Cells{});
-        family.forEach([this, id](int i, const core::ElementBase& e) {
-            insert(core::ElementRef{id, i}, QRectF(e.left, e.top, e.width, e.height));
+        family.forEach([this, id](int i, const auto&) {
+            const core::ElementRef ref{id, i};
+            insert(ref, m_doc.bounds(ref));
         });
     };
     add(m_doc.textboxes, core::FamilyId::Textbox);
     add(m_doc.shapeboxes, core::FamilyId::Shapebox);
     add(m_doc.graphicsboxes, core::FamilyId::Graphicsbox);
     add(m_doc.rotextboxes, core::FamilyId::Rotextbox);
-    // A line's bounds are those of its two ends.
-    std::vector<Cells>& lines = m_where[int(core::FamilyId::Linebox)];
-    lines.assign(std::size_t(std::max(1, m_doc.lineboxes.extent())), Cells{});
-    m_doc.lineboxes.forEach([this](int i, const core::LineElement& l) {
-        insert(core::ElementRef{core::FamilyId::Linebox, i},
-               QRectF(QPointF(l.x1, l.y1), QPointF(l.x2, l.y2)).normalized());
-    });
+    add(m_doc.lineboxes, core::FamilyId::Linebox);
     m_stale = false;
 }
 
